@@ -1,0 +1,38 @@
+# pebblo_library(NAME folder DEPS ...): one library per src/ folder, built from
+# every .cpp and .h in it (files added later need no CMake edit).
+function(pebblo_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXTRA" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER _src EXCLUDE REGEX ".*/main\\.cpp$")
+  add_library(${name} STATIC ${_src} ${ARG_EXTRA})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# pebblo_tests(label [GUI] DEPS ... [ENV ...]): one test program per test_*.cpp in the folder,
+# so that a broken test file does not hide the others.
+function(pebblo_tests label)
+  cmake_parse_arguments(ARG "GUI" "" "DEPS;ENV" ${ARGN})
+  set(_main pebblo_test_main)
+  if(ARG_GUI)
+    set(_main pebblo_test_main_gui)
+  endif()
+  file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+  file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support_*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(_t ${_tests})
+    get_filename_component(_n ${_t} NAME_WE)
+    set(_exe ${label}_${_n})
+    add_executable(${_exe} ${_t} ${_support})
+    target_include_directories(${_exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${_exe} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock ${_main})
+    target_compile_definitions(${_exe} PRIVATE
+      PEBBLO_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+      PEBBLO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      PEBBLO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    gtest_discover_tests(${_exe} TEST_PREFIX "${label}." PROPERTIES LABELS ${label}
+                         ENVIRONMENT "${ARG_ENV}" DISCOVERY_TIMEOUT 60)
+  endforeach()
+endfunction()

@@ -1,0 +1,74 @@
+#include "platform/clock.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <unordered_map>
+
+namespace {
+
+class SystemClock final : public Clock
+{
+public:
+    SystemClock() { m_timer.start(); }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    std::int64_t monotonicMs() const override { return m_timer.elapsed(); }
+
+private:
+    QElapsedTimer m_timer;
+};
+
+class QtScheduler final : public Scheduler
+{
+public:
+    Token after(std::int64_t delayMs, std::function<void()> work) override
+    {
+        const Token token = ++m_next;
+        auto *timer = new QTimer;
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+        if (QCoreApplication *app = QCoreApplication::instance())
+            timer->moveToThread(app->thread());
+        m_timers.emplace(token, timer);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, token, work = std::move(work)] {
+            auto it = m_timers.find(token);
+            if (it == m_timers.end())
+                return;
+            it->second->deleteLater();
+            m_timers.erase(it);
+            work();
+        });
+        timer->start(static_cast<int>(std::max<std::int64_t>(0, delayMs)));
+        return token;
+    }
+
+    void cancel(Token token) override
+    {
+        auto it = m_timers.find(token);
+        if (it == m_timers.end())
+            return;
+        it->second->stop();
+        it->second->deleteLater();
+        m_timers.erase(it);
+    }
+
+private:
+    Token m_next = 0;
+    std::unordered_map<Token, QTimer *> m_timers;
+};
+
+} // namespace
+
+Clock &Clock::system()
+{
+    static SystemClock clock;
+    return clock;
+}
+
+Scheduler &Scheduler::main()
+{
+    static QtScheduler scheduler;
+    return scheduler;
+}
