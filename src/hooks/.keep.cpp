@@ -1,0 +1,1 @@
+// Library hooks: sources are added beside this file.

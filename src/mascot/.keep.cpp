@@ -1,0 +1,1 @@
+// Library mascot: sources are added beside this file.

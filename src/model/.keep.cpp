@@ -1,0 +1,1 @@
+// Library model: sources are added beside this file.

@@ -1,0 +1,1 @@
+// Library state: sources are added beside this file.
