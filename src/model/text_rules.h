@@ -1,0 +1,23 @@
+#pragma once
+
+// Text rules shared by the model: lengths and cuts count user-perceived
+// characters (grapheme clusters), never bytes or UTF-16 units, so no cut can
+// split a character; trimming uses exact character sets.
+
+#include <QString>
+#include <QStringView>
+
+// Number of user-perceived characters.
+qsizetype graphemeCount(QStringView text);
+// The first `count` user-perceived characters (all of them when fewer).
+QString graphemePrefix(const QString &text, qsizetype count);
+
+// Unicode space separators and the tab.
+bool isBlank(char32_t c);
+// Blanks plus the line ends U+000A to U+000D, U+0085, U+2028 and U+2029.
+bool isWhitespaceOrNewline(char32_t c);
+
+// Without blanks (space separators and tabs) at both ends.
+QString trimmedBlanks(const QString &text);
+// Without white space and line ends at both ends.
+QString trimmedWhitespaceAndNewlines(const QString &text);
