@@ -1,0 +1,534 @@
+#include "platform/settings_store.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QtDebug>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cmath>
+
+QString settingKindName(SettingKind kind)
+{
+    switch (kind) {
+    case SettingKind::Bool: return QStringLiteral("bool");
+    case SettingKind::Int: return QStringLiteral("int");
+    case SettingKind::Double: return QStringLiteral("double");
+    case SettingKind::Text: return QStringLiteral("text");
+    case SettingKind::Data: return QStringLiteral("data");
+    case SettingKind::Array: return QStringLiteral("array");
+    case SettingKind::Map: return QStringLiteral("map");
+    }
+    return {};
+}
+
+static std::optional<SettingKind> kindFromName(const QString &name)
+{
+    for (SettingKind k : {SettingKind::Bool, SettingKind::Int, SettingKind::Double, SettingKind::Text,
+                          SettingKind::Data, SettingKind::Array, SettingKind::Map}) {
+        if (settingKindName(k) == name)
+            return k;
+    }
+    return std::nullopt;
+}
+
+// ---- SettingsStore -------------------------------------------------------
+
+std::optional<QVariant> SettingsStore::normalised(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::ULong:
+        return QVariant(value.toLongLong());
+    case QMetaType::ULongLong: {
+        const qulonglong u = value.toULongLong();
+        if (u > qulonglong(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
+        return QVariant(qint64(u));
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = value.toDouble();
+        if (!std::isfinite(d))
+            return std::nullopt;
+        return QVariant(d);
+    }
+    case QMetaType::QString:
+        return value;
+    case QMetaType::QByteArray:
+        return value;
+    case QMetaType::QStringList: {
+        QVariantList list;
+        for (const QString &s : value.toStringList())
+            list.append(QVariant(s));
+        return QVariant(list);
+    }
+    case QMetaType::QVariantList: {
+        QVariantList list;
+        for (const QVariant &e : value.toList()) {
+            auto n = normalised(e);
+            if (!n)
+                return std::nullopt;
+            list.append(*n);
+        }
+        return QVariant(list);
+    }
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash: {
+        QVariantMap map;
+        if (value.typeId() == QMetaType::QVariantMap) {
+            const QVariantMap in = value.toMap();
+            for (auto it = in.begin(); it != in.end(); ++it) {
+                auto n = normalised(it.value());
+                if (!n)
+                    return std::nullopt;
+                map.insert(it.key(), *n);
+            }
+        } else {
+            const QVariantHash in = value.toHash();
+            for (auto it = in.begin(); it != in.end(); ++it) {
+                auto n = normalised(it.value());
+                if (!n)
+                    return std::nullopt;
+                map.insert(it.key(), *n);
+            }
+        }
+        return QVariant(map);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<SettingKind> SettingsStore::kindOf(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool: return SettingKind::Bool;
+    case QMetaType::LongLong: return SettingKind::Int;
+    case QMetaType::Double: return SettingKind::Double;
+    case QMetaType::QString: return SettingKind::Text;
+    case QMetaType::QByteArray: return SettingKind::Data;
+    case QMetaType::QVariantList: return SettingKind::Array;
+    case QMetaType::QVariantMap: return SettingKind::Map;
+    default: {
+        auto n = normalised(value);
+        if (!n || n->typeId() == value.typeId())
+            return std::nullopt;
+        return kindOf(*n);
+    }
+    }
+}
+
+std::optional<SettingKind> SettingsStore::kind(const QString &key) const
+{
+    const auto v = value(key);
+    if (!v)
+        return std::nullopt;
+    return kindOf(*v);
+}
+
+namespace {
+template <typename T>
+std::optional<T> typed(const std::optional<QVariant> &v, QMetaType::Type type)
+{
+    if (!v || v->typeId() != type)
+        return std::nullopt;
+    return v->value<T>();
+}
+} // namespace
+
+std::optional<bool> SettingsStore::boolValue(const QString &key) const
+{
+    return typed<bool>(value(key), QMetaType::Bool);
+}
+
+std::optional<qint64> SettingsStore::intValue(const QString &key) const
+{
+    return typed<qint64>(value(key), QMetaType::LongLong);
+}
+
+std::optional<double> SettingsStore::doubleValue(const QString &key) const
+{
+    return typed<double>(value(key), QMetaType::Double);
+}
+
+std::optional<double> SettingsStore::numberValue(const QString &key) const
+{
+    const auto v = value(key);
+    if (!v)
+        return std::nullopt;
+    if (v->typeId() == QMetaType::Double)
+        return v->toDouble();
+    if (v->typeId() == QMetaType::LongLong)
+        return double(v->toLongLong());
+    return std::nullopt;
+}
+
+std::optional<QString> SettingsStore::textValue(const QString &key) const
+{
+    return typed<QString>(value(key), QMetaType::QString);
+}
+
+std::optional<QByteArray> SettingsStore::dataValue(const QString &key) const
+{
+    return typed<QByteArray>(value(key), QMetaType::QByteArray);
+}
+
+std::optional<QVariantList> SettingsStore::arrayValue(const QString &key) const
+{
+    return typed<QVariantList>(value(key), QMetaType::QVariantList);
+}
+
+std::optional<QVariantMap> SettingsStore::mapValue(const QString &key) const
+{
+    return typed<QVariantMap>(value(key), QMetaType::QVariantMap);
+}
+
+// ---- file form -----------------------------------------------------------
+
+namespace {
+
+QJsonObject encodeEntry(const QVariant &v)
+{
+    const SettingKind k = *SettingsStore::kindOf(v);
+    QJsonObject o;
+    o.insert(QStringLiteral("kind"), settingKindName(k));
+    switch (k) {
+    case SettingKind::Bool: o.insert(QStringLiteral("value"), v.toBool()); break;
+    case SettingKind::Int: o.insert(QStringLiteral("value"), QJsonValue(v.toLongLong())); break;
+    case SettingKind::Double: o.insert(QStringLiteral("value"), v.toDouble()); break;
+    case SettingKind::Text: o.insert(QStringLiteral("value"), v.toString()); break;
+    case SettingKind::Data:
+        o.insert(QStringLiteral("value"), QString::fromLatin1(v.toByteArray().toBase64()));
+        break;
+    case SettingKind::Array: {
+        QJsonArray a;
+        for (const QVariant &e : v.toList())
+            a.append(encodeEntry(e));
+        o.insert(QStringLiteral("value"), a);
+        break;
+    }
+    case SettingKind::Map: {
+        QJsonObject m;
+        const QVariantMap map = v.toMap();
+        for (auto it = map.begin(); it != map.end(); ++it)
+            m.insert(it.key(), encodeEntry(it.value()));
+        o.insert(QStringLiteral("value"), m);
+        break;
+    }
+    }
+    return o;
+}
+
+std::optional<QVariant> decodeEntry(const QJsonValue &entry, int depth = 0)
+{
+    if (depth > 64 || !entry.isObject())
+        return std::nullopt;
+    const QJsonObject o = entry.toObject();
+    const auto kind = kindFromName(o.value(QStringLiteral("kind")).toString());
+    const QJsonValue v = o.value(QStringLiteral("value"));
+    if (!kind)
+        return std::nullopt;
+    switch (*kind) {
+    case SettingKind::Bool:
+        if (!v.isBool())
+            return std::nullopt;
+        return QVariant(v.toBool());
+    case SettingKind::Int: {
+        if (!v.isDouble())
+            return std::nullopt;
+        // Integers keep all 64 bits; a number with a fraction is no int.
+        const QVariant raw = v.toVariant();
+        if (raw.typeId() == QMetaType::LongLong)
+            return raw;
+        const double d = v.toDouble();
+        if (d != std::floor(d) || std::fabs(d) > 9007199254740992.0)
+            return std::nullopt;
+        return QVariant(qint64(d));
+    }
+    case SettingKind::Double:
+        if (!v.isDouble())
+            return std::nullopt;
+        return QVariant(v.toDouble());
+    case SettingKind::Text:
+        if (!v.isString())
+            return std::nullopt;
+        return QVariant(v.toString());
+    case SettingKind::Data: {
+        if (!v.isString())
+            return std::nullopt;
+        auto r = QByteArray::fromBase64Encoding(v.toString().toLatin1(),
+                                                QByteArray::AbortOnBase64DecodingErrors);
+        if (!r)
+            return std::nullopt;
+        return QVariant(*r);
+    }
+    case SettingKind::Array: {
+        if (!v.isArray())
+            return std::nullopt;
+        QVariantList list;
+        for (const QJsonValue &e : v.toArray()) {
+            auto d = decodeEntry(e, depth + 1);
+            if (!d)
+                return std::nullopt;
+            list.append(*d);
+        }
+        return QVariant(list);
+    }
+    case SettingKind::Map: {
+        if (!v.isObject())
+            return std::nullopt;
+        QVariantMap map;
+        const QJsonObject m = v.toObject();
+        for (auto it = m.begin(); it != m.end(); ++it) {
+            auto d = decodeEntry(it.value(), depth + 1);
+            if (!d)
+                return std::nullopt;
+            map.insert(it.key(), *d);
+        }
+        return QVariant(map);
+    }
+    }
+    return std::nullopt;
+}
+
+QString asideName(const QString &path)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString candidate = path + QStringLiteral(".corrupt-") + stamp;
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = path + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
+    return candidate;
+}
+
+} // namespace
+
+// ---- JsonSettingsStore ---------------------------------------------------
+
+QString JsonSettingsStore::defaultPath()
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/Pebblo/settings.json");
+}
+
+JsonSettingsStore::JsonSettingsStore(QString path, int coalesceMs)
+    : m_path(std::move(path)), m_coalesceMs(coalesceMs < 0 ? 0 : coalesceMs)
+{
+    load();
+    if (m_coalesceMs > 0)
+        m_writer = std::thread([this] { writerLoop(); });
+}
+
+JsonSettingsStore::~JsonSettingsStore()
+{
+    if (m_writer.joinable()) {
+        {
+            std::lock_guard g(m_wakeMutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_writer.join();
+    }
+    flush();
+}
+
+void JsonSettingsStore::load()
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return;
+    QString problem;
+    QJsonDocument doc;
+    if (file.size() > maxFileBytes) {
+        problem = QStringLiteral("larger than %1 bytes").arg(maxFileBytes);
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        // Unreadable but maybe fine: keep it where it is, run on defaults and
+        // do not overwrite it.
+        qWarning().noquote() << "settings: cannot read" << m_path << ":" << file.errorString();
+        m_written = ~std::uint64_t(0);
+        return;
+    } else {
+        QJsonParseError err;
+        doc = QJsonDocument::fromJson(file.readAll(), &err);
+        file.close();
+        if (err.error != QJsonParseError::NoError)
+            problem = err.errorString() + QStringLiteral(" at offset ") + QString::number(err.offset);
+        else if (!doc.isObject() || !doc.object().value(QStringLiteral("values")).isObject())
+            problem = QStringLiteral("no \"values\" object");
+    }
+    if (!problem.isEmpty()) {
+        const QString aside = asideName(m_path);
+        if (QFile::rename(m_path, aside)) {
+            m_setAside = aside;
+            qWarning().noquote() << "settings:" << m_path << "is unreadable (" + problem + "); moved to"
+                                 << aside << "and starting from defaults";
+        } else {
+            qWarning().noquote() << "settings:" << m_path << "is unreadable (" + problem
+                                        + ") and could not be moved aside; it will not be overwritten";
+            m_written = ~std::uint64_t(0);
+        }
+        return;
+    }
+    const QJsonObject values = doc.object().value(QStringLiteral("values")).toObject();
+    QStringList bad;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        auto v = decodeEntry(it.value());
+        if (v)
+            m_values.insert(it.key(), *v);
+        else
+            bad.append(it.key());
+    }
+    if (!bad.isEmpty()) {
+        // The readable entries are kept; a copy keeps the others for the user.
+        const QString aside = asideName(m_path);
+        if (QFile::copy(m_path, aside))
+            m_setAside = aside;
+        qWarning().noquote() << "settings: ignoring unreadable entries" << bad.join(QStringLiteral(", "))
+                             << "of" << m_path << (m_setAside.isEmpty() ? QString() : "; copy kept at " + aside);
+    }
+}
+
+QString JsonSettingsStore::setAsidePath() const
+{
+    QMutexLocker g(&m_mutex);
+    return m_setAside;
+}
+
+std::optional<QVariant> JsonSettingsStore::value(const QString &key) const
+{
+    QMutexLocker g(&m_mutex);
+    auto it = m_values.constFind(key);
+    if (it == m_values.cend())
+        return std::nullopt;
+    return *it;
+}
+
+bool JsonSettingsStore::contains(const QString &key) const
+{
+    QMutexLocker g(&m_mutex);
+    return m_values.contains(key);
+}
+
+QStringList JsonSettingsStore::keys() const
+{
+    QMutexLocker g(&m_mutex);
+    return m_values.keys();
+}
+
+bool JsonSettingsStore::setValue(const QString &key, const QVariant &value)
+{
+    auto n = normalised(value);
+    if (!n)
+        return false;
+    {
+        QMutexLocker g(&m_mutex);
+        m_values.insert(key, *n);
+        ++m_generation;
+    }
+    markDirty();
+    return true;
+}
+
+void JsonSettingsStore::remove(const QString &key)
+{
+    {
+        QMutexLocker g(&m_mutex);
+        if (m_values.remove(key) == 0)
+            return;
+        ++m_generation;
+    }
+    markDirty();
+}
+
+void JsonSettingsStore::markDirty()
+{
+    if (m_coalesceMs == 0) {
+        writeNow();
+        return;
+    }
+    {
+        std::lock_guard g(m_wakeMutex);
+        m_pending = true;
+    }
+    m_wake.notify_all();
+}
+
+void JsonSettingsStore::writerLoop()
+{
+    std::unique_lock lk(m_wakeMutex);
+    for (;;) {
+        m_wake.wait(lk, [this] { return m_pending || m_stop; });
+        if (m_stop)
+            return; // the destructor flushes
+        // Gather the burst: later writes in this window ride along.
+        m_wake.wait_for(lk, std::chrono::milliseconds(m_coalesceMs), [this] { return m_stop; });
+        m_pending = false;
+        lk.unlock();
+        writeNow();
+        lk.lock();
+    }
+}
+
+bool JsonSettingsStore::flush()
+{
+    return writeNow();
+}
+
+bool JsonSettingsStore::writeNow()
+{
+    QMutexLocker w(&m_writeMutex);
+    QJsonObject values;
+    std::uint64_t generation;
+    {
+        QMutexLocker g(&m_mutex);
+        generation = m_generation;
+        if (generation == m_written || m_written == ~std::uint64_t(0))
+            return m_written != ~std::uint64_t(0);
+        for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+            values.insert(it.key(), encodeEntry(it.value()));
+    }
+    QJsonObject root;
+    root.insert(QStringLiteral("version"), 1);
+    root.insert(QStringLiteral("values"), values);
+
+    const QFileInfo info(m_path);
+    const QString dir = info.absolutePath();
+    if (!QDir().mkpath(dir)) {
+        qWarning().noquote() << "settings: cannot create" << dir;
+        return false;
+    }
+    ::chmod(QFile::encodeName(dir).constData(), 0700);
+
+    QSaveFile out(m_path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        qWarning().noquote() << "settings: cannot write" << m_path << ":" << out.errorString();
+        return false;
+    }
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    out.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    if (!out.commit()) {
+        qWarning().noquote() << "settings: cannot write" << m_path << ":" << out.errorString();
+        return false;
+    }
+    m_written = generation;
+    return true;
+}
