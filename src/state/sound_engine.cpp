@@ -1,0 +1,7 @@
+#include "state/sound_engine.h"
+
+SoundEngine &SoundEngine::shared()
+{
+    static SoundEngine engine;
+    return engine;
+}
