@@ -1,34 +1,73 @@
 #include "model/text_rules.h"
 
 #include <QChar>
+#include <QList>
 #include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace {
+
+bool isRegionalIndicator(char32_t c)
+{
+    return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
+
+// Grapheme ends (UTF-16 offsets after each character), in order. Qt 6.4
+// pairs regional indicators wrongly after an emoji, splitting flags; inside
+// a run of regional indicators the ends are therefore set here: one after
+// every second indicator.
+QList<qsizetype> graphemeEnds(QStringView text)
+{
+    QList<qsizetype> ends;
+    if (text.isEmpty())
+        return ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    qsizetype at;
+    while ((at = finder.toNextBoundary()) != -1)
+        ends.append(at);
+
+    const auto indicatorAt = [&text](qsizetype i) {
+        return i + 1 < text.size() && text.at(i).isHighSurrogate()
+               && text.at(i + 1).isLowSurrogate()
+               && isRegionalIndicator(QChar::surrogateToUcs4(text.at(i), text.at(i + 1)));
+    };
+    bool changed = false;
+    for (qsizetype i = 0; i < text.size();) {
+        if (!indicatorAt(i)) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (indicatorAt(i))
+            i += 2;
+        if (i - start < 4)
+            continue; // a lone indicator: nothing to pair
+        ends.removeIf([&](qsizetype e) { return e > start && e < i; });
+        for (qsizetype pair = start + 4; pair < i; pair += 4)
+            ends.append(pair);
+        changed = true;
+    }
+    if (changed)
+        std::sort(ends.begin(), ends.end());
+    return ends;
+}
+
+} // namespace
 
 qsizetype graphemeCount(QStringView text)
 {
-    if (text.isEmpty())
-        return 0;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
-    qsizetype count = 0;
-    while (finder.toNextBoundary() != -1)
-        ++count;
-    return count;
+    return graphemeEnds(text).size();
 }
 
 QString graphemePrefix(const QString &text, qsizetype count)
 {
     if (count <= 0)
         return QString();
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype taken = 0;
-    qsizetype end = 0;
-    while (taken < count) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next == -1)
-            return text;
-        end = next;
-        ++taken;
-    }
-    return text.left(end);
+    const QList<qsizetype> ends = graphemeEnds(text);
+    if (count >= ends.size())
+        return text;
+    return text.left(ends.at(count - 1));
 }
 
 bool isBlank(char32_t c)
