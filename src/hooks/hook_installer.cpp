@@ -1,0 +1,408 @@
+#include "hooks/hook_installer.h"
+
+#include "hooks/agent_file_writer.h"
+#include "hooks/relay_files.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <unistd.h>
+
+namespace {
+
+const QString kDash = QStringLiteral(" \u2014 ");
+const QString kRelayName = QStringLiteral("bl-hook");
+
+struct ClaudeEvent
+{
+    const char *name;
+    int timeout;
+};
+
+const ClaudeEvent kClaudeEvents[] = {
+    {"SessionStart", 10}, {"SessionEnd", 10}, {"UserPromptSubmit", 10}, {"PreToolUse", 10},
+    {"PostToolUse", 10}, {"PostToolUseFailure", 10}, {"PermissionRequest", 120}, {"Notification", 10},
+    {"Stop", 10}, {"StopFailure", 10}, {"SubagentStart", 10}, {"SubagentStop", 10},
+};
+
+bool isObjectList(const QJsonValue &value)
+{
+    if (!value.isArray())
+        return false;
+    for (const QJsonValue &v : value.toArray())
+        if (!v.isObject())
+            return false;
+    return true;
+}
+
+bool commandIsOurs(const QJsonValue &command)
+{
+    return command.isString() && command.toString().contains(kRelayName);
+}
+
+QJsonObject entry(const QString &command, int timeout)
+{
+    return QJsonObject{{QStringLiteral("type"), QStringLiteral("command")},
+                       {QStringLiteral("command"), command},
+                       {QStringLiteral("timeout"), timeout}};
+}
+
+std::optional<QJsonObject> parseObjectFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
+
+QString readableText(const QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() != bytes)
+        return QString();
+    return text;
+}
+
+} // namespace
+
+HookInstallerPaths HookInstallerPaths::fromEnvironment()
+{
+    HookInstallerPaths p;
+    p.home = QDir::homePath();
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (data.isEmpty() || !QDir::isAbsolutePath(data))
+        data = p.home + QStringLiteral("/.local/share");
+    p.supportDir = data + QStringLiteral("/Brimlet");
+    return p;
+}
+
+HookInstaller::HookInstaller(HookInstallerPaths paths) : m_paths(std::move(paths)) {}
+
+HookInstaller &HookInstaller::shared()
+{
+    static HookInstaller instance;
+    return instance;
+}
+
+QString HookInstaller::home(const char *relative) const
+{
+    return m_paths.home + QLatin1Char('/') + QLatin1String(relative);
+}
+
+void HookInstaller::installHookScript()
+{
+    RelayFiles::install(m_paths.supportDir);
+}
+
+// ---- shared helpers ----
+
+QString HookInstaller::shellQuoted(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + out + QLatin1Char('\'');
+}
+
+QString HookInstaller::scriptLiteral(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (c == QLatin1Char('"'))
+            out += QStringLiteral("\\\"");
+        else if (c == QLatin1Char('\\'))
+            out += QStringLiteral("\\\\");
+        else if (u < 0x20 || u == 0x7f || u == 0x2028 || u == 0x2029)
+            out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out + QLatin1Char('"');
+}
+
+QString HookInstaller::hookBase() const
+{
+    return QStringLiteral("/bin/sh ") + shellQuoted(m_paths.hookScriptPath());
+}
+
+QJsonArray HookInstaller::removeBlHookEntries(const QJsonArray &groups)
+{
+    QJsonArray out;
+    for (const QJsonValue &value : groups) {
+        const QJsonObject group = value.toObject();
+        if (commandIsOurs(group.value(QStringLiteral("command"))))
+            continue;
+        const QJsonValue hooks = group.value(QStringLiteral("hooks"));
+        if (isObjectList(hooks)) {
+            QJsonArray kept;
+            for (const QJsonValue &e : hooks.toArray())
+                if (!commandIsOurs(e.toObject().value(QStringLiteral("command"))))
+                    kept.append(e);
+            if (kept.isEmpty())
+                continue;
+            QJsonObject copy = group;
+            copy.insert(QStringLiteral("hooks"), kept);
+            out.append(copy);
+            continue;
+        }
+        out.append(value);
+    }
+    return out;
+}
+
+QJsonObject HookInstaller::strictReadJSONObject(const QString &path, const QString &label)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        throw InstallerError(QStringLiteral("Pebblo"), 2,
+                             label + QStringLiteral(" cannot be read") + kDash + QStringLiteral("Pebblo has not touched it."));
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject())
+        throw InstallerError(QStringLiteral("Pebblo"), 2,
+                             label + QStringLiteral(" is not valid JSON") + kDash + QStringLiteral("Pebblo has not touched it."));
+    return doc.object();
+}
+
+void HookInstaller::writeJSONFile(const QByteArray &bytes, const QString &path, const QString &suffix)
+{
+    AgentFileWriter::Options options;
+    options.backupStem = suffix;
+    const AgentFileWriter::Outcome out = AgentFileWriter::replace(path, bytes, options);
+    if (out.ok)
+        return;
+    if (out.failedStep == AgentFileWriter::Step::Backup)
+        throw InstallerError(QStringLiteral("Pebblo"), 3,
+                             QStringLiteral("Could not back up ") + QFileInfo(path).fileName() + QStringLiteral(": ")
+                                 + out.errorText());
+    throw InstallerError(QStringLiteral("POSIX"), out.error,
+                         QStringLiteral("Could not write ") + path + QStringLiteral(": ") + out.errorText());
+}
+
+QString HookInstaller::sha256Hex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+// ---- Claude Code hooks ----
+
+QString HookInstaller::previewClaudeHooks()
+{
+    const QString path = home(".claude/settings.json");
+    const QString name = QStringLiteral("settings.json");
+    const ClaudeSettingsFile::Read read = ClaudeSettingsFile::read(path);
+    const QString relay = shellQuoted(m_paths.hookScriptPath());
+    QJsonObject settings = read.object;
+    QJsonObject hooks = ClaudeSettingsFile::hooks(settings, name);
+    for (const ClaudeEvent &ev : kClaudeEvents) {
+        const QString event = QLatin1String(ev.name);
+        QJsonArray groups = removeBlHookEntries(ClaudeSettingsFile::hookGroups(hooks, event, name));
+        groups.append(QJsonObject{{QStringLiteral("hooks"), QJsonArray{entry(relay, ev.timeout)}}});
+        hooks.insert(event, groups);
+    }
+    QJsonArray pre = hooks.value(QStringLiteral("PreToolUse")).toArray();
+    pre.append(QJsonObject{{QStringLiteral("matcher"), QStringLiteral("AskUserQuestion")},
+                           {QStringLiteral("hooks"), QJsonArray{entry(relay + QStringLiteral(" --ask"), 130)}}});
+    hooks.insert(QStringLiteral("PreToolUse"), pre);
+    settings.insert(QStringLiteral("hooks"), hooks);
+    const QByteArray bytes = pebbloJson(settings, true);
+    _pendingHooksData = bytes;
+    _pendingHooksOriginal = read.bytes;
+    return readableText(bytes);
+}
+
+void HookInstaller::writeClaudeHooks()
+{
+    if (!_pendingHooksData)
+        return;
+    ClaudeSettingsFile::write(*_pendingHooksData, home(".claude/settings.json"), _pendingHooksOriginal);
+    _pendingHooksData.reset();
+    _pendingHooksOriginal.reset();
+}
+
+void HookInstaller::uninstallClaudeHooks()
+{
+    const QString path = home(".claude/settings.json");
+    const ClaudeSettingsFile::Read read = ClaudeSettingsFile::read(path);
+    QJsonObject settings = read.object;
+    const QJsonValue hv = settings.value(QStringLiteral("hooks"));
+    if (!hv.isObject())
+        return;
+    QJsonObject hooks = hv.toObject();
+    for (const QString &key : hooks.keys()) {
+        const QJsonValue v = hooks.value(key);
+        if (!isObjectList(v))
+            continue;
+        const QJsonArray kept = removeBlHookEntries(v.toArray());
+        if (kept.isEmpty())
+            hooks.remove(key);
+        else
+            hooks.insert(key, kept);
+    }
+    settings.insert(QStringLiteral("hooks"), hooks);
+    ClaudeSettingsFile::write(pebbloJson(settings, true), path, read.bytes);
+}
+
+bool HookInstaller::claudeHooksInstalled() const
+{
+    const auto settings = parseObjectFile(home(".claude/settings.json"));
+    if (!settings)
+        return false;
+    const QJsonValue start = settings->value(QStringLiteral("hooks")).toObject().value(QStringLiteral("SessionStart"));
+    if (!isObjectList(start))
+        return false;
+    for (const QJsonValue &g : start.toArray()) {
+        const QJsonValue hooks = g.toObject().value(QStringLiteral("hooks"));
+        if (!isObjectList(hooks))
+            continue;
+        for (const QJsonValue &e : hooks.toArray())
+            if (commandIsOurs(e.toObject().value(QStringLiteral("command"))))
+                return true;
+    }
+    return false;
+}
+
+bool HookInstaller::hooksNeedUpdate() const
+{
+    const auto settings = parseObjectFile(home(".claude/settings.json"));
+    if (!settings || !settings->value(QStringLiteral("hooks")).isObject())
+        return false;
+    const QJsonObject hooks = settings->value(QStringLiteral("hooks")).toObject();
+    bool found = false;
+    const QJsonValue perm = hooks.value(QStringLiteral("PermissionRequest"));
+    if (isObjectList(perm)) {
+        for (const QJsonValue &g : perm.toArray()) {
+            const QJsonValue list = g.toObject().value(QStringLiteral("hooks"));
+            if (!isObjectList(list))
+                continue;
+            for (const QJsonValue &e : list.toArray()) {
+                const QJsonObject o = e.toObject();
+                if (!commandIsOurs(o.value(QStringLiteral("command"))))
+                    continue;
+                const QJsonValue t = o.value(QStringLiteral("timeout"));
+                if (t.isDouble() && t.toDouble() == double(qint64(t.toDouble())) && t.toDouble() < 120)
+                    return true;
+                found = true;
+            }
+        }
+    }
+    if (!found)
+        return false;
+    const QJsonValue pre = hooks.value(QStringLiteral("PreToolUse"));
+    const QJsonArray groups = isObjectList(pre) ? pre.toArray() : QJsonArray();
+    for (const QJsonValue &g : groups) {
+        const QJsonObject o = g.toObject();
+        if (o.value(QStringLiteral("matcher")) != QJsonValue(QStringLiteral("AskUserQuestion")))
+            continue;
+        const QJsonValue list = o.value(QStringLiteral("hooks"));
+        if (!isObjectList(list))
+            continue;
+        for (const QJsonValue &e : list.toArray())
+            if (commandIsOurs(e.toObject().value(QStringLiteral("command"))))
+                return false;
+    }
+    return true;
+}
+
+// ---- Claude Code status line ----
+
+QString HookInstaller::statusLinePreviousURL() const
+{
+    return m_paths.supportDir + QStringLiteral("/statusline-previous.json");
+}
+
+QString HookInstaller::previewStatusLine(bool install)
+{
+    const QString path = home(".claude/settings.json");
+    const ClaudeSettingsFile::Read read = ClaudeSettingsFile::read(path);
+    const QString command = shellQuoted(m_paths.hookScriptPath()) + QStringLiteral(" --statusline");
+    _pendingPreviousData.reset();
+    _pendingDeletePrevious = false;
+    QJsonObject settings = read.object;
+    const QJsonValue sv = settings.value(QStringLiteral("statusLine"));
+    const std::optional<QJsonObject> current = sv.isObject() ? std::optional<QJsonObject>(sv.toObject()) : std::nullopt;
+    std::optional<QJsonObject> next;
+    std::optional<QByteArray> previous;
+    bool deletePrevious = false;
+    const QJsonValue cmd = current ? current->value(QStringLiteral("command")) : QJsonValue();
+    if (install) {
+        const QFileInfo py(m_paths.python3);
+        if (!py.isFile() || !py.isExecutable())
+            throw InstallerError(QStringLiteral("Pebblo"), 5,
+                                 QStringLiteral("Python 3 is required but ") + m_paths.python3
+                                     + QStringLiteral(" is missing or not executable. Run: sudo apt install python3"));
+        if (cmd.isString() && !cmd.toString().contains(kRelayName)) {
+            next = *current;
+            next->insert(QStringLiteral("command"), command);
+            previous = pebbloJson(*current, true);
+        } else if (cmd.isString()) {
+            next = *current;
+            next->insert(QStringLiteral("command"), command);
+        } else {
+            next = QJsonObject{{QStringLiteral("type"), QStringLiteral("command")},
+                               {QStringLiteral("command"), command}};
+        }
+    } else if (cmd.isString() && cmd.toString().contains(kRelayName)) {
+        if (const auto saved = parseObjectFile(statusLinePreviousURL())) {
+            next = *saved;
+            deletePrevious = true;
+        }
+    } else {
+        next = current;
+    }
+    if (next)
+        settings.insert(QStringLiteral("statusLine"), *next);
+    else
+        settings.remove(QStringLiteral("statusLine"));
+    _pendingStatusLineData = pebbloJson(settings, false);
+    _pendingStatusLineOriginal = read.bytes;
+    _pendingPreviousData = previous;
+    _pendingDeletePrevious = deletePrevious;
+    auto slJSON = [](const std::optional<QJsonObject> &o) {
+        if (!o)
+            return QStringLiteral("(none)");
+        const QString text = readableText(pebbloJson(*o, true)).trimmed();
+        return text.isEmpty() ? QStringLiteral("(none)") : text;
+    };
+    return QStringLiteral("statusLine\nBefore:\n") + slJSON(current) + QStringLiteral("\n\nAfter:\n") + slJSON(next);
+}
+
+void HookInstaller::writeStatusLine()
+{
+    if (!_pendingStatusLineData)
+        return;
+    ClaudeSettingsFile::write(*_pendingStatusLineData, home(".claude/settings.json"), _pendingStatusLineOriginal);
+    if (_pendingPreviousData) {
+        // The former command runs in every status line: keep it private.
+        AgentFileWriter::Options options;
+        options.mode = 0600;
+        options.followLinks = false;
+        AgentFileWriter::replace(statusLinePreviousURL(), *_pendingPreviousData, options);
+    }
+    if (_pendingDeletePrevious)
+        QFile::remove(statusLinePreviousURL());
+    _pendingStatusLineData.reset();
+    _pendingStatusLineOriginal.reset();
+    _pendingPreviousData.reset();
+    _pendingDeletePrevious = false;
+}
+
+bool HookInstaller::statusLineInstalled() const
+{
+    const auto settings = parseObjectFile(home(".claude/settings.json"));
+    if (!settings)
+        return false;
+    const QJsonValue sl = settings->value(QStringLiteral("statusLine"));
+    return sl.isObject() && commandIsOurs(sl.toObject().value(QStringLiteral("command")));
+}

@@ -1,0 +1,149 @@
+#pragma once
+// A Unix-socket peer speaking the hook socket's line protocol, and a runner
+// for the installed relay, for the relay and installer tests.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+class RelayTestPeer
+{
+public:
+    // reply(request) gives the line to answer (without newline); an empty
+    // result closes the connection without a reply.
+    explicit RelayTestPeer(const QString &socketPath,
+                           std::function<QByteArray(const QJsonObject &)> reply = [](const QJsonObject &) {
+                               return QByteArray("{\"ok\":true}");
+                           })
+        : m_reply(std::move(reply))
+    {
+        ::unlink(QFile::encodeName(socketPath).constData());
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr {};
+        addr.sun_family = AF_UNIX;
+        const QByteArray p = QFile::encodeName(socketPath);
+        ::memcpy(addr.sun_path, p.constData(), size_t(std::min<qsizetype>(p.size(), sizeof addr.sun_path - 1)));
+        m_ok = ::bind(m_fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0 && ::listen(m_fd, 32) == 0;
+        m_thread = std::thread([this] { loop(); });
+    }
+    ~RelayTestPeer()
+    {
+        m_stop = true;
+        m_thread.join();
+        ::close(m_fd);
+    }
+    bool ok() const { return m_ok; }
+    std::vector<QJsonObject> requests()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_requests;
+    }
+
+private:
+    void loop()
+    {
+        while (!m_stop) {
+            pollfd pfd {m_fd, POLLIN, 0};
+            if (::poll(&pfd, 1, 20) <= 0)
+                continue;
+            const int c = ::accept(m_fd, nullptr, nullptr);
+            if (c < 0)
+                continue;
+            QByteArray line;
+            char buf[4096];
+            for (;;) {
+                const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+                if (n <= 0)
+                    break;
+                line.append(buf, n);
+                if (line.contains('\n'))
+                    break;
+            }
+            line = line.left(line.indexOf('\n') < 0 ? line.size() : line.indexOf('\n'));
+            const QJsonObject request = QJsonDocument::fromJson(line).object();
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_requests.push_back(request);
+            }
+            const QByteArray answer = m_reply(request);
+            if (!answer.isEmpty())
+                ::send(c, (answer + "\n").constData(), size_t(answer.size() + 1), MSG_NOSIGNAL);
+            ::close(c);
+        }
+    }
+
+    std::function<QByteArray(const QJsonObject &)> m_reply;
+    int m_fd = -1;
+    bool m_ok = false;
+    std::atomic<bool> m_stop {false};
+    std::mutex m_mutex;
+    std::vector<QJsonObject> m_requests;
+    std::thread m_thread;
+};
+
+struct RelayRun
+{
+    QByteArray out;
+    QByteArray err;
+    int exitCode = -1;
+    qint64 ms = 0;
+};
+
+// Runs the wrapper the way agents do: /bin/sh with the relay path.
+inline RelayRun runRelay(const QString &wrapper, const QStringList &args, const QByteArray &input,
+                         const QMap<QString, QString> &env = {}, const QString &cwd = QString())
+{
+    QProcess p;
+    QProcessEnvironment e;
+    e.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    e.insert(QStringLiteral("HOME"), QDir::homePath());
+    for (auto it = env.begin(); it != env.end(); ++it)
+        e.insert(it.key(), it.value());
+    p.setProcessEnvironment(e);
+    if (!cwd.isEmpty())
+        p.setWorkingDirectory(cwd);
+    QElapsedTimer t;
+    t.start();
+    p.start(QStringLiteral("/bin/sh"), QStringList{wrapper} + args);
+    p.waitForStarted();
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(30000);
+    RelayRun r;
+    r.ms = t.elapsed();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return r;
+}
+
+inline QByteArray readFixture(const QString &relative)
+{
+    QFile f(QStringLiteral(PEBBLO_FIXTURES "/") + relative);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+inline QJsonObject jsonOf(const QByteArray &line)
+{
+    return QJsonDocument::fromJson(line.trimmed()).object();
+}
