@@ -28,8 +28,11 @@ struct TaskPanelDimensions
     // The stored size; an absent key or one that is not a number gives the default.
     static QSizeF persisted(const SettingsStore &settings)
     {
-        return clamp(
-            settings.numberValue(QStringLiteral("workspace.taskWidth")).value_or(defaultWidth),
-            settings.numberValue(QStringLiteral("workspace.taskHeight")).value_or(defaultHeight));
+        // Width first: the keys are read in a fixed order.
+        const double width =
+            settings.numberValue(QStringLiteral("workspace.taskWidth")).value_or(defaultWidth);
+        const double height =
+            settings.numberValue(QStringLiteral("workspace.taskHeight")).value_or(defaultHeight);
+        return clamp(width, height);
     }
 };
