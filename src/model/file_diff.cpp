@@ -1,9 +1,10 @@
 #include "model/file_diff.h"
 
+#include "model/text_rules.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <limits>
@@ -399,24 +400,6 @@ QString lastPathComponent(const QString &path)
     return path.mid(slash + 1, end - slash - 1);
 }
 
-QString leadingCharacters(const QString &text, qsizetype maxChars)
-{
-    if (maxChars <= 0)
-        return QString();
-    // Every character takes at least one UTF-16 unit.
-    if (text.size() <= maxChars)
-        return text;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype end = 0;
-    for (qsizetype count = 0; count < maxChars; ++count) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0)
-            return text;
-        end = next;
-    }
-    return text.left(end);
-}
-
 qsizetype DiffEngine::utf8Size(const QString &text)
 {
     qsizetype bytes = 0;
@@ -527,7 +510,7 @@ QString DiffEngine::toOneLine(const QString &text, qsizetype maxChars)
     for (const auto &block : blocks) {
         const QString flat = flattenBlock(block);
         if (!flat.isEmpty())
-            return leadingCharacters(flat, maxChars);
+            return graphemePrefix(flat, maxChars);
     }
     return QString();
 }

@@ -76,9 +76,6 @@ struct DiffEngine
 // The last component of a file-system path, the way file names are shown.
 QString lastPathComponent(const QString &path);
 
-// The first maxChars user-perceived characters (grapheme clusters) of text.
-QString leadingCharacters(const QString &text, qsizetype maxChars);
-
 // Marks a step text as a diff step (U+E001, private use: never typed text).
 inline constexpr QChar diffStepMarker = QChar(char16_t(0xE001));
 

@@ -455,13 +455,4 @@ TEST(FileDiffName, LastPathComponent)
     }
 }
 
-TEST(LeadingCharacters, CountsGraphemes)
-{
-    const QString flag = QString::fromUtf8("\xF0\x9F\x87\xAA\xF0\x9F\x87\xB8"); // regional pair
-    EXPECT_EQ(leadingCharacters(flag + flag + QStringLiteral("ab"), 3), flag + flag + u'a');
-    EXPECT_EQ(leadingCharacters(QStringLiteral("a\r\nb"), 2), QStringLiteral("a\r\n"));
-    EXPECT_EQ(leadingCharacters(QStringLiteral("abc"), 5), QStringLiteral("abc"));
-    EXPECT_EQ(leadingCharacters(QStringLiteral("abc"), 0), QString());
-}
-
 } // namespace
