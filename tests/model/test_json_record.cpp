@@ -1,3 +1,4 @@
+#include "model/island_enums.h"
 #include "model/json_record.h"
 #include "qt_print.h"
 
@@ -174,4 +175,22 @@ TEST(JsonRecord, TopLevelScalarsAndSizeLimit)
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().kind, DecodeError::Kind::dataCorrupted);
     EXPECT_TRUE(parseJsonValue(big.left(99) + "1", 100).ok());
+}
+
+TEST(JsonRecord, EnumerationsTravelAsTheirText)
+{
+    for (BotState s : allCases<BotState>()) {
+        const QJsonValue json = JsonCodec<BotState>::encode(s);
+        EXPECT_EQ(json.toString(), rawValue(s));
+        const auto back = JsonCodec<BotState>::decode(json);
+        ASSERT_TRUE(back.ok());
+        EXPECT_EQ(*back, s);
+    }
+    const auto wrongCase = JsonCodec<BotState>::decode(QJsonValue("Idle"));
+    ASSERT_FALSE(wrongCase.ok());
+    EXPECT_EQ(wrongCase.error().kind, DecodeError::Kind::dataCorrupted);
+    EXPECT_TRUE(wrongCase.error().description().contains(u"BotState"));
+    const auto number = JsonCodec<BotState>::decode(QJsonValue(0));
+    ASSERT_FALSE(number.ok());
+    EXPECT_EQ(number.error().kind, DecodeError::Kind::typeMismatch);
 }
