@@ -277,8 +277,12 @@ QString HookInstaller::previewFamily(Family f, bool install)
     if (!install && !QFileInfo::exists(path))
         throw InstallerError(QStringLiteral("PebbloNoop"), 0, QLatin1String(s.noop));
     Pending &pending = pendingOf(f);
-    pending.fingerprint = sha256Hex(previewBytes(path, QLatin1String(s.label)));
+    // A failed preview leaves nothing to confirm: neither an older content
+    // nor a fingerprint that no longer belongs to it.
+    pending = Pending();
+    const QString fingerprint = sha256Hex(previewBytes(path, QLatin1String(s.label)));
     const QByteArray data = install ? buildFamilyData(f) : withoutFamilyHooks(f);
+    pending.fingerprint = fingerprint;
     pending.data = data;
     return readableText(data);
 }
@@ -393,8 +397,10 @@ QString HookInstaller::previewAgyHooks(bool install)
     const QString path = home(".gemini/config/hooks.json");
     if (!install && !QFileInfo::exists(path))
         throw InstallerError(QStringLiteral("PebbloNoop"), 0, QStringLiteral("No Antigravity hooks to remove."));
-    _pendingAgy.fingerprint = sha256Hex(previewBytes(path, QStringLiteral("~/.gemini/config/hooks.json")));
+    _pendingAgy = Pending();
+    const QString fingerprint = sha256Hex(previewBytes(path, QStringLiteral("~/.gemini/config/hooks.json")));
     const QByteArray data = install ? buildAgyHooksData() : withoutAgyHooks();
+    _pendingAgy.fingerprint = fingerprint;
     _pendingAgy.data = data;
     return readableText(data);
 }
@@ -465,12 +471,17 @@ QString HookInstaller::previewCopilotHooks(bool install)
     const QString path = copilotHooksURL();
     if (!install && !QFileInfo::exists(path))
         throw InstallerError(QStringLiteral("PebbloNoop"), 0, QStringLiteral("No Copilot hooks to remove."));
-    _pendingCopilot.fingerprint = sha256Hex(previewBytes(path, QStringLiteral("~/.copilot/hooks/pebblo.json")));
+    // A failed install preview must not leave the removal state behind (a
+    // fingerprint without content), which a confirmation would turn into a
+    // deletion of the file.
+    _pendingCopilot = Pending();
+    const QString fingerprint = sha256Hex(previewBytes(path, QStringLiteral("~/.copilot/hooks/pebblo.json")));
     if (!install) {
-        _pendingCopilot.data.reset();
+        _pendingCopilot.fingerprint = fingerprint;
         return QStringLiteral("(will delete ") + QFileInfo(path).absoluteFilePath() + QLatin1Char(')');
     }
     const QByteArray data = buildCopilotHooksData();
+    _pendingCopilot.fingerprint = fingerprint;
     _pendingCopilot.data = data;
     return readableText(data);
 }
