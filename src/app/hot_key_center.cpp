@@ -1,0 +1,89 @@
+#include "app/hot_key_center.h"
+
+#include "platform/x11_hot_key_service.h"
+#include "state/app_state.h"
+#include "state/shortcut_logic.h"
+
+HotKeyCenter::HotKeyCenter(HotKeyService &service, const SettingsStore &settings)
+    : m_service(service)
+    , m_settings(settings)
+{
+}
+
+HotKeyCenter::~HotKeyCenter()
+{
+    if (m_handlerInstalled)
+        m_service.onPressed = nullptr;
+}
+
+HotKeyCenter &HotKeyCenter::shared()
+{
+    static X11HotKeyService service;
+    static HotKeyCenter center(service, AppState::shared().settings());
+    return center;
+}
+
+void HotKeyCenter::start(std::function<void(ShortcutAction)> onAction)
+{
+    m_onAction = std::move(onAction);
+    if (!m_handlerInstalled) {
+        m_service.onPressed = [this](quint32 signature, quint32 number) { handlePress(signature, number); };
+        m_handlerInstalled = true;
+    }
+    registerAll();
+}
+
+bool HotKeyCenter::handlePress(quint32 /*signature*/, quint32 number)
+{
+    // The number alone decides, as for the system's own handler.
+    const auto it = m_table.find(number);
+    if (it == m_table.end())
+        return false;
+    if (m_onAction)
+        m_onAction(it->second);
+    return true;
+}
+
+void HotKeyCenter::registerAll()
+{
+    unregisterAll();
+    m_conflicts.clear();
+    for (ShortcutAction action : allCases<ShortcutAction>())
+        if (ShortcutLogic::isEnabled(action, m_settings))
+            registerOne(action);
+}
+
+void HotKeyCenter::unregisterAll()
+{
+    for (const auto &[action, ref] : m_refs) {
+        m_service.unregisterHotKey(ref);
+        m_table.erase(static_cast<quint32>(action));
+    }
+    m_refs.clear();
+}
+
+void HotKeyCenter::reregister(ShortcutAction action)
+{
+    if (const auto it = m_refs.find(action); it != m_refs.end()) {
+        m_service.unregisterHotKey(it->second);
+        m_table.erase(static_cast<quint32>(action));
+        m_refs.erase(it);
+    }
+    m_conflicts.erase(action);
+    if (ShortcutLogic::isEnabled(action, m_settings))
+        registerOne(action);
+}
+
+void HotKeyCenter::registerOne(ShortcutAction action)
+{
+    const HotKey key = ShortcutLogic::hotKey(action, m_settings);
+    const quint32 number = static_cast<quint32>(action);
+    const auto ref = m_service.registerHotKey(key.keyCode, ShortcutLogic::carbonModifiers(key.flags), kSignature,
+                                              number);
+    if (!ref) {
+        m_conflicts.insert(action);
+        return;
+    }
+    m_refs[action] = *ref;
+    m_table[number] = action;
+}
