@@ -93,10 +93,14 @@ GHashTable *attributes(const QByteArray &service, const QByteArray *account)
     return h;
 }
 
+// A new connection each time rather than libsecret's process-wide one, which
+// stays bound to the daemon it first met: after the keyring daemon restarts,
+// every later call through it would fail for the rest of the run.
 SecretService *connect(GCancellable *cancellable)
 {
     ErrorHolder err;
-    return secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, cancellable, err.out());
+    return secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, cancellable,
+                                    err.out());
 }
 
 // Items of this service (and account, when given), without unlocking anything.

@@ -13,7 +13,7 @@ public:
     static constexpr const char *defaultService = "app.pebblo.Pebblo";
 
     explicit LibsecretBackend(QString service = QString::fromLatin1(defaultService),
-                              int loadTimeoutMs = 2000, int writeTimeoutMs = 5000);
+                              int loadTimeoutMs = 2000, int writeTimeoutMs = 3000);
 
     QHash<QString, QString> loadAll(const QStringList &names) override;
     bool save(const QString &name, const QString &value) override;

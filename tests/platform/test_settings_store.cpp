@@ -1,0 +1,341 @@
+#include "platform/memory_settings_store.h"
+#include "platform/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_mode & 07777;
+}
+
+class JsonSettingsStoreTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.path() + "/Pebblo/settings.json"; }
+};
+
+QByteArray allBytes()
+{
+    QByteArray b;
+    for (int i = 0; i < 256; ++i)
+        b.append(char(i));
+    return b;
+}
+
+QVariantMap sampleValues()
+{
+    QVariantMap nested;
+    nested.insert("flag", false);
+    nested.insert("list", QVariantList{qint64(1), 2.5, QString("x")});
+    return {
+        {"boolTrue", true},
+        {"boolFalse", false},
+        {"int", qint64(1179648)},
+        {"intNegative", qint64(-30)},
+        {"intMax", std::numeric_limits<qint64>::max()},
+        {"intMin", std::numeric_limits<qint64>::min()},
+        {"doubleWhole", 60.0}, // must stay a double, not turn into an int
+        {"doubleFraction", 0.1},
+        {"doubleHuge", 1e300},
+        {"text", QString::fromUtf8("línea\n\"dos\"\t😀")},
+        {"textEmpty", QString()},
+        {"data", allBytes()},
+        {"dataEmpty", QByteArray()},
+        {"array", QVariantList{QString("a"), qint64(7), true, QVariantList{}, nested}},
+        {"arrayEmpty", QVariantList{}},
+        {"map", nested},
+        {"mapEmpty", QVariantMap{}},
+    };
+}
+
+} // namespace
+
+TEST_F(JsonSettingsStoreTest, EveryKindSurvivesARestart)
+{
+    const QVariantMap values = sampleValues();
+    {
+        JsonSettingsStore store(path());
+        for (auto it = values.begin(); it != values.end(); ++it)
+            ASSERT_TRUE(store.setValue(it.key(), it.value())) << it.key().toStdString();
+    } // destroyed with writes still gathered: the destructor must write them
+
+    JsonSettingsStore again(path());
+    EXPECT_TRUE(again.setAsidePath().isEmpty());
+    EXPECT_EQ(again.keys().size(), values.size());
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const auto v = again.value(it.key());
+        ASSERT_TRUE(v.has_value()) << it.key().toStdString();
+        EXPECT_EQ(SettingsStore::kindOf(*v), SettingsStore::kindOf(it.value())) << it.key().toStdString();
+        EXPECT_EQ(*v, it.value()) << it.key().toStdString();
+    }
+    EXPECT_EQ(again.intValue("intMax"), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(again.intValue("intMin"), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(again.kind("doubleWhole"), SettingKind::Double);
+    EXPECT_FALSE(again.intValue("doubleWhole").has_value());
+    EXPECT_EQ(again.dataValue("data"), allBytes());
+}
+
+TEST_F(JsonSettingsStoreTest, RemoveAndOverwriteSurviveARestart)
+{
+    {
+        JsonSettingsStore store(path(), 0);
+        store.setInt("a", 1);
+        store.setInt("b", 2);
+        store.setText("b", "now text");
+        store.remove("a");
+    }
+    JsonSettingsStore again(path(), 0);
+    EXPECT_FALSE(again.contains("a"));
+    EXPECT_EQ(again.textValue("b"), QString("now text"));
+    EXPECT_FALSE(again.intValue("b").has_value());
+}
+
+TEST_F(JsonSettingsStoreTest, FlushWritesBeforeTheGatheringDelayEnds)
+{
+    JsonSettingsStore store(path(), 60'000);
+    store.setBool("soundEnabled", false);
+    EXPECT_FALSE(QFile::exists(path())); // still gathered
+    ASSERT_TRUE(store.flush());
+    const QJsonObject root = QJsonDocument::fromJson(readFile(path())).object();
+    const QJsonObject entry = root.value("values").toObject().value("soundEnabled").toObject();
+    EXPECT_EQ(entry.value("kind").toString(), "bool");
+    EXPECT_EQ(entry.value("value"), QJsonValue(false));
+}
+
+TEST_F(JsonSettingsStoreTest, FileIsPrivateToTheUser)
+{
+    JsonSettingsStore store(path(), 0);
+    ASSERT_TRUE(store.setText("ollamaServerURL", "http://localhost:11434"));
+    EXPECT_EQ(modeOf(path()), mode_t(0600));
+    EXPECT_EQ(modeOf(QFileInfo(path()).absolutePath()), mode_t(0700));
+
+    // A file that was made readable by others is tightened on the next write.
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0644), 0);
+    ASSERT_TRUE(store.setText("ollamaServerURL", "http://localhost:11435"));
+    EXPECT_EQ(modeOf(path()), mode_t(0600));
+}
+
+TEST_F(JsonSettingsStoreTest, UnparsableFileIsSetAsideAndDefaultsUsed)
+{
+    struct Case { const char *name; QByteArray bytes; };
+    const Case cases[] = {
+        {"not JSON", "{\"version\":1, \"values\": {"},
+        {"top level is an array", "[1,2,3]"},
+        {"no values object", "{\"version\":1}"},
+        {"values is a list", "{\"version\":1,\"values\":[]}"},
+        {"empty file", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir d;
+        const QString p = d.path() + "/Pebblo/settings.json";
+        writeFile(p, c.bytes);
+        JsonSettingsStore store(p, 0);
+        EXPECT_TRUE(store.keys().isEmpty());
+        const QString aside = store.setAsidePath();
+        ASSERT_FALSE(aside.isEmpty());
+        EXPECT_TRUE(QFileInfo(aside).fileName().startsWith("settings.json.corrupt-"));
+        EXPECT_EQ(readFile(aside), c.bytes); // kept as it was, not deleted
+        EXPECT_FALSE(QFile::exists(p));
+
+        ASSERT_TRUE(store.setInt("companionCount", 3));
+        JsonSettingsStore again(p, 0);
+        EXPECT_EQ(again.intValue("companionCount"), 3);
+        EXPECT_EQ(readFile(aside), c.bytes);
+    }
+}
+
+TEST_F(JsonSettingsStoreTest, OversizedFileIsNotReadButSetAside)
+{
+    writeFile(path(), "{}");
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.resize(JsonSettingsStore::maxFileBytes + 1));
+    }
+    JsonSettingsStore store(path(), 0);
+    EXPECT_TRUE(store.keys().isEmpty());
+    EXPECT_FALSE(store.setAsidePath().isEmpty());
+    EXPECT_EQ(QFileInfo(store.setAsidePath()).size(), JsonSettingsStore::maxFileBytes + 1);
+}
+
+TEST_F(JsonSettingsStoreTest, UnreadableEntriesAreDroppedAndTheOriginalCopied)
+{
+    const QByteArray bytes = R"({"version":1,"values":{
+        "good": {"kind":"int","value":5},
+        "fraction": {"kind":"int","value":1.5},
+        "wrongType": {"kind":"bool","value":"yes"},
+        "unknownKind": {"kind":"date","value":0},
+        "badBase64": {"kind":"data","value":"!!"},
+        "badInside": {"kind":"array","value":[{"kind":"int","value":1},{"kind":"nope"}]},
+        "notAnObject": 7
+    }})";
+    writeFile(path(), bytes);
+    JsonSettingsStore store(path(), 0);
+    EXPECT_EQ(store.keys(), QStringList{"good"});
+    EXPECT_EQ(store.intValue("good"), 5);
+    ASSERT_FALSE(store.setAsidePath().isEmpty());
+    EXPECT_EQ(readFile(store.setAsidePath()), bytes);
+}
+
+// Reading a key of another kind than asked gives nothing, so that a caller can
+// keep its default; the same rules hold for the file store and the fake.
+TEST(SettingsStoreKinds, WrongKindReadsAsNothing)
+{
+    std::vector<std::unique_ptr<SettingsStore>> stores;
+    QTemporaryDir d;
+    stores.push_back(std::make_unique<MemorySettingsStore>());
+    stores.push_back(std::make_unique<JsonSettingsStore>(d.path() + "/s.json", 0));
+    for (auto &s : stores) {
+        s->setText("text", "5");
+        s->setInt("int", 5);
+        s->setDouble("double", 2.5);
+        s->setBool("bool", true);
+        s->setData("data", "[\"a\"]");
+        s->setArray("array", {QString("a")});
+        s->setMap("map", {{"k", QString("v")}});
+
+        EXPECT_EQ(s->textValue("text"), QString("5"));
+        EXPECT_FALSE(s->intValue("text").has_value());
+        EXPECT_FALSE(s->numberValue("text").has_value());
+
+        EXPECT_EQ(s->intValue("int"), 5);
+        EXPECT_EQ(s->numberValue("int"), 5.0);
+        EXPECT_FALSE(s->doubleValue("int").has_value());
+        EXPECT_FALSE(s->boolValue("int").has_value());
+
+        EXPECT_EQ(s->doubleValue("double"), 2.5);
+        EXPECT_EQ(s->numberValue("double"), 2.5);
+        EXPECT_FALSE(s->intValue("double").has_value());
+
+        EXPECT_EQ(s->boolValue("bool"), true);
+        EXPECT_FALSE(s->numberValue("bool").has_value());
+        EXPECT_FALSE(s->intValue("bool").has_value());
+
+        EXPECT_EQ(s->dataValue("data"), QByteArray("[\"a\"]"));
+        EXPECT_FALSE(s->textValue("data").has_value());
+        EXPECT_FALSE(s->arrayValue("data").has_value());
+
+        EXPECT_TRUE(s->arrayValue("array").has_value());
+        EXPECT_FALSE(s->mapValue("array").has_value());
+        EXPECT_TRUE(s->mapValue("map").has_value());
+        EXPECT_FALSE(s->arrayValue("map").has_value());
+
+        EXPECT_EQ(s->kind("data"), SettingKind::Data);
+        EXPECT_FALSE(s->kind("absent").has_value());
+        EXPECT_FALSE(s->boolValue("absent").has_value());
+    }
+}
+
+TEST(SettingsStoreKinds, UnsupportedValuesAreRefusedAndKeepTheOldValue)
+{
+    MemorySettingsStore mem;
+    QTemporaryDir d;
+    JsonSettingsStore file(d.path() + "/s.json", 0);
+    for (SettingsStore *s : {static_cast<SettingsStore *>(&mem), static_cast<SettingsStore *>(&file)}) {
+        ASSERT_TRUE(s->setDouble("k", 1.0));
+        EXPECT_FALSE(s->setDouble("k", std::nan("")));
+        EXPECT_FALSE(s->setDouble("k", std::numeric_limits<double>::infinity()));
+        EXPECT_FALSE(s->setValue("k", QVariant()));
+        EXPECT_FALSE(s->setValue("k", QVariant(QDateTime::currentDateTime())));
+        EXPECT_FALSE(s->setArray("k", {1.0, std::nan("")}));
+        EXPECT_FALSE(s->setValue("k", QVariant(std::numeric_limits<quint64>::max())));
+        EXPECT_EQ(s->doubleValue("k"), 1.0);
+        // Other integer and list forms are taken in their stored form.
+        ASSERT_TRUE(s->setValue("i", QVariant(int(7))));
+        EXPECT_EQ(s->intValue("i"), 7);
+        ASSERT_TRUE(s->setValue("l", QVariant(QStringList{"a", "b"})));
+        EXPECT_EQ(s->arrayValue("l"), (QVariantList{QString("a"), QString("b")}));
+    }
+    file.flush();
+    JsonSettingsStore again(d.path() + "/s.json", 0);
+    EXPECT_EQ(again.doubleValue("k"), 1.0);
+}
+
+TEST_F(JsonSettingsStoreTest, ConcurrentWritersLoseNothing)
+{
+    constexpr int threads = 8;
+    constexpr int perThread = 300;
+    {
+        JsonSettingsStore store(path(), 2);
+        std::atomic<bool> stop{false};
+        std::thread reader([&] {
+            while (!stop) {
+                (void)store.keys();
+                (void)store.intValue("shared");
+            }
+        });
+        std::vector<std::thread> writers;
+        for (int t = 0; t < threads; ++t) {
+            writers.emplace_back([&store, t] {
+                for (int i = 0; i < perThread; ++i) {
+                    store.setInt(QString("t%1.k%2").arg(t).arg(i), i);
+                    store.setInt("shared", t * perThread + i);
+                    if (i % 10 == 0)
+                        store.flush();
+                }
+            });
+        }
+        for (auto &w : writers)
+            w.join();
+        stop = true;
+        reader.join();
+    }
+    JsonSettingsStore again(path(), 0);
+    EXPECT_TRUE(again.setAsidePath().isEmpty());
+    EXPECT_EQ(again.keys().size(), threads * perThread + 1);
+    for (int t = 0; t < threads; ++t)
+        for (int i = 0; i < perThread; ++i)
+            ASSERT_EQ(again.intValue(QString("t%1.k%2").arg(t).arg(i)), i);
+    ASSERT_TRUE(again.intValue("shared").has_value());
+    EXPECT_EQ(*again.intValue("shared") % perThread, perThread - 1); // some thread's last write
+}
+
+TEST(SettingsStorePath, FollowsXdgConfigHome)
+{
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/tmp/elsewhere");
+    EXPECT_EQ(JsonSettingsStore::defaultPath(), "/tmp/elsewhere/Pebblo/settings.json");
+    qputenv("XDG_CONFIG_HOME", "relative/dir"); // not absolute: ignored
+    EXPECT_EQ(JsonSettingsStore::defaultPath(), QDir::homePath() + "/.config/Pebblo/settings.json");
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(JsonSettingsStore::defaultPath(), QDir::homePath() + "/.config/Pebblo/settings.json");
+    qputenv("XDG_CONFIG_HOME", saved);
+}
