@@ -1,0 +1,425 @@
+#include "hooks/hook_server.h"
+
+#include "app/app_log.h"
+#include "app/island_notifications.h"
+#include "hooks/claude_plan_gauge.h"
+#include "hooks/fd_watcher.h"
+#include "hooks/hook_line_reader.h"
+#include "hooks/hook_socket.h"
+#include "platform/clock.h"
+#include "state/app_state.h"
+#include "state/sound_engine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <chrono>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+struct HookServer::Shared
+{
+    std::mutex connectionLock; // guards connectionCount and writers
+    int connectionCount = 0;
+    int writers = 0; // background reply writers still running
+    std::condition_variable idle;
+
+    std::atomic<int> serverFD{-1};
+    std::atomic<bool> stopping{false};
+
+    std::mutex readyLock;
+    std::condition_variable readyChanged;
+    bool ready = false;
+
+    // Lives on the main thread; requests are queued to it.
+    std::unique_ptr<QObject> mainContext;
+};
+
+namespace {
+
+void closeFd(int fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+} // namespace
+
+HookServer &HookServer::shared()
+{
+    static HookServer server;
+    return server;
+}
+
+HookServer::HookServer(Config config)
+    : m_supportDir(config.supportDir.isEmpty() ? defaultSupportDir() : config.supportDir)
+    , m_config(std::move(config))
+    , m_shared(std::make_shared<Shared>())
+{
+    m_shared->mainContext = std::make_unique<QObject>();
+    if (QCoreApplication *app = QCoreApplication::instance())
+        m_shared->mainContext->moveToThread(app->thread());
+}
+
+HookServer::~HookServer()
+{
+    stop();
+    m_lifetime.reset();
+    // Queued work for this server is dropped with its context, here on the
+    // main thread.
+    m_shared->mainContext.reset();
+}
+
+QString HookServer::defaultSupportDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QLatin1String("/Brimlet");
+}
+
+QString HookServer::socketPath() const
+{
+    return m_supportDir + QLatin1String("/bl.sock");
+}
+
+QString HookServer::hookScriptPath() const
+{
+    return m_supportDir + QLatin1String("/bl-hook");
+}
+
+void HookServer::blLog(const QString &message)
+{
+    appendAppLog(QStringLiteral("bl.log"), message);
+}
+
+void HookServer::sendLine(int fd, const QString &text)
+{
+    HookSocket::sendLine(fd, text.toUtf8());
+}
+
+int HookServer::connectionCount() const
+{
+    std::lock_guard<std::mutex> guard(m_shared->connectionLock);
+    return m_shared->connectionCount;
+}
+
+void HookServer::start()
+{
+    if (m_started.exchange(true))
+        return;
+    QDir().mkpath(m_supportDir);
+    ::chmod(QFile::encodeName(m_supportDir).constData(), 0700);
+    if (m_config.installHookScript)
+        m_config.installHookScript();
+    m_serverThread = std::thread([this] { serverThread(); });
+}
+
+bool HookServer::waitUntilReady(int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_shared->readyLock);
+    m_shared->readyChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                    [this] { return m_shared->ready; });
+    return m_listening.load();
+}
+
+void HookServer::stop()
+{
+    if (!m_started.load() || m_shared->stopping.exchange(true))
+        return;
+    const int fd = m_shared->serverFD.load();
+    if (fd >= 0)
+        ::shutdown(fd, SHUT_RDWR); // wakes the blocked accept
+    if (m_serverThread.joinable())
+        m_serverThread.join();
+    if (fd >= 0) {
+        ::close(fd);
+        m_shared->serverFD.store(-1);
+        ::unlink(QFile::encodeName(socketPath()).constData());
+    }
+    m_listening.store(false);
+    {
+        std::unique_lock<std::mutex> lock(m_shared->connectionLock);
+        m_shared->idle.wait(lock, [this] {
+            return m_shared->connectionCount == 0 && m_shared->writers == 0;
+        });
+    }
+    // Held connections end without a reply; their relays ask in the agent.
+    approvalFDSource.reset();
+    questionFDSource.reset();
+    pendingApprovalFD = -1;
+    pendingQuestionFD = -1;
+    m_approvalToken = m_questionToken = 0;
+}
+
+void HookServer::serverThread()
+{
+    auto markReady = [this](bool listening) {
+        m_listening.store(listening);
+        std::lock_guard<std::mutex> guard(m_shared->readyLock);
+        m_shared->ready = true;
+        m_shared->readyChanged.notify_all();
+    };
+
+    const QByteArray path = QFile::encodeName(socketPath());
+    const HookSocket::Result bound = HookSocket::listenAt(path, 0600, maxConnections);
+    if (bound.outcome != HookSocket::Outcome::Listening) {
+        const QString line = QStringLiteral("HookServer: ") + bound.message;
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        blLog(line);
+        markReady(false);
+        return;
+    }
+    m_shared->serverFD.store(bound.fd);
+    markReady(true);
+
+    const uid_t ownUid = ::geteuid();
+    int failedAccepts = 0;
+    QString lastAcceptError;
+    for (;;) {
+        const int fd = ::accept4(bound.fd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (m_shared->stopping.load()) {
+            closeFd(fd);
+            break;
+        }
+        if (fd < 0) {
+            const int err = errno;
+            if (err == EINTR || err == ECONNABORTED || err == EPROTO || err == EPERM)
+                continue;
+            if (err == EMFILE || err == ENFILE || err == ENOBUFS || err == ENOMEM) {
+                // Out of descriptors or memory: the waiting relay stays in the
+                // backlog; try again shortly instead of giving up for good.
+                // The log may need a descriptor too: report once served again.
+                lastAcceptError = QString::fromLocal8Bit(std::strerror(err));
+                ++failedAccepts;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                continue;
+            }
+            blLog(QStringLiteral("HookServer: accept failed: %1; no longer serving")
+                      .arg(QString::fromLocal8Bit(std::strerror(err))));
+            break;
+        }
+        if (failedAccepts > 0) {
+            blLog(QStringLiteral("HookServer: accept failed (%1) %2 times; accepting again")
+                      .arg(lastAcceptError).arg(failedAccepts));
+            failedAccepts = 0;
+        }
+        if (!HookSocket::peerHasUid(fd, ownUid)) {
+            ::close(fd);
+            continue;
+        }
+        int n;
+        {
+            std::lock_guard<std::mutex> guard(m_shared->connectionLock);
+            n = m_shared->connectionCount;
+            if (n < maxConnections)
+                m_shared->connectionCount = n + 1;
+        }
+        if (n >= maxConnections) {
+            ::close(fd);
+            continue;
+        }
+        try {
+            std::thread([this, fd] { handleClient(fd); }).detach();
+        } catch (const std::system_error &) {
+            ::close(fd);
+            std::lock_guard<std::mutex> guard(m_shared->connectionLock);
+            --m_shared->connectionCount;
+            m_shared->idle.notify_all();
+        }
+    }
+}
+
+void HookServer::handleClient(int fd)
+{
+    const int ms = m_config.receiveTimeoutMs > 0 ? m_config.receiveTimeoutMs : receiveTimeoutSeconds * 1000;
+    timeval tv;
+    tv.tv_sec = ms / 1000;
+    tv.tv_usec = (ms % 1000) * 1000;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
+
+    HookLineReader reader(maxPayload);
+    char buffer[HookLineReader::chunkSize];
+    for (;;) {
+        const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || reader.feed(buffer, static_cast<std::size_t>(n)))
+            break;
+    }
+
+    HookRequest request = HookRequest::classify(reader.line());
+    bool held = false;
+    switch (request.kind) {
+    case HookRequest::Kind::Invalid:
+        HookSocket::sendLine(fd, kHookOkReply);
+        break;
+    case HookRequest::Kind::StatusLine:
+    case HookRequest::Kind::Event:
+        QMetaObject::invokeMethod(m_shared->mainContext.get(),
+                                  [this, request = std::move(request)]() mutable {
+                                      dispatchOnMain(std::move(request), -1, nullptr);
+                                  },
+                                  Qt::QueuedConnection);
+        // Acknowledges receipt only: the handler has not run yet.
+        HookSocket::sendLine(fd, kHookOkReply);
+        break;
+    case HookRequest::Kind::Question: {
+        const QJsonValue input = request.payload.value(QLatin1String("tool_input"));
+        auto parsed = AskQuestion::parse(input.isObject() ? input.toObject() : QJsonObject());
+        if (!parsed) {
+            HookSocket::sendLine(fd, kHookAskReply);
+            break;
+        }
+        held = true;
+        QMetaObject::invokeMethod(m_shared->mainContext.get(),
+                                  [this, request = std::move(request), fd, parsed = std::move(*parsed)]() mutable {
+                                      dispatchOnMain(std::move(request), fd, &parsed);
+                                  },
+                                  Qt::QueuedConnection);
+        break;
+    }
+    case HookRequest::Kind::PermissionRequest:
+        held = true;
+        QMetaObject::invokeMethod(m_shared->mainContext.get(),
+                                  [this, request = std::move(request), fd]() mutable {
+                                      dispatchOnMain(std::move(request), fd, nullptr);
+                                  },
+                                  Qt::QueuedConnection);
+        break;
+    }
+    if (!held)
+        ::close(fd);
+
+    std::lock_guard<std::mutex> guard(m_shared->connectionLock);
+    --m_shared->connectionCount;
+    m_shared->idle.notify_all();
+}
+
+void HookServer::dispatchOnMain(HookRequest request, int fd, const AskQuestion *question)
+{
+    if (m_config.onRequest)
+        m_config.onRequest(request, fd);
+    switch (request.kind) {
+    case HookRequest::Kind::Invalid:
+        break;
+    case HookRequest::Kind::StatusLine:
+        processStatusLine(request.payload);
+        break;
+    case HookRequest::Kind::Event:
+        processEvent(request.eventName, request.payload);
+        break;
+    case HookRequest::Kind::PermissionRequest:
+        processPermissionRequest(fd, request.payload);
+        break;
+    case HookRequest::Kind::Question:
+        if (question)
+            processQuestionRequest(fd, *question, request.payload);
+        else
+            ::close(fd);
+        break;
+    }
+}
+
+void HookServer::processStatusLine(const QJsonObject &payload)
+{
+    if (auto usage = ClaudePlanGauge::parse(payload))
+        state().setClaudePlanUsage(*usage);
+}
+
+AppState &HookServer::state() const
+{
+    return m_config.state ? *m_config.state : AppState::shared();
+}
+
+HookCollaborators &HookServer::collaborators() const
+{
+    static HookCollaborators none;
+    return m_config.collaborators ? *m_config.collaborators : none;
+}
+
+Scheduler &HookServer::scheduler() const
+{
+    return m_config.scheduler ? *m_config.scheduler : Scheduler::main();
+}
+
+void HookServer::playSound(const QString &name) const
+{
+    (m_config.sound ? *m_config.sound : SoundEngine::shared()).play(name);
+}
+
+void HookServer::post(const QString &name, const QVariant &object) const
+{
+    (m_config.notifications ? *m_config.notifications : NotificationCenter::defaultCenter()).post(name, object);
+}
+
+void HookServer::later(qint64 ms, std::function<void()> work)
+{
+    std::weak_ptr<int> alive = m_lifetime;
+    scheduler().after(ms, [alive, work = std::move(work)] {
+        if (!alive.expired())
+            work();
+    });
+}
+
+void HookServer::answerAndClose(int fd, const QByteArray &line)
+{
+    auto shared = m_shared;
+    {
+        std::lock_guard<std::mutex> guard(shared->connectionLock);
+        ++shared->writers;
+    }
+    std::thread([shared, fd, line] {
+        HookSocket::sendLine(fd, line);
+        ::close(fd);
+        std::lock_guard<std::mutex> guard(shared->connectionLock);
+        --shared->writers;
+        shared->idle.notify_all();
+    }).detach();
+}
+
+void HookServer::answerAndRelease(std::unique_ptr<FdWatcher> watcher, const QByteArray &line)
+{
+    if (!watcher)
+        return;
+    watcher->pause();
+    const int fd = watcher->fd();
+    auto shared = m_shared;
+    {
+        std::lock_guard<std::mutex> guard(shared->connectionLock);
+        ++shared->writers;
+    }
+    auto held = std::make_shared<std::unique_ptr<FdWatcher>>(std::move(watcher));
+    std::thread([shared, fd, line, held = std::move(held)]() mutable {
+        HookSocket::sendLine(fd, line);
+        // The descriptor is closed on the main thread, after the write.
+        QMetaObject::invokeMethod(shared->mainContext.get(),
+                                  [held = std::move(held)] { held->reset(); },
+                                  Qt::QueuedConnection);
+        std::lock_guard<std::mutex> guard(shared->connectionLock);
+        --shared->writers;
+        shared->idle.notify_all();
+    }).detach();
+}
+
+// The recap and the demo mode are not part of the hook server: without them
+// nothing is recorded and no demo runs.
+void HookCollaborators::recapUserPromptSubmit(const QString &, const QString &, const QString &) {}
+void HookCollaborators::recapPreToolUse(const QString &, const QString &) {}
+void HookCollaborators::recapRecordFileDiff(const QString &, const QString &, qint64, qint64) {}
+void HookCollaborators::recapStop(const QString &) {}
+void HookCollaborators::recapSessionEnd(const QString &) {}
+void HookCollaborators::recapRecordDecision(const QString &, const QString &) {}
+void HookCollaborators::recapRecordQuestionAnswered(const QString &) {}
+bool HookCollaborators::demoIsActive() const { return false; }
+void HookCollaborators::demoHandleApprovalDecision(const QString &) {}
+void HookCollaborators::demoHandleQuestionAnswered(const QJsonObject &) {}
+

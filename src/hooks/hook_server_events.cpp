@@ -1,0 +1,426 @@
+// Ordinary hook events and the session pills they drive.
+
+#include "hooks/hook_server.h"
+#include "hooks/hook_text.h"
+
+#include "app/island_notifications.h"
+#include "hooks/claude_host.h"
+#include "model/island_geometry.h"
+#include "model/pill_catalog.h"
+#include "state/app_state.h"
+
+#include <QJsonValue>
+
+namespace {
+
+const QString kClaudePill = QStringLiteral("integration_claude");
+const QString kCursorBundle = QStringLiteral("com.todesktop.230313mzl4w4u92");
+
+QString text(const QJsonObject &payload, QLatin1String key)
+{
+    const QJsonValue value = payload.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+std::optional<QString> optionalText(const QJsonObject &payload, QLatin1String key)
+{
+    const QJsonValue value = payload.value(key);
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
+}
+
+QJsonObject object(const QJsonObject &payload, QLatin1String key)
+{
+    const QJsonValue value = payload.value(key);
+    return value.isObject() ? value.toObject() : QJsonObject();
+}
+
+// "session_id", else "conversation_id", else "unknown".
+QString sessionOf(const QJsonObject &payload)
+{
+    if (auto s = optionalText(payload, QLatin1String("session_id")))
+        return *s;
+    if (auto s = optionalText(payload, QLatin1String("conversation_id")))
+        return *s;
+    return QStringLiteral("unknown");
+}
+
+QString projectNameOf(const QString &cwd)
+{
+    QString name = lastPathComponent(cwd);
+    if (name.isEmpty())
+        name = QStringLiteral("Session");
+    return HookServer::aliasProjectName(name);
+}
+
+// The note shown when a request was answered in the agent itself.
+QString handledNote(const QString &pillId, const QString &claudeHost)
+{
+    if (pillId == QLatin1String("agent_cursor"))
+        return QStringLiteral("Handled in Cursor.");
+    if (pillId == QLatin1String("agent_codex"))
+        return QStringLiteral("Handled in Codex.");
+    if (pillId == QLatin1String("agent_copilot"))
+        return QStringLiteral("Handled in Copilot CLI.");
+    if (pillId == QLatin1String("agent_muse"))
+        return QStringLiteral("Handled in Muse Code.");
+    if (pillId == QLatin1String("agent_hermes"))
+        return QStringLiteral("Handled in Hermes.");
+    return QStringLiteral("Handled in %1.").arg(claudeHost);
+}
+
+} // namespace
+
+// ---- Session tasks -----------------------------------------------------------
+
+std::optional<QString> HookServer::validateAgent(const QString &tag)
+{
+    if (tag.isEmpty() || tag.size() > 24 || tag == QLatin1String("claude"))
+        return std::nullopt;
+    for (QChar c : tag) {
+        const char16_t u = c.unicode();
+        if (!((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-'))
+            return std::nullopt;
+    }
+    return tag;
+}
+
+QString HookServer::aliasProjectName(const QString &name)
+{
+    const QString lower = name.toLower();
+    if (lower == QLatin1String("brim-let") || lower == QLatin1String("brimlet")
+        || lower == QLatin1String("brim_let"))
+        return QStringLiteral("Brim Let");
+    return name;
+}
+
+std::optional<HookServer::PillRoute> HookServer::pillRoute(const QJsonObject &payload)
+{
+    const QString agent = text(payload, QLatin1String("pebblo_agent"));
+    const QString termProgram = text(payload, QLatin1String("term_program"));
+    const QString bundleId = text(payload, QLatin1String("bundle_id"));
+    if (agent == QLatin1String("codex"))
+        return PillRoute{QStringLiteral("agent_codex"), false, std::nullopt};
+    if (auto tag = validateAgent(agent))
+        return PillRoute{QStringLiteral("agent_") + *tag, true, std::nullopt};
+    const QString bundleLower = bundleId.toLower();
+    if (bundleLower == kCursorBundle)
+        return PillRoute{QStringLiteral("agent_cursor"), false, std::nullopt};
+    if (termProgram.toLower().contains(QLatin1String("vscode")) || bundleLower.contains(QLatin1String("vscode")))
+        return PillRoute{kClaudePill, false, std::nullopt};
+    if (auto host = ClaudeHost::terminal(termProgram, bundleId))
+        return PillRoute{kClaudePill, false, host->bundleId};
+    return std::nullopt;
+}
+
+int HookServer::taskIndex(const QString &id) const
+{
+    const TaskList &tasks = state().tasks();
+    for (int i = 0; i < tasks.size(); ++i)
+        if (tasks[i].id == id)
+            return i;
+    return -1;
+}
+
+QString HookServer::claudeHostName() const
+{
+    const int i = taskIndex(kClaudePill);
+    return ClaudeHost::name(i >= 0 ? state().tasks()[i].hostApp : std::nullopt);
+}
+
+void HookServer::upsertExternalAgent(const QString &id, const QString &name)
+{
+    if (taskIndex(id) >= 0)
+        return;
+    const auto definition = PillCatalog::definition(id);
+    AgentTask task(id, name, definition ? definition->color() : IslandConst::colorForProject(name),
+                   BotState::idle, 0, {}, AgentSource::agent, false);
+    TaskList tasks = state().tasks();
+    const int claude = taskIndex(kClaudePill);
+    if (claude >= 0)
+        tasks.insert(claude + 1, task);
+    else
+        tasks.append(task);
+    state().setTasks(tasks);
+    if (!state().focusId())
+        state().setFocusId(id);
+    state().syncMode();
+}
+
+void HookServer::upsertWorkspaceTask(const QString &id, const QString &projectName, const QString &cwd,
+                                     const std::optional<QString> &hostApp, const QString &bundleId)
+{
+    const int existing = taskIndex(id);
+    if (existing < 0) {
+        const auto definition = PillCatalog::definition(id);
+        AgentTask task(id, projectName, definition ? definition->color() : QStringLiteral("#C0C4CC"),
+                       BotState::idle, 0, {}, definition ? definition->source : AgentSource::agent, true);
+        if (!cwd.isEmpty())
+            task.sessionCwd = cwd;
+        if (!bundleId.isEmpty())
+            task.sessionBundleId = bundleId;
+        if (id == kClaudePill)
+            task.hostApp = hostApp;
+        TaskList tasks = state().tasks();
+        const int main = taskIndex(state().mainPillId());
+        tasks.insert(main >= 0 ? main + 1 : 0, task);
+        state().setTasks(tasks);
+        if (!state().focusId())
+            state().setFocusId(id);
+        state().syncMode();
+        return;
+    }
+    TaskList tasks = state().tasks();
+    AgentTask &task = tasks[existing];
+    task.name = projectName;
+    if (!cwd.isEmpty())
+        task.sessionCwd = cwd;
+    if (id == kClaudePill)
+        task.hostApp = hostApp;
+    if (!bundleId.isEmpty())
+        task.sessionBundleId = bundleId;
+    state().setTasks(tasks);
+}
+
+void HookServer::appendStep(const QString &id, const QString &step)
+{
+    const int i = taskIndex(id);
+    if (i < 0)
+        return;
+    TaskList tasks = state().tasks();
+    AgentTask &task = tasks[i];
+    task.steps.append(step);
+    while (task.steps.size() > 20)
+        task.steps.removeFirst();
+    task.stepIndex = task.steps.size() - 1;
+    state().setTasks(tasks);
+}
+
+void HookServer::setPillBadge(const QString &id, PillBadge badge)
+{
+    const int i = taskIndex(id);
+    if (i < 0)
+        return;
+    TaskList tasks = state().tasks();
+    tasks[i].pillBadge = badge;
+    state().setTasks(tasks);
+}
+
+void HookServer::clearPillBadge(const QString &id)
+{
+    const int i = taskIndex(id);
+    if (i < 0 || !state().tasks()[i].pillBadge)
+        return;
+    TaskList tasks = state().tasks();
+    tasks[i].pillBadge.reset();
+    state().setTasks(tasks);
+}
+
+void HookServer::clearFinalLine(const QString &id)
+{
+    const int i = taskIndex(id);
+    if (i < 0 || !state().tasks()[i].finalLine)
+        return;
+    TaskList tasks = state().tasks();
+    tasks[i].finalLine.reset();
+    state().setTasks(tasks);
+}
+
+void HookServer::setFinalLine(const QString &id, const QString &line)
+{
+    const int i = taskIndex(id);
+    if (i < 0)
+        return;
+    TaskList tasks = state().tasks();
+    tasks[i].finalLine = line;
+    state().setTasks(tasks);
+}
+
+void HookServer::expandIfNeeded(IslandView view)
+{
+    const bool attention = view == IslandView::approval || view == IslandView::question
+        || view == IslandView::error || view == IslandView::finished || view == IslandView::confused;
+    if (state().mode() == IslandMode::expanded) {
+        if (view == IslandView::approval || view == IslandView::question)
+            state().setView(view);
+        else if (attention && !state().pendingApproval())
+            state().setView(view);
+        return;
+    }
+    if (attention)
+        post(IslandNotification::hookExpand, QVariant::fromValue(view));
+    else if (state().mode() == IslandMode::hidden)
+        post(IslandNotification::hookReveal);
+}
+
+// ---- Events --------------------------------------------------------------------
+
+void HookServer::processEvent(const QString &name, const QJsonObject &payload)
+{
+    const QString session = sessionOf(payload);
+    const QString cwd = text(payload, QLatin1String("cwd"));
+    const QString projectName = projectNameOf(cwd);
+    const auto route = pillRoute(payload);
+    if (!route) {
+        const QString termProgram = text(payload, QLatin1String("term_program"));
+        const QString source = termProgram.isEmpty() ? text(payload, QLatin1String("bundle_id")) : termProgram;
+        // Outside text: escaped by the log, and bounded here.
+        blLog(QStringLiteral("Ignored %1 from %2 (%3)")
+                  .arg(hookTextPrefix(name, 64), hookTextPrefix(source, 64),
+                       hookTextPrefix(projectName, 64)));
+        return;
+    }
+    const QString pillId = route->pillId;
+    const bool external = route->external;
+    const bool focused = state().focusId() && *state().focusId() == pillId;
+    const QString sessionKey = (session.isEmpty() || session == QLatin1String("unknown"))
+        ? pillId + QLatin1Char('+') + cwd
+        : session;
+    const QString bundleId = text(payload, QLatin1String("bundle_id"));
+    const QJsonObject toolInput = object(payload, QLatin1String("tool_input"));
+
+    // A card of this pill swallows its events, unless they show that the
+    // request was answered in the agent.
+    if (const auto &approval = state().pendingApproval();
+        approval && approval->pillId == pillId && approval->sessionId != QLatin1String("demo_session")) {
+        const QString note = handledNote(approval->pillId, claudeHostName());
+        bool dismissed = false;
+        if (name == QLatin1String("PostToolUse") || name == QLatin1String("PostToolUseFailure")) {
+            if (session == approval->sessionId && text(payload, QLatin1String("tool_name")) == approval->tool
+                && approvalInputKey(toolInput) == approval->inputKey) {
+                dismissApprovalCard(note);
+                dismissed = true;
+            }
+        } else if ((name == QLatin1String("Stop") || name == QLatin1String("StopFailure")
+                    || name == QLatin1String("UserPromptSubmit") || name == QLatin1String("SessionEnd")
+                    || name == QLatin1String("Interrupt"))
+                   && session == approval->sessionId) {
+            dismissApprovalCard(note);
+            dismissed = true;
+        }
+        if (!dismissed)
+            return;
+    }
+
+    const QString agentName = external ? pillId.mid(6) : QString();
+    auto upsert = [&] {
+        if (external)
+            upsertExternalAgent(pillId, agentName);
+        else
+            upsertWorkspaceTask(pillId, projectName, cwd, route->hostApp, bundleId);
+    };
+    auto revealIfPresent = [&] {
+        if (state().isPresent())
+            expandIfNeeded(IslandView::overview);
+    };
+
+    if (name == QLatin1String("SessionStart")) {
+        m_activeSessionId = session;
+        upsert();
+        clearFinalLine(pillId);
+        blLog(QStringLiteral("SessionStart %1 (%2)")
+                  .arg(external ? pillId : hookTextPrefix(projectName, 64), session.left(8)));
+        post(IslandNotification::checkMondayRecap);
+        revealIfPresent();
+        playSound(QStringLiteral("work"));
+        const QJsonValue platform = payload.value(QLatin1String("platform"));
+        if (pillId == QLatin1String("agent_hermes") && platform.isString()) {
+            const QString p = platform.toString();
+            if (!p.isEmpty() && p != QLatin1String("cli"))
+                appendStep(pillId, hookTextPrefix(p.left(1).toUpper() + p.mid(1), 60));
+        }
+    } else if (name == QLatin1String("UserPromptSubmit")) {
+        m_activeSessionId = session;
+        upsert();
+        clearFinalLine(pillId);
+        state().updateTask(pillId, BotState::thinking);
+        const QString prompt = text(payload, QLatin1String("prompt"));
+        if (!prompt.isEmpty())
+            appendStep(pillId, hookTextPrefix(prompt, 60));
+        collaborators().recapUserPromptSubmit(sessionKey, pillId, projectName);
+        post(IslandNotification::checkMondayRecap);
+        revealIfPresent();
+    } else if (name == QLatin1String("PreToolUse")) {
+        m_activeSessionId = session;
+        const auto toolName = optionalText(payload, QLatin1String("tool_name"));
+        const QString tool = toolName ? *toolName : QStringLiteral("Tool");
+        clearFinalLine(pillId);
+        collaborators().recapPreToolUse(sessionKey, tool);
+        if (tool == QLatin1String("AskUserQuestion"))
+            return;
+        upsert();
+        state().updateTask(pillId, BotState::working);
+        appendStep(pillId, localizedStep(tool, toolInput));
+        blLog(QStringLiteral("PreToolUse %1").arg(hookTextPrefix(tool, 64)));
+    } else if (name == QLatin1String("PostToolUse")) {
+        state().updateTask(pillId, BotState::working);
+        if (const auto diff = buildFileDiff(text(payload, QLatin1String("tool_name")), toolInput)) {
+            const qint64 id = state().appendSessionDiff(*diff, pillId);
+            appendStep(pillId, makeDiffStep(diff->name(), diff->added, diff->removed, id));
+            collaborators().recapRecordFileDiff(sessionKey, diff->name(), diff->added, diff->removed);
+        }
+    } else if (name == QLatin1String("PostToolUseFailure")) {
+        state().updateTask(pillId, BotState::working);
+        appendStep(pillId, QStringLiteral("\u26A0 failed"));
+    } else if (name == QLatin1String("Notification")) {
+        state().receiveNotice(pillId);
+        const QString message = text(payload, QLatin1String("message"));
+        const QString lower = message.toLower();
+        if (lower.contains(QLatin1String("rate limit")) || lower.contains(QLatin1String("limite d"))) {
+            state().updateTask(pillId, BotState::ratelimit);
+            playSound(QStringLiteral("rate"));
+        } else if (message.endsWith(QLatin1Char('?'))) {
+            state().updateTask(pillId, BotState::question);
+            // The step list shows one line; keep a long message bounded.
+            appendStep(pillId, message.left(2000));
+        }
+    } else if (name == QLatin1String("Stop")) {
+        state().updateTask(pillId, BotState::finished);
+        QString message = text(payload, QLatin1String("message"));
+        if (auto last = optionalText(payload, QLatin1String("last_assistant_message")))
+            message = *last;
+        const QString line = DiffEngine::toOneLine(message);
+        if (!line.isEmpty()) {
+            appendStep(pillId, line);
+            setFinalLine(pillId, line);
+        }
+        collaborators().recapStop(sessionKey);
+        playSound(QStringLiteral("finish"));
+        if (focused)
+            expandIfNeeded(IslandView::finished);
+        else
+            setPillBadge(pillId, PillBadge::finished);
+        later(stopFollowUpMs, [this, pillId, external] {
+            if (external) {
+                state().removeTask(pillId);
+            } else {
+                state().updateTask(pillId, BotState::idle);
+                clearPillBadge(pillId);
+            }
+        });
+    } else if (name == QLatin1String("StopFailure")) {
+        collaborators().recapStop(sessionKey);
+        state().updateTask(pillId, BotState::error);
+        playSound(QStringLiteral("error"));
+        if (focused)
+            expandIfNeeded(IslandView::error);
+        else
+            setPillBadge(pillId, PillBadge::error);
+    } else if (name == QLatin1String("Interrupt")) {
+        collaborators().recapStop(sessionKey);
+        m_activeSessionId.reset();
+        state().updateTask(pillId, BotState::idle);
+        clearPillBadge(pillId);
+    } else if (name == QLatin1String("SessionEnd")) {
+        m_activeSessionId.reset();
+        clearFinalLine(pillId);
+        state().clearSessionDiffs(pillId);
+        state().removeTask(pillId);
+        collaborators().recapSessionEnd(sessionKey);
+    } else if (name == QLatin1String("SubagentStart")) {
+        appendStep(pillId, QStringLiteral("+ subagent"));
+    } else if (name == QLatin1String("SubagentStop")) {
+        appendStep(pillId, QStringLiteral("\u2022 subagent done"));
+    }
+}

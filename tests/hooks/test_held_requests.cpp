@@ -1,0 +1,390 @@
+#include "hook_server_fixture.h"
+#include "hook_test_support.h"
+
+#include <QFile>
+#include <QJsonArray>
+
+namespace {
+
+const QByteArray kAsk = "{\"permissionDecision\":\"ask\"}\n";
+
+QJsonObject fixture(const char *name)
+{
+    QFile file(QStringLiteral(PEBBLO_FIXTURES "/hooks/") + QString::fromLatin1(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QByteArray line(const QJsonObject &o)
+{
+    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QJsonObject bashRequest(const QString &session, const QString &command, QJsonObject extra = {})
+{
+    QJsonObject o{{"hook_event_name", "PermissionRequest"},
+                  {"session_id", session},
+                  {"cwd", "/home/u/proj"},
+                  {"term_program", "vscode"},
+                  {"tool_name", "Bash"},
+                  {"tool_input", QJsonObject{{"command", command}, {"description", "d"}}}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        o.insert(it.key(), it.value());
+    return o;
+}
+
+QJsonObject questionRequest(const QString &session, QJsonObject extra = {})
+{
+    QJsonObject o = fixture("claude_pretool_askuserquestion.json");
+    o.insert("pebblo_kind", "ask_user_question");
+    o.insert("session_id", session);
+    o.insert("term_program", "vscode");
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        o.insert(it.key(), it.value());
+    return o;
+}
+
+class HeldRequests : public HookServerTest
+{
+protected:
+    void SetUp() override
+    {
+        HookServerTest::SetUp();
+        startServer();
+    }
+
+    // Sends a request that should be held; returns the client once the card is up.
+    std::unique_ptr<HookClient> holdApproval(const QJsonObject &request)
+    {
+        auto client = std::make_unique<HookClient>(server->socketPath());
+        client->write(line(request));
+        EXPECT_TRUE(pumpUntil([&] { return server->hasRealPendingApproval() && state->pendingApproval()
+                                        && state->pendingApproval()->sessionId == request.value("session_id").toString(); }));
+        return client;
+    }
+
+    std::unique_ptr<HookClient> holdQuestion(const QJsonObject &request)
+    {
+        auto client = std::make_unique<HookClient>(server->socketPath());
+        client->write(line(request));
+        EXPECT_TRUE(pumpUntil([&] { return server->hasRealPendingQuestion(); }));
+        return client;
+    }
+
+    // A request answered at once with the ask line.
+    QByteArray immediate(const QJsonObject &request)
+    {
+        HookClient client(server->socketPath());
+        client.write(line(request));
+        return client.readUntilClosed().value_or("(open)");
+    }
+};
+
+TEST_F(HeldRequests, ApprovalRoundTripFromVSCode)
+{
+    state->setFocusId(QStringLiteral("integration_n8n"));
+    state->setTasks({AgentTask("integration_n8n", "n8n", "#222222", BotState::idle, {}, AgentSource::n8n)});
+    state->setMode(IslandMode::hidden);
+    QJsonObject request = fixture("claude_permission_bash.json");
+    request.insert("term_program", "vscode");
+    auto client = holdApproval(request);
+    EXPECT_TRUE(client->quietFor(100)); // no reply yet
+    EXPECT_EQ(server->connectionCount(), 0); // held connections do not count
+
+    const auto approval = state->pendingApproval();
+    EXPECT_EQ(approval->sessionId, QStringLiteral("9bc89d5e-9dc3-4892-9f4d-6a937c73a6aa"));
+    EXPECT_EQ(approval->tool, QStringLiteral("Bash"));
+    EXPECT_EQ(approval->command, QStringLiteral("echo pebble-test > out.txt"));
+    EXPECT_EQ(approval->inputKey, QStringLiteral(R"({"command":"echo pebble-test > out.txt","description":"write a file"})"));
+    EXPECT_EQ(approval->pillId, QStringLiteral("integration_claude"));
+    EXPECT_EQ(task("integration_claude")->state, BotState::approval);
+    EXPECT_TRUE(state->isPinned());
+    EXPECT_EQ(state->focusId(), QStringLiteral("integration_claude"));
+    EXPECT_EQ(sound.played.last(), QStringLiteral("approval"));
+    EXPECT_TRUE(posted.contains(expandOf(IslandView::approval)));
+    EXPECT_TRUE(appLogText().contains("PermissionRequest Bash [integration_claude]"));
+
+    server->sendApprovalDecision("allow");
+    EXPECT_EQ(client->readUntilClosed(), QByteArray("{\"permissionDecision\":\"allow\"}\n"));
+    EXPECT_FALSE(state->pendingApproval());
+    EXPECT_FALSE(state->isPinned());
+    EXPECT_EQ(task("integration_claude")->state, BotState::working);
+    EXPECT_EQ(state->focusId(), QStringLiteral("integration_n8n"));
+    EXPECT_EQ(state->view(), IslandView::overview);
+    EXPECT_TRUE(collab.calls.contains("decision integration_claude allow"));
+    EXPECT_FALSE(server->hasRealPendingApproval());
+}
+
+TEST_F(HeldRequests, DecisionTextsAndTheirLines)
+{
+    const std::vector<std::pair<QString, QByteArray>> cases = {
+        {"allow", "{\"permissionDecision\":\"allow\"}\n"}, {"deny", "{\"permissionDecision\":\"deny\"}\n"},
+        {"always", kAsk}, {"ask", kAsk}, {"", "{\"permissionDecision\":\"deny\"}\n"},
+        {"ALLOW", "{\"permissionDecision\":\"deny\"}\n"}};
+    int n = 0;
+    for (const auto &[decision, reply] : cases) {
+        auto client = holdApproval(bashRequest(QStringLiteral("s%1").arg(n++), "ls"));
+        server->sendApprovalDecision(decision);
+        EXPECT_EQ(client->readUntilClosed(), reply) << decision.toStdString();
+    }
+}
+
+TEST_F(HeldRequests, RequestsOffTheCardRouteGetTheAskLineAtOnce)
+{
+    const qsizetype logStart = appLogText().size();
+    EXPECT_EQ(immediate(bashRequest("g", "ls", {{"pebblo_agent", "gemini"}})), kAsk);
+    EXPECT_EQ(immediate(bashRequest("h", "ls", {{"pebblo_agent", "hermes"}, {"term_program", ""}})), kAsk);
+    EXPECT_EQ(immediate(bashRequest("t", "ls", {{"term_program", "no-such-terminal"}})), kAsk);
+    pumpFor(30);
+    EXPECT_FALSE(state->pendingApproval());
+    EXPECT_FALSE(appLogText().mid(logStart).contains("PermissionRequest"));
+
+    // On the route, tools other than a shell command are logged and asked.
+    EXPECT_EQ(immediate(bashRequest("e", "x", {{"tool_name", "Edit"}})), kAsk);
+    EXPECT_EQ(immediate(bashRequest("b", " \n\t ")), kAsk);
+    EXPECT_EQ(immediate(bashRequest("q", "x", {{"tool_name", "AskUserQuestion"}})), kAsk);
+    EXPECT_EQ(immediate(bashRequest("n", "x", {{"tool_input", "not an object"}})), kAsk);
+    pumpFor(30);
+    EXPECT_FALSE(state->pendingApproval());
+    EXPECT_TRUE(appLogText().contains("PermissionRequest Edit [integration_claude]"));
+    EXPECT_TRUE(appLogText().contains("PermissionRequest AskUserQuestion [integration_claude]"));
+
+    // Hermes gets a card only with its setting on and its transport active.
+    settings.setBool("hermesApprovalsEnabled", true);
+    EXPECT_EQ(immediate(bashRequest("h", "ls", {{"pebblo_agent", "hermes"}, {"term_program", ""}})), kAsk);
+    auto hermes = holdApproval(bashRequest("h2", "ls", {{"pebblo_agent", "hermes"}, {"term_program", ""}, {"pebblo_has_transport", true}}));
+    EXPECT_EQ(state->pendingApproval()->pillId, QStringLiteral("agent_hermes"));
+}
+
+TEST_F(HeldRequests, CodexFixtureGetsACardOnItsPill)
+{
+    QJsonObject request = fixture("codex_permission_bash.json");
+    request.insert("pebblo_agent", "codex");
+    auto client = holdApproval(request);
+    EXPECT_EQ(state->pendingApproval()->pillId, QStringLiteral("agent_codex"));
+    EXPECT_EQ(task("agent_codex")->state, BotState::approval);
+    // The relay hangs up: the card ends with the handled note.
+    client->closeNow();
+    ASSERT_TRUE(pumpUntil([&] { return !state->pendingApproval(); }));
+    EXPECT_EQ(state->noteMessage(), QStringLiteral("Handled in Codex."));
+    EXPECT_EQ(state->view(), IslandView::note);
+    EXPECT_EQ(task("agent_codex")->state, BotState::working);
+    posted.clear();
+    time.advance(2999);
+    EXPECT_FALSE(posted.contains(IslandNotification::islandCollapse));
+    time.advance(1);
+    EXPECT_TRUE(posted.contains(IslandNotification::islandCollapse));
+}
+
+TEST_F(HeldRequests, WaitsRunOutAt110And115Seconds)
+{
+    auto copilot = holdApproval(bashRequest("cp", "make", {{"pebblo_agent", "copilot"}, {"term_program", ""}}));
+    time.advance(109999);
+    EXPECT_TRUE(server->hasRealPendingApproval());
+    time.advance(1);
+    EXPECT_FALSE(server->hasRealPendingApproval());
+    EXPECT_EQ(state->noteMessage(), QStringLiteral("Still waiting in Copilot CLI."));
+    EXPECT_EQ(copilot->readUntilClosed(), QByteArray()); // closed without a reply
+
+    auto claude = holdApproval(bashRequest("cl", "make"));
+    time.advance(114999);
+    EXPECT_TRUE(server->hasRealPendingApproval());
+    time.advance(1);
+    EXPECT_FALSE(server->hasRealPendingApproval());
+    EXPECT_EQ(state->noteMessage(), QStringLiteral("Still waiting in %1.").arg(server->claudeHostName()));
+    EXPECT_EQ(claude->readUntilClosed(), QByteArray());
+}
+
+TEST_F(HeldRequests, NewerRequestReplacesTheOlderAndFocusReturnsToTheFirst)
+{
+    state->setTasks({AgentTask("integration_n8n", "n8n", "#222222", BotState::idle, {}, AgentSource::n8n)});
+    state->setFocusId(QStringLiteral("integration_n8n"));
+    auto first = holdApproval(bashRequest("one", "ls"));
+    auto second = holdApproval(bashRequest("two", "pwd", {{"pebblo_agent", "codex"}}));
+    EXPECT_EQ(first->readUntilClosed(), kAsk);
+    EXPECT_TRUE(second->quietFor(50));
+    state->setFocusId(QStringLiteral("agent_codex"));
+    server->sendApprovalDecision("deny");
+    EXPECT_EQ(second->readUntilClosed(), QByteArray("{\"permissionDecision\":\"deny\"}\n"));
+    EXPECT_EQ(state->focusId(), QStringLiteral("integration_n8n"));
+}
+
+TEST_F(HeldRequests, FocusIsNotRestoredWhenTheUserMovedItOrThePillWentAway)
+{
+    state->setTasks({AgentTask("integration_n8n", "n8n", "#222222", BotState::idle, {}, AgentSource::n8n),
+                     AgentTask("agent_zed", "zed", "#333333", BotState::idle, {}, AgentSource::agent)});
+    state->setFocusId(QStringLiteral("integration_n8n"));
+    auto a = holdApproval(bashRequest("a", "ls"));
+    state->setFocusId(QStringLiteral("agent_zed"));
+    server->sendApprovalDecision("allow");
+    a->readUntilClosed();
+    EXPECT_EQ(state->focusId(), QStringLiteral("agent_zed"));
+
+    auto b = holdApproval(bashRequest("b", "ls"));
+    TaskList tasks = state->tasks();
+    tasks.removeIf([](const AgentTask &t) { return t.id == QLatin1String("agent_zed"); });
+    state->setTasks(tasks);
+    server->sendApprovalDecision("allow");
+    b->readUntilClosed();
+    EXPECT_EQ(state->focusId(), QStringLiteral("integration_claude"));
+}
+
+// The old request's timer and watcher must not touch a newer request that
+// the kernel gave the same descriptor number.
+TEST_F(HeldRequests, OldTimerDoesNotEndANewerRequestOnAReusedDescriptor)
+{
+    auto a = holdApproval(bashRequest("a", "ls"));
+    time.advance(5000);
+    server->sendApprovalDecision("allow");
+    EXPECT_EQ(a->readUntilClosed(), QByteArray("{\"permissionDecision\":\"allow\"}\n"));
+    pumpFor(20);
+    auto b = holdApproval(bashRequest("b", "ls"));
+    time.advance(110000); // a's 115 s are up
+    EXPECT_TRUE(server->hasRealPendingApproval());
+    EXPECT_EQ(state->pendingApproval()->sessionId, QStringLiteral("b"));
+    EXPECT_TRUE(b->quietFor(50));
+    time.advance(5000); // b's own wait
+    EXPECT_FALSE(server->hasRealPendingApproval());
+    EXPECT_EQ(b->readUntilClosed(), QByteArray());
+
+    // Questions: the old time-out must not write the ask line to the newer one.
+    auto q1 = holdQuestion(questionRequest("q1"));
+    time.advance(1000);
+    server->sendQuestionAsk();
+    EXPECT_EQ(q1->readUntilClosed(), kAsk);
+    pumpFor(20);
+    auto q2 = holdQuestion(questionRequest("q2"));
+    time.advance(119500);
+    EXPECT_TRUE(server->hasRealPendingQuestion());
+    EXPECT_TRUE(q2->quietFor(50));
+    server->sendQuestionAnswers(QJsonObject{{"Which color should the pebble be?", "Red"}});
+    EXPECT_EQ(q2->readUntilClosed(),
+              QByteArray(R"({"answers":{"Which color should the pebble be?":"Red"},"permissionDecision":"answer"})" "\n"));
+}
+
+TEST_F(HeldRequests, EventsOfTheSameSessionEndTheCard)
+{
+    QJsonObject request = bashRequest("s1", "ls -la");
+    auto client = holdApproval(request);
+    // Other events of the pill are dropped while the card is up.
+    QJsonObject pre = request;
+    pre["hook_event_name"] = "PreToolUse";
+    server->processEvent("PreToolUse", pre);
+    EXPECT_EQ(task("integration_claude")->state, BotState::approval);
+    // A PostToolUse with another input does not dismiss it.
+    QJsonObject post = request;
+    post["hook_event_name"] = "PostToolUse";
+    post["tool_input"] = QJsonObject{{"command", "ls"}};
+    server->processEvent("PostToolUse", post);
+    EXPECT_TRUE(state->pendingApproval());
+    // Same session, tool and input (keys in another order): answered in the agent.
+    post["tool_input"] = QJsonObject{{"description", "d"}, {"command", "ls -la"}};
+    server->processEvent("PostToolUse", post);
+    EXPECT_FALSE(state->pendingApproval());
+    EXPECT_EQ(state->noteMessage(), QStringLiteral("Handled in %1.").arg(server->claudeHostName()));
+    EXPECT_EQ(client->readUntilClosed(), QByteArray());
+
+    auto again = holdApproval(bashRequest("s2", "ls"));
+    QJsonObject stop{{"hook_event_name", "Stop"}, {"session_id", "s2"}, {"term_program", "vscode"}};
+    server->processEvent("Stop", stop);
+    EXPECT_FALSE(state->pendingApproval());
+    EXPECT_EQ(task("integration_claude")->state, BotState::finished);
+    EXPECT_EQ(again->readUntilClosed(), QByteArray());
+}
+
+TEST_F(HeldRequests, DemoDecisionWritesNothing)
+{
+    collab.demo = true;
+    state->setPendingApproval(ApprovalInfo("demo_session", "Bash", "ls", "", "integration_claude"));
+    server->sendApprovalDecision("allow");
+    EXPECT_FALSE(state->pendingApproval());
+    EXPECT_TRUE(collab.calls.contains("demo decision allow"));
+    // A real request is still answered while the demo runs.
+    auto client = holdApproval(bashRequest("real", "ls"));
+    server->sendApprovalDecision("allow");
+    EXPECT_EQ(client->readUntilClosed(), QByteArray("{\"permissionDecision\":\"allow\"}\n"));
+}
+
+TEST_F(HeldRequests, QuestionRoundTripWithSingleAndMultipleChoices)
+{
+    QJsonObject request = questionRequest("unknown", {{"cwd", "/w/proj"}});
+    QJsonObject input{{"questions", QJsonArray{
+        QJsonObject{{"question", "Pick one"}, {"options", QJsonArray{QJsonObject{{"label", "a/b"}}, QJsonObject{{"label", "c"}}}}},
+        QJsonObject{{"question", "Pick many"}, {"multiSelect", true},
+                    {"options", QJsonArray{QJsonObject{{"label", "x"}}, QJsonObject{{"label", "y"}}}}},
+        QJsonObject{{"question", "Skip me"}, {"options", QJsonArray{QJsonObject{{"label", "p"}}, QJsonObject{{"label", "q"}}}}}}}};
+    request["tool_input"] = input;
+    auto client = holdQuestion(request);
+    EXPECT_EQ(state->pendingQuestion()->questions.size(), 3);
+    EXPECT_EQ(task("integration_claude")->state, BotState::question);
+    EXPECT_TRUE(state->isPinned());
+    EXPECT_EQ(server->connectionCount(), 0);
+
+    const QJsonObject answers = AskQuestion::buildAnswers(state->pendingQuestion()->questions,
+                                                          {{"a/b"}, {"x", "y"}, {}});
+    server->sendQuestionAnswers(answers);
+    const auto reply = client->readUntilClosed();
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->endsWith('\n'));
+    EXPECT_TRUE(reply->contains("\"a/b\"")); // slash not escaped
+    const QJsonObject parsed = QJsonDocument::fromJson(*reply).object();
+    EXPECT_EQ(parsed.value("permissionDecision").toString(), QStringLiteral("answer"));
+    const QJsonObject got = parsed.value("answers").toObject();
+    EXPECT_EQ(got.value("Pick one").toString(), QStringLiteral("a/b"));
+    EXPECT_EQ(got.value("Pick many").toArray(), (QJsonArray{"x", "y"}));
+    EXPECT_FALSE(got.contains("Skip me"));
+    EXPECT_TRUE(collab.calls.contains("answered integration_claude+/w/proj"));
+    EXPECT_FALSE(state->pendingQuestion());
+    EXPECT_EQ(task("integration_claude")->state, BotState::working);
+    EXPECT_EQ(state->view(), IslandView::overview);
+}
+
+TEST_F(HeldRequests, QuestionAskReleaseTimeoutAndReplacement)
+{
+    auto a = holdQuestion(questionRequest("a"));
+    server->sendQuestionAsk();
+    EXPECT_EQ(a->readUntilClosed(), kAsk);
+    server->releaseQuestionFD(); // nothing held: nothing more
+    EXPECT_EQ(state->view(), IslandView::overview);
+
+    auto b = holdQuestion(questionRequest("b"));
+    server->releaseQuestionFD();
+    EXPECT_EQ(b->readUntilClosed(), kAsk);
+    EXPECT_FALSE(state->pendingQuestion());
+    EXPECT_EQ(task("integration_claude")->state, BotState::question); // left to the next event
+
+    auto c = holdQuestion(questionRequest("c"));
+    time.advance(119999);
+    EXPECT_TRUE(c->quietFor(30));
+    time.advance(1);
+    EXPECT_EQ(c->readUntilClosed(), kAsk);
+    EXPECT_FALSE(server->hasRealPendingQuestion());
+
+    auto d = holdQuestion(questionRequest("d"));
+    auto e = holdQuestion(questionRequest("e", {{"pebblo_agent", "codex"}}));
+    EXPECT_EQ(d->readUntilClosed(), kAsk);
+    ASSERT_TRUE(pumpUntil([&] { return server->hasRealPendingQuestion(); }));
+    e->closeNow(); // the relay hangs up
+    ASSERT_TRUE(pumpUntil([&] { return !server->hasRealPendingQuestion(); }));
+    EXPECT_FALSE(state->pendingQuestion());
+    EXPECT_EQ(task("agent_codex")->state, BotState::working);
+}
+
+TEST_F(HeldRequests, QuestionsThatCannotBeShownAreAskedAtOnce)
+{
+    QJsonObject bad = questionRequest("x");
+    bad["tool_input"] = QJsonObject{{"questions", QJsonArray{}}};
+    EXPECT_EQ(immediate(bad), kAsk);
+    bad.remove("tool_input");
+    EXPECT_EQ(immediate(bad), kAsk);
+    EXPECT_EQ(immediate(questionRequest("y", {{"term_program", "no-such-terminal"}})), kAsk);
+    EXPECT_EQ(immediate(questionRequest("z", {{"term_program", ""}, {"pebblo_agent", "gemini"}})), kAsk);
+    pumpFor(30);
+    EXPECT_FALSE(state->pendingQuestion());
+
+    collab.demo = true;
+    server->sendQuestionAnswers(QJsonObject{{"q", "a"}});
+    EXPECT_TRUE(collab.calls.contains(R"(demo answers {"q":"a"})"));
+}
+
+} // namespace

@@ -1,0 +1,420 @@
+#include "hooks/hook_server.h"
+#include "hook_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+namespace {
+
+const QByteArray kOk = "{\"ok\":true}\n";
+
+struct Seen
+{
+    HookRequest::Kind kind;
+    QJsonObject payload;
+    QString name;
+    int fd;
+};
+
+class TransportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    HookServer &startServer(int receiveTimeoutMs = 5000, QString support = {})
+    {
+        HookServer::Config config;
+        config.supportDir = support.isEmpty() ? dir.path() + QStringLiteral("/Brimlet") : support;
+        config.receiveTimeoutMs = receiveTimeoutMs;
+        config.onRequest = [this](const HookRequest &r, int fd) {
+            seen.push_back({r.kind, r.payload, r.eventName, fd});
+        };
+        server = std::make_unique<HookServer>(config);
+        server->start();
+        server->waitUntilReady();
+        return *server;
+    }
+
+    QString sock() const { return server->socketPath(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<HookServer> server;
+    std::vector<Seen> seen;
+};
+
+TEST_F(TransportTest, FolderAndSocketArePrivateToTheUser)
+{
+    startServer();
+    ASSERT_TRUE(server->isListening());
+    EXPECT_EQ(QFileInfo(server->supportDir()).fileName(), QStringLiteral("Brimlet"));
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(server->supportDir()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(::lstat(QFile::encodeName(sock()).constData(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(QFileInfo(sock()).fileName(), QStringLiteral("bl.sock"));
+}
+
+TEST_F(TransportTest, SplitWritesJoinAndOnlyTheFirstLineCounts)
+{
+    startServer();
+    HookClient client(sock());
+    ASSERT_TRUE(client.connected());
+    client.write("{\"hook_event_name\":");
+    ::usleep(30000);
+    client.write("\"Stop\",\"session_id\"");
+    ::usleep(30000);
+    client.write(":\"s1\"}\n{\"hook_event_name\":\"SessionEnd\"}\n");
+    EXPECT_EQ(client.readUntilClosed(), kOk);
+    ASSERT_TRUE(pumpUntil([&] { return seen.size() == 1; }));
+    pumpFor(50);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].kind, HookRequest::Kind::Event);
+    EXPECT_EQ(seen[0].name, QStringLiteral("Stop"));
+    EXPECT_EQ(seen[0].payload.value("session_id").toString(), QStringLiteral("s1"));
+}
+
+TEST_F(TransportTest, LineWithoutNewlineIsServedOnHalfClose)
+{
+    startServer();
+    HookClient client(sock());
+    client.write("{\"hook_event_name\":\"Notification\",\"message\":\"hi\"}");
+    client.shutdownWrite();
+    EXPECT_EQ(client.readUntilClosed(), kOk);
+    ASSERT_TRUE(pumpUntil([&] { return seen.size() == 1; }));
+    EXPECT_EQ(seen[0].name, QStringLiteral("Notification"));
+}
+
+TEST_F(TransportTest, SilentClientGetsOkAfterTheReceiveTimeout)
+{
+    startServer(300);
+    HookClient client(sock());
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(client.readUntilClosed(3000), kOk);
+    EXPECT_GE(timer.elapsed(), 250);
+    pumpFor(30);
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(TransportTest, NonObjectsAndGarbageAreAcknowledgedAndDropped)
+{
+    startServer();
+    const QList<QByteArray> inputs = {"\n", "[1,2,3]\n", "42\n", "\"text\"\n", "null\n",
+                                      "{\"a\":\n", "\xff\xfe{}\n", "{\"a\":1}}\n", "true\n"};
+    for (const QByteArray &input : inputs) {
+        HookClient client(sock());
+        client.write(input);
+        EXPECT_EQ(client.readUntilClosed(), kOk) << input.toStdString();
+    }
+    pumpFor(50);
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(TransportTest, StatusLineKindWinsOverTheEventName)
+{
+    startServer();
+    HookClient client(sock());
+    client.write("{\"pebblo_kind\":\"statusline\",\"hook_event_name\":\"PermissionRequest\"}\n");
+    EXPECT_EQ(client.readUntilClosed(), kOk);
+    ASSERT_TRUE(pumpUntil([&] { return seen.size() == 1; }));
+    EXPECT_EQ(seen[0].kind, HookRequest::Kind::StatusLine);
+    EXPECT_EQ(seen[0].fd, -1);
+}
+
+TEST_F(TransportTest, MissingOrNonStringEventNameIsAnEmptyNamedEvent)
+{
+    startServer();
+    for (const QByteArray &input : {QByteArray("{}\n"), QByteArray("{\"hook_event_name\":7}\n")}) {
+        HookClient client(sock());
+        client.write(input);
+        EXPECT_EQ(client.readUntilClosed(), kOk);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return seen.size() == 2; }));
+    for (const Seen &s : seen) {
+        EXPECT_EQ(s.kind, HookRequest::Kind::Event);
+        EXPECT_TRUE(s.name.isEmpty());
+    }
+}
+
+TEST_F(TransportTest, OversizeLineStopsReadingAndIsAcknowledged)
+{
+    startServer();
+    HookClient client(sock());
+    // 3 MiB without a newline: the server stops after a bit over 1 MiB.
+    std::thread writer([fd = client.fd()] {
+        const QByteArray chunk(65536, 'x');
+        for (int i = 0; i < 48; ++i)
+            if (::send(fd, chunk.constData(), chunk.size(), MSG_NOSIGNAL) <= 0)
+                break;
+    });
+    const auto reply = client.readUntilClosed(5000);
+    ::shutdown(client.fd(), SHUT_RDWR);
+    writer.join();
+    EXPECT_EQ(reply, kOk);
+    pumpFor(30);
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(TransportTest, LargeButBoundedObjectIsServed)
+{
+    startServer();
+    HookClient client(sock());
+    const QByteArray body = "{\"hook_event_name\":\"Stop\",\"message\":\"" + QByteArray(1000000, 'm') + "\"}\n";
+    std::thread writer([&] { client.write(body); });
+    EXPECT_EQ(client.readUntilClosed(5000), kOk);
+    writer.join();
+    ASSERT_TRUE(pumpUntil([&] { return seen.size() == 1; }));
+    EXPECT_EQ(seen[0].payload.value("message").toString().size(), 1000000);
+}
+
+TEST_F(TransportTest, ThirtyThirdReaderIsClosedUntilASlotFrees)
+{
+    startServer(10000);
+    std::vector<std::unique_ptr<HookClient>> slow;
+    for (int i = 0; i < HookServer::maxConnections; ++i) {
+        slow.push_back(std::make_unique<HookClient>(sock()));
+        ASSERT_TRUE(slow.back()->connected());
+    }
+    ASSERT_TRUE(pumpUntil([&] { return server->connectionCount() == 32; }));
+
+    HookClient extra(sock());
+    ASSERT_TRUE(extra.connected());
+    EXPECT_EQ(extra.readUntilClosed(2000), QByteArray()); // closed, nothing written
+
+    slow[0]->write("{\"hook_event_name\":\"Stop\"}\n");
+    EXPECT_EQ(slow[0]->readUntilClosed(), kOk);
+    ASSERT_TRUE(pumpUntil([&] { return server->connectionCount() == 31; }));
+
+    HookClient next(sock());
+    next.write("{\"hook_event_name\":\"Stop\"}\n");
+    EXPECT_EQ(next.readUntilClosed(), kOk);
+    for (auto &c : slow)
+        c->closeNow();
+    EXPECT_TRUE(pumpUntil([&] { return server->connectionCount() == 0; }));
+}
+
+TEST_F(TransportTest, ClientOfAnotherUserIsClosedWithoutReply)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a client as another user";
+    startServer();
+    // Let the other user reach the socket, so only the peer check stops it.
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    ::chmod(QFile::encodeName(server->supportDir()).constData(), 0755);
+    ::chmod(QFile::encodeName(sock()).constData(), 0666);
+
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        char result = 'E';
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
+            int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            const QByteArray p = QFile::encodeName(sock());
+            std::memcpy(addr.sun_path, p.constData(), p.size());
+            if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) == 0) {
+                const char line[] = "{\"hook_event_name\":\"SessionStart\"}\n";
+                ::send(fd, line, sizeof(line) - 1, MSG_NOSIGNAL);
+                char buf[64];
+                const ssize_t n = ::recv(fd, buf, sizeof(buf), 0);
+                // Closed unread, the kernel may report a reset: no reply either way.
+                result = (n == 0 || (n < 0 && errno == ECONNRESET)) ? 'C' : n > 0 ? 'R' : 'X';
+            } else {
+                result = 'N';
+            }
+        }
+        ::write(pipeFds[1], &result, 1);
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    char result = 0;
+    ASSERT_EQ(::read(pipeFds[0], &result, 1), 1);
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_EQ(result, 'C'); // connected, then closed with no reply
+    pumpFor(50);
+    EXPECT_TRUE(seen.empty());
+
+    // The own user is still served.
+    HookClient own(sock());
+    own.write("{}\n");
+    EXPECT_EQ(own.readUntilClosed(), kOk);
+}
+
+// A support folder whose socket path has exactly `length` bytes.
+QString supportDirForSocketLength(const QString &base, int length)
+{
+    QString dir = base;
+    const int tail = 8; // "/bl.sock"
+    while (dir.size() + tail < length) {
+        const int room = length - tail - dir.size() - 1;
+        dir += QLatin1Char('/') + QString(std::min(room, 40), QLatin1Char('d'));
+        if (room <= 0)
+            break;
+    }
+    return dir;
+}
+
+TEST_F(TransportTest, SocketPathOfTheFieldSizeIsAcceptedOneMoreIsRefused)
+{
+    const int cap = static_cast<int>(sizeof(sockaddr_un::sun_path));
+    ASSERT_EQ(cap, 108);
+    const QString exact = supportDirForSocketLength(dir.path(), cap);
+    ASSERT_EQ((exact + "/bl.sock").size(), cap);
+    startServer(5000, exact);
+    ASSERT_TRUE(server->isListening());
+    {
+        HookClient client(sock());
+        ASSERT_TRUE(client.connected());
+        client.write("{}\n");
+        EXPECT_EQ(client.readUntilClosed(), kOk);
+    }
+    server.reset();
+
+    const QString over = supportDirForSocketLength(dir.path() + "/o", cap + 1);
+    ASSERT_EQ((over + "/bl.sock").size(), cap + 1);
+    startServer(5000, over);
+    EXPECT_FALSE(server->isListening());
+    EXPECT_FALSE(QFileInfo::exists(over + "/bl.sock"));
+    EXPECT_TRUE(appLogText().contains(QStringLiteral("HookServer: socket path too long (%1 bytes, max 108): %2")
+                                          .arg(cap + 1).arg(over + "/bl.sock").toUtf8()));
+}
+
+TEST_F(TransportTest, StaleSocketIsReplacedWithAPrivateOne)
+{
+    const QString support = dir.path() + "/Brimlet";
+    QDir().mkpath(support);
+    const QByteArray path = QFile::encodeName(support + "/bl.sock");
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::memcpy(addr.sun_path, path.constData(), path.size());
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)), 0);
+        ::close(fd); // left behind, nobody listening
+        ::chmod(path.constData(), 0644);
+    }
+    startServer(5000, support);
+    ASSERT_TRUE(server->isListening());
+    struct stat st;
+    ASSERT_EQ(::lstat(path.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    HookClient client(sock());
+    client.write("{}\n");
+    EXPECT_EQ(client.readUntilClosed(), kOk);
+}
+
+TEST_F(TransportTest, RegularFileAtTheSocketPathIsLeftAloneAndReported)
+{
+    const QString support = dir.path() + "/Brimlet";
+    QDir().mkpath(support);
+    QFile file(support + "/bl.sock");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+    startServer(5000, support);
+    EXPECT_FALSE(server->isListening());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("keep me"));
+    EXPECT_TRUE(appLogText().contains("exists and is not a socket"));
+}
+
+TEST_F(TransportTest, SecondInstanceLeavesTheLiveSocketToTheFirst)
+{
+    startServer();
+    ASSERT_TRUE(server->isListening());
+    HookServer::Config config;
+    config.supportDir = server->supportDir();
+    {
+        HookServer second(config);
+        second.start();
+        EXPECT_FALSE(second.waitUntilReady());
+    }
+    EXPECT_TRUE(appLogText().contains("another Pebblo is already listening on"));
+    // The first still owns and serves the path, also after the second went away.
+    HookClient client(sock());
+    ASSERT_TRUE(client.connected());
+    client.write("{\"hook_event_name\":\"Stop\"}\n");
+    EXPECT_EQ(client.readUntilClosed(), kOk);
+}
+
+TEST_F(TransportTest, AcceptSurvivesRunningOutOfDescriptors)
+{
+    startServer();
+    const int spare = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(spare, 0);
+
+    rlimit old;
+    ::getrlimit(RLIMIT_NOFILE, &old);
+    rlimit low = old;
+    low.rlim_cur = std::min<rlim_t>(old.rlim_cur, 4096);
+    ::setrlimit(RLIMIT_NOFILE, &low);
+    std::vector<int> fillers;
+    for (;;) {
+        const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            break;
+        fillers.push_back(fd);
+        if (fillers.size() > 200000)
+            break;
+    }
+    ASSERT_EQ(errno, EMFILE);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray p = QFile::encodeName(sock());
+    std::memcpy(addr.sun_path, p.constData(), p.size());
+    ASSERT_EQ(::connect(spare, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)), 0);
+    ::usleep(300000); // accept fails meanwhile
+    for (int fd : fillers)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    const char line[] = "{}\n";
+    ::send(spare, line, 3, MSG_NOSIGNAL);
+    char buf[32];
+    pollfd pfd{spare, POLLIN, 0};
+    ASSERT_GT(::poll(&pfd, 1, 3000), 0);
+    const ssize_t n = ::recv(spare, buf, sizeof(buf), 0);
+    ::close(spare);
+    EXPECT_EQ(QByteArray(buf, n > 0 ? n : 0), kOk);
+    // The accept after that one failed while the descriptors were gone; a
+    // later relay must still be served.
+    HookClient later(sock());
+    later.write("{}\n");
+    EXPECT_EQ(later.readUntilClosed(), kOk);
+    // Logging itself needs a descriptor, so the line is written on recovery.
+    EXPECT_TRUE(appLogText().contains("HookServer: accept failed (Too many open files)"));
+}
+
+TEST_F(TransportTest, StopUnlinksTheSocketAndEndsTheThreads)
+{
+    startServer();
+    HookClient pending(sock()); // a reader that is still waiting
+    ASSERT_TRUE(pumpUntil([&] { return server->connectionCount() == 1; }));
+    pending.write("{}\n");
+    server->stop();
+    EXPECT_EQ(server->connectionCount(), 0);
+    EXPECT_FALSE(QFileInfo::exists(sock()));
+}
+
+} // namespace
