@@ -575,7 +575,7 @@ std::optional<QString> HookInstaller::mergedHermesConfig(const std::optional<QSt
                     add << in2 + QStringLiteral("transport: pebblo");
                 if (fallback < 0)
                     add << in2 + QStringLiteral("transport_fallback: builtin");
-                insertAt(approval + 1, add);
+                insertAt(aEnd, add);
             }
         }
     } else {
@@ -659,9 +659,11 @@ std::optional<QString> HookInstaller::interpreterFromShebang(const QString &path
         const QString name = trimBlanks(line.mid(13));
         int code = -1;
         const QString found = runCapture(m_paths.which, {name}, 3000, &code).trimmed();
-        if (code == -1 && found.isEmpty())
+        // which prints its usage on stdout for a name that looks like an
+        // option ("-S python3 -u"): only a found absolute path counts.
+        if (code != 0 || !QDir::isAbsolutePath(found))
             return std::nullopt;
-        return found.isEmpty() ? std::nullopt : std::optional<QString>(found);
+        return found;
     }
     return line.isEmpty() ? std::nullopt : std::optional<QString>(line);
 }
