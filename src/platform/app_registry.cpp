@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSettings>
+#include <QHash>
 
 #include <atomic>
 
@@ -35,6 +35,45 @@ QString desktopIdOfFile(const QString &path)
         return QString();
     base.chop(8);
     return base;
+}
+
+// The keys of the [Desktop Entry] group, values with the format's escapes
+// (\s \n \t \r \\) resolved. Localised keys are left out.
+QHash<QString, QString> desktopEntry(const QString &path)
+{
+    QHash<QString, QString> values;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 1024 * 1024)
+        return values;
+    bool inEntry = false;
+    for (const QByteArray &raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            inEntry = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (!inEntry || eq <= 0)
+            continue;
+        const QString key = line.left(eq).trimmed();
+        if (key.contains(QLatin1Char('[')) || values.contains(key))
+            continue;
+        const QString value = line.mid(eq + 1).trimmed();
+        QString out;
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            if (value[i] == u'\\' && i + 1 < value.size()) {
+                const QChar n = value[++i];
+                out += n == u's' ? QChar(u' ') : n == u'n' ? QChar(u'\n') : n == u't' ? QChar(u'\t')
+                     : n == u'r' ? QChar(u'\r') : n;
+            } else {
+                out += value[i];
+            }
+        }
+        values.insert(key, out);
+    }
+    return values;
 }
 
 } // namespace
@@ -190,11 +229,10 @@ bool ProcAppRegistry::launch(const QString &desktopId)
     const auto path = desktopFile(desktopId);
     if (!path)
         return false;
-    QSettings entry(*path, QSettings::IniFormat);
-    entry.beginGroup(QStringLiteral("Desktop Entry"));
-    if (entry.value(QStringLiteral("Hidden")).toString() == QLatin1String("true"))
+    const QHash<QString, QString> entry = desktopEntry(*path);
+    if (entry.value(QStringLiteral("Hidden")) == QLatin1String("true"))
         return false;
-    const QStringList args = execArguments(entry.value(QStringLiteral("Exec")).toString());
+    const QStringList args = execArguments(entry.value(QStringLiteral("Exec")));
     if (args.isEmpty())
         return false;
     // Started directly, never through a shell.
