@@ -65,6 +65,37 @@ int countItems(const QString &account)
     return n;
 }
 
+// Writes an item the way another program might, with bytes of its choosing.
+bool storeRaw(const QString &account, const QByteArray &bytes)
+{
+    GError *error = nullptr;
+    SecretService *service = secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION,
+                                                      nullptr, &error);
+    if (!service)
+        return false;
+    SecretCollection *collection =
+        secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
+    bool ok = false;
+    if (collection) {
+        GHashTable *attrs = g_hash_table_new(g_str_hash, g_str_equal);
+        g_hash_table_insert(attrs, (gpointer) "service", (gpointer) LibsecretBackend::defaultService);
+        const QByteArray acc = account.toUtf8();
+        g_hash_table_insert(attrs, (gpointer) "account", (gpointer) acc.constData());
+        SecretValue *value = secret_value_new(bytes.constData(), bytes.size(), "application/octet-stream");
+        SecretItem *item = secret_item_create_sync(collection, nullptr, attrs, "raw", value,
+                                                   SECRET_ITEM_CREATE_REPLACE, nullptr, &error);
+        ok = item != nullptr;
+        if (item)
+            g_object_unref(item);
+        secret_value_unref(value);
+        g_hash_table_unref(attrs);
+        g_object_unref(collection);
+    }
+    g_clear_error(&error);
+    g_object_unref(service);
+    return ok;
+}
+
 bool lockDefaultCollection()
 {
     GError *error = nullptr;
@@ -107,6 +138,8 @@ TEST(KeyringFirst, StoresUpdatesInPlaceAndRemoves)
     EXPECT_EQ(store.get("resend-from"), QString(""));
     ASSERT_TRUE(store.set("github-token", unicodeValue));
     ASSERT_TRUE(store.set("custom-unlisted", "x"));
+    ASSERT_TRUE(storeRaw("figma-token", QByteArray("\xff\xfe not text", 11)));
+    ASSERT_TRUE(storeRaw("airtable-api-key", QByteArray("written elsewhere")));
 
     ASSERT_TRUE(store.set("slack-token", "xoxb-1"));
     EXPECT_EQ(countItems("slack-token"), 1);
@@ -129,6 +162,9 @@ TEST(KeyringRestart, ReadsBackWhatWasStored)
     EXPECT_EQ(store.get("github-token"), unicodeValue);
     EXPECT_FALSE(store.get("slack-token").has_value());
     EXPECT_FALSE(store.get("custom-unlisted").has_value()); // stored, but not a listed name
+    EXPECT_FALSE(store.get("figma-token").has_value());     // not UTF-8
+    EXPECT_EQ(countItems("figma-token"), 1);
+    EXPECT_EQ(store.get("airtable-api-key"), QString("written elsewhere"));
     EXPECT_EQ(countItems("custom-unlisted"), 1);
     EXPECT_EQ(countItems("anthropic-api-key"), 1);
 

@@ -62,6 +62,11 @@ inner_keyring() {
     trap 'stop_keyring; kill $MONITOR 2>/dev/null || true' EXIT
     start_keyring
     local rc=0
+    if ! dbus-send --session --print-reply --dest=org.freedesktop.secrets /org/freedesktop/secrets \
+        org.freedesktop.Secret.Service.ReadAlias string:default | grep -q '/collection/login"'; then
+        echo "FAIL: the default alias is not the login collection" >&2
+        rc=1
+    fi
     "$BIN" --gtest_filter='KeyringFirst.*' || rc=1
     "$BIN" --gtest_filter='KeyringRestart.*' || rc=1
     PEBBLO_IT_UNLOCK_CMD="$SELF --unlock" "$BIN" --gtest_filter='KeyringLocked.*' || rc=1
