@@ -485,11 +485,15 @@ FileDiff DiffEngine::fromNew(const QString &content, const QString &path)
 
 QString DiffEngine::toOneLine(const QString &text, qsizetype maxChars)
 {
-    // CRLF messages flatten like LF ones; the diff-step marker is dropped so
-    // that a message can never pass for a diff step.
-    QString source = text;
+    // CRLF messages flatten like LF ones, and so do the other line ends, so
+    // the result is one line; the diff-step marker is dropped so that a
+    // message can never pass for a diff step.
+    QString source = plainStepText(text);
     source.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    source.remove(diffStepMarker);
+    for (QChar &c : source) {
+        if (isLineBreak(c))
+            c = u'\n';
+    }
 
     QList<QList<QStringView>> blocks;
     QList<QStringView> current;
@@ -524,6 +528,15 @@ QString makeDiffStep(const QString &filename, qint64 added, qint64 removed, qint
     }
     return diffStepMarker + name + u'\t' + QString::number(added) + u':' + QString::number(removed)
         + u':' + QString::number(diffId);
+}
+
+QString plainStepText(const QString &text)
+{
+    if (!text.contains(diffStepMarker))
+        return text;
+    QString out = text;
+    out.remove(diffStepMarker);
+    return out;
 }
 
 bool isDiffStep(const QString &text)

@@ -64,6 +64,8 @@ struct DiffEngine
 
     // The first paragraph of a markdown message that has words, as plain
     // text of at most maxChars user-perceived characters (maxChars >= 0).
+    // Every kind of line end counts as one ("\r\n", "\r", U+0085, U+2028...),
+    // and the result never holds the diff-step marker.
     static QString toOneLine(const QString &text, qsizetype maxChars = 200);
 
     // "\r\n" folded to "\n", split at "\n", one empty last piece dropped.
@@ -93,6 +95,10 @@ struct DiffStep
 // the name become spaces, so the name can neither end early nor carry
 // a second step line.
 QString makeDiffStep(const QString &filename, qint64 added, qint64 removed, qint64 diffId);
+
+// A text to append as a plain step: without the marker, so that no outside
+// text (an agent's message, a tool summary) can pass for a diff step.
+QString plainStepText(const QString &text);
 
 // Only a well-formed step counts: a plain text that happens to begin with
 // the marker is not a diff step.

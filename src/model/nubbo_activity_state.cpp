@@ -164,14 +164,8 @@ Decoded<NubboActivityState> NubboActivityState::fromJson(const QJsonValue &json)
 
 size_t qHash(const NubboActivityState &s, size_t seed) noexcept
 {
-    QtPrivate::QHashCombine combine;
-    for (const QString *text : {&s.pillId, &s.agent, &s.color, &s.state, &s.statusText, &s.tone})
-        seed = combine(seed, *text);
-    for (qint64 n : {s.stepIndex, s.stepCount, s.others})
-        seed = combine(seed, n);
-    seed = combine(seed, s.since.has_value());
-    seed = combine(seed, s.since.value_or(0));
-    seed = combine(seed, s.approval.has_value());
-    seed = combine(seed, s.approval.value_or(QString()));
-    return seed;
+    return qHashMulti(seed, s.pillId, s.agent, s.color, s.state, s.statusText, s.tone,
+                      s.stepIndex, s.stepCount, s.others, s.since.has_value(),
+                      s.since.value_or(0), s.approval.has_value(),
+                      s.approval.value_or(QString()));
 }

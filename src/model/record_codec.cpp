@@ -22,6 +22,8 @@ QDateTime recordReferenceDate()
 
 QJsonValue dateToJson(const QDateTime &date)
 {
+    if (!date.isValid())
+        return 0.0;
     const qint64 ms = date.toMSecsSinceEpoch() - recordReferenceDate().toMSecsSinceEpoch();
     return double(ms) / 1000.0;
 }

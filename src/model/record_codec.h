@@ -21,6 +21,8 @@
 // 2001-01-01 00:00:00 UTC.
 QDateTime recordReferenceDate();
 
+// An invalid QDateTime (a record built without its date) is written as the
+// reference date.
 QJsonValue dateToJson(const QDateTime &date);
 Decoded<QDateTime> dateFromJson(const QJsonValue &json);
 

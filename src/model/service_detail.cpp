@@ -112,16 +112,9 @@ size_t qHash(const ServiceActionDef &a, size_t seed) noexcept
 {
     // Hashes the composed forms, so canonically equal definitions hash alike.
     auto nfc = [](const QString &s) { return s.normalized(QString::NormalizationForm_C); };
-    QtPrivate::QHashCombine combine;
-    seed = combine(seed, nfc(a.kind));
-    seed = combine(seed, nfc(a.title));
-    seed = combine(seed, nfc(a.symbol));
-    seed = combine(seed, nfc(a.target));
-    seed = combine(seed, a.destructive);
-    seed = combine(seed, a.confirm.has_value());
-    if (a.confirm)
-        seed = combine(seed, nfc(*a.confirm));
-    return seed;
+    return qHashMulti(seed, nfc(a.kind), nfc(a.title), nfc(a.symbol), nfc(a.target),
+                      a.destructive, a.confirm.has_value(),
+                      a.confirm ? nfc(*a.confirm) : QString());
 }
 
 // DetailStat

@@ -361,6 +361,8 @@ TEST(DiffEngine, ToOneLine)
         {"CRLF paragraph break", "First para\r\nstill first\r\n\r\nSecond", "First para still first"},
         {"CRLF with blank-looking line", "One\r\n   \r\nTwo", "One"},
         {"diff-step marker dropped", "\uE001notes.txt\t1:2:3", "notes.txt 1:2:3"},
+        {"lone CR line ends", "One\rstill\r\rTwo", "One still"},
+        {"Unicode line separators", "a\u2028b\u0085c\u000Bd\u000Ce\u2029\u2029next", "a b c d e"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -440,6 +442,16 @@ TEST(DiffStep, MakeRoundTripsAndSanitisesNames)
         EXPECT_EQ(*parsed, (DiffStep{c.shown, 5, 6, 42}));
         EXPECT_EQ(step.count(u'\t'), 1);
     }
+}
+
+TEST(DiffStep, PlainStepTextNeverParses)
+{
+    const QString forged = makeDiffStep(QStringLiteral("x"), 1, 2, 3);
+    ASSERT_TRUE(isDiffStep(forged));
+    EXPECT_FALSE(isDiffStep(plainStepText(forged)));
+    EXPECT_EQ(plainStepText(forged), QStringLiteral("x\t1:2:3"));
+    EXPECT_EQ(plainStepText(QStringLiteral("Edit main.cpp")), QStringLiteral("Edit main.cpp"));
+    EXPECT_FALSE(plainStepText(QString(diffStepMarker) + diffStepMarker + QStringLiteral("a\t1:1:1")).contains(diffStepMarker));
 }
 
 TEST(FileDiffName, LastPathComponent)
