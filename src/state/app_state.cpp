@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QThread>
 
 #include <algorithm>
 #include <limits>
@@ -320,6 +321,8 @@ template <typename T, typename After>
 void AppState::assign(const QByteArray &name, Published<T> &property, T value,
                       void (AppState::*changed)(), After &&after)
 {
+    // Hook-server threads and fetches must hand their work to the main thread.
+    Q_ASSERT(QThread::currentThread() == thread());
     Q_EMIT willChange(name);
     property.publish(value);
     const T old = property.exchange(std::move(value));
