@@ -347,7 +347,7 @@ void startDeadlineOnMain(const std::shared_ptr<Reading> &reading, std::int64_t d
     });
 }
 
-void runReading(std::shared_ptr<Reading> reading, QString program, QString ownPath,
+void runReading(std::shared_ptr<Reading> reading, QString home, QString ownPath,
                 std::int64_t deadlineMs, std::int64_t graceMs)
 {
     sigset_t pipeSet;
@@ -355,8 +355,13 @@ void runReading(std::shared_ptr<Reading> reading, QString program, QString ownPa
     sigaddset(&pipeSet, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipeSet, nullptr);
 
+    const std::optional<QString> program = CodexPlanGauge::codexExecutable(home, ownPath);
+    if (!program) {
+        onMain([reading] { finishOnMain(reading, std::nullopt); });
+        return;
+    }
     int in = -1, out = -1;
-    const pid_t pid = spawnCodex(program, childPathVariable(program, ownPath), in, out);
+    const pid_t pid = spawnCodex(*program, childPathVariable(*program, ownPath), in, out);
     if (pid < 0) {
         onMain([reading] { finishOnMain(reading, std::nullopt); });
         return;
@@ -458,10 +463,16 @@ void CodexPlanGauge::fetch(Done done, const CodexFetchOptions &options)
     }
     const QString home = options.home.isEmpty() ? QDir::homePath() : options.home;
     const QString ownPath = options.pathVariable ? *options.pathVariable : qEnvironmentVariable("PATH");
-    const std::optional<QString> program = codexExecutable(home, ownPath);
-    if (!program) {
-        done(std::nullopt);
-        return;
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        // A reading cut short by quitting leaves no codex behind.
+        static const bool watching = [app] {
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] {
+                if (const auto &running = inFlight())
+                    running->signalGroup(SIGKILL);
+            });
+            return true;
+        }();
+        Q_UNUSED(watching);
     }
     auto reading = std::make_shared<Reading>();
     reading->scheduler = options.scheduler ? options.scheduler : &Scheduler::main();
@@ -469,7 +480,8 @@ void CodexPlanGauge::fetch(Done done, const CodexFetchOptions &options)
     reading->killGraceMs = options.killGraceMs;
     reading->waiters.push_back(std::move(done));
     inFlight() = reading;
-    std::thread(runReading, reading, *program, ownPath, options.deadlineMs, options.killGraceMs).detach();
+    // The search for the program and the exchange both run off the main thread.
+    std::thread(runReading, reading, home, ownPath, options.deadlineMs, options.killGraceMs).detach();
 }
 
 std::optional<CodexPlanUsage> CodexPlanGauge::parse(const QJsonObject &result, const Clock &clock)

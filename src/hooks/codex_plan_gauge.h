@@ -49,9 +49,9 @@ public:
     static std::optional<QString> codexExecutable(const QString &home, const QString &pathVariable);
     static std::optional<QString> codexExecutable();
 
-    // Calls `done` exactly once on the main thread: with nothing at once
-    // when no codex is found, otherwise after the reading. Main thread only.
-    // Fits CodexPlanFetcher.
+    // Calls `done` exactly once on the main thread, later: with nothing when
+    // no codex is found or the reading fails. Main thread only. Fits
+    // CodexPlanFetcher.
     static void fetch(std::function<void(std::optional<CodexPlanUsage>)> done);
     static void fetch(std::function<void(std::optional<CodexPlanUsage>)> done,
                       const CodexFetchOptions &options);

@@ -209,8 +209,9 @@ TEST_F(CodexFetchTest, RepeatedFetchesShareOneChild)
 TEST_F(CodexFetchTest, NoProgramOrUnstartableProgram)
 {
     fetch();
-    EXPECT_EQ(m_calls, 1) << "nothing to run: answered at once";
+    ASSERT_TRUE(waitDone(1, 3000));
     EXPECT_FALSE(m_result);
+    EXPECT_EQ(m_time.pending(), 0u) << "nothing launched, no deadline";
 
     // An executable file the system cannot run.
     ASSERT_TRUE(writeExecutable(dir() + "/codex", QByteArray("\x7f" "ELF garbage", 11)));
