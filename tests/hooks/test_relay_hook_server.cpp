@@ -1,0 +1,127 @@
+// The installed relay against the real hook server: the relay files come
+// from the server's start, and decisions made on the island's cards reach
+// each agent in the shape that agent reads.
+#include "hook_server_fixture.h"
+#include "hook_test_support.h"
+#include "relay_test_peer.h"
+
+#include "hooks/relay_files.h"
+
+#include <QJsonArray>
+
+namespace {
+
+class RelayWithHookServer : public HookServerTest
+{
+protected:
+    void SetUp() override
+    {
+        HookServerTest::SetUp();
+        HookServer::Config c = config();
+        const QString support = c.supportDir;
+        c.installHookScript = [support] { RelayFiles::install(support); };
+        server = std::make_unique<HookServer>(c);
+        server->start();
+        ASSERT_TRUE(server->waitUntilReady());
+        wrapper = server->hookScriptPath();
+        ASSERT_TRUE(QFileInfo(wrapper).isExecutable());
+    }
+
+    // Starts the relay like an agent does, without waiting for it.
+    std::unique_ptr<QProcess> start(const QStringList &args, const QByteArray &input, const QMap<QString, QString> &env)
+    {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment e;
+        e.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+        for (auto it = env.begin(); it != env.end(); ++it)
+            e.insert(it.key(), it.value());
+        p->setProcessEnvironment(e);
+        p->start(QStringLiteral("/bin/sh"), QStringList{wrapper} + args);
+        p->waitForStarted();
+        p->write(input);
+        p->closeWriteChannel();
+        return p;
+    }
+
+    QByteArray finish(QProcess &p)
+    {
+        EXPECT_TRUE(pumpUntil([&] { return p.waitForFinished(1); }, 10000));
+        EXPECT_EQ(p.exitCode(), 0);
+        return p.readAllStandardOutput().trimmed();
+    }
+
+    QString wrapper;
+};
+
+const QMap<QString, QString> kVSCode{{QStringLiteral("TERM_PROGRAM"), QStringLiteral("vscode")}};
+
+} // namespace
+
+TEST_F(RelayWithHookServer, ClaudePermissionAllowAndDenyFromTheCard)
+{
+    const QByteArray request = readFixture(QStringLiteral("agents/claude.PermissionRequest.Bash.json"));
+    const std::pair<const char *, QByteArray> cases[] = {
+        {"allow", R"({"hookSpecificOutput":{"hookEventName":"PermissionRequest","decision":{"behavior":"allow"}}})"},
+        {"deny", R"({"hookSpecificOutput":{"hookEventName":"PermissionRequest","decision":{"behavior":"deny","message":"Denied in Pebblo."}}})"},
+        {"always", ""}, // left to Claude's own dialog
+    };
+    for (const auto &[decision, expected] : cases) {
+        auto relay = start({}, request, kVSCode);
+        ASSERT_TRUE(pumpUntil([&] { return server->hasRealPendingApproval(); }, 10000));
+        EXPECT_EQ(state->pendingApproval()->command, QStringLiteral("echo pebble-test > out.txt"));
+        server->sendApprovalDecision(QString::fromLatin1(decision));
+        EXPECT_EQ(finish(*relay), expected) << decision;
+    }
+}
+
+TEST_F(RelayWithHookServer, CopilotPermissionGetsACardAndTheBehaviorAnswer)
+{
+    QByteArray request;
+    QFile f(QStringLiteral(PEBBLO_FIXTURES "/agents/copilot.perm-allow.hooks.jsonl"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (jsonOf(line).value(QStringLiteral("event")) == QJsonValue(QStringLiteral("permissionRequest")))
+            request = QJsonDocument(jsonOf(line).value(QStringLiteral("stdin")).toObject()).toJson(QJsonDocument::Compact);
+    auto relay = start({QStringLiteral("--agent"), QStringLiteral("copilot"), QStringLiteral("permissionRequest")}, request, {});
+    ASSERT_TRUE(pumpUntil([&] { return server->hasRealPendingApproval(); }, 10000));
+    EXPECT_EQ(state->pendingApproval()->pillId, QStringLiteral("agent_copilot"));
+    server->sendApprovalDecision(QStringLiteral("allow"));
+    EXPECT_EQ(finish(*relay), R"({"behavior":"allow"})");
+}
+
+TEST_F(RelayWithHookServer, RequestsWithoutACardGoBackToTheAgentAtOnce)
+{
+    // A plain terminal without terminal cards, Gemini, OpenCode: the server
+    // answers "ask" and the relay hands the decision to the agent's prompt.
+    QElapsedTimer t;
+    t.start();
+    auto claude = start({}, readFixture(QStringLiteral("agents/claude.PermissionRequest.Bash.json")), {});
+    EXPECT_EQ(finish(*claude), "");
+    auto opencode = start({QStringLiteral("--agent"), QStringLiteral("opencode")},
+                          R"({"hook_event_name":"PermissionRequest","tool_name":"bash","tool_input":{"command":"ls"}})", {});
+    EXPECT_EQ(finish(*opencode), "");
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_FALSE(server->hasRealPendingApproval());
+}
+
+TEST_F(RelayWithHookServer, QuestionAnsweredOnTheCard)
+{
+    const QByteArray request = readFixture(QStringLiteral("agents/claude.PreToolUse.AskUserQuestion.json"));
+    auto relay = start({QStringLiteral("--ask")}, request, kVSCode);
+    ASSERT_TRUE(pumpUntil([&] { return server->hasRealPendingQuestion(); }, 10000));
+    server->sendQuestionAnswers(QJsonObject{{QStringLiteral("Which color should the pebble be?"), QStringLiteral("Red")}});
+    const QJsonObject out = jsonOf(finish(*relay)).value(QStringLiteral("hookSpecificOutput")).toObject();
+    EXPECT_EQ(out.value(QStringLiteral("permissionDecision")).toString(), QStringLiteral("allow"));
+    const QJsonObject updated = out.value(QStringLiteral("updatedInput")).toObject();
+    EXPECT_EQ(updated.value(QStringLiteral("answers")).toObject(),
+              (QJsonObject{{QStringLiteral("Which color should the pebble be?"), QStringLiteral("Red")}}));
+    EXPECT_EQ(updated.value(QStringLiteral("questions")).toArray().size(), 1);
+}
+
+TEST_F(RelayWithHookServer, OrdinaryEventsReachTheState)
+{
+    auto relay = start({QStringLiteral("--agent"), QStringLiteral("codex")},
+                       readFixture(QStringLiteral("agents/codex.PreToolUse.Bash.json")), {});
+    EXPECT_EQ(finish(*relay), "");
+    EXPECT_TRUE(pumpUntil([&] { return task(QStringLiteral("agent_codex")) != nullptr; }, 5000));
+}
