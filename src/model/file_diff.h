@@ -71,7 +71,7 @@ struct DiffEngine
     // "\r\n" folded to "\n", split at "\n", one empty last piece dropped.
     static QList<QString> splitLines(const QString &text);
 
-    // Both texts of an edit together, counted in UTF-8 bytes without encoding.
+    // The UTF-8 size of a text, counted without encoding it.
     static qsizetype utf8Size(const QString &text);
 };
 

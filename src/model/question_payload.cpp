@@ -114,18 +114,44 @@ std::optional<QuestionPayload::Selections> QuestionPayload::decodeSelections(con
     return *selections;
 }
 
+namespace {
+
+constexpr char16_t kUnitSeparator = 0x1F;
+constexpr char16_t kRecordSeparator = 0x1E;
+constexpr char16_t kEscape = 0x1B;
+
+// A question or label that holds a separator would otherwise let two
+// different questions join to the same text; texts without them (all real
+// ones) are taken unchanged.
+QString escapedPart(const QString &text)
+{
+    if (!text.contains(QChar(kUnitSeparator)) && !text.contains(QChar(kRecordSeparator))
+        && !text.contains(QChar(kEscape)))
+        return text;
+    QString out;
+    out.reserve(text.size() + 4);
+    for (QChar c : text) {
+        if (c == QChar(kUnitSeparator) || c == QChar(kRecordSeparator) || c == QChar(kEscape))
+            out += QChar(kEscape);
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
 QString QuestionPayload::fingerprint() const
 {
     QStringList records;
     records.reserve(items.size());
     for (const Item &item : items) {
-        QStringList parts{item.question,
+        QStringList parts{escapedPart(item.question),
                           item.multiSelect ? QStringLiteral("multi") : QStringLiteral("single")};
         for (const Option &option : item.options)
-            parts << option.label;
-        records << parts.join(QChar(0x1F));
+            parts << escapedPart(option.label);
+        records << parts.join(QChar(kUnitSeparator));
     }
-    const QByteArray digest = QCryptographicHash::hash(records.join(QChar(0x1E)).toUtf8(),
+    const QByteArray digest = QCryptographicHash::hash(records.join(QChar(kRecordSeparator)).toUtf8(),
                                                        QCryptographicHash::Sha256);
     return QString::fromLatin1(digest.toHex());
 }

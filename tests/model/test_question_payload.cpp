@@ -34,6 +34,24 @@ TEST(QuestionPayload, FingerprintKnownVectors)
               "8165f12799c7b79f1692aa95f260d56770477899f5ae9fcf24d865e6f32725d8");
 }
 
+TEST(QuestionPayload, FingerprintSeparatorsInTextCannotForgeAnotherQuestion)
+{
+    const QString us(QChar(0x1F)), rs(QChar(0x1E));
+    // Joined plainly, each pair would give the same text and the same digest.
+    const QList<std::pair<QuestionPayload, QuestionPayload>> pairs = {
+        {QuestionPayload{{item("A" + us + "single" + us + "B", false, {})}},
+         QuestionPayload{{item("A", false, {"B", "single"})}}},
+        {QuestionPayload{{item("Q", false, {"A" + rs + "R" + us + "multi"})}},
+         QuestionPayload{{item("Q", false, {"A"}), item("R", true, {})}}},
+        {QuestionPayload{{item("Q", false, {"A" + QString(QChar(0x1B)), "B"})}},
+         QuestionPayload{{item("Q", false, {"A" + QString(QChar(0x1B)) + us + "B"})}}},
+    };
+    for (const auto &[a, b] : pairs) {
+        EXPECT_NE(a.fingerprint(), b.fingerprint());
+        EXPECT_EQ(a.fingerprint().size(), 64);
+    }
+}
+
 TEST(QuestionPayload, FingerprintIgnoresHeadersAndDescriptionsNotOrder)
 {
     const QuestionPayload base{{item("Q1", false, {"A", "B"}), item("Q2", true, {"C", "D"})}};
