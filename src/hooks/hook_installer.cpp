@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -77,10 +78,8 @@ HookInstallerPaths HookInstallerPaths::fromEnvironment()
 {
     HookInstallerPaths p;
     p.home = QDir::homePath();
-    QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    if (data.isEmpty() || !QDir::isAbsolutePath(data))
-        data = p.home + QStringLiteral("/.local/share");
-    p.supportDir = data + QStringLiteral("/Brimlet");
+    // The same folder as the hook server's: the relay finds the socket beside itself.
+    p.supportDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Brimlet");
     return p;
 }
 

@@ -20,7 +20,7 @@ struct HookInstallerPaths
     QString which = QStringLiteral("/usr/bin/which");
 
     QString hookScriptPath() const { return supportDir + QStringLiteral("/bl-hook"); }
-    // $HOME, and "Brimlet" in $XDG_DATA_HOME (default ~/.local/share).
+    // $HOME, and "Brimlet" in the XDG data folder (the hook server's support folder).
     static HookInstallerPaths fromEnvironment();
 };
 
