@@ -199,15 +199,14 @@ bool LibsecretBackend::save(const QString &name, const QString &value)
     GList *items = search(service, serviceName, &account, false, deadline.get(), &ok);
     if (ok && items) {
         // Update in place, like the first write made it. A locked item is not
-        // unlocked (that would prompt) and is not shadowed by a new one.
+        // unlocked (that would prompt); when every copy is locked the save
+        // fails rather than add a new item beside the locked one.
         stored = true;
         bool any = false;
         for (GList *l = items; l; l = l->next) {
             SecretItem *item = SECRET_ITEM(l->data);
-            if (secret_item_get_locked(item)) {
-                stored = false;
+            if (secret_item_get_locked(item))
                 continue;
-            }
             SecretValue *sv = secret_value_new(bytes.constData(), bytes.size(), "text/plain");
             ErrorHolder err;
             const bool done = secret_item_set_secret_sync(item, sv, deadline.get(), err.out());

@@ -512,11 +512,15 @@ bool JsonSettingsStore::writeNow()
 
     const QFileInfo info(m_path);
     const QString dir = info.absolutePath();
+    const bool existed = QFileInfo::exists(dir);
     if (!QDir().mkpath(dir)) {
         qWarning().noquote() << "settings: cannot create" << dir;
         return false;
     }
-    ::chmod(QFile::encodeName(dir).constData(), 0700);
+    // Our own folder is kept private. A folder we did not make under another
+    // name (a path given by a caller, say the home folder) is left alone.
+    if (!existed || QFileInfo(dir).fileName() == QLatin1String("Pebblo"))
+        ::chmod(QFile::encodeName(dir).constData(), 0700);
 
     QSaveFile out(m_path);
     if (!out.open(QIODevice::WriteOnly)) {

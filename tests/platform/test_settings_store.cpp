@@ -147,10 +147,19 @@ TEST_F(JsonSettingsStoreTest, FileIsPrivateToTheUser)
     EXPECT_EQ(modeOf(path()), mode_t(0600));
     EXPECT_EQ(modeOf(QFileInfo(path()).absolutePath()), mode_t(0700));
 
-    // A file that was made readable by others is tightened on the next write.
+    // A file and folder that were opened to others are tightened on the next write.
     ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(QFileInfo(path()).absolutePath()).constData(), 0755), 0);
     ASSERT_TRUE(store.setText("ollamaServerURL", "http://localhost:11435"));
     EXPECT_EQ(modeOf(path()), mode_t(0600));
+    EXPECT_EQ(modeOf(QFileInfo(path()).absolutePath()), mode_t(0700));
+
+    // A folder of another name that existed before is not ours to change.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    JsonSettingsStore elsewhere(dir.path() + "/plain.json", 0);
+    ASSERT_TRUE(elsewhere.setBool("k", true));
+    EXPECT_EQ(modeOf(dir.path() + "/plain.json"), mode_t(0600));
+    EXPECT_EQ(modeOf(dir.path()), mode_t(0755));
 }
 
 TEST_F(JsonSettingsStoreTest, UnparsableFileIsSetAsideAndDefaultsUsed)
