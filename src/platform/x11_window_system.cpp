@@ -1,0 +1,142 @@
+#include "platform/x11_window_system.h"
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T> Reply<T> reply(T *p)
+{
+    return Reply<T>(p, &std::free);
+}
+
+} // namespace
+
+X11WindowSystem::X11WindowSystem(const char *display)
+{
+    if (!display && !std::getenv("DISPLAY"))
+        return;
+    xcb_connection_t *conn = xcb_connect(display, nullptr);
+    if (xcb_connection_has_error(conn)) {
+        xcb_disconnect(conn);
+        return;
+    }
+    m_conn = conn;
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root;
+}
+
+X11WindowSystem::~X11WindowSystem()
+{
+    if (m_conn)
+        xcb_disconnect(m_conn);
+}
+
+quint32 X11WindowSystem::atom(const char *name) const
+{
+    const QByteArray key(name);
+    if (auto it = m_atoms.constFind(key); it != m_atoms.constEnd())
+        return *it;
+    auto r = reply(xcb_intern_atom_reply(m_conn, xcb_intern_atom(m_conn, 0, std::strlen(name), name), nullptr));
+    const quint32 a = r ? r->atom : XCB_ATOM_NONE;
+    m_atoms.insert(key, a);
+    return a;
+}
+
+QByteArray X11WindowSystem::property(quint32 window, quint32 prop, quint32 type, quint32 maxBytes) const
+{
+    auto r = reply(xcb_get_property_reply(
+        m_conn, xcb_get_property(m_conn, 0, window, prop, type, 0, maxBytes / 4), nullptr));
+    if (!r || r->type == XCB_ATOM_NONE)
+        return {};
+    const int len = xcb_get_property_value_length(r.get());
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(r.get())), len);
+}
+
+std::optional<WindowInfo> X11WindowSystem::describe(quint32 window) const
+{
+    auto geometry = reply(xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, window), nullptr));
+    if (!geometry)
+        return std::nullopt; // gone meanwhile
+    WindowInfo info;
+    info.id = window;
+    const QByteArray pid = property(window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
+    if (pid.size() >= 4) {
+        quint32 v;
+        std::memcpy(&v, pid.constData(), 4);
+        info.pid = v;
+    }
+    QByteArray title = property(window, atom("_NET_WM_NAME"), atom("UTF8_STRING"));
+    info.title = title.isEmpty() ? QString::fromLatin1(property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING))
+                                 : QString::fromUtf8(title);
+    // WM_CLASS is "instance\0class\0".
+    const QList<QByteArray> cls = property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
+    if (cls.size() >= 2)
+        info.wmClass = QString::fromUtf8(cls.at(1));
+    auto at = reply(xcb_translate_coordinates_reply(
+        m_conn, xcb_translate_coordinates(m_conn, window, m_root, 0, 0), nullptr));
+    info.frame = QRect(at ? at->dst_x : geometry->x, at ? at->dst_y : geometry->y, geometry->width,
+                       geometry->height);
+    const QByteArray state = property(window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+    const quint32 hidden = atom("_NET_WM_STATE_HIDDEN");
+    for (int i = 0; i + 4 <= state.size(); i += 4) {
+        quint32 a;
+        std::memcpy(&a, state.constData() + i, 4);
+        if (a == hidden)
+            info.minimized = true;
+    }
+    return info;
+}
+
+QList<WindowInfo> X11WindowSystem::windows() const
+{
+    QList<WindowInfo> out;
+    if (!m_conn)
+        return out;
+    QByteArray list = property(m_root, atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 1 << 20);
+    if (list.isEmpty())
+        list = property(m_root, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 1 << 20);
+    // The stacking list is bottom-most first.
+    for (int i = list.size() - 4; i >= 0; i -= 4) {
+        quint32 w;
+        std::memcpy(&w, list.constData() + i, 4);
+        if (auto info = describe(w))
+            out.append(*info);
+    }
+    return out;
+}
+
+std::optional<WindowInfo> X11WindowSystem::activeWindow() const
+{
+    if (!m_conn)
+        return std::nullopt;
+    const QByteArray v = property(m_root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    if (v.size() < 4)
+        return std::nullopt;
+    quint32 w;
+    std::memcpy(&w, v.constData(), 4);
+    if (w == 0)
+        return std::nullopt;
+    return describe(w);
+}
+
+bool X11WindowSystem::activate(quint32 windowId)
+{
+    if (!m_conn || !describe(windowId))
+        return false;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = windowId;
+    event.type = atom("_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 2; // from a pager-like tool: window managers honour it
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_conn, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(m_conn);
+    return true;
+}

@@ -1,0 +1,98 @@
+#include "platform/x11_window_system.h"
+#include "support/xvfb_server.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// A client window made on a connection of its own, as another program's.
+quint32 makeWindow(xcb_connection_t *c, const char *title, quint32 pid, int x, int y)
+{
+    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const quint32 w = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, x, y, 300, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, 0, nullptr);
+    auto intern = [&](const char *n) {
+        auto *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(n), n), nullptr);
+        const quint32 a = r->atom;
+        free(r);
+        return a;
+    };
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, intern("_NET_WM_NAME"), intern("UTF8_STRING"), 8,
+                        std::strlen(title), title);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, intern("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
+    const char cls[] = "probe\0Probe";
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, sizeof cls, cls);
+    xcb_map_window(c, w);
+    xcb_flush(c);
+    return w;
+}
+
+template <typename F> bool eventually(F cond, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!cond() && t.elapsed() < ms)
+        QThread::msleep(20);
+    return cond();
+}
+
+} // namespace
+
+TEST(X11WindowSystem, WithoutADisplayNothingIsThere)
+{
+    X11WindowSystem ws(":987654");
+    EXPECT_FALSE(ws.connected());
+    EXPECT_TRUE(ws.windows().isEmpty());
+    EXPECT_FALSE(ws.activeWindow().has_value());
+    EXPECT_FALSE(ws.activate(1));
+}
+
+TEST(X11WindowSystem, ListsManagedWindowsAndActivatesThemUnderAWindowManager)
+{
+    XvfbServer x;
+    ASSERT_FALSE(x.display().isEmpty());
+    QProcess wm;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), x.display());
+    wm.setProcessEnvironment(env);
+    wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    ASSERT_TRUE(wm.waitForStarted(5000));
+
+    const QByteArray display = x.display().toUtf8();
+    X11WindowSystem ws(display.constData());
+    ASSERT_TRUE(ws.connected());
+
+    xcb_connection_t *other = xcb_connect(display.constData(), nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(other));
+    const quint32 a = makeWindow(other, "Première fenêtre", 4242, 10, 20);
+    const quint32 b = makeWindow(other, "Second", 4343, 400, 300);
+
+    ASSERT_TRUE(eventually([&] { return ws.windows().size() == 2; })) << ws.windows().size();
+    const auto list = ws.windows();
+    // Front-most first: the window mapped last.
+    EXPECT_EQ(list.at(0).id, b);
+    EXPECT_EQ(list.at(1).title, QStringLiteral("Première fenêtre"));
+    EXPECT_EQ(list.at(1).pid, 4242);
+    EXPECT_EQ(list.at(1).wmClass, QStringLiteral("Probe"));
+    EXPECT_EQ(list.at(1).frame.size(), QSize(300, 200));
+
+    ASSERT_TRUE(ws.activate(a));
+    ASSERT_TRUE(eventually([&] { auto w = ws.activeWindow(); return w && w->id == a; }));
+    EXPECT_EQ(ws.focusedWindowOf(4242)->title, QStringLiteral("Première fenêtre"));
+    EXPECT_EQ(ws.focusedWindowOf(4343)->id, b);
+    EXPECT_EQ(ws.windows().at(0).id, a); // raised
+
+    xcb_disconnect(other);
+    wm.terminate();
+    wm.waitForFinished(3000);
+}
