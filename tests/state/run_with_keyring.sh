@@ -59,6 +59,8 @@ inner_keyring() {
         "type='method_call',member='Unlock'" "type='method_call',member='Lock'" \
         "type='signal',interface='org.freedesktop.Secret.Prompt'" >"$WORK/monitor.log" 2>&1 &
     MONITOR=$!
+    # A monitor gives up its name once it is watching.
+    for _ in $(seq 100); do grep -q 'member=NameLost' "$WORK/monitor.log" 2>/dev/null && break; sleep 0.05; done
     trap 'stop_keyring; kill $MONITOR 2>/dev/null || true' EXIT
     start_keyring
     local rc=0
