@@ -18,6 +18,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <deque>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +41,16 @@ struct HookServer::Shared
     std::mutex readyLock;
     std::condition_variable readyChanged;
     bool ready = false;
+
+    // Connection threads stay for a while after their request and take the
+    // next accepted connection, so a burst of events does not pay for a
+    // new thread each. Each connection is still read by one thread alone.
+    std::mutex poolLock; // guards queued, idleWorkers, workers
+    std::condition_variable poolWake;
+    std::condition_variable poolDone;
+    std::deque<int> queued;
+    int idleWorkers = 0;
+    int workers = 0;
 
     // Lives on the main thread; requests are queued to it.
     std::unique_ptr<QObject> mainContext;
@@ -147,6 +158,11 @@ void HookServer::stop()
     }
     m_listening.store(false);
     {
+        std::unique_lock<std::mutex> lock(m_shared->poolLock);
+        m_shared->poolWake.notify_all();
+        m_shared->poolDone.wait(lock, [this] { return m_shared->workers == 0; });
+    }
+    {
         std::unique_lock<std::mutex> lock(m_shared->connectionLock);
         m_shared->idle.wait(lock, [this] {
             return m_shared->connectionCount == 0 && m_shared->writers == 0;
@@ -227,15 +243,53 @@ void HookServer::serverThread()
             ::close(fd);
             continue;
         }
+        bool handed = false;
+        {
+            std::lock_guard<std::mutex> guard(m_shared->poolLock);
+            if (m_shared->idleWorkers > static_cast<int>(m_shared->queued.size())) {
+                m_shared->queued.push_back(fd);
+                handed = true;
+            } else {
+                ++m_shared->workers;
+            }
+        }
+        if (handed) {
+            m_shared->poolWake.notify_one();
+            continue;
+        }
         try {
-            std::thread([this, fd] { handleClient(fd); }).detach();
+            std::thread([this, fd] { connectionThread(fd); }).detach();
         } catch (const std::system_error &) {
             ::close(fd);
+            {
+                std::lock_guard<std::mutex> guard(m_shared->poolLock);
+                --m_shared->workers;
+            }
             std::lock_guard<std::mutex> guard(m_shared->connectionLock);
             --m_shared->connectionCount;
             m_shared->idle.notify_all();
         }
     }
+}
+
+void HookServer::connectionThread(int fd)
+{
+    for (;;) {
+        handleClient(fd);
+        std::unique_lock<std::mutex> lock(m_shared->poolLock);
+        ++m_shared->idleWorkers;
+        m_shared->poolWake.wait_for(lock, std::chrono::seconds(10), [this] {
+            return !m_shared->queued.empty() || m_shared->stopping.load();
+        });
+        --m_shared->idleWorkers;
+        if (m_shared->queued.empty())
+            break;
+        fd = m_shared->queued.front();
+        m_shared->queued.pop_front();
+    }
+    std::lock_guard<std::mutex> guard(m_shared->poolLock);
+    --m_shared->workers;
+    m_shared->poolDone.notify_all();
 }
 
 void HookServer::handleClient(int fd)
@@ -370,20 +424,37 @@ void HookServer::later(qint64 ms, std::function<void()> work)
     });
 }
 
+// A reply line normally fits the socket buffer at once: it is sent from
+// here without waiting, so a decision is on the wire within microseconds.
+// Only what does not fit (a relay that stopped reading) is left to a
+// background writer, so a slow relay never blocks the island.
 void HookServer::answerAndClose(int fd, const QByteArray &line)
 {
+    const QByteArray bytes = line + '\n';
+    const qsizetype sent = HookSocket::sendNow(fd, bytes);
+    if (sent < 0 || sent == bytes.size()) {
+        ::close(fd);
+        return;
+    }
     auto shared = m_shared;
     {
         std::lock_guard<std::mutex> guard(shared->connectionLock);
         ++shared->writers;
     }
-    std::thread([shared, fd, line] {
-        HookSocket::sendLine(fd, line);
+    try {
+        std::thread([shared, fd, rest = bytes.mid(sent)] {
+            HookSocket::sendAll(fd, rest);
+            ::close(fd);
+            std::lock_guard<std::mutex> guard(shared->connectionLock);
+            --shared->writers;
+            shared->idle.notify_all();
+        }).detach();
+    } catch (const std::system_error &) {
         ::close(fd);
         std::lock_guard<std::mutex> guard(shared->connectionLock);
         --shared->writers;
         shared->idle.notify_all();
-    }).detach();
+    }
 }
 
 void HookServer::answerAndRelease(std::unique_ptr<FdWatcher> watcher, const QByteArray &line)
@@ -392,22 +463,36 @@ void HookServer::answerAndRelease(std::unique_ptr<FdWatcher> watcher, const QByt
         return;
     watcher->pause();
     const int fd = watcher->fd();
+    const QByteArray bytes = line + '\n';
+    const qsizetype sent = HookSocket::sendNow(fd, bytes);
+    if (sent < 0 || sent == bytes.size()) {
+        // Written (or the relay is gone): the watcher closes the descriptor.
+        watcher.reset();
+        return;
+    }
     auto shared = m_shared;
     {
         std::lock_guard<std::mutex> guard(shared->connectionLock);
         ++shared->writers;
     }
     auto held = std::make_shared<std::unique_ptr<FdWatcher>>(std::move(watcher));
-    std::thread([shared, fd, line, held = std::move(held)]() mutable {
-        HookSocket::sendLine(fd, line);
-        // The descriptor is closed on the main thread, after the write.
-        QMetaObject::invokeMethod(shared->mainContext.get(),
-                                  [held = std::move(held)] { held->reset(); },
-                                  Qt::QueuedConnection);
+    try {
+        std::thread([shared, fd, rest = bytes.mid(sent), held]() mutable {
+            HookSocket::sendAll(fd, rest);
+            // The descriptor is closed on the main thread, after the write.
+            QMetaObject::invokeMethod(shared->mainContext.get(),
+                                      [held = std::move(held)] { held->reset(); },
+                                      Qt::QueuedConnection);
+            std::lock_guard<std::mutex> guard(shared->connectionLock);
+            --shared->writers;
+            shared->idle.notify_all();
+        }).detach();
+    } catch (const std::system_error &) {
+        held->reset();
         std::lock_guard<std::mutex> guard(shared->connectionLock);
         --shared->writers;
         shared->idle.notify_all();
-    }).detach();
+    }
 }
 
 // The recap and the demo mode are not part of the hook server: without them

@@ -148,6 +148,7 @@ private:
     };
 
     void serverThread();
+    void connectionThread(int fd);
     void handleClient(int fd);
     void dispatchOnMain(HookRequest request, int fd, const AskQuestion *question);
 

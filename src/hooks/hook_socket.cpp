@@ -112,6 +112,28 @@ void HookSocket::sendLine(int fd, const QByteArray &text)
 {
     QByteArray bytes = text;
     bytes.append('\n');
+    sendAll(fd, bytes);
+}
+
+qsizetype HookSocket::sendNow(int fd, const QByteArray &bytes)
+{
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.constData() + sent, static_cast<size_t>(bytes.size() - sent),
+                                 MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return sent;
+        if (n <= 0)
+            return -1;
+        sent += n;
+    }
+    return sent;
+}
+
+void HookSocket::sendAll(int fd, const QByteArray &bytes)
+{
     const char *p = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {

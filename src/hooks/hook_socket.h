@@ -46,4 +46,9 @@ struct HookSocket
     // Writes text and a newline, resuming partial sends; stops silently at
     // the first failed send. Never closes fd.
     static void sendLine(int fd, const QByteArray &text);
+    // The same for raw bytes.
+    static void sendAll(int fd, const QByteArray &bytes);
+    // Sends what fits without waiting: the number of bytes sent, or -1 when
+    // the connection failed (the peer is gone).
+    static qsizetype sendNow(int fd, const QByteArray &bytes);
 };
