@@ -1,6 +1,6 @@
 #include "mascot/bot_engine.h"
 
-#include "mascot/mascot_notifications.h"
+#include "app/island_notifications.h"
 #include "mascot/mascot_sound.h"
 #include "mascot/media_clock.h"
 #include "platform/clock.h"
@@ -694,7 +694,7 @@ void BotEngine::slap()
         m_scheduler->after(60, [] { MascotSound::play(QStringLiteral("annoyed")); });
     } else {
         slapTimes.clear();
-        Q_EMIT MascotNotifications::shared().botDizzy();
+        NotificationCenter::defaultCenter().post(IslandNotification::botDizzy);
     }
 }
 

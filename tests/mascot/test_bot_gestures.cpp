@@ -1,6 +1,6 @@
 // Gestures and emotes of the mascot engine on virtual time.
 
-#include "mascot/mascot_notifications.h"
+#include "app/island_notifications.h"
 #include "mascot_test_support.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +14,13 @@ namespace {
 struct DizzyCounter
 {
     int count = 0;
-    QMetaObject::Connection c;
+    NotificationCenter::Token token;
     DizzyCounter()
     {
-        c = QObject::connect(&MascotNotifications::shared(), &MascotNotifications::botDizzy,
-                             [this] { ++count; });
+        token = NotificationCenter::defaultCenter().addObserver(
+            IslandNotification::botDizzy, [this](const QVariant &) { ++count; });
     }
-    ~DizzyCounter() { QObject::disconnect(c); }
+    ~DizzyCounter() { NotificationCenter::defaultCenter().removeObserver(token); }
 };
 
 Outfit outfit(const char *raw) { return *Outfit::fromRawValue(QString::fromLatin1(raw)); }

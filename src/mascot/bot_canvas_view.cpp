@@ -1,0 +1,361 @@
+#include "mascot/bot_canvas_view.h"
+
+#include "app/island_notifications.h"
+#include "hooks/claude_plan_gauge.h"
+#include "hooks/codex_plan_gauge.h"
+#include "mascot/media_clock.h"
+#include "state/app_state.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#undef emit
+
+namespace {
+// The island container's request to greet; not among the shell's names yet.
+const QString botGreetName = QStringLiteral("brimlet.botGreet");
+} // namespace
+
+BotColor botColorFromRgba(const RgbaColor &c)
+{
+    if (c.space == RgbaColor::Space::genericGray)
+        return BotColor::gray(c.red, c.alpha);
+    return BotColor::rgb(c.red, c.green, c.blue, c.alpha);
+}
+
+void prepareStillBot(BotEngine &e, BotState state)
+{
+    e.tweens.clear();
+    e.locks.clear();
+    e.particles.clear();
+    e.state = state;
+    e.cfg = botStateCfg(state);
+    e.open = 1;
+    e.sx = e.sy = 1;
+    e.ox = e.oy = 0;
+    e.yaw = e.pitch = e.roll = e.tilt = 0;
+    e.hands = 0;
+    e.dancingLevel = 0;
+    e.badgeS = 0;
+    e.waveUntil = 0;
+    e.eyeOverride = e.permanentEye;
+}
+
+BotCanvasView::BotCanvasView(QQuickItem *parent) : MascotFrameItem(parent) {}
+
+BotCanvasView::~BotCanvasView()
+{
+    for (auto &c : m_connections)
+        QObject::disconnect(c);
+}
+
+void BotCanvasView::setAppState(AppState *state)
+{
+    if (m_state == state)
+        return;
+    for (auto &c : m_connections)
+        QObject::disconnect(c);
+    m_connections.clear();
+    m_state = state;
+    connectState();
+    connectNotifications();
+}
+
+AppState &BotCanvasView::appState()
+{
+    if (!m_state)
+        setAppState(&AppState::shared());
+    return *m_state;
+}
+
+BotEngine &BotCanvasView::engine()
+{
+    if (!m_engine) {
+        BotEngineDeps deps = m_deps;
+        if (!deps.clock)
+            deps.clock = &mediaClock();
+        if (!deps.scheduler)
+            deps.scheduler = &scheduler();
+        m_engine = std::make_unique<BotEngine>(deps);
+    }
+    return *m_engine;
+}
+
+void BotCanvasView::setParticleOverhang(qreal v)
+{
+    if (m_particleOverhang == v)
+        return;
+    m_particleOverhang = v;
+    Q_EMIT particleOverhangChanged();
+    refresh();
+}
+
+void BotCanvasView::setLookOriginOverride(std::optional<QPointF> p)
+{
+    if (m_lookOrigin == p)
+        return;
+    m_lookOrigin = p;
+    Q_EMIT lookOriginOverrideChanged();
+}
+
+QVariant BotCanvasView::lookOriginOverrideValue() const
+{
+    return m_lookOrigin ? QVariant(*m_lookOrigin) : QVariant();
+}
+
+void BotCanvasView::setLookOriginOverrideValue(const QVariant &v)
+{
+    if (v.canConvert<QPointF>() && v.isValid() && !v.isNull())
+        setLookOriginOverride(v.toPointF());
+    else
+        setLookOriginOverride(std::nullopt);
+}
+
+void BotCanvasView::setSpotifyPlaying(bool on)
+{
+    if (m_spotifyPlaying == on)
+        return;
+    m_spotifyPlaying = on;
+    Q_EMIT spotifyPlayingChanged();
+    refresh();
+}
+
+bool BotCanvasView::motionEnabled() { return appState().animationsEnabled() && !reduceMotion(); }
+
+bool BotCanvasView::running() const
+{
+    if (!m_state)
+        return false;
+    return m_state->mode() != IslandMode::hidden && m_state->animationsEnabled() && !reduceMotion();
+}
+
+void BotCanvasView::connectState()
+{
+    if (!m_state)
+        return;
+    AppState *s = m_state;
+    m_lastEffective = s->effectiveState();
+    auto effective = [this] { onEffectiveStateChanged(); };
+    m_connections.push_back(connect(s, &AppState::tasksChanged, this, effective));
+    m_connections.push_back(connect(s, &AppState::stateOverrideChanged, this, effective));
+    m_connections.push_back(connect(s, &AppState::focusIdChanged, this, effective));
+    m_connections.push_back(connect(s, &AppState::viewChanged, this, [this] { onViewChanged(); }));
+    m_connections.push_back(connect(s, &AppState::modeChanged, this, [this] {
+        onModeChanged();
+        runningMaybeChanged();
+    }));
+    m_connections.push_back(connect(s, &AppState::animationsEnabledChanged, this,
+                                    [this] { runningMaybeChanged(); }));
+    // While paused, every published change gets one drawing.
+    m_connections.push_back(connect(s, &AppState::willChange, this, [this] {
+        QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
+    }));
+}
+
+void BotCanvasView::connectNotifications()
+{
+    NotificationCenter &nc = NotificationCenter::defaultCenter();
+    auto withMotion = [this](auto fn) {
+        return [this, fn](const QVariant &object) {
+            if (!motionEnabled())
+                return;
+            fn(object);
+        };
+    };
+    nc.addObserver(IslandNotification::triggerEmote, withMotion([this](const QVariant &o) {
+        if (const BotEmote *emote = NotificationCenter::objectAs<BotEmote>(o))
+            engine().triggerEmote(*emote, 1.8, false);
+    }), this);
+    nc.addObserver(IslandNotification::triggerSlap,
+                   withMotion([this](const QVariant &) { engine().slap(); }), this);
+    nc.addObserver(IslandNotification::botBlink,
+                   withMotion([this](const QVariant &) { engine().blink(); }), this);
+    nc.addObserver(IslandNotification::botSetTgEs, withMotion([this](const QVariant &o) {
+        if (const double *v = NotificationCenter::objectAs<double>(o))
+            engine().tgEs = *v;
+    }), this);
+    nc.addObserver(IslandNotification::botGulp,
+                   withMotion([this](const QVariant &) { engine().gulp(); }), this);
+    nc.addObserver(botGreetName, withMotion([this](const QVariant &) { engine().greet(); }), this);
+    nc.addObserver(IslandNotification::botMorphTo, [this](const QVariant &o) {
+        if (const double *target = NotificationCenter::objectAs<double>(o)) {
+            const double d = *target > 0.5 ? 550 : 650;
+            engine().anim("morph", {{*target, d, &Ease::inOut}});
+        }
+    }, this);
+}
+
+void BotCanvasView::componentComplete()
+{
+    MascotFrameItem::componentComplete();
+    appear();
+}
+
+void BotCanvasView::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemVisibleHasChanged && value.boolValue && isComponentComplete())
+        appear();
+    MascotFrameItem::itemChange(change, value);
+}
+
+void BotCanvasView::appear()
+{
+    AppState &s = appState();
+    m_lastEffective = s.effectiveState();
+    engine().setState(m_lastEffective, true);
+    const QString pill = s.focusId() ? *s.focusId() : s.mainPillId();
+    engine().setOutfit(s.resolvedOutfit(pill), false);
+    m_appeared = true;
+    runningMaybeChanged();
+    update();
+}
+
+void BotCanvasView::onEffectiveStateChanged()
+{
+    const BotState now = appState().effectiveState();
+    if (now == m_lastEffective)
+        return;
+    m_lastEffective = now;
+    engine().setState(now);
+}
+
+void BotCanvasView::onViewChanged()
+{
+    AppState &s = appState();
+    const IslandView v = s.view();
+    if (s.mode() == IslandMode::expanded && v == IslandView::upload) {
+        engine().anim("morph", {{1, 550, &Ease::inOut}});
+    } else if (v != IslandView::upload && v != IslandView::uploading && engine().morph > 0.01) {
+        engine().anim("morph", {{0, 550, &Ease::inOut}});
+    }
+}
+
+void BotCanvasView::onModeChanged()
+{
+    if (appState().mode() != IslandMode::expanded) {
+        engine().tweens.erase("morph");
+        engine().locks.erase("morph");
+        engine().morph = 0;
+    }
+}
+
+QPointF BotCanvasView::lookFor(QPointF m, QPointF o)
+{
+    return {std::tanh((m.x() - o.x()) / 260), -std::tanh((m.y() - o.y()) / 200)};
+}
+
+QPointF BotCanvasView::lookOrigin() const
+{
+    if (m_lookOrigin)
+        return *m_lookOrigin;
+    // The mascot's own centre on the desktop (top-down, as the mouse is).
+    const QPointF centre = m_engine ? m_engine->bodyCenter(m_lastSize)
+                                    : QPointF(m_lastSize.width() / 2, m_lastSize.height() / 2);
+    return mapToGlobal(centre);
+}
+
+std::optional<BotColor> BotCanvasView::bodyColorFor(AppState &s)
+{
+    if (s.showingPlanDetail()) {
+        const QString hex = s.planDetailIsCodex()
+                                ? CodexPlanGauge::color(s.codexPlanUsage())
+                                : ClaudePlanGauge::color(s.claudePlanUsage()
+                                                             ? ClaudePlanGauge::dominantPct(*s.claudePlanUsage())
+                                                             : std::nullopt);
+        if (auto c = cgColorFromHex(hex))
+            return botColorFromRgba(*c);
+        return std::nullopt;
+    }
+    if (auto task = s.focusTask(); task && task->isIntegration) {
+        if (auto c = cgColorFromHex(task->color))
+            return botColorFromRgba(*c);
+    }
+    return std::nullopt;
+}
+
+bool BotCanvasView::danceRuleHolds(AppState &s, bool spotifyPlaying)
+{
+    static const QString music = QStringLiteral("integration_music");
+    static const QString spotify = QStringLiteral("integration_spotify");
+    const bool musicOn = s.musicPlaying() && s.activeIntegrations().contains(music);
+    const bool spotifyOn = spotifyPlaying && s.activeIntegrations().contains(spotify);
+    if (!musicOn && !spotifyOn)
+        return false;
+    switch (s.effectiveState()) {
+    case BotState::idle:
+    case BotState::working:
+    case BotState::thinking:
+    case BotState::searching:
+    case BotState::finished:
+        break;
+    default:
+        return false;
+    }
+    if (s.mode() == IslandMode::compact)
+        return true;
+    if (s.mode() == IslandMode::expanded && s.view() == IslandView::overview) {
+        const QString focus = s.focusId().value_or(QString());
+        return (musicOn && focus == music) || (spotifyOn && focus == spotify);
+    }
+    return false;
+}
+
+void BotCanvasView::step()
+{
+    AppState &s = appState();
+    BotEngine &e = engine();
+    if (width() > 0 && height() > 0)
+        m_lastSize = QSizeF(width(), height());
+    const double now = mediaClock().now();
+    const double dt = std::min(0.05, now - e.lastTime);
+    const QPointF look = lookFor(s.mousePosition(), lookOrigin());
+    e.lookX = look.x();
+    e.lookY = look.y();
+    e.particleOverhang = m_particleOverhang;
+    if (e.morph > 0.3) {
+        e.slotHTarget = s.fileDragOver() ? 0.2 : 0;
+    } else {
+        e.slotHTarget = 0;
+        if (e.morph < 0.05) {
+            e.slotH = 0;
+            e.slotHVel = 0;
+        }
+    }
+    e.bodyColor = bodyColorFor(s);
+    const bool motion = motionEnabled();
+    e.setDancing(motion && danceRuleHolds(s, m_spotifyPlaying));
+    const QString pill = s.focusId() ? *s.focusId() : s.mainPillId();
+    e.setOutfit(s.resolvedOutfit(pill), motion && s.view() != IslandView::wardrobe);
+    if (motion)
+        e.update(dt);
+    else
+        prepareStillBot(e, s.effectiveState());
+}
+
+void BotCanvasView::paintFrame(QPainter &painter, const QSizeF &size)
+{
+    BotEngine &e = engine();
+    painter.save();
+    e.applyDance(painter, size);
+    if (!e.outfit.isNone() && e.outfitPresence > 0.05 && std::fabs(e.roll) > 0.001) {
+        painter.save();
+        const QPointF c = e.bodyCenter(size);
+        painter.translate(c);
+        painter.rotate(e.roll * 180 / M_PI);
+        painter.translate(-c);
+        e.drawHandsBehind(painter, size);
+        e.drawOutfitBehind(painter, size);
+        e.draw(painter, size);
+        e.drawOutfitFront(painter, size);
+        painter.restore();
+    } else {
+        e.drawHandsBehind(painter, size);
+        e.drawOutfitBehind(painter, size);
+        e.draw(painter, size);
+        e.drawOutfitFront(painter, size);
+    }
+    e.drawHandsAndExtras(painter, size);
+    painter.restore();
+}

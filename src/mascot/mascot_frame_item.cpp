@@ -1,0 +1,93 @@
+#include "mascot/mascot_frame_item.h"
+
+#include "mascot/media_clock.h"
+#include "platform/clock.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+
+MascotFrameItem::MascotFrameItem(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    setOpaquePainting(false);
+    setFillColor(Qt::transparent);
+}
+
+MascotFrameItem::~MascotFrameItem() { QObject::disconnect(m_frameConnection); }
+
+void MascotFrameItem::setReduceMotion(bool on)
+{
+    if (m_reduceMotion == on)
+        return;
+    m_reduceMotion = on;
+    emit reduceMotionChanged();
+    runningMaybeChanged();
+    refresh();
+}
+
+MediaClock &MascotFrameItem::mediaClock() const
+{
+    return m_clock ? *m_clock : MediaClock::system();
+}
+
+Scheduler &MascotFrameItem::scheduler() const
+{
+    return m_scheduler ? *m_scheduler : Scheduler::main();
+}
+
+void MascotFrameItem::paint(QPainter *painter)
+{
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    paintFrame(*painter, QSizeF(width(), height()));
+}
+
+QImage MascotFrameItem::renderFrame(const QSize &size, bool stepFirst)
+{
+    if (stepFirst)
+        step();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    paintFrame(painter, QSizeF(size));
+    return image;
+}
+
+void MascotFrameItem::runningMaybeChanged()
+{
+    const bool now = running();
+    if (now == m_lastRunning)
+        return;
+    m_lastRunning = now;
+    emit runningChanged();
+    if (now)
+        update(); // the first frame starts the loop
+}
+
+void MascotFrameItem::refresh()
+{
+    if (running())
+        return; // the next frame picks the change up
+    step();
+    update();
+}
+
+void MascotFrameItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemSceneChange) {
+        QObject::disconnect(m_frameConnection);
+        if (value.window) {
+            m_frameConnection = connect(value.window, &QQuickWindow::afterAnimating, this,
+                                        &MascotFrameItem::onFrame);
+        }
+    }
+    QQuickPaintedItem::itemChange(change, value);
+}
+
+void MascotFrameItem::onFrame()
+{
+    if (!running() || !isVisible())
+        return;
+    step();
+    update();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QImage>
+#include <QMetaObject>
+#include <QQuickPaintedItem>
+
+class MediaClock;
+class Scheduler;
+
+// Base of the mascot canvases: a painted item that is stepped once per
+// displayed frame while it runs, and that can paint one frame into an image.
+// Stepping happens on the main thread before the frame is synchronised, so
+// painting only reads what the step left.
+class MascotFrameItem : public QQuickPaintedItem
+{
+    Q_OBJECT
+    Q_PROPERTY(bool reduceMotion READ reduceMotion WRITE setReduceMotion NOTIFY reduceMotionChanged)
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+
+public:
+    explicit MascotFrameItem(QQuickItem *parent = nullptr);
+    ~MascotFrameItem() override;
+
+    bool reduceMotion() const { return m_reduceMotion; }
+    void setReduceMotion(bool on);
+
+    // Whether the canvas animates on every frame now.
+    virtual bool running() const = 0;
+    // One step of the canvas's own state; followed by a repaint.
+    virtual void step() = 0;
+    virtual void paintFrame(QPainter &painter, const QSizeF &size) = 0;
+
+    void paint(QPainter *painter) override;
+    // Steps once (when asked) and paints the frame at this size.
+    QImage renderFrame(const QSize &size, bool stepFirst = true);
+
+    // The clock the canvas reads; the system media clock unless set (tests).
+    void setMediaClock(MediaClock *clock) { m_clock = clock; }
+    MediaClock &mediaClock() const;
+    void setScheduler(Scheduler *scheduler) { m_scheduler = scheduler; }
+    Scheduler &scheduler() const;
+
+signals:
+    void reduceMotionChanged();
+    void runningChanged();
+
+protected:
+    // Call when what running() answers may have changed.
+    void runningMaybeChanged();
+    // A change seen while paused: one step and a repaint.
+    void refresh();
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
+private:
+    void onFrame();
+
+    bool m_reduceMotion = false;
+    bool m_lastRunning = false;
+    QSizeF m_stepSize;
+    MediaClock *m_clock = nullptr;
+    Scheduler *m_scheduler = nullptr;
+    QMetaObject::Connection m_frameConnection;
+};
