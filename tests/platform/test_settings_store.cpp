@@ -140,6 +140,17 @@ TEST_F(JsonSettingsStoreTest, FlushWritesBeforeTheGatheringDelayEnds)
     EXPECT_EQ(entry.value("value"), QJsonValue(false));
 }
 
+TEST_F(JsonSettingsStoreTest, DestructionWritesWhatIsStillGathered)
+{
+    {
+        JsonSettingsStore store(path(), 60'000);
+        store.setDouble("autoCloseInterval", 15.0);
+        store.remove("never-set");
+    }
+    JsonSettingsStore again(path(), 0);
+    EXPECT_EQ(again.doubleValue("autoCloseInterval"), 15.0);
+}
+
 TEST_F(JsonSettingsStoreTest, FileIsPrivateToTheUser)
 {
     JsonSettingsStore store(path(), 0);
