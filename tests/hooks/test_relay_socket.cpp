@@ -347,3 +347,22 @@ TEST(RelaySocketPath, SocketAtTheLengthLimitIsReached)
     runRelay(dir + QStringLiteral("/bl-hook"), {QStringLiteral("--agent"), QStringLiteral("codex")}, "{\"hook_event_name\":\"Stop\"}");
     EXPECT_EQ(peer.requests().size(), 1u);
 }
+
+TEST(RelaySocketPath, FolderTooDeepForSunPathIsStillReached)
+{
+    QTemporaryDir root;
+    const QString dir = root.path() + QLatin1Char('/') + QString(60, QLatin1Char('a')) + QLatin1Char('/')
+                        + QString(60, QLatin1Char('b'));
+    RelayFiles::install(dir);
+    ASSERT_GT(QFile::encodeName(dir + QStringLiteral("/bl.sock")).size(), 108);
+    // Bind by the relative name from inside the folder, as nothing else fits.
+    const QString back = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir));
+    RelayTestPeer peer(QStringLiteral("bl.sock"));
+    QDir::setCurrent(back);
+    ASSERT_TRUE(peer.ok());
+    QTemporaryDir project;
+    runRelay(dir + QStringLiteral("/bl-hook"), {QStringLiteral("--agent"), QStringLiteral("codex")},
+             "{\"hook_event_name\":\"Stop\"}", {}, project.path());
+    EXPECT_EQ(peer.requests().size(), 1u);
+}
