@@ -1,5 +1,7 @@
 #include "state/plan_usage.h"
 
+#include "model/record_codec.h"
+
 #include <QJsonDocument>
 #include <QJsonValue>
 
@@ -8,11 +10,13 @@
 namespace {
 constexpr double referenceEpochOffset = 978307200.0; // 2001-01-01 in Unix seconds
 
+// Out-of-range numbers (1e300) are refused rather than overflowing.
 std::optional<QDateTime> dateValue(const QJsonValue &value)
 {
-    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+    Decoded<QDateTime> date = dateFromJson(value);
+    if (!date)
         return std::nullopt;
-    return fromReferenceSeconds(value.toDouble());
+    return std::move(date).value();
 }
 
 // Missing or null gives an absent window; anything else must decode.

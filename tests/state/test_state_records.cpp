@@ -57,6 +57,9 @@ TEST(PlanUsage, DecodeFailures)
         {R"({"updatedAt": 5, "sevenDay": 3})", false},
         {R"([1])", false},
         {R"(not json)", false},
+        // a date no clock can hold
+        {R"({"updatedAt": 1e300})", false},
+        {R"({"updatedAt": 5, "fiveHour": {"usedPct": 1, "resetsAt": -1e300}})", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(PlanUsage::decode(c.json).has_value(), c.ok) << c.json;
