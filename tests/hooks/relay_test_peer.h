@@ -52,10 +52,19 @@ public:
         ::close(m_fd);
     }
     bool ok() const { return m_ok; }
-    std::vector<QJsonObject> requests()
+    // The requests so far, waiting up to 2 s for at least atLeast of them:
+    // a relay that needs no reply may end before the peer has read its line.
+    std::vector<QJsonObject> requests(size_t atLeast = 0)
     {
+        for (int i = 0; i < 200 && count() < atLeast; ++i)
+            ::usleep(10000);
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_requests;
+    }
+    size_t count()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_requests.size();
     }
 
 private:

@@ -79,7 +79,7 @@ TEST_F(RelaySocket, OrdinaryEventIsForwardedWithHostFactsAndPrintsNothing)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.isEmpty()) << run.out.constData();
     EXPECT_TRUE(run.err.isEmpty());
-    const auto reqs = peer.requests();
+    const auto reqs = peer.requests(1);
     ASSERT_EQ(reqs.size(), 1u);
     EXPECT_EQ(withoutHostFacts(reqs[0]), jsonOf(payload));
     EXPECT_EQ(reqs[0].value(QStringLiteral("term_program")).toString(), QStringLiteral("kitty"));
@@ -108,7 +108,7 @@ TEST_F(RelaySocket, HostFactsFromLinuxTerminalsAndEditors)
     };
     for (const Case &c : cases)
         runRelay(wrapper, {QStringLiteral("--agent"), QStringLiteral("codex")}, "{\"hook_event_name\":\"Stop\"}", c.env);
-    const auto reqs = peer.requests();
+    const auto reqs = peer.requests(std::size(cases));
     ASSERT_EQ(reqs.size(), std::size(cases));
     for (size_t i = 0; i < reqs.size(); ++i) {
         EXPECT_EQ(reqs[i].value(QStringLiteral("term_program")).toString(), cases[i].term) << i;
@@ -129,7 +129,7 @@ TEST_F(RelaySocket, StatusLineSendsRateLimitsThenRunsTheFormerStatusLineInTheAge
     const RelayRun run = runRelay(wrapper, {QStringLiteral("--statusline")}, payload, {}, project.path());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(QString::fromUtf8(run.out).trimmed(), QFileInfo(project.path()).canonicalFilePath() + QStringLiteral("|{"));
-    const auto reqs = peer.requests();
+    const auto reqs = peer.requests(1);
     ASSERT_EQ(reqs.size(), 1u);
     const QJsonObject sent = reqs[0];
     EXPECT_EQ(sent.keys(), (QStringList{QStringLiteral("pebblo_kind"), QStringLiteral("rate_limits"), QStringLiteral("session_id")}));
@@ -238,7 +238,7 @@ TEST_F(RelaySocket, QuestionAnsweredBecomesUpdatedInputWithQuestionsAndAnswers)
     const size_t before = peer.requests().size();
     run = runRelay(wrapper, {QStringLiteral("--ask")}, readFixture(QStringLiteral("agents/claude.PreToolUse.Bash.json")));
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_EQ(peer.requests().size(), before);
+    EXPECT_EQ(peer.requests(before + 1).size(), before);
 }
 
 TEST_F(RelaySocket, PebbloNotRunningExitsZeroAtOnceWithTheAgentsFallback)
@@ -304,7 +304,7 @@ TEST_F(RelaySocket, AgentEventsAreRenamedForTheHookServer)
     EXPECT_EQ(run.out.trimmed(), R"({"decision":"ask"})");
     run = runRelay(wrapper, {QStringLiteral("--agent"), QStringLiteral("codex")}, readFixture(QStringLiteral("agents/codex.Stop.json")));
     EXPECT_EQ(run.out.trimmed(), "{}");
-    const auto reqs = peer.requests();
+    const auto reqs = peer.requests(4);
     ASSERT_EQ(reqs.size(), 4u);
     EXPECT_EQ(reqs[0].value(QStringLiteral("hook_event_name")).toString(), QStringLiteral("PreToolUse"));
     EXPECT_EQ(reqs[0].value(QStringLiteral("pebblo_agent")).toString(), QStringLiteral("gemini"));
@@ -345,7 +345,7 @@ TEST(RelaySocketPath, SocketAtTheLengthLimitIsReached)
     RelayTestPeer peer(sock);
     ASSERT_TRUE(peer.ok());
     runRelay(dir + QStringLiteral("/bl-hook"), {QStringLiteral("--agent"), QStringLiteral("codex")}, "{\"hook_event_name\":\"Stop\"}");
-    EXPECT_EQ(peer.requests().size(), 1u);
+    EXPECT_EQ(peer.requests(1).size(), 1u);
 }
 
 TEST(RelaySocketPath, FolderTooDeepForSunPathIsStillReached)
@@ -364,5 +364,5 @@ TEST(RelaySocketPath, FolderTooDeepForSunPathIsStillReached)
     QTemporaryDir project;
     runRelay(dir + QStringLiteral("/bl-hook"), {QStringLiteral("--agent"), QStringLiteral("codex")},
              "{\"hook_event_name\":\"Stop\"}", {}, project.path());
-    EXPECT_EQ(peer.requests().size(), 1u);
+    EXPECT_EQ(peer.requests(1).size(), 1u);
 }
