@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/app_registry.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -63,4 +65,24 @@ public:
         }
         return false;
     }
+};
+
+// Brings a process's front-most window forward through the window system.
+class WindowSystemActivator final : public WindowActivator
+{
+public:
+    explicit WindowSystemActivator(WindowSystem &windows)
+        : m_windows(windows)
+    {
+    }
+    // The window manager decides about focus stealing; the request is the
+    // same either way.
+    bool activate(qint64 pid, bool /*ignoringOtherApps*/) override
+    {
+        const auto window = m_windows.focusedWindowOf(pid);
+        return window && m_windows.activate(window->id);
+    }
+
+private:
+    WindowSystem &m_windows;
 };

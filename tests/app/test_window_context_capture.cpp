@@ -66,3 +66,15 @@ TEST(WindowContextCapture, NoApplicationOrNoNameGivesNoContext)
     EXPECT_EQ(ctx->appName, QStringLiteral("Mail"));
     EXPECT_EQ(ctx->title, QStringLiteral("Inbox"));
 }
+
+TEST(WindowSystemActivator, RaisesTheProcesssWindowOrReportsThereIsNone)
+{
+    FakeWindowSystem ws = desktop();
+    ws.active = 11;
+    WindowSystemActivator activator(ws);
+    EXPECT_TRUE(activator.activate(200, true));
+    EXPECT_EQ(ws.activated, QList<quint32>{12}); // its front-most window
+    EXPECT_FALSE(activator.activate(999, false));
+    EXPECT_FALSE(activator.activate(0, false));
+    EXPECT_EQ(ws.activated.size(), 1);
+}
