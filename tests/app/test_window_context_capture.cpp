@@ -78,3 +78,43 @@ TEST(WindowSystemActivator, RaisesTheProcesssWindowOrReportsThereIsNone)
     EXPECT_FALSE(activator.activate(0, false));
     EXPECT_EQ(ws.activated.size(), 1);
 }
+
+#include "app/window_targeting.h"
+
+TEST(WindowTargeting, FrontMostForeignWindowUnderThePoint)
+{
+    FakeWindowSystem ws;
+    const qint64 self = 77;
+    ws.list = {
+        {1, self, QStringLiteral("ghost"), QStringLiteral("Pebblo"), QRect(0, 0, 2000, 2000), false},
+        {2, 300, QStringLiteral("Hidden"), QStringLiteral("Min"), QRect(0, 0, 500, 500), true},
+        {3, 0, QStringLiteral("No owner"), QStringLiteral("X"), QRect(0, 0, 500, 500), false},
+        {4, 200, QStringLiteral("Browser tab"), QStringLiteral("Browser"), QRect(100, 100, 300, 300), false},
+        {5, 200, QStringLiteral("Other tab"), QStringLiteral("Browser"), QRect(350, 350, 300, 300), false},
+        {6, 100, QStringLiteral("Editor"), QStringLiteral("Editor"), QRect(0, 0, 1000, 1000), false},
+    };
+    ws.active = 5;
+    struct Case
+    {
+        QPoint at;
+        std::optional<qint64> pid;
+        const char *title; // of the context: the app's focused window
+    };
+    const Case cases[] = {
+        {QPoint(150, 150), 200, "Other tab"}, // dropped on window 4, app's focused window is 5
+        {QPoint(900, 900), 100, "Editor"},    // our ghost and the nameless window are looked through
+        {QPoint(1500, 1500), std::nullopt, ""}, // only our own window there: the bare desktop
+        {QPoint(399, 399), 200, "Other tab"},
+    };
+    for (const Case &c : cases) {
+        const auto target = windowTargetAt(c.at, ws, self);
+        const auto ctx = windowContextAt(c.at, ws, self);
+        ASSERT_EQ(target.has_value(), c.pid.has_value()) << c.at.x();
+        ASSERT_EQ(ctx.has_value(), c.pid.has_value());
+        if (!c.pid)
+            continue;
+        EXPECT_EQ(target->pid, *c.pid);
+        EXPECT_EQ(ctx->title, QString::fromUtf8(c.title)) << c.at.x();
+    }
+    EXPECT_EQ(windowTargetAt(QPoint(150, 150), ws, self)->frame, QRect(100, 100, 300, 300));
+}
