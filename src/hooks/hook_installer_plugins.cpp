@@ -86,6 +86,8 @@ function forward(hook_event_name, payload, onAnswer) {
       child.stdout.on("error", () => {});
       child.stdout.on("data", (chunk) => { if (out.length < 65536) out += chunk; });
       child.on("close", () => { try { onAnswer(out); } catch {} });
+      // Waiting for an answer never keeps OpenCode from exiting.
+      if (typeof child.stdout.unref === "function") child.stdout.unref();
     }
     child.stdin.end(JSON.stringify({ hook_event_name, ...payload }) + "\n");
     child.unref();
