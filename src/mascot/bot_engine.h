@@ -271,6 +271,10 @@ public:
     void drawBlush(QPainter &ctx, const QPainterPath &path, CGFloat rx, CGFloat ry, CGFloat R,
                    CGFloat blush) const;
     void drawEyes(QPainter &ctx, const QPainterPath &path, CGFloat R, CGFloat rx, CGFloat ry) const;
+    // The costume drawn in place of the body: the worn costume, when its
+    // picture can be read. Without the picture the plain body is drawn, so
+    // the mascot never vanishes for want of an image.
+    std::optional<NubboCostumeFigure> shownCostume() const;
     // The eye shape the face shows now, after dancing and the box body.
     EyeShape faceEyeShape() const;
     void drawEyeShape(QPainter &ctx, EyeShape shape, CGFloat w, CGFloat h, CGFloat open,

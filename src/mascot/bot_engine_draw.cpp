@@ -284,6 +284,14 @@ void BotEngine::drawBlush(QPainter &ctx, const QPainterPath &path, CGFloat rx, C
     }
 }
 
+std::optional<NubboCostumeFigure> BotEngine::shownCostume() const
+{
+    auto costume = outfitCostume(outfit);
+    if (costume && nubboCostumeImage(costume->costume.id).isNull())
+        return std::nullopt;
+    return costume;
+}
+
 EyeShape BotEngine::faceEyeShape() const
 {
     EyeShape shape = eyeOverride ? *eyeOverride : cfg.eye;
@@ -421,7 +429,7 @@ void BotEngine::draw(QPainter &painter, const QSizeF &size) const
     painter.scale(sx, sy);
 
     if (morph < 0.05) {
-        if (auto costume = outfitCostume(outfit)) {
+        if (auto costume = shownCostume()) {
             painter.save();
             painter.setOpacity(clamp(outfitPresence, 0, 1));
             drawCostume(*costume, painter, R, ry);
@@ -480,7 +488,7 @@ void BotEngine::draw(QPainter &painter, const QSizeF &size) const
 void BotEngine::drawHandsBehind(QPainter &painter, const QSizeF &size) const
 {
     const CGFloat R = 0.3 * size.width();
-    if (!(hands > 0.01) || isMini || outfitCostume(outfit) || R <= 14)
+    if (!(hands > 0.01) || isMini || shownCostume() || R <= 14)
         return;
     const CGFloat rx = 1.14 * R, ry = 0.88 * R;
     const QPointF c = bodyCenter(size);

@@ -351,16 +351,23 @@ TEST(BotDrawing, SlotOpensOnTheBox)
     EXPECT_GT(inkPixels(img, QRect(int(c.x()) - 40, int(c.y()) - 10, 80, 30)), 20); // cup eyes
 }
 
-TEST(BotDrawing, MissingCostumePictureDrawsNothing)
+// Without the costume's picture the mascot keeps its plain body rather
+// than vanishing.
+TEST(BotDrawing, MissingCostumePictureShowsThePlainBody)
 {
     setNubboCostumeFolder(QStringLiteral("/nonexistent-folder"));
     EngineRig rig;
     auto &e = rig.e();
+    e.nextBlink = 1e12;
     e.setOutfit(*Outfit::fromRawValue(QStringLiteral("costume.dino")), false);
+    ASSERT_TRUE(outfitCostume(e.outfit));
+    EXPECT_FALSE(e.shownCostume());
     const QImage img = render(e);
-    for (int y = 0; y < 200; y += 4)
-        for (int x = 0; x < 200; x += 4)
-            ASSERT_EQ(img.pixelColor(x, y).alpha(), 0);
+    const QPointF c = e.bodyCenter(QSizeF(200, 200));
+    EXPECT_EQ(img.pixelColor(int(c.x()), int(c.y()) + 30).alpha(), 255);
+    EXPECT_GT(inkPixels(img, img.rect()), 50);
+    EXPECT_TRUE(transparentCorners(img));
+    setNubboCostumeFolder(QString());
 }
 
 TEST(BotDrawing, CostumePictureReplacesTheBody)
