@@ -29,6 +29,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 if [ -d "$src/fuzz/regressions" ] && [ -n "$(ls -A "$src/fuzz/regressions" 2>/dev/null)" ]; then
   "$build/fuzz/fuzz_hook_server" -runs=0 "$src"/fuzz/regressions/*
 fi
+cd "$build" # libFuzzer writes its fuzz-<n>.log files here
 if [ "$jobs" -gt 1 ]; then
   "$build/fuzz/fuzz_hook_server" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
     -artifact_prefix="$build/artifacts/" -print_final_stats=1 \

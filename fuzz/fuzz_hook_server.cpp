@@ -52,6 +52,7 @@ struct World
         HookServer::Config config;
         config.supportDir = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Brimlet");
         config.scheduler = &time;
+        config.clock = &time;
         config.state = state.get();
         config.notifications = &notifications;
         server = std::make_unique<HookServer>(config);

@@ -4,6 +4,7 @@
 #include "app/island_notifications.h"
 #include "hooks/claude_plan_gauge.h"
 #include "hooks/fd_watcher.h"
+#include "hooks/hook_installer.h"
 #include "hooks/hook_line_reader.h"
 #include "hooks/hook_socket.h"
 #include "platform/clock.h"
@@ -68,7 +69,11 @@ void closeFd(int fd)
 
 HookServer &HookServer::shared()
 {
-    static HookServer server;
+    static HookServer server([] {
+        Config config;
+        config.installHookScript = [] { HookInstaller::shared().installHookScript(); };
+        return config;
+    }());
     return server;
 }
 
@@ -385,7 +390,7 @@ void HookServer::dispatchOnMain(HookRequest request, int fd, const AskQuestion *
 
 void HookServer::processStatusLine(const QJsonObject &payload)
 {
-    if (auto usage = ClaudePlanGauge::parse(payload))
+    if (auto usage = ClaudePlanGauge::parse(payload, m_config.clock ? *m_config.clock : Clock::system()))
         state().setClaudePlanUsage(*usage);
 }
 

@@ -20,6 +20,7 @@
 #include <thread>
 
 class AppState;
+class Clock;
 class FdWatcher;
 class NotificationCenter;
 class QObject;
@@ -51,6 +52,7 @@ struct HookServerConfig
     QString supportDir;             // empty: defaultSupportDir()
     int receiveTimeoutMs = 5000;    // per receive on a connection
     Scheduler *scheduler = nullptr; // main-thread delays; Scheduler::main() when null
+    Clock *clock = nullptr;         // plan-usage readings; Clock::system() when null
     std::function<void()> installHookScript; // writes the relay files, if set
     AppState *state = nullptr;               // AppState::shared() when null
     SoundEngine *sound = nullptr;            // SoundEngine::shared() when null

@@ -90,6 +90,7 @@ protected:
         c.supportDir = dir.path() + QStringLiteral("/Brimlet");
         c.receiveTimeoutMs = receiveTimeoutMs;
         c.scheduler = &time;
+        c.clock = &time;
         c.state = state.get();
         c.sound = &sound;
         c.notifications = &notifications;

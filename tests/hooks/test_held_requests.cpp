@@ -156,6 +156,29 @@ TEST_F(HeldRequests, RequestsOffTheCardRouteGetTheAskLineAtOnce)
     EXPECT_EQ(state->pendingApproval()->pillId, QStringLiteral("agent_hermes"));
 }
 
+TEST_F(HeldRequests, TerminalSessionsGetCardsOnlyWithTheSetting)
+{
+    const QJsonObject terminal{{"term_program", "gnome-terminal"}};
+    EXPECT_EQ(immediate(bashRequest("t1", "ls", terminal)), kAsk);
+    EXPECT_EQ(immediate(questionRequest("t2", terminal)), kAsk);
+    pumpFor(30);
+    EXPECT_FALSE(state->pendingApproval());
+    EXPECT_FALSE(state->pendingQuestion());
+
+    settings.setBool("terminalCardsEnabled", true);
+    auto approval = holdApproval(bashRequest("t3", "ls", terminal));
+    EXPECT_EQ(state->pendingApproval()->pillId, QStringLiteral("integration_claude"));
+    EXPECT_EQ(task("integration_claude")->hostApp, QStringLiteral("org.gnome.Terminal"));
+    time.advance(115000);
+    EXPECT_EQ(state->noteMessage(), QStringLiteral("Still waiting in GNOME Terminal."));
+    EXPECT_EQ(approval->readUntilClosed(), QByteArray());
+
+    auto question = holdQuestion(questionRequest("t4", terminal));
+    EXPECT_EQ(task("integration_claude")->state, BotState::question);
+    server->sendQuestionAsk();
+    EXPECT_EQ(question->readUntilClosed(), kAsk);
+}
+
 TEST_F(HeldRequests, CodexFixtureGetsACardOnItsPill)
 {
     QJsonObject request = fixture("codex_permission_bash.json");

@@ -1,4 +1,4 @@
-#include "hooks/hook_server.h"
+#include "hook_server_fixture.h"
 #include "hook_test_support.h"
 
 #include <gtest/gtest.h>
@@ -30,20 +30,19 @@ struct Seen
     int fd;
 };
 
-class TransportTest : public ::testing::Test
+class TransportTest : public HookServerTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-
     HookServer &startServer(int receiveTimeoutMs = 5000, QString support = {})
     {
-        HookServer::Config config;
-        config.supportDir = support.isEmpty() ? dir.path() + QStringLiteral("/Brimlet") : support;
-        config.receiveTimeoutMs = receiveTimeoutMs;
-        config.onRequest = [this](const HookRequest &r, int fd) {
+        HookServer::Config c = config(receiveTimeoutMs);
+        if (!support.isEmpty())
+            c.supportDir = support;
+        c.onRequest = [this](const HookRequest &r, int fd) {
             seen.push_back({r.kind, r.payload, r.eventName, fd});
         };
-        server = std::make_unique<HookServer>(config);
+        server.reset();
+        server = std::make_unique<HookServer>(c);
         server->start();
         server->waitUntilReady();
         return *server;
@@ -51,8 +50,6 @@ protected:
 
     QString sock() const { return server->socketPath(); }
 
-    QTemporaryDir dir;
-    std::unique_ptr<HookServer> server;
     std::vector<Seen> seen;
 };
 
@@ -135,6 +132,26 @@ TEST_F(TransportTest, StatusLineKindWinsOverTheEventName)
     ASSERT_TRUE(pumpUntil([&] { return seen.size() == 1; }));
     EXPECT_EQ(seen[0].kind, HookRequest::Kind::StatusLine);
     EXPECT_EQ(seen[0].fd, -1);
+}
+
+TEST_F(TransportTest, StatusLineStoresPlanUsageAndABadOneKeepsIt)
+{
+    startServer();
+    auto send = [&](const QByteArray &bytes) {
+        HookClient client(sock());
+        client.write(bytes);
+        EXPECT_EQ(client.readUntilClosed(), kOk);
+    };
+    const qint64 reset = time.now().toSecsSinceEpoch() + 3600;
+    send("{\"pebblo_kind\":\"statusline\",\"session_id\":\"s\",\"rate_limits\":{\"five_hour\":"
+         "{\"used_percentage\":42,\"resets_at\":" + QByteArray::number(reset) + "}}}\n");
+    ASSERT_TRUE(pumpUntil([&] { return state->claudePlanUsage().has_value(); }));
+    ASSERT_TRUE(state->claudePlanUsage()->fiveHour);
+    EXPECT_EQ(state->claudePlanUsage()->fiveHour->usedPct, 42);
+    send("{\"pebblo_kind\":\"statusline\",\"rate_limits\":{}}\n");
+    ASSERT_TRUE(pumpUntil([&] { return seen.size() == 2; }));
+    ASSERT_TRUE(state->claudePlanUsage());
+    EXPECT_EQ(state->claudePlanUsage()->fiveHour->usedPct, 42);
 }
 
 TEST_F(TransportTest, MissingOrNonStringEventNameIsAnEmptyNamedEvent)
@@ -344,10 +361,10 @@ TEST_F(TransportTest, SecondInstanceLeavesTheLiveSocketToTheFirst)
 {
     startServer();
     ASSERT_TRUE(server->isListening());
-    HookServer::Config config;
-    config.supportDir = server->supportDir();
+    HookServer::Config secondConfig = config();
+    secondConfig.supportDir = server->supportDir();
     {
-        HookServer second(config);
+        HookServer second(secondConfig);
         second.start();
         EXPECT_FALSE(second.waitUntilReady());
     }

@@ -76,6 +76,18 @@ TEST_F(SessionEvents, AgentTagsAndHostsPickThePill)
     }
 }
 
+TEST_F(SessionEvents, TerminalHostIsKeptOnTheClaudePill)
+{
+    event("SessionStart", QJsonObject{{"term_program", "gnome-terminal"}, {"session_id", "t"}, {"cwd", "/w/p"}});
+    ASSERT_NE(task("integration_claude"), nullptr);
+    EXPECT_EQ(task("integration_claude")->hostApp, QStringLiteral("org.gnome.Terminal"));
+    EXPECT_EQ(server->claudeHostName(), QStringLiteral("GNOME Terminal"));
+    // The same pill from VS Code clears the host again.
+    event("SessionStart", vscode());
+    EXPECT_FALSE(task("integration_claude")->hostApp);
+    EXPECT_EQ(server->claudeHostName(), QStringLiteral("VS Code"));
+}
+
 TEST_F(SessionEvents, UnplacedEventIsLoggedAndChangesNothing)
 {
     event("Stop", QJsonObject{{"term_program", "mystery\nterm"}, {"cwd", "/x/proj"}});
