@@ -1,0 +1,111 @@
+// links: pebblo_mascot
+// One engine frame step, and one mascot frame drawn into an image at the
+// island's sizes (the resting compact mascot and a large canvas with room
+// for particles), plus one greeting frame.
+
+#include "mascot/bot_engine.h"
+#include "mascot/greeting_canvas_view.h"
+#include "mascot/media_clock.h"
+#include "platform/virtual_time.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#undef emit
+
+namespace {
+
+class StepClock final : public MediaClock
+{
+public:
+    double now() const override { return t; }
+    double t = 100;
+};
+
+void BM_EngineUpdate(benchmark::State &st)
+{
+    StepClock clock;
+    VirtualTime vt;
+    BotEngine e({&clock, &vt, 1});
+    e.setState(BotState::thinking);
+    e.setOutfit(*Outfit::fromRawValue(QStringLiteral("crown")));
+    e.emit(Particle::ParticleType::star, 5);
+    double i = 0;
+    for (auto _ : st) {
+        clock.t += 1.0 / 60;
+        e.lookX = std::sin(i += 0.01);
+        e.update(1.0 / 60);
+        benchmark::DoNotOptimize(e.yaw);
+    }
+}
+BENCHMARK(BM_EngineUpdate);
+
+void drawFrame(benchmark::State &st, QSize size, double overhang)
+{
+    StepClock clock;
+    VirtualTime vt;
+    BotEngine e({&clock, &vt, 2});
+    e.particleOverhang = overhang;
+    e.setState(BotState::working);
+    for (int k = 0; k < 60; ++k) {
+        clock.t += 1.0 / 60;
+        vt.advance(16);
+        e.update(1.0 / 60);
+    }
+    e.hands = 1;
+    e.triggerEmote(BotEmote::love);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const QSizeF s(size);
+    for (auto _ : st) {
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        e.applyDance(p, s);
+        e.drawHandsBehind(p, s);
+        e.drawOutfitBehind(p, s);
+        e.draw(p, s);
+        e.drawOutfitFront(p, s);
+        e.drawHandsAndExtras(p, s);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_DrawCompactMascot(benchmark::State &st) { drawFrame(st, QSize(40, 40), 0); }
+BENCHMARK(BM_DrawCompactMascot);
+void BM_DrawLargeMascot(benchmark::State &st) { drawFrame(st, QSize(120, 150), 30); }
+BENCHMARK(BM_DrawLargeMascot);
+
+void BM_DrawGreetingFrame(benchmark::State &st)
+{
+    QImage image(640, 150, QImage::Format_ARGB32_Premultiplied);
+    const IslandRestingLayout L(344, 32);
+    double t = 0;
+    for (auto _ : st) {
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        drawGreeting(p, 0.6 + std::fmod(t += 0.016, 4), GreetingCanvasView::none, L);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_DrawGreetingFrame);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
