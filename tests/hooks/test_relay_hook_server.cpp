@@ -45,7 +45,8 @@ protected:
 
     QByteArray finish(QProcess &p)
     {
-        EXPECT_TRUE(pumpUntil([&] { return p.waitForFinished(1); }, 10000));
+        // The event loop may see the end first; waitForFinished() is false then.
+        EXPECT_TRUE(pumpUntil([&] { return p.state() == QProcess::NotRunning || p.waitForFinished(1); }, 10000));
         EXPECT_EQ(p.exitCode(), 0);
         return p.readAllStandardOutput().trimmed();
     }
