@@ -11,6 +11,19 @@ MascotFrameItem::MascotFrameItem(QQuickItem *parent) : QQuickPaintedItem(parent)
     setAntialiasing(true);
     setOpaquePainting(false);
     setFillColor(Qt::transparent);
+    // An item made with its parent already has its window: hook it now too.
+    connect(this, &QQuickItem::windowChanged, this, &MascotFrameItem::hookWindow);
+    hookWindow(window());
+}
+
+void MascotFrameItem::hookWindow(QQuickWindow *w)
+{
+    if (w == m_hookedWindow)
+        return;
+    QObject::disconnect(m_frameConnection);
+    m_hookedWindow = w;
+    if (w)
+        m_frameConnection = connect(w, &QQuickWindow::afterAnimating, this, &MascotFrameItem::onFrame);
 }
 
 MascotFrameItem::~MascotFrameItem() { QObject::disconnect(m_frameConnection); }
@@ -74,13 +87,8 @@ void MascotFrameItem::refresh()
 
 void MascotFrameItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    if (change == ItemSceneChange) {
-        QObject::disconnect(m_frameConnection);
-        if (value.window) {
-            m_frameConnection = connect(value.window, &QQuickWindow::afterAnimating, this,
-                                        &MascotFrameItem::onFrame);
-        }
-    }
+    if (change == ItemSceneChange)
+        hookWindow(value.window);
     QQuickPaintedItem::itemChange(change, value);
 }
 

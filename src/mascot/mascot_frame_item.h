@@ -5,6 +5,7 @@
 #include <QQuickPaintedItem>
 
 class MediaClock;
+class QQuickWindow;
 class Scheduler;
 
 // Base of the mascot canvases: a painted item that is stepped once per
@@ -53,6 +54,7 @@ protected:
 
 private:
     void onFrame();
+    void hookWindow(QQuickWindow *window);
 
     bool m_reduceMotion = false;
     bool m_lastRunning = false;
@@ -60,4 +62,5 @@ private:
     MediaClock *m_clock = nullptr;
     Scheduler *m_scheduler = nullptr;
     QMetaObject::Connection m_frameConnection;
+    QQuickWindow *m_hookedWindow = nullptr;
 };

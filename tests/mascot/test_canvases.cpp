@@ -13,6 +13,8 @@
 #include "state/app_state.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QQuickWindow>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtQml/qqml.h>
@@ -371,4 +373,49 @@ TEST(MascotQml, TypesAreRegistered)
     EXPECT_FALSE(tolvo->running());
     const QImage img = tolvo->renderFrame(QSize(48, 48), false);
     EXPECT_GT(img.pixelColor(24, 34).alpha(), 200);
+}
+
+// In a real (offscreen) window the canvas is stepped frame after frame while
+// it runs, and stops being stepped once the island is hidden.
+TEST_F(CanvasTest, WindowDrivesTheFrameLoop)
+{
+    qputenv("QT_QUICK_BACKEND", "software");
+    // Real time here: the window's frames come from the real event loop.
+    MemorySettingsStore realSettings;
+    AppState::Dependencies deps;
+    deps.settings = &realSettings;
+    deps.seasonalOutfit = [](const QDate &) { return Outfit::none(); };
+    auto realState = AppState::create(std::move(deps));
+    realState->setNubboOutfitSelection(Outfit::none());
+    realState->setMode(IslandMode::compact);
+
+    QQuickWindow window;
+    window.resize(100, 100);
+    auto *canvas = new BotCanvasView(window.contentItem());
+    canvas->setAppState(realState.get());
+    canvas->setSize(QSizeF(80, 80));
+    canvas->appear();
+    window.show();
+    ASSERT_TRUE(canvas->running());
+
+    auto pump = [](int ms) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    pump(300);
+    const double t1 = canvas->engine().lastTime;
+    pump(200);
+    const double t2 = canvas->engine().lastTime;
+    EXPECT_GT(t2, t1); // stepped while running
+
+    realState->setMode(IslandMode::hidden);
+    EXPECT_FALSE(canvas->running());
+    pump(100);
+    const double t3 = canvas->engine().lastTime;
+    pump(300);
+    EXPECT_DOUBLE_EQ(canvas->engine().lastTime, t3); // no frames while hidden
+    const QImage shot = window.grabWindow();
+    EXPECT_FALSE(shot.isNull());
 }
