@@ -366,3 +366,69 @@ TEST(RelaySocketPath, FolderTooDeepForSunPathIsStillReached)
              "{\"hook_event_name\":\"Stop\"}", {}, project.path());
     EXPECT_EQ(peer.requests(1).size(), 1u);
 }
+
+// Every payload the agents really sent, through the relay with the agent
+// arguments its installer writes: each is forwarded as it came, and the
+// relay prints only what that agent reads for an event without a decision.
+TEST_F(RelaySocket, EveryRecordedPayloadIsForwardedAndAnsweredInTheAgentsShape)
+{
+    RelayTestPeer peer(socketPath, [](const QJsonObject &) { return QByteArray(R"({"permissionDecision":"ask"})"); });
+    const QMap<QString, QString> geminiEvents{{QStringLiteral("SessionStart"), QStringLiteral("SessionStart")},
+                                              {QStringLiteral("SessionEnd"), QStringLiteral("SessionEnd")},
+                                              {QStringLiteral("BeforeTool"), QStringLiteral("PreToolUse")},
+                                              {QStringLiteral("AfterTool"), QStringLiteral("PostToolUse")},
+                                              {QStringLiteral("BeforeAgent"), QStringLiteral("UserPromptSubmit")},
+                                              {QStringLiteral("AfterAgent"), QStringLiteral("Stop")}};
+    const QDir fixtures(QStringLiteral(PEBBLO_FIXTURES "/agents"));
+    size_t sent = 0;
+    for (const QString &name : fixtures.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        const QByteArray payload = readFixture(QStringLiteral("agents/") + name);
+        const QJsonObject original = jsonOf(payload);
+        const QString agent = name.section(QLatin1Char('.'), 0, 0);
+        QString event = original.value(QStringLiteral("hook_event_name")).toString();
+        QStringList args;
+        QByteArray expected;
+        if (agent == QStringLiteral("codex")) {
+            args = {QStringLiteral("--agent"), QStringLiteral("codex")};
+            if (event == QStringLiteral("Stop"))
+                expected = "{}";
+        } else if (agent == QStringLiteral("gemini")) {
+            if (!geminiEvents.contains(event))
+                continue; // events the installer does not hook
+            event = geminiEvents.value(event);
+            args = {QStringLiteral("--agent"), QStringLiteral("gemini"), event};
+        } else if (name.contains(QStringLiteral("statusline"))) {
+            continue; // status lines have a test of their own
+        }
+        const RelayRun run = runRelay(wrapper, args, payload);
+        EXPECT_EQ(run.exitCode, 0) << name.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << name.toStdString();
+        EXPECT_EQ(run.out.trimmed(), expected) << name.toStdString();
+        const auto reqs = peer.requests(++sent);
+        ASSERT_EQ(reqs.size(), sent) << name.toStdString();
+        QJsonObject got = withoutHostFacts(reqs.back());
+        EXPECT_EQ(got.value(QStringLiteral("hook_event_name")).toString(), event) << name.toStdString();
+        got.remove(QStringLiteral("pebblo_agent"));
+        QJsonObject want = original;
+        want.insert(QStringLiteral("hook_event_name"), event);
+        EXPECT_EQ(got, want) << name.toStdString();
+    }
+    EXPECT_GT(sent, 40u);
+
+    // Copilot: every recorded call gets a JSON answer, {} without a decision.
+    QFile f(QStringLiteral(PEBBLO_FIXTURES "/agents/copilot.observe.hooks.jsonl"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    int calls = 0;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QJsonObject rec = jsonOf(line);
+        if (rec.isEmpty())
+            continue;
+        const QString event = rec.value(QStringLiteral("event")).toString();
+        const RelayRun run = runRelay(wrapper, {QStringLiteral("--agent"), QStringLiteral("copilot"), event},
+                                      QJsonDocument(rec.value(QStringLiteral("stdin")).toObject()).toJson(QJsonDocument::Compact));
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, "{}\n") << event.toStdString();
+        ++calls;
+    }
+    EXPECT_GT(calls, 4);
+}
