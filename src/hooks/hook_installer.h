@@ -72,6 +72,13 @@ public:
     // config.toml holds a trusted hash for every one of Pebblo's handlers.
     bool codexHooksTrusted() const;
     static const QString codexTrustNotice;
+    // After a confirmed install: asks `codex app-server` (hooks/list) for the
+    // current hashes of Pebblo's own handlers in ~/.codex/hooks.json and
+    // records them as trusted in Codex's config.toml (backed up first), as
+    // Codex's own "Trust all and continue" does. Returns how many handlers
+    // were newly trusted. Blocks while codex runs: call it off the main
+    // thread. Fails when codex cannot be found or does not answer.
+    int trustCodexHooks(const std::optional<QString> &codexPath = std::nullopt);
     bool museHooksInstalled() const;
     QString previewMuseHooks(bool install);
     void writeMuseHooks();

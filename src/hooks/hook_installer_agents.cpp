@@ -2,11 +2,17 @@
 // Gemini CLI, Codex and Muse Code (one family), Antigravity and Copilot CLI.
 #include "hooks/hook_installer.h"
 
+#include "hooks/agent_file_writer.h"
+#include "hooks/codex_plan_gauge.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QProcess>
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -310,15 +316,171 @@ bool HookInstaller::museHooksInstalled() const { return familyInstalled(Family::
 QString HookInstaller::previewMuseHooks(bool install) { return previewFamily(Family::Muse, install); }
 void HookInstaller::writeMuseHooks() { writeFamily(Family::Muse); }
 
+namespace {
+
+QString codexConfigPath(const QString &codexDir)
+{
+    QString codexHome = qEnvironmentVariable("CODEX_HOME");
+    return (codexHome.isEmpty() ? codexDir : codexHome) + QStringLiteral("/config.toml");
+}
+
+// A TOML basic string.
+QString tomlString(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\') + QString(c);
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out + QLatin1Char('"');
+}
+
+// Every object holding a text "key" and "currentHash", wherever it sits.
+void collectHandlers(const QJsonValue &v, QList<QJsonObject> *out)
+{
+    if (v.isObject()) {
+        const QJsonObject o = v.toObject();
+        if (o.value(QStringLiteral("key")).isString() && o.value(QStringLiteral("currentHash")).isString())
+            out->append(o);
+        for (const QJsonValue &child : o)
+            collectHandlers(child, out);
+    } else if (v.isArray()) {
+        for (const QJsonValue &child : v.toArray())
+            collectHandlers(child, out);
+    }
+}
+
+} // namespace
+
+int HookInstaller::trustCodexHooks(const std::optional<QString> &codexPath)
+{
+    const auto object = parseObjectFile(codexHooksURL());
+    if (!object)
+        throw InstallerError(QStringLiteral("Pebblo"), 2, QStringLiteral("~/.codex/hooks.json cannot be read") + kDash
+                                                              + QStringLiteral("Pebblo has not touched it."));
+    // Pebblo's own handlers, under the names Codex gives them.
+    QSet<QString> own;
+    const QJsonObject hooks = object->value(QStringLiteral("hooks")).toObject();
+    for (auto it = hooks.begin(); it != hooks.end(); ++it) {
+        const QJsonArray groups = it.value().toArray();
+        for (int g = 0; g < groups.size(); ++g) {
+            const QJsonArray entries = groups.at(g).toObject().value(QStringLiteral("hooks")).toArray();
+            for (int h = 0; h < entries.size(); ++h)
+                if (ours(entries.at(h).toObject().value(QStringLiteral("command")), QStringLiteral("--agent codex")))
+                    own.insert(codexHooksURL() + QLatin1Char(':') + snakeCase(it.key()) + QLatin1Char(':')
+                               + QString::number(g) + QLatin1Char(':') + QString::number(h));
+        }
+    }
+    if (own.isEmpty())
+        return 0;
+
+    const std::optional<QString> codex = codexPath ? codexPath : CodexPlanGauge::codexExecutable();
+    if (!codex)
+        throw InstallerError(QStringLiteral("Pebblo"), 5,
+                             QStringLiteral("Codex was not found. Start Codex once and choose \"Trust all and continue\"."));
+    QProcess p;
+    p.setProgram(*codex);
+    p.setArguments({QStringLiteral("app-server")});
+    p.setWorkingDirectory(m_paths.home);
+    p.start();
+    if (!p.waitForStarted(5000))
+        throw InstallerError(QStringLiteral("Pebblo"), 5, QStringLiteral("Codex could not be started: ") + p.errorString());
+    const QByteArray cwds = QJsonDocument(QJsonArray{m_paths.home}).toJson(QJsonDocument::Compact);
+    p.write("{\"id\":1,\"method\":\"initialize\",\"params\":{\"clientInfo\":{\"name\":\"pebblo\",\"version\":\"1\"}}}\n"
+            "{\"method\":\"initialized\"}\n"
+            "{\"id\":2,\"method\":\"hooks/list\",\"params\":{\"cwds\":" + cwds + "}}\n");
+    std::optional<QJsonObject> answer;
+    QByteArray buffer;
+    QElapsedTimer timer;
+    timer.start();
+    while (!answer && timer.elapsed() < 15000 && buffer.size() < (8 << 20)) {
+        if (!p.waitForReadyRead(500) && p.state() == QProcess::NotRunning)
+            break;
+        buffer += p.readAllStandardOutput();
+        qsizetype nl;
+        while (!answer && (nl = buffer.indexOf('\n')) >= 0) {
+            const QJsonObject msg = QJsonDocument::fromJson(buffer.left(nl)).object();
+            buffer.remove(0, nl + 1);
+            if (msg.value(QStringLiteral("id")) == QJsonValue(2))
+                answer = msg;
+        }
+    }
+    p.closeWriteChannel();
+    p.kill();
+    p.waitForFinished(2000);
+    if (!answer || !answer->value(QStringLiteral("result")).isObject())
+        throw InstallerError(QStringLiteral("Pebblo"), 5,
+                             QStringLiteral("Codex did not list its hooks. Start Codex once and choose \"Trust all and continue\"."));
+
+    QList<QJsonObject> handlers;
+    collectHandlers(answer->value(QStringLiteral("result")), &handlers);
+    const QString configPath = codexConfigPath(home(".codex"));
+    QFile config(configPath);
+    QByteArray original;
+    if (config.exists()) {
+        if (!config.open(QIODevice::ReadOnly))
+            throw InstallerError(QStringLiteral("Pebblo"), 2, QStringLiteral("~/.codex/config.toml cannot be read") + kDash
+                                                                  + QStringLiteral("Pebblo has not touched it."));
+        original = config.readAll();
+        config.close();
+    }
+    QStringList lines = QString::fromUtf8(original).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    int trusted = 0;
+    for (const QJsonObject &handler : handlers) {
+        const QString key = handler.value(QStringLiteral("key")).toString();
+        const QString hash = handler.value(QStringLiteral("currentHash")).toString();
+        if (!own.contains(key) || hash.isEmpty())
+            continue;
+        const QString header = QStringLiteral("[hooks.state.") + tomlString(key) + QLatin1Char(']');
+        const QString value = QStringLiteral("trusted_hash = ") + tomlString(hash);
+        const int at = lines.indexOf(header);
+        if (at < 0) {
+            lines << QString() << header << value;
+            ++trusted;
+            continue;
+        }
+        int end = at + 1;
+        while (end < lines.size() && !lines.at(end).trimmed().startsWith(QLatin1Char('[')))
+            ++end;
+        bool done = false;
+        for (int i = at + 1; i < end; ++i) {
+            if (lines.at(i).trimmed().startsWith(QStringLiteral("trusted_hash"))) {
+                if (lines.at(i) != value) {
+                    lines[i] = value;
+                    ++trusted;
+                }
+                done = true;
+            }
+        }
+        if (!done) {
+            lines.insert(at + 1, value);
+            ++trusted;
+        }
+    }
+    if (trusted == 0)
+        return 0;
+    AgentFileWriter::Options options;
+    options.backupStem = QStringLiteral("config.toml");
+    const AgentFileWriter::Outcome out = AgentFileWriter::replace(configPath, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), options);
+    if (!out.ok)
+        throw InstallerError(out.failedStep == AgentFileWriter::Step::Backup ? QStringLiteral("Pebblo") : QStringLiteral("POSIX"),
+                             out.failedStep == AgentFileWriter::Step::Backup ? 3 : out.error,
+                             QStringLiteral("Could not write ~/.codex/config.toml: ") + out.errorText());
+    return trusted;
+}
+
 bool HookInstaller::codexHooksTrusted() const
 {
     const auto object = parseObjectFile(codexHooksURL());
     if (!object)
         return false;
-    QString codexHome = qEnvironmentVariable("CODEX_HOME");
-    if (codexHome.isEmpty())
-        codexHome = home(".codex");
-    QFile config(codexHome + QStringLiteral("/config.toml"));
+    QFile config(codexConfigPath(home(".codex")));
     if (!config.open(QIODevice::ReadOnly))
         return false;
     const QString toml = QString::fromUtf8(config.read(4 << 20));

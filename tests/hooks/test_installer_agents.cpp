@@ -241,3 +241,57 @@ TEST(AgentHookInstallers, CodexHooksCountAsTrustedOnlyWithCodexsTrustEntries)
     home.put(QStringLiteral(".codex/config.toml"), toml);
     EXPECT_TRUE(installer.codexHooksTrusted());
 }
+
+TEST(AgentHookInstallers, TrustingCodexHooksRecordsOnlyPebblosHandlers)
+{
+    InstallerTestHome home;
+    HookInstaller installer(home.paths());
+    home.put(QStringLiteral(".codex/hooks.json"),
+             R"({"hooks":{"PreToolUse":[{"hooks":[{"type":"command","command":"~/bin/mine.sh"}]}]}})");
+    installer.previewCodexHooks(true);
+    installer.writeCodexHooks();
+    home.put(QStringLiteral(".codex/config.toml"),
+             "model = \"gpt\"\n\n[hooks.state.\"" + home.path(QStringLiteral(".codex/hooks.json")).toUtf8()
+                 + ":stop:0:0\"]\ntrusted_hash = \"sha256:stale\"\n",
+             0600);
+    // A stand-in for `codex app-server`: answers hooks/list with a hash for
+    // every handler of the file, the user's own among them.
+    const QString file = home.path(QStringLiteral(".codex/hooks.json"));
+    home.put(QStringLiteral("bin/codex"), R"PY(#!/usr/bin/python3
+import json, sys
+hooks = json.load(open(sys.argv[0].rsplit("/bin/", 1)[0] + "/.codex/hooks.json"))["hooks"]
+snake = lambda n: "".join("_" + c.lower() if c.isupper() and i else c.lower() for i, c in enumerate(n))
+for line in sys.stdin:
+    msg = json.loads(line)
+    if msg.get("id") == 1:
+        print(json.dumps({"id": 1, "result": {}}), flush=True)
+    elif msg.get("method") == "hooks/list":
+        assert sys.argv[1] == "app-server" and msg["params"]["cwds"]
+        handlers = [{"key": "%s:%s:%d:%d" % (FILE, snake(ev), g, h), "currentHash": "sha256:%s%d%d" % (ev, g, h),
+                     "trustStatus": "untrusted"}
+                    for ev, groups in hooks.items() for g, grp in enumerate(groups) for h, _ in enumerate(grp["hooks"])]
+        print(json.dumps({"id": 2, "result": {"data": [{"cwd": "/", "hooks": handlers}]}}), flush=True)
+)PY" ,0755);
+    QByteArray script = home.get(QStringLiteral("bin/codex"));
+    script.replace("FILE, snake", "\"" + file.toUtf8() + "\", snake");
+    home.put(QStringLiteral("bin/codex"), script, 0755);
+
+    EXPECT_FALSE(installer.codexHooksTrusted());
+    EXPECT_EQ(installer.trustCodexHooks(home.path(QStringLiteral("bin/codex"))), 10);
+    EXPECT_TRUE(installer.codexHooksTrusted());
+    const QByteArray toml = home.get(QStringLiteral(".codex/config.toml"));
+    EXPECT_TRUE(toml.startsWith("model = \"gpt\"\n"));
+    EXPECT_TRUE(toml.contains(":stop:0:0\"]\ntrusted_hash = \"sha256:Stop00\"\n"));
+    EXPECT_FALSE(toml.contains("stale"));
+    EXPECT_TRUE(toml.contains(":pre_tool_use:1:0\"]\ntrusted_hash = \"sha256:PreToolUse10\""));
+    EXPECT_FALSE(toml.contains(":pre_tool_use:0:0")); // the user's own hook stays theirs to trust
+    EXPECT_EQ(home.mode(QStringLiteral(".codex/config.toml")), 0600);
+    EXPECT_EQ(home.backups(QStringLiteral(".codex"), QStringLiteral("config.toml")).size(), 1);
+    // Nothing new to trust: nothing written.
+    EXPECT_EQ(installer.trustCodexHooks(home.path(QStringLiteral("bin/codex"))), 0);
+    EXPECT_EQ(home.backups(QStringLiteral(".codex"), QStringLiteral("config.toml")).size(), 1);
+    // No codex that answers: a clear refusal, config untouched.
+    home.put(QStringLiteral("bin/mute"), "#!/bin/sh\nexit 0\n", 0755);
+    EXPECT_EQ(errorOf([&] { installer.trustCodexHooks(home.path(QStringLiteral("bin/mute"))); }).code, 5);
+    EXPECT_EQ(home.get(QStringLiteral(".codex/config.toml")), toml);
+}
