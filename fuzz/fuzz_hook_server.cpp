@@ -65,6 +65,8 @@ World *g_world = nullptr;
 void settle()
 {
     QCoreApplication::processEvents();
+    // Outside exec() deferred deletes (ended watchers) need a push.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

@@ -27,8 +27,9 @@ class QObject;
 class Scheduler;
 class SoundEngine;
 
-// What the hook server reports to the weekly recap and the demo mode. The base does nothing (no recap, no demo);
-// the program hands in the real ones, tests a recording double.
+// What the hook server reports to the weekly recap and the demo mode. The
+// base does nothing (no recap, no demo); the program hands in the real
+// ones, tests a recording double.
 class HookCollaborators
 {
 public:
@@ -168,7 +169,9 @@ private:
     void upsertExternalAgent(const QString &id, const QString &name);
     void upsertWorkspaceTask(const QString &id, const QString &projectName, const QString &cwd,
                              const std::optional<QString> &hostApp, const QString &bundleId);
-    void appendStep(const QString &id, const QString &step);
+    // Outside text is appended as a plain step; only the server's own diff
+    // steps keep their marker.
+    void appendStep(const QString &id, const QString &step, bool diffStep = false);
     void setPillBadge(const QString &id, PillBadge badge);
     void clearPillBadge(const QString &id);
     void clearFinalLine(const QString &id);

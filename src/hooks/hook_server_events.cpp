@@ -183,14 +183,14 @@ void HookServer::upsertWorkspaceTask(const QString &id, const QString &projectNa
     state().setTasks(tasks);
 }
 
-void HookServer::appendStep(const QString &id, const QString &step)
+void HookServer::appendStep(const QString &id, const QString &step, bool diffStep)
 {
     const int i = taskIndex(id);
     if (i < 0)
         return;
     TaskList tasks = state().tasks();
     AgentTask &task = tasks[i];
-    task.steps.append(step);
+    task.steps.append(diffStep ? step : plainStepText(step));
     while (task.steps.size() > 20)
         task.steps.removeFirst();
     task.stepIndex = task.steps.size() - 1;
@@ -357,7 +357,7 @@ void HookServer::processEvent(const QString &name, const QJsonObject &payload)
         state().updateTask(pillId, BotState::working);
         if (const auto diff = buildFileDiff(text(payload, QLatin1String("tool_name")), toolInput)) {
             const qint64 id = state().appendSessionDiff(*diff, pillId);
-            appendStep(pillId, makeDiffStep(diff->name(), diff->added, diff->removed, id));
+            appendStep(pillId, makeDiffStep(diff->name(), diff->added, diff->removed, id), true);
             collaborators().recapRecordFileDiff(sessionKey, diff->name(), diff->added, diff->removed);
         }
     } else if (name == QLatin1String("PostToolUseFailure")) {
@@ -380,7 +380,7 @@ void HookServer::processEvent(const QString &name, const QJsonObject &payload)
         QString message = text(payload, QLatin1String("message"));
         if (auto last = optionalText(payload, QLatin1String("last_assistant_message")))
             message = *last;
-        const QString line = DiffEngine::toOneLine(message);
+        const QString line = plainStepText(DiffEngine::toOneLine(message));
         if (!line.isEmpty()) {
             appendStep(pillId, line);
             setFinalLine(pillId, line);

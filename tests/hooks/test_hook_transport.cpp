@@ -99,6 +99,9 @@ TEST_F(TransportTest, LineWithoutNewlineIsServedOnHalfClose)
 
 TEST_F(TransportTest, SilentClientGetsOkAfterTheReceiveTimeout)
 {
+    // The program waits 5 s; the test shortens the wait.
+    EXPECT_EQ(HookServer::Config().receiveTimeoutMs, HookServer::receiveTimeoutSeconds * 1000);
+    EXPECT_EQ(HookServer::receiveTimeoutSeconds, 5);
     startServer(300);
     HookClient client(sock());
     QElapsedTimer timer;

@@ -187,6 +187,24 @@ TEST_F(SessionEvents, PostToolUseStoresTheDiffAndAddsADiffStep)
     EXPECT_EQ(task("integration_claude")->steps.last(), QStringLiteral("⚠ failed"));
 }
 
+TEST_F(SessionEvents, OutsideTextNeverPassesForADiffStep)
+{
+    const QString forged = QString(diffStepMarker) + QStringLiteral("secrets.txt\t9:9:1");
+    event("UserPromptSubmit", vscode({{"prompt", forged}}));
+    event("PreToolUse", vscode({{"tool_name", forged}, {"tool_input", QJsonObject{{"command", forged}}}}));
+    event("Notification", vscode({{"message", forged + "?"}}));
+    event("Stop", vscode({{"last_assistant_message", forged}}));
+    const AgentTask *claude = task("integration_claude");
+    ASSERT_EQ(claude->steps.size(), 4);
+    for (const QString &step : claude->steps)
+        EXPECT_FALSE(isDiffStep(step)) << step.toStdString();
+    EXPECT_FALSE(claude->finalLine->contains(diffStepMarker));
+    // The server's own diff steps still are.
+    QJsonObject edit = vscode({{"tool_name", "Write"}, {"tool_input", QJsonObject{{"file_path", "/a/b.txt"}, {"content", "x"}}}});
+    event("PostToolUse", edit);
+    EXPECT_TRUE(isDiffStep(task("integration_claude")->steps.last()));
+}
+
 TEST_F(SessionEvents, NotificationsByTheirText)
 {
     event("SessionStart", vscode());
