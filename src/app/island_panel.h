@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/island_geometry.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include <functional>
+
+// The island's window: a fixed 720 × 440 canvas at the top of a screen, of
+// which only the island is visible. Frames are in the desktop's top-down
+// coordinates.
+class IslandPanel
+{
+public:
+    static constexpr double width = 720;
+    static constexpr double height = 440;
+
+    virtual ~IslandPanel() = default;
+
+    double notchWidth = IslandConst::notchWidth;
+    double notchHeight = IslandConst::notchHeight;
+
+    virtual QRectF frame() const = 0;
+    virtual void setFrame(const QRectF &frame) = 0;
+
+    // While ignoring, every click falls through to the windows below; while
+    // taking the pointer, the given part of the panel (panel coordinates)
+    // takes it and the rest still lets clicks through.
+    virtual bool ignoresMouseEvents() const = 0;
+    virtual void setIgnoresMouseEvents(bool ignore, const QRectF &takeRect) = 0;
+
+    virtual bool isVisible() const = 0;
+    // Shows the panel above other windows, whichever program is active.
+    virtual void orderFront() = 0;
+    virtual void orderOut() = 0;
+    // Takes keyboard focus (for the pages with text input) and gives it back.
+    virtual void makeKeyAndActivate() = 0;
+    virtual void resignKey() = 0;
+    // The pointer shape under the pointer is worked out again.
+    virtual void invalidateCursorRects() {}
+
+    // Left button presses and releases on the panel, in panel coordinates.
+    std::function<void(QPointF)> onMouseDown;
+    std::function<void(QPointF)> onMouseUp;
+};

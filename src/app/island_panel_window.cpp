@@ -1,0 +1,138 @@
+#include "app/island_panel_window.h"
+
+#include "app/island_view_model.h"
+#include "platform/window_hints.h"
+
+#include <QMouseEvent>
+#include <QQmlContext>
+#include <QQuickView>
+#include <QRegion>
+#include <QSurfaceFormat>
+
+#include <cmath>
+
+IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model, WindowHints &hints, QObject *parent)
+    : QObject(parent), m_model(model), m_hints(hints)
+{
+    m_view = new QQuickView;
+    m_view->setTitle(QStringLiteral("Pebblo"));
+    m_view->setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                     Qt::NoDropShadowWindowHint);
+    QSurfaceFormat format = m_view->format();
+    format.setAlphaBufferSize(8);
+    m_view->setFormat(format);
+    m_view->setColor(Qt::transparent);
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view->rootContext()->setContextProperty(QStringLiteral("island"), &m_model);
+    m_view->setSource(QUrl(QStringLiteral("qrc:/Pebblo/App/IslandRootView.qml")));
+    m_view->setGeometry(frame.toAlignedRect());
+    m_view->installEventFilter(this);
+
+    m_view->create();
+    m_hints.applyPanelHints(nativeId());
+    m_hints.setInputRegion(nativeId(), {});
+    m_cutToShape = !m_hints.hasCompositor();
+    connect(&m_model, &IslandViewModel::islandRectChanged, this, &IslandPanelWindow::updateMask);
+    updateMask();
+}
+
+IslandPanelWindow::~IslandPanelWindow()
+{
+    delete m_view;
+}
+
+quint32 IslandPanelWindow::nativeId() const
+{
+    return static_cast<quint32>(m_view->winId());
+}
+
+QRectF IslandPanelWindow::frame() const
+{
+    return m_view->geometry();
+}
+
+void IslandPanelWindow::setFrame(const QRectF &frame)
+{
+    m_view->setGeometry(frame.toAlignedRect());
+}
+
+void IslandPanelWindow::setIgnoresMouseEvents(bool ignore, const QRectF &takeRect)
+{
+    m_ignores = ignore;
+    m_takeRect = ignore ? QRectF() : takeRect;
+    const double dpr = m_view->devicePixelRatio();
+    QList<QRect> region;
+    if (!ignore) {
+        const QRectF r(takeRect.x() * dpr, takeRect.y() * dpr, takeRect.width() * dpr, takeRect.height() * dpr);
+        region.append(r.toAlignedRect());
+    }
+    m_hints.setInputRegion(nativeId(), region);
+}
+
+bool IslandPanelWindow::isVisible() const
+{
+    return m_view->isVisible();
+}
+
+void IslandPanelWindow::orderFront()
+{
+    m_view->show();
+    m_view->raise();
+}
+
+void IslandPanelWindow::orderOut()
+{
+    m_view->hide();
+}
+
+void IslandPanelWindow::makeKeyAndActivate()
+{
+    m_view->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+    m_view->raise();
+    m_view->requestActivate();
+}
+
+void IslandPanelWindow::resignKey()
+{
+    m_view->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+}
+
+void IslandPanelWindow::invalidateCursorRects()
+{
+    m_view->unsetCursor();
+}
+
+bool IslandPanelWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+            auto *e = static_cast<QMouseEvent *>(event);
+            if (e->button() == Qt::LeftButton) {
+                const auto &cb = event->type() == QEvent::MouseButtonPress ? onMouseDown : onMouseUp;
+                if (cb)
+                    cb(e->position());
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void IslandPanelWindow::updateMask()
+{
+    if (!m_cutToShape)
+        return;
+    // The island's own outline: square top, rounded bottom corners.
+    const QRect r = m_model.islandRect().toAlignedRect();
+    if (r.isEmpty()) {
+        m_view->setMask(QRegion(0, 0, 1, 1));
+        return;
+    }
+    const int rad = std::max(0, std::min({int(std::lround(m_model.cornerRadius())), r.width() / 2, r.height() / 2}));
+    QRegion region(r.adjusted(0, 0, 0, -rad));
+    region += QRegion(r.adjusted(rad, 0, -rad, 0));
+    if (rad > 0) {
+        region += QRegion(QRect(r.left(), r.bottom() + 1 - 2 * rad, 2 * rad, 2 * rad), QRegion::Ellipse);
+        region += QRegion(QRect(r.right() + 1 - 2 * rad, r.bottom() + 1 - 2 * rad, 2 * rad, 2 * rad), QRegion::Ellipse);
+    }
+    m_view->setMask(region);
+}

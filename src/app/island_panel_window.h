@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/island_panel.h"
+
+#include <QObject>
+#include <QPointer>
+
+class IslandViewModel;
+class QQuickView;
+class WindowHints;
+
+// The island's panel as a Qt Quick window: frameless, transparent, above
+// other windows, out of the taskbar, not taking focus until a page with
+// text input is clicked, and letting clicks through outside the island by
+// the window's input region. Without a compositing manager the window is
+// cut to the island's shape so that the empty canvas does not show.
+class IslandPanelWindow final : public QObject, public IslandPanel
+{
+    Q_OBJECT
+public:
+    IslandPanelWindow(const QRectF &frame, IslandViewModel &model, WindowHints &hints, QObject *parent = nullptr);
+    ~IslandPanelWindow() override;
+
+    QQuickView *window() const { return m_view; }
+
+    QRectF frame() const override;
+    void setFrame(const QRectF &frame) override;
+    bool ignoresMouseEvents() const override { return m_ignores; }
+    void setIgnoresMouseEvents(bool ignore, const QRectF &takeRect) override;
+    bool isVisible() const override;
+    void orderFront() override;
+    void orderOut() override;
+    void makeKeyAndActivate() override;
+    void resignKey() override;
+    void invalidateCursorRects() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void updateMask();
+    quint32 nativeId() const;
+
+    IslandViewModel &m_model;
+    WindowHints &m_hints;
+    QQuickView *m_view = nullptr;
+    bool m_ignores = true;
+    bool m_cutToShape = false;
+    QRectF m_takeRect;
+};

@@ -1,0 +1,68 @@
+#include "app/island_screens.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QUuid>
+
+QtIslandScreens::QtIslandScreens(QObject *parent) : IslandScreens(parent)
+{
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (!app)
+        return;
+    for (QScreen *s : QGuiApplication::screens())
+        watch(s);
+    connect(app, &QGuiApplication::screenAdded, this, [this](QScreen *s) {
+        watch(s);
+        emit screensChanged();
+    });
+    connect(app, &QGuiApplication::screenRemoved, this, &IslandScreens::screensChanged);
+    connect(app, &QGuiApplication::primaryScreenChanged, this, &IslandScreens::screensChanged);
+}
+
+void QtIslandScreens::watch(QScreen *screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, &IslandScreens::screensChanged);
+    connect(screen, &QScreen::availableGeometryChanged, this, &IslandScreens::screensChanged);
+}
+
+QString QtIslandScreens::displayUuid(const QString &name, const QString &manufacturer, const QString &model,
+                                     const QString &serial)
+{
+    static const QUuid space = QUuid::fromString(QStringLiteral("{6f0c7e5a-3d0b-4c2e-9a47-2b6f1a9e8d31}"));
+    const QString key = serial.isEmpty() ? QStringLiteral("connector:") + name
+                                         : manufacturer + QLatin1Char('|') + model + QLatin1Char('|') + serial;
+    return QUuid::createUuidV5(space, key).toString(QUuid::WithoutBraces).toUpper();
+}
+
+QList<IslandScreenInfo> QtIslandScreens::screens() const
+{
+    QList<IslandScreenInfo> out;
+    QList<QScreen *> list = QGuiApplication::screens();
+    // Qt lists the primary screen first on X11; keep that order explicit.
+    if (QScreen *primary = QGuiApplication::primaryScreen()) {
+        list.removeOne(primary);
+        list.prepend(primary);
+    }
+    for (QScreen *s : list) {
+        IslandScreenInfo info;
+        info.name = s->name();
+        info.uuid = displayUuid(s->name(), s->manufacturer(), s->model(), s->serialNumber());
+        info.frame = s->geometry();
+        info.available = s->availableGeometry();
+        out.append(info);
+    }
+    return out;
+}
+
+std::optional<qsizetype> QtIslandScreens::mainScreen() const
+{
+    if (QGuiApplication::screens().isEmpty())
+        return std::nullopt;
+    return 0;
+}
+
+QPointF QtIslandScreens::pointer() const
+{
+    return QCursor::pos();
+}

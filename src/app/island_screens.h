@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+// One screen, in the desktop's top-down coordinates.
+struct IslandScreenInfo
+{
+    QString name;
+    std::optional<QString> uuid;
+    QRectF frame;
+    QRectF available; // the frame less the desktop's panels
+    double safeAreaTop = 0; // no Linux screen has a notch
+
+    bool operator==(const IslandScreenInfo &) const = default;
+};
+
+// The screens and the pointer, as the island sees them.
+class IslandScreens : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // In the system's order; the first carries the desktop's main panel.
+    virtual QList<IslandScreenInfo> screens() const = 0;
+    // Index of the main (primary) screen, if any.
+    virtual std::optional<qsizetype> mainScreen() const = 0;
+    virtual QPointF pointer() const = 0;
+
+signals:
+    // Screens added, removed, moved or resized.
+    void screensChanged();
+};
+
+// Screens of the running Qt application; the pointer from QCursor.
+class QtIslandScreens final : public IslandScreens
+{
+    Q_OBJECT
+public:
+    explicit QtIslandScreens(QObject *parent = nullptr);
+
+    QList<IslandScreenInfo> screens() const override;
+    std::optional<qsizetype> mainScreen() const override;
+    QPointF pointer() const override;
+
+    // A stable identifier of a display in UUID text form, from what the
+    // system says of the monitor (maker, model, serial), else its connector.
+    static QString displayUuid(const QString &name, const QString &manufacturer, const QString &model,
+                               const QString &serial);
+
+private:
+    void watch(class QScreen *screen);
+};

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "app/island_notifications.h"
+#include "app/island_panel.h"
+#include "app/island_screens.h"
+#include "app/island_state_machine.h"
+#include "app/island_view_model.h"
+
+#include "model/island_enums.h"
+#include "state/published.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class AppState;
+class Clock;
+class IslandDisplayChoice;
+class PebbloWorkspace;
+class Scheduler;
+class SoundEngine;
+
+// Owns the island's panel: where it sits, how large the island is, the
+// state machine that opens and closes it, and the pointer poll that makes
+// the panel clickable only under the island. Main thread only.
+class IslandWindowController : public QObject
+{
+    Q_OBJECT
+public:
+    using PanelFactory = std::function<std::unique_ptr<IslandPanel>(const QRectF &frame, IslandViewModel &model)>;
+
+    struct Dependencies
+    {
+        AppState *state = nullptr;            // required
+        IslandScreens *screens = nullptr;     // required
+        PanelFactory makePanel;               // required
+        Scheduler *scheduler = nullptr;       // Scheduler::main() when null
+        Clock *clock = nullptr;               // Clock::system() when null
+        NotificationCenter *center = nullptr; // the default centre when null
+        SoundEngine *sound = nullptr;         // SoundEngine::shared() when null
+        PebbloWorkspace *workspace = nullptr; // PebbloWorkspace::shared() when null
+    };
+
+    static constexpr double fastPoll = 1.0 / 60;
+    static constexpr double idlePoll = 0.125;
+    static constexpr double activityRadius = 120;
+    static constexpr double loveDelay = 1.9;
+    static constexpr double loveCoolDown = 6;
+    static constexpr double restTolerance = 40;
+
+    explicit IslandWindowController(Dependencies deps);
+    ~IslandWindowController() override;
+
+    IslandPanel *islandPanel() const { return m_panel.get(); }
+    IslandStateMachine fsm;
+    IslandViewModel &viewModel() { return m_viewModel; }
+    AppState &state() const { return *m_deps.state; }
+
+    // ---- Fields other parts of the island read or set -----------------------
+    bool wasInIsland = false;
+    bool silentNextReveal = false;
+    bool botHovering = false;
+    double lastLoveTime = 0; // seconds on the monotonic clock
+    QPointF botHoverStartPos;
+    std::optional<QPointF> attachDragStart;
+    bool pendingIslandClick = false;
+    bool inAttachDrag = false;
+    double notchW = IslandConst::notchWidth;
+    double notchH = IslandConst::notchHeight;
+    bool hasNotch = true;
+    double pollInterval = 0;
+    bool hiddenByUser = false;
+
+    // ---- Panel and geometry ---------------------------------------------------
+    // Panel coordinates (top-down) to the island's logical coordinates.
+    QPointF windowToIsland(QPointF p) const;
+    void updatePanelExtent();
+    // The visible island inside the panel, panel coordinates.
+    QRectF currentIslandFrame() const;
+
+    // ---- Screens ----------------------------------------------------------------
+    std::optional<IslandScreenInfo> targetScreen(const IslandDisplayChoice &choice) const;
+    std::optional<IslandScreenInfo> notchScreen() const;
+    std::optional<IslandScreenInfo> islandScreen() const;
+    std::optional<IslandScreenInfo> currentScreen() const { return m_currentScreen; }
+    void moveToTargetScreen(const IslandDisplayChoice &choice);
+    void relocate(const IslandScreenInfo &screen);
+    void followMouseIfNeeded(QPointF mouse);
+    // Top of the first screen: the origin of the saved top-down pointer position.
+    double desktopTop() const;
+
+    // ---- Modes -------------------------------------------------------------------
+    void setMode(IslandMode mode);
+    IslandView defaultView() const;
+    void expand(IslandView view);
+    void collapse(bool allowPendingApproval = false);
+    void hideCompletely();
+    void announce(const QString &pillId, BotEmote emote, std::function<void()> onEnd);
+
+    // ---- Pointer --------------------------------------------------------------------
+    void startPolling(double interval = fastPoll);
+    void pollFrame();
+    void adjustPollRate(QPointF mouse, const QRectF &panelFrame);
+    bool isBotHit(QPointF windowPoint) const;
+    // A left press and release on the panel (panel coordinates). The mascot
+    // drag replaces these through the panel's callbacks when it is installed.
+    void islandMouseDown(QPointF windowPoint);
+    void islandMouseUp(QPointF windowPoint);
+
+    // Installed at the end of the panel set-up, in order: the keyboard
+    // monitors and hot keys of the island keyboard handling.
+    std::vector<std::function<void(IslandWindowController &)>> inputInstallers;
+
+private:
+    void setupPanel(const IslandScreenInfo &screen);
+    void publishNotchGeometry();
+    void wireFSM();
+    void handleTransition(IslandStateMachine::State from, IslandStateMachine::State to);
+    void observeIslandCommands();
+    void installSubscriptions();
+    void refreshViewModel(bool animate = true);
+    void applyMouseRegion(bool wantsMouse, bool inIsland);
+    void botHoverIn(QPointF mousePos);
+    void botHoverOut();
+    void scheduleLoveTimer();
+    void cancel(std::optional<quint64> &work);
+    void play(const QString &sound);
+    void post(const QString &name, const QVariant &object = QVariant());
+    void defer(std::function<void()> work);
+    double nowSeconds() const;
+    bool loveCooledDown() const;
+
+    Dependencies m_deps;
+    IslandViewModel m_viewModel;
+    std::unique_ptr<IslandPanel> m_panel;
+    std::optional<IslandScreenInfo> m_currentScreen;
+    std::optional<quint64> m_frameTimer;
+    std::optional<quint64> m_botHoverTimer;
+    std::optional<quint64> m_reminderResetWork;
+    std::vector<Subscription> m_subscriptions;
+    std::vector<NotificationCenter::Token> m_observers;
+    QRectF m_takeRect;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    std::optional<QPointF> m_pressAt;
+};

@@ -1,0 +1,117 @@
+// Pebblo: the island at the top of the screen and its menu-bar item.
+
+#include "app/app_delegate.h"
+#include "app/app_log.h"
+#include "app/hot_key_center.h"
+#include "app/island_panel_window.h"
+#include "app/island_screens.h"
+#include "app/pebblo_workspace.h"
+#include "app/single_instance.h"
+#include "app/status_item.h"
+#include "app/wake_relay.h"
+
+#include "hooks/hook_server.h"
+#include "mascot/mascot_types.h"
+#include "platform/quit_signals.h"
+#include "platform/x11_display.h"
+#include "platform/x11_window_hints.h"
+#include "state/app_state.h"
+#include "state/keychain_store.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+#include <csignal>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    // Everything the island does (placement over the top panel, the pointer
+    // poll, click-through, hot keys) needs X11; under Wayland that is XWayland.
+    if (const auto problem = x11DisplayProblem()) {
+        std::fprintf(stderr, "pebblo: %s\n", problem->toLocal8Bit().constData());
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    // The island is a few flat shapes: the software renderer starts faster
+    // and keeps no GPU context around.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pebblo"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SingleInstance instance;
+    switch (instance.claim()) {
+    case SingleInstance::Outcome::first:
+        break;
+    case SingleInstance::Outcome::handedOver:
+        return 0;
+    case SingleInstance::Outcome::alreadyRunning:
+        std::fprintf(stderr, "pebblo: Pebblo is already running.\n");
+        return 1;
+    case SingleInstance::Outcome::failed:
+        std::fprintf(stderr, "pebblo: cannot tell whether Pebblo is already running (no session bus and no "
+                             "runtime folder).\n");
+        return 1;
+    }
+
+    registerMascotTypes();
+
+    X11WindowHints hints;
+    QtIslandScreens screens;
+    AppState &state = AppState::shared();
+    std::unique_ptr<StatusItem> statusItem;
+    QuitSignals quitSignals;
+
+    AppDelegate::Services services;
+    services.state = &state;
+    services.ignoreBrokenPipe = [] { std::signal(SIGPIPE, SIG_IGN); };
+    services.loadSecrets = [] { (void)KeychainStore::shared(); };
+    // No taskbar entry: the panel carries skip-taskbar hints, and the
+    // program has no other window at start.
+    services.setupMenuBarItem = [&statusItem](AppDelegate &delegate) {
+        statusItem = std::make_unique<StatusItem>(delegate);
+    };
+    services.makeIsland = [&] {
+        IslandWindowController::Dependencies deps;
+        deps.state = &state;
+        deps.screens = &screens;
+        deps.makePanel = [&hints](const QRectF &frame, IslandViewModel &model) -> std::unique_ptr<IslandPanel> {
+            return std::make_unique<IslandPanelWindow>(frame, model, hints);
+        };
+        return std::make_unique<IslandWindowController>(deps);
+    };
+    services.startHookServer = [] { HookServer::shared().start(); };
+    services.warmUpWorkspace = [] { PebbloWorkspace::shared().warmUp(); };
+    services.stopWorkspace = [] { PebbloWorkspace::shared().stop(); };
+    services.unregisterHotKeys = [] { HotKeyCenter::shared().unregisterAll(); };
+    services.quit = [] { QCoreApplication::quit(); };
+    // The system woke: logind's PrepareForSleep(false) on the system bus.
+    QObject wakeReceiver;
+    services.observeWake = [&wakeReceiver](std::function<void()> onWake) {
+        QDBusConnection system = QDBusConnection::systemBus();
+        if (!system.isConnected())
+            return;
+        auto *relay = new WakeRelay(std::move(onWake), &wakeReceiver);
+        system.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+                       QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), relay,
+                       SLOT(prepareForSleep(bool)));
+    };
+
+    AppDelegate delegate(services);
+    QObject::connect(&instance, &SingleInstance::openIslandRequested, &delegate,
+                     [&delegate] { delegate.applicationShouldHandleReopen(); });
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &delegate,
+                     [&delegate](int) { delegate.requestTermination(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
+                     [&delegate] { delegate.applicationWillTerminate(); });
+
+    delegate.applicationDidFinishLaunching();
+    const int code = app.exec();
+    HookServer::shared().stop();
+    return code;
+}

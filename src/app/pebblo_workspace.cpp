@@ -1,0 +1,7 @@
+#include "app/pebblo_workspace.h"
+
+PebbloWorkspace &PebbloWorkspace::shared()
+{
+    static PebbloWorkspace workspace;
+    return workspace;
+}

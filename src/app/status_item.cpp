@@ -1,0 +1,62 @@
+#include "app/status_item.h"
+
+#include "app/app_delegate.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QSystemTrayIcon>
+
+namespace {
+// A filled circle, the stand-in for the menu-bar symbol.
+QIcon trayIcon()
+{
+    QIcon icon = QIcon::fromTheme(QStringLiteral("pebblo"));
+    if (!icon.isNull())
+        return icon;
+    QPixmap pm(48, 48);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xE8, 0xEA, 0xED));
+    p.drawEllipse(QRectF(8, 8, 32, 32));
+    return QIcon(pm);
+}
+} // namespace
+
+StatusItem::StatusItem(AppDelegate &delegate, QObject *parent) : QObject(parent), m_delegate(delegate)
+{
+    m_menu = new QMenu;
+    for (const StatusMenuEntry &entry : AppDelegate::menuEntries()) {
+        if (entry.title.isEmpty()) {
+            m_menu->addSeparator();
+            continue;
+        }
+        QAction *action = m_menu->addAction(tr(entry.title.toUtf8().constData()));
+        if (!entry.shortcut.isEmpty())
+            action->setShortcut(QKeySequence(QStringLiteral("Ctrl+") + entry.shortcut.toUpper()));
+        const QString name = entry.action;
+        connect(action, &QAction::triggered, this, [this, name] { m_delegate.triggerMenuAction(name); });
+        if (name == QLatin1String("toggleDemoMode"))
+            m_demoItem = action;
+        // Entries whose service the program does not have yet stay greyed.
+        action->setEnabled(m_delegate.canPerform(name));
+    }
+    connect(m_menu, &QMenu::aboutToShow, this, [this] {
+        if (m_demoItem)
+            m_demoItem->setText(m_delegate.demoMenuTitle());
+    });
+    m_tray = new QSystemTrayIcon(trayIcon(), this);
+    m_tray->setToolTip(QStringLiteral("Pebblo"));
+    m_tray->setContextMenu(m_menu);
+    m_tray->show();
+}
+
+StatusItem::~StatusItem()
+{
+    delete m_menu;
+}
