@@ -209,7 +209,7 @@ void BotCanvasView::appear()
     engine().setOutfit(s.resolvedOutfit(pill), false);
     m_appeared = true;
     runningMaybeChanged();
-    update();
+    redraw();
 }
 
 void BotCanvasView::onEffectiveStateChanged()

@@ -308,7 +308,7 @@ void GreetingCanvasView::setAppState(AppState *state)
 {
     m_state = state;
     if (m_state) {
-        connect(m_state, &AppState::animationsEnabledChanged, this, [this] { runningMaybeChanged(); update(); });
+        connect(m_state, &AppState::animationsEnabledChanged, this, [this] { runningMaybeChanged(); redraw(); });
     }
 }
 
@@ -386,7 +386,7 @@ void GreetingCanvasView::appear()
                                        fireGreetComplete();
                                    });
     runningMaybeChanged();
-    update();
+    redraw();
 }
 
 void GreetingCanvasView::disappear()
@@ -401,7 +401,7 @@ void GreetingCanvasView::onGreetingHover()
 {
     if (m_tc >= GT::autoLeave) {
         m_tc = none;
-        update();
+        redraw();
     }
 }
 
@@ -412,7 +412,7 @@ void GreetingCanvasView::onGreetingInterrupt()
         m_tc = elapsed;
     cancelDoneWork();
     MascotSound::fadeOut(QStringLiteral("greeting"), 0.25);
-    update();
+    redraw();
 }
 
 void GreetingCanvasView::fireGreetComplete()

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QQuickWindow>
 
+#include <cmath>
+
 MascotFrameItem::MascotFrameItem(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
@@ -50,8 +52,38 @@ Scheduler &MascotFrameItem::scheduler() const
 
 void MascotFrameItem::paint(QPainter *painter)
 {
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    paintFrame(*painter, QSizeF(width(), height()));
+    // Runs on the scene graph's thread: it only copies the frame that the
+    // main thread drew last.
+    std::lock_guard lock(m_cacheMutex);
+    if (!m_cache.isNull())
+        painter->drawImage(QRectF(0, 0, width(), height()), m_cache);
+}
+
+void MascotFrameItem::redraw()
+{
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
+    QImage image;
+    if (!pixels.isEmpty()) {
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        paintFrame(painter, QSizeF(width(), height()));
+    }
+    {
+        std::lock_guard lock(m_cacheMutex);
+        m_cache = std::move(image);
+    }
+    update();
+}
+
+void MascotFrameItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        redraw();
 }
 
 QImage MascotFrameItem::renderFrame(const QSize &size, bool stepFirst)
@@ -74,7 +106,7 @@ void MascotFrameItem::runningMaybeChanged()
     m_lastRunning = now;
     emit runningChanged();
     if (now)
-        update(); // the first frame starts the loop
+        redraw(); // the first frame starts the loop
 }
 
 void MascotFrameItem::refresh()
@@ -82,7 +114,7 @@ void MascotFrameItem::refresh()
     if (running())
         return; // the next frame picks the change up
     step();
-    update();
+    redraw();
 }
 
 void MascotFrameItem::itemChange(ItemChange change, const ItemChangeData &value)
@@ -97,5 +129,5 @@ void MascotFrameItem::onFrame()
     if (!running() || !isVisible())
         return;
     step();
-    update();
+    redraw();
 }

@@ -4,14 +4,16 @@
 #include <QMetaObject>
 #include <QQuickPaintedItem>
 
+#include <mutex>
+
 class MediaClock;
 class QQuickWindow;
 class Scheduler;
 
 // Base of the mascot canvases: a painted item that is stepped once per
 // displayed frame while it runs, and that can paint one frame into an image.
-// Stepping happens on the main thread before the frame is synchronised, so
-// painting only reads what the step left.
+// Stepping and drawing happen on the main thread before the frame is
+// synchronised; the scene graph's thread only copies the finished picture.
 class MascotFrameItem : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -46,6 +48,9 @@ signals:
     void runningChanged();
 
 protected:
+    // Draws the frame on the main thread and schedules its display.
+    void redraw();
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     // Call when what running() answers may have changed.
     void runningMaybeChanged();
     // A change seen while paused: one step and a repaint.
@@ -63,4 +68,6 @@ private:
     Scheduler *m_scheduler = nullptr;
     QMetaObject::Connection m_frameConnection;
     QQuickWindow *m_hookedWindow = nullptr;
+    std::mutex m_cacheMutex;
+    QImage m_cache;
 };

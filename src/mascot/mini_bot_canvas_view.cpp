@@ -116,7 +116,7 @@ void MiniBotCanvasView::appear()
         e.eyeOverrideUntil = BotEngine::untilChanged;
     }
     runningMaybeChanged();
-    update();
+    redraw();
 }
 
 void MiniBotCanvasView::step()

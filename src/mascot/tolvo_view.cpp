@@ -135,7 +135,7 @@ void TolvoView::setAnimated(bool on)
     m_animated = on;
     emit animatedChanged();
     runningMaybeChanged();
-    update();
+    redraw();
 }
 
 QString TolvoView::accessibleName() const

@@ -397,3 +397,31 @@ TEST(BotDrawing, CostumePictureReplacesTheBody)
     setNubboCostumeFolder(QString());
     QDir(root).removeRecursively();
 }
+
+// A particle fades in over the first fifth of its life and out over the rest.
+TEST(BotDrawing, ParticleOpacityOverItsLife)
+{
+    EngineRig rig;
+    auto &e = rig.e();
+    struct Case
+    {
+        double t, alpha;
+    };
+    for (Case c : {Case{0.1, 0.5}, Case{0.2, 1}, Case{0.6, 0.5}, Case{1.0, 0}, Case{1.2, 0}, Case{0, 0}}) {
+        Particle p;
+        p.type = Particle::ParticleType::heart;
+        p.x = 0;
+        p.y = 0;
+        p.vx = p.vy = 0;
+        p.life = 1;
+        p.age = c.t;
+        p.size = 0.5;
+        e.particles = {p};
+        QImage img(200, 200, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter painter(&img);
+        e.drawParticles(painter, QSizeF(200, 200), 60, 100, 100);
+        painter.end();
+        EXPECT_NEAR(img.pixelColor(100, 100).alphaF(), c.alpha, 0.01) << c.t;
+    }
+}

@@ -388,6 +388,7 @@ TEST_F(CanvasTest, WindowDrivesTheFrameLoop)
     auto realState = AppState::create(std::move(deps));
     realState->setNubboOutfitSelection(Outfit::none());
     realState->setMode(IslandMode::compact);
+    realState->setTasks({task(QStringLiteral("a"), BotState::idle)});
 
     QQuickWindow window;
     window.resize(100, 100);
@@ -409,6 +410,13 @@ TEST_F(CanvasTest, WindowDrivesTheFrameLoop)
     pump(200);
     const double t2 = canvas->engine().lastTime;
     EXPECT_GT(t2, t1); // stepped while running
+    // The window shows the mascot's light body at the canvas's body centre.
+    const QImage shown = window.grabWindow();
+    shown.save(artifactDir() + "/window_grab.png");
+    const QPointF c = canvas->engine().bodyCenter(QSizeF(80, 80));
+    const QColor body = shown.pixelColor(int(c.x()), int(c.y()) + 10);
+    EXPECT_GT(body.red(), 150);
+    EXPECT_NEAR(body.red(), body.blue(), 30);
 
     realState->setMode(IslandMode::hidden);
     EXPECT_FALSE(canvas->running());
@@ -416,6 +424,4 @@ TEST_F(CanvasTest, WindowDrivesTheFrameLoop)
     const double t3 = canvas->engine().lastTime;
     pump(300);
     EXPECT_DOUBLE_EQ(canvas->engine().lastTime, t3); // no frames while hidden
-    const QImage shot = window.grabWindow();
-    EXPECT_FALSE(shot.isNull());
 }
