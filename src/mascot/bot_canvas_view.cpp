@@ -43,7 +43,10 @@ void prepareStillBot(BotEngine &e, BotState state)
     e.eyeOverride = e.permanentEye;
 }
 
-BotCanvasView::BotCanvasView(QQuickItem *parent) : MascotFrameItem(parent) {}
+BotCanvasView::BotCanvasView(QQuickItem *parent) : MascotFrameItem(parent)
+{
+    connectNotifications();
+}
 
 BotCanvasView::~BotCanvasView()
 {
@@ -60,7 +63,6 @@ void BotCanvasView::setAppState(AppState *state)
     m_connections.clear();
     m_state = state;
     connectState();
-    connectNotifications();
 }
 
 AppState &BotCanvasView::appState()

@@ -182,6 +182,9 @@ inline void easeToward(CGFloat &x, CGFloat g, CGFloat base, double dt)
 }
 
 constexpr double kTwoPi = 2 * M_PI;
+constexpr double kMaxSpringStep = 1.0 / 30;
+// Beyond this many pieces (a step of some seconds) the springs are settled.
+constexpr int kMaxSpringSteps = 120;
 
 } // namespace
 
@@ -553,9 +556,23 @@ void BotEngine::update(double dt)
                                    [](const Particle &p) { return p.age >= p.life; }),
                     particles.end());
 
+    // The two springs are integrated in steps of at most 1/30 s: this stiff
+    // slot spring diverges with steps above about 0.045 s, which the
+    // canvases' own 0.05 s cap allows. Steps of a normal frame are one piece.
+    const int springSteps = dt <= kMaxSpringStep ? 1 : int(std::ceil(dt / kMaxSpringStep));
+    const bool settle = springSteps > kMaxSpringSteps;
+    const double sdt = settle ? 0 : dt / springSteps;
+
     // 12. Slot spring: 4 Hz, damping ratio 0.6
-    slotHVel += (631.6546816697189 * (slotHTarget - slotH) - 30.159289474462014 * slotHVel) * dt;
-    slotH = std::max<CGFloat>(0, slotH + slotHVel * dt);
+    if (settle) {
+        slotH = std::max<CGFloat>(0, slotHTarget);
+        slotHVel = 0;
+    } else {
+        for (int i = 0; i < springSteps; ++i) {
+            slotHVel += (631.6546816697189 * (slotHTarget - slotH) - 30.159289474462014 * slotHVel) * sdt;
+            slotH = std::max<CGFloat>(0, slotH + slotHVel * sdt);
+        }
+    }
 
     // 13. Dance level
     const CGFloat goal = isDancing ? 1 : 0;
@@ -574,10 +591,18 @@ void BotEngine::update(double dt)
     const CGFloat rollPush = (!outfit.isNone() && outfitPresence > 0.05) ? 0.18 * vRoll : 0;
     const CGFloat gx = std::clamp<CGFloat>(-0.35 * vYaw - 2 * tilt + rollPush, -1, 1);
     const CGFloat gy = std::clamp<CGFloat>(0.5 * vOy, -1, 1);
-    physVx += (60 * (gx - physDx) - 9 * physVx) * dt;
-    physVy += (60 * (gy - physDy) - 9 * physVy) * dt;
-    physDx += physVx * dt;
-    physDy += physVy * dt;
+    if (settle) {
+        physDx = gx;
+        physDy = gy;
+        physVx = physVy = 0;
+    } else {
+        for (int i = 0; i < springSteps; ++i) {
+            physVx += (60 * (gx - physDx) - 9 * physVx) * sdt;
+            physVy += (60 * (gy - physDy) - 9 * physVy) * sdt;
+            physDx += physVx * sdt;
+            physDy += physVy * sdt;
+        }
+    }
 
     // 15.
     lastTime = now;

@@ -306,6 +306,10 @@ GreetingCanvasView::~GreetingCanvasView() { cancelDoneWork(); }
 
 void GreetingCanvasView::setAppState(AppState *state)
 {
+    if (m_state == state)
+        return;
+    if (m_state)
+        disconnect(m_state, nullptr, this, nullptr);
     m_state = state;
     if (m_state) {
         connect(m_state, &AppState::animationsEnabledChanged, this, [this] { runningMaybeChanged(); redraw(); });

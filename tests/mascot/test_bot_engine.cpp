@@ -676,3 +676,30 @@ TEST(BotEngineUpdate, ReleasedEngineLeavesItsDeferredStepsHarmless)
     rig.wait(5000); // everything falls due with no engine
     EXPECT_EQ(rig.vt.pending(), 0u);
 }
+
+// At the canvases' longest step (0.05 s, a frame rate of 20 or less) the slot
+// spring still settles instead of swinging out without bound, and a step of
+// many seconds leaves both springs at rest.
+TEST(BotEngineUpdate, SpringsStayStableAtTheLongestFrameStep)
+{
+    EngineRig rig;
+    auto &e = rig.e();
+    e.slotHTarget = 0.42;
+    e.physVy = 3;
+    for (int i = 0; i < 200; ++i)
+        rig.run(50, 50);
+    EXPECT_NEAR(e.slotH, 0.42, 1e-3);
+    EXPECT_LT(std::fabs(e.slotHVel), 1e-2);
+    EXPECT_LT(std::fabs(e.physDy), 0.05);
+    // A normal frame is integrated in one piece, exactly as before.
+    EngineRig a;
+    a.e().slotHTarget = 0.3;
+    a.run(16, 16);
+    const double v = 631.6546816697189 * 0.3 * 0.016;
+    EXPECT_NEAR(a.e().slotHVel, v, 1e-12);
+    EXPECT_NEAR(a.e().slotH, v * 0.016, 1e-12);
+    e.slotHTarget = 0;
+    e.update(30.0);
+    EXPECT_DOUBLE_EQ(e.slotH, 0);
+    EXPECT_TRUE(allFinite(engineNumbers(e)));
+}
