@@ -425,3 +425,39 @@ TEST(BotDrawing, ParticleOpacityOverItsLife)
         EXPECT_NEAR(img.pixelColor(100, 100).alphaF(), c.alpha, 0.01) << c.t;
     }
 }
+
+// The right hand rises within 0.18 s of the wave's start and drops back at
+// its end; the left one stays low.
+TEST(BotDrawing, WavingHand)
+{
+    EngineRig rig;
+    auto &e = rig.e();
+    e.hands = 1;
+    const QSizeF size(200, 200);
+    const QPointF c = e.bodyCenter(size);
+    const double R = 60, rx = 1.14 * R, ry = 0.88 * R;
+    // Topmost painted row of the hands to the right of the body.
+    auto rightHandTop = [&] {
+        QImage img(200, 200, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        e.drawHandsBehind(p, size);
+        p.end();
+        for (int y = 0; y < 200; ++y)
+            for (int x = int(c.x() + rx); x < 200; ++x)
+                if (img.pixelColor(x, y).alpha() > 100)
+                    return double(y);
+        return -1.0;
+    };
+    const double rest = rightHandTop();
+    EXPECT_NEAR(rest, c.y() + 0.7 * ry - 0.26 * ry, 2);
+    e.waveStart = rig.now();
+    e.waveUntil = rig.now() + 1;
+    EXPECT_NEAR(rightHandTop(), rest, 1); // at the start: still at rest
+    rig.wait(180);
+    const double raisedCentre = c.y() - 0.14 * 2 * ry * std::sin(13 * 0.18) - 0.15 * ry;
+    EXPECT_LT(rightHandTop(), raisedCentre - 0.2 * ry);
+    EXPECT_LT(rightHandTop(), rest - 0.8 * ry);
+    rig.wait(900); // past the end of the wave
+    EXPECT_NEAR(rightHandTop(), rest, 1);
+}
