@@ -190,7 +190,11 @@ void HookServer::appendStep(const QString &id, const QString &step, bool diffSte
         return;
     TaskList tasks = state().tasks();
     AgentTask &task = tasks[i];
-    task.steps.append(diffStep ? step : plainStepText(step));
+    // A step is one line of the pill; outside text (a tool name, a message)
+    // is bounded so that twenty of them stay small.
+    constexpr qsizetype maxStep = 2000;
+    const QString bounded = step.size() > maxStep ? hookTextPrefix(step, maxStep) : step;
+    task.steps.append(diffStep ? step : plainStepText(bounded));
     while (task.steps.size() > 20)
         task.steps.removeFirst();
     task.stepIndex = task.steps.size() - 1;
@@ -372,8 +376,7 @@ void HookServer::processEvent(const QString &name, const QJsonObject &payload)
             playSound(QStringLiteral("rate"));
         } else if (message.endsWith(QLatin1Char('?'))) {
             state().updateTask(pillId, BotState::question);
-            // The step list shows one line; keep a long message bounded.
-            appendStep(pillId, message.left(2000));
+            appendStep(pillId, message);
         }
     } else if (name == QLatin1String("Stop")) {
         state().updateTask(pillId, BotState::finished);

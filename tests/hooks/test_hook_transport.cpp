@@ -360,6 +360,16 @@ TEST_F(TransportTest, RegularFileAtTheSocketPathIsLeftAloneAndReported)
     EXPECT_TRUE(appLogText().contains("exists and is not a socket"));
 }
 
+TEST_F(TransportTest, BindFailureIsLogged)
+{
+    QFile blocker(dir.path() + "/notadir");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    startServer(5000, dir.path() + "/notadir/Brimlet");
+    EXPECT_FALSE(server->isListening());
+    EXPECT_TRUE(appLogText().contains("HookServer: bind failed: Not a directory"));
+}
+
 TEST_F(TransportTest, SecondInstanceLeavesTheLiveSocketToTheFirst)
 {
     startServer();

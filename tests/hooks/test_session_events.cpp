@@ -205,6 +205,17 @@ TEST_F(SessionEvents, OutsideTextNeverPassesForADiffStep)
     EXPECT_TRUE(isDiffStep(task("integration_claude")->steps.last()));
 }
 
+TEST_F(SessionEvents, HugeOutsideTextIsBoundedInSteps)
+{
+    const QString huge(300000, QLatin1Char('x'));
+    event("PreToolUse", vscode({{"tool_name", huge}}));
+    event("Notification", vscode({{"message", huge + "?"}}));
+    const AgentTask *claude = task("integration_claude");
+    ASSERT_EQ(claude->steps.size(), 2);
+    EXPECT_EQ(claude->steps[0], QString(2000, 'x'));
+    EXPECT_EQ(claude->steps[1], QString(2000, 'x'));
+}
+
 TEST_F(SessionEvents, NotificationsByTheirText)
 {
     event("SessionStart", vscode());
