@@ -1,0 +1,273 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+#include "state/app_state.h"
+class HookInstaller;
+class KeychainStore;
+class SettingsStore;
+class SoundEngine;
+
+// A property that the window owns while it is open: every write redraws.
+#define PEBBLO_VIEW_STATE(Type, name, Name)                                                 \
+    Q_PROPERTY(Type name READ name WRITE set##Name NOTIFY changed)                          \
+public:                                                                                     \
+    const Type &name() const { return m_##name; }                                           \
+    void set##Name(const Type &value)                                                       \
+    {                                                                                       \
+        m_##name = value;                                                                   \
+        Q_EMIT changed();                                                                   \
+    }                                                                                       \
+                                                                                            \
+private:                                                                                    \
+    Type m_##name{};
+
+struct SettingsViewDependencies
+{
+    AppState *state = nullptr;            // AppState::shared() when null
+    KeychainStore *secrets = nullptr;     // the state's secret store when null
+    HookInstaller *installer = nullptr;   // HookInstaller::shared() when null
+    SoundEngine *sound = nullptr;         // SoundEngine::shared() when null
+    std::function<bool()> loginItemEnabled; // the XDG autostart entry when empty
+    std::function<bool()> reduceMotion;     // false when empty
+};
+
+// Everything the settings window's panes remember while it is open: the
+// agents pane's previews and review directions, keys and addresses, and the
+// general, pills and shortcuts panes' state. One object per window; its
+// start values are read once, in declaration order, when it is made.
+class SettingsView : public QObject
+{
+    Q_OBJECT
+
+    Q_PROPERTY(bool reduceMotion READ reduceMotion CONSTANT)
+    Q_PROPERTY(AppState *state READ state CONSTANT)
+    PEBBLO_VIEW_STATE(QString, apiKey, ApiKey)
+    PEBBLO_VIEW_STATE(QVariantList, fetchedModels, FetchedModels)
+    PEBBLO_VIEW_STATE(QString, modelChoice, ModelChoice)
+    PEBBLO_VIEW_STATE(QString, customModel, CustomModel)
+    PEBBLO_VIEW_STATE(bool, launchAtStartup, LaunchAtStartup)
+    PEBBLO_VIEW_STATE(QString, statusMessage, StatusMessage)
+    PEBBLO_VIEW_STATE(bool, showDiff, ShowDiff)
+    PEBBLO_VIEW_STATE(QString, pendingHookJSON, PendingHookJSON)
+    PEBBLO_VIEW_STATE(bool, hookNeedsUpdate, HookNeedsUpdate)
+    PEBBLO_VIEW_STATE(bool, showStatusLineDiff, ShowStatusLineDiff)
+    PEBBLO_VIEW_STATE(QString, pendingStatusLineJSON, PendingStatusLineJSON)
+    PEBBLO_VIEW_STATE(bool, statusLinePendingInstall, StatusLinePendingInstall)
+    PEBBLO_VIEW_STATE(bool, planTogglePending, PlanTogglePending)
+    PEBBLO_VIEW_STATE(bool, geminiHooksInstalled, GeminiHooksInstalled)
+    PEBBLO_VIEW_STATE(bool, showGeminiDiff, ShowGeminiDiff)
+    PEBBLO_VIEW_STATE(QString, pendingGeminiJSON, PendingGeminiJSON)
+    PEBBLO_VIEW_STATE(bool, geminiPendingInstall, GeminiPendingInstall)
+    PEBBLO_VIEW_STATE(bool, agyHooksInstalled, AgyHooksInstalled)
+    PEBBLO_VIEW_STATE(bool, showAgyDiff, ShowAgyDiff)
+    PEBBLO_VIEW_STATE(QString, pendingAgyJSON, PendingAgyJSON)
+    PEBBLO_VIEW_STATE(bool, agyPendingInstall, AgyPendingInstall)
+    PEBBLO_VIEW_STATE(bool, codexHooksInstalled, CodexHooksInstalled)
+    PEBBLO_VIEW_STATE(bool, showCodexDiff, ShowCodexDiff)
+    PEBBLO_VIEW_STATE(QString, pendingCodexJSON, PendingCodexJSON)
+    PEBBLO_VIEW_STATE(bool, codexPendingInstall, CodexPendingInstall)
+    PEBBLO_VIEW_STATE(bool, copilotHooksInstalled, CopilotHooksInstalled)
+    PEBBLO_VIEW_STATE(bool, showCopilotDiff, ShowCopilotDiff)
+    PEBBLO_VIEW_STATE(QString, pendingCopilotJSON, PendingCopilotJSON)
+    PEBBLO_VIEW_STATE(bool, copilotPendingInstall, CopilotPendingInstall)
+    PEBBLO_VIEW_STATE(bool, museHooksInstalled, MuseHooksInstalled)
+    PEBBLO_VIEW_STATE(bool, showMuseDiff, ShowMuseDiff)
+    PEBBLO_VIEW_STATE(QString, pendingMuseJSON, PendingMuseJSON)
+    PEBBLO_VIEW_STATE(bool, musePendingInstall, MusePendingInstall)
+    PEBBLO_VIEW_STATE(bool, openCodePluginInstalled, OpenCodePluginInstalled)
+    PEBBLO_VIEW_STATE(bool, showOpenCodeDiff, ShowOpenCodeDiff)
+    PEBBLO_VIEW_STATE(QString, pendingOpenCodeContent, PendingOpenCodeContent)
+    PEBBLO_VIEW_STATE(bool, openCodePendingInstall, OpenCodePendingInstall)
+    PEBBLO_VIEW_STATE(bool, ampPluginInstalled, AmpPluginInstalled)
+    PEBBLO_VIEW_STATE(bool, showAmpDiff, ShowAmpDiff)
+    PEBBLO_VIEW_STATE(QString, pendingAmpContent, PendingAmpContent)
+    PEBBLO_VIEW_STATE(bool, ampPendingInstall, AmpPendingInstall)
+    PEBBLO_VIEW_STATE(bool, hermesPluginInstalled, HermesPluginInstalled)
+    PEBBLO_VIEW_STATE(bool, showHermesPluginDiff, ShowHermesPluginDiff)
+    PEBBLO_VIEW_STATE(QString, pendingHermesPluginContent, PendingHermesPluginContent)
+    PEBBLO_VIEW_STATE(bool, hermesPluginPendingInstall, HermesPluginPendingInstall)
+    PEBBLO_VIEW_STATE(bool, showHermesConfigDiff, ShowHermesConfigDiff)
+    PEBBLO_VIEW_STATE(QString, pendingHermesConfigContent, PendingHermesConfigContent)
+    Q_PROPERTY(bool hermesApprovalsEnabled READ hermesApprovalsEnabled WRITE setHermesApprovalsEnabled NOTIFY changed)
+    PEBBLO_VIEW_STATE(bool, hermesSupportsApprovals, HermesSupportsApprovals)
+    PEBBLO_VIEW_STATE(QString, googleKey, GoogleKey)
+    PEBBLO_VIEW_STATE(QString, openAIKey, OpenAIKey)
+    PEBBLO_VIEW_STATE(QString, ollamaURL, OllamaURL)
+    PEBBLO_VIEW_STATE(QString, lmstudioURL, LmstudioURL)
+    PEBBLO_VIEW_STATE(bool, connectingOllama, ConnectingOllama)
+    PEBBLO_VIEW_STATE(bool, connectingLMStudio, ConnectingLMStudio)
+    PEBBLO_VIEW_STATE(QString, resendKey, ResendKey)
+    PEBBLO_VIEW_STATE(QString, resendFrom, ResendFrom)
+    PEBBLO_VIEW_STATE(QString, n8nUrl, N8nUrl)
+    PEBBLO_VIEW_STATE(QString, n8nKey, N8nKey)
+    PEBBLO_VIEW_STATE(QString, vercelToken, VercelToken)
+    PEBBLO_VIEW_STATE(QString, githubToken, GithubToken)
+    PEBBLO_VIEW_STATE(QString, stripeKey, StripeKey)
+    PEBBLO_VIEW_STATE(QString, calcomKey, CalcomKey)
+    PEBBLO_VIEW_STATE(QString, notionKey, NotionKey)
+    PEBBLO_VIEW_STATE(QString, slackToken, SlackToken)
+    PEBBLO_VIEW_STATE(QString, clickupKey, ClickupKey)
+    PEBBLO_VIEW_STATE(QString, dropboxToken, DropboxToken)
+    PEBBLO_VIEW_STATE(QString, holdedKey, HoldedKey)
+    PEBBLO_VIEW_STATE(QString, hubspotKey, HubspotKey)
+    PEBBLO_VIEW_STATE(QString, calendlyKey, CalendlyKey)
+    PEBBLO_VIEW_STATE(QString, figmaToken, FigmaToken)
+    PEBBLO_VIEW_STATE(QString, airtableKey, AirtableKey)
+    PEBBLO_VIEW_STATE(QString, onePasswordToken, OnePasswordToken)
+    PEBBLO_VIEW_STATE(QString, docusignKey, DocusignKey)
+    PEBBLO_VIEW_STATE(qulonglong, hotkeyFlags, HotkeyFlags)
+    PEBBLO_VIEW_STATE(quint16, hotkeyCode, HotkeyCode)
+    PEBBLO_VIEW_STATE(QStringList, vercelProjects, VercelProjects)
+    PEBBLO_VIEW_STATE(bool, loadingVercel, LoadingVercel)
+    PEBBLO_VIEW_STATE(QStringList, n8nWorkflows, N8nWorkflows)
+    PEBBLO_VIEW_STATE(bool, loadingN8n, LoadingN8n)
+    PEBBLO_VIEW_STATE(QVariantList, connectedScreens, ConnectedScreens)
+    Q_PROPERTY(QString selectedSection READ selectedSection WRITE setSelectedSection NOTIFY changed)
+    PEBBLO_VIEW_STATE(QVariant, colorPalettePill, ColorPalettePill)
+    Q_PROPERTY(bool terminalCardsEnabled READ terminalCardsEnabled WRITE setTerminalCardsEnabled NOTIFY changed)
+    PEBBLO_VIEW_STATE(int, customSoundCount, CustomSoundCount)
+
+    Q_PROPERTY(QVariantList displayModels READ displayModels NOTIFY changed)
+    Q_PROPERTY(QString sectionTitle READ sectionTitle NOTIFY changed)
+    Q_PROPERTY(bool planToggleOn READ planToggleOn NOTIFY changed)
+    Q_PROPERTY(bool planRelayInstalled READ planRelayInstalled NOTIFY changed)
+    Q_PROPERTY(bool showCodexPlanInNotch READ showCodexPlanInNotch WRITE setShowCodexPlanInNotch NOTIFY changed)
+    Q_PROPERTY(QString hookScriptPath READ hookScriptPath CONSTANT)
+    Q_PROPERTY(QVariantList sections READ sections CONSTANT)
+    Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
+
+public:
+    using Dependencies = SettingsViewDependencies;
+
+    struct ModelEntry
+    {
+        QString id;
+        QString label;
+    };
+    static const QList<ModelEntry> &fallbackModels();
+    static constexpr const char *customModelTag = "__custom__";
+
+    struct Section
+    {
+        QString id;
+        QString title;
+        QString icon;
+        QString color;
+    };
+    // The sidebar's seven sections, in order.
+    static const QList<Section> &sectionList();
+
+    explicit SettingsView(Dependencies deps = {}, QObject *parent = nullptr);
+    ~SettingsView() override;
+
+    AppState *state() const { return m_deps.state; }
+    bool reduceMotion() const { return m_reduceMotion; }
+
+    bool hermesApprovalsEnabled() const;
+    void setHermesApprovalsEnabled(bool value);
+    QString selectedSection() const;
+    void setSelectedSection(const QString &value);
+    bool terminalCardsEnabled() const;
+    void setTerminalCardsEnabled(bool value);
+
+    QVariantList displayModels() const;
+    QString sectionTitle() const;
+    QVariantList sections() const;
+    QString hookScriptPath() const;
+    QString appVersion() const;
+
+    // The sidebar: choosing a row stores it and empties the status line;
+    // an empty choice changes nothing.
+    Q_INVOKABLE void chooseSection(const QString &id);
+    // The localised text of a key, the key itself when untranslated.
+    Q_INVOKABLE static QString text(const QString &key);
+
+    // ---- Claude Code hooks -------------------------------------------------
+    Q_INVOKABLE void installHooks();
+    Q_INVOKABLE void confirmInstall();
+    Q_INVOKABLE void uninstallHooks();
+    Q_INVOKABLE void cancelHooksReview();
+
+    // ---- Hook-file rows ------------------------------------------------------
+    Q_INVOKABLE void triggerGeminiPreview(bool install);
+    Q_INVOKABLE void confirmGeminiOp();
+    Q_INVOKABLE void cancelGeminiReview();
+    Q_INVOKABLE void triggerAgyPreview(bool install);
+    Q_INVOKABLE void confirmAgyOp();
+    Q_INVOKABLE void cancelAgyReview();
+    Q_INVOKABLE void triggerCodexPreview(bool install);
+    Q_INVOKABLE void confirmCodexOp();
+    Q_INVOKABLE void cancelCodexReview();
+    Q_INVOKABLE void triggerCopilotPreview(bool install);
+    Q_INVOKABLE void confirmCopilotOp();
+    Q_INVOKABLE void cancelCopilotReview();
+    Q_INVOKABLE void triggerMusePreview(bool install);
+    Q_INVOKABLE void confirmMuseOp();
+    Q_INVOKABLE void cancelMuseReview();
+
+    // ---- Plugin rows ---------------------------------------------------------
+    Q_INVOKABLE void triggerOpenCodePreview(bool install);
+    Q_INVOKABLE void confirmOpenCodeOp();
+    Q_INVOKABLE void cancelOpenCodeReview();
+    Q_INVOKABLE void triggerAmpPreview(bool install);
+    Q_INVOKABLE void confirmAmpOp();
+    Q_INVOKABLE void cancelAmpReview();
+    Q_INVOKABLE void triggerHermesPluginPreview(bool install);
+    Q_INVOKABLE void confirmHermesPluginOp();
+    Q_INVOKABLE void cancelHermesPluginReview();
+
+    // ---- Hermes approvals ----------------------------------------------------
+    // The switch: stores the flag at once, then proposes the configuration.
+    Q_INVOKABLE void changeHermesApprovals(bool enabled);
+    Q_INVOKABLE void triggerHermesConfigPreview();
+    Q_INVOKABLE void confirmHermesConfigOp();
+    Q_INVOKABLE void cancelHermesConfigReview();
+    // The agents pane came on screen: asks Hermes (off the main thread)
+    // whether it carries approvals. Also run when the plugin flag changes.
+    Q_INVOKABLE void checkHermesSupport();
+
+    // ---- Plan usage ------------------------------------------------------------
+    bool planToggleOn() const;
+    Q_INVOKABLE void setPlanToggle(bool on);
+    bool planRelayInstalled() const;
+    bool showCodexPlanInNotch() const;
+    void setShowCodexPlanInNotch(bool on);
+    Q_INVOKABLE void installStatusLine();
+    Q_INVOKABLE void uninstallStatusLine();
+    Q_INVOKABLE void confirmStatusLine();
+    Q_INVOKABLE void cancelStatusLineReview();
+    // The window came on screen.
+    Q_INVOKABLE void windowShown();
+
+    // ---- Sounds ------------------------------------------------------------------
+    Q_INVOKABLE void revealSoundsFolder();
+    Q_INVOKABLE void reloadSounds();
+
+Q_SIGNALS:
+    void changed();
+    // The background check's answer has been assigned.
+    void hermesSupportChecked();
+
+private:
+    struct Row;
+    void preview(const Row &row, bool install);
+    void confirm(const Row &row);
+    void cancel(const Row &row);
+    const Row &row(int index) const;
+    void setFailure(const QString &description);
+    void reportPreviewError(const std::exception &error);
+
+    Dependencies m_deps;
+    SettingsStore *m_settings = nullptr;
+    bool m_reduceMotion = false;
+    quint64 m_hermesCheckGeneration = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+
+};
