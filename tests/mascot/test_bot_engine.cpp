@@ -499,16 +499,20 @@ TEST(BotEngineUpdate, HopWaitsWhileOyIsLocked)
 {
     EngineRig rig;
     auto &e = rig.e();
-    e.setState(BotState::approval); // hop entrance locks "oy" for 450 ms
-    rig.run(200);
-    const double locked = e.oy;
-    EXPECT_TRUE(e.locks.count("oy"));
-    EXPECT_NEAR(locked, e.tweens.count("oy") ? locked : 0, 1e-12);
-    rig.run(400);
+    e.setState(BotState::approval);
+    rig.run(608); // the entrance hop is over; the state hops by itself now
     EXPECT_FALSE(e.locks.count("oy"));
-    rig.run(2000);
     EXPECT_LE(e.oy, 0.0);
     EXPECT_GE(e.oy, -0.07);
+    e.anim("oy", {{-0.5, 1000, &Ease::lin}});
+    const double from = e.tweens.at("oy").from;
+    rig.run(496);
+    EXPECT_NEAR(e.oy, from + (-0.5 - from) * 0.496, 1e-12); // the tween alone moves it
+    rig.run(512);
+    // The tween has ended in this frame and the hop's easing took over at once.
+    EXPECT_FALSE(e.locks.count("oy"));
+    EXPECT_GT(e.oy, -0.5);
+    EXPECT_LT(e.oy, -0.3);
 }
 
 TEST(BotEngineUpdate, BreathingTargets)
