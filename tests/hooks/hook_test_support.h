@@ -49,10 +49,18 @@ public:
     HookClient &operator=(const HookClient &) = delete;
     HookClient(HookClient &&other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
 
-    bool connectTo(const QString &path)
+    // Takes a descriptor now and connects later, so that the test's own
+    // sockets do not take numbers the server is about to be given.
+    void prepare()
     {
         closeNow();
         m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    }
+
+    bool connectTo(const QString &path)
+    {
+        if (m_fd < 0)
+            m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un addr{};
         addr.sun_family = AF_UNIX;
         const QByteArray p = QFile::encodeName(path);

@@ -256,32 +256,64 @@ TEST_F(HeldRequests, FocusIsNotRestoredWhenTheUserMovedItOrThePillWentAway)
 // the kernel gave the same descriptor number.
 TEST_F(HeldRequests, OldTimerDoesNotEndANewerRequestOnAReusedDescriptor)
 {
+    std::vector<int> heldFds;
+    HookServer::Config c = config();
+    c.onRequest = [&](const HookRequest &, int fd) {
+        if (fd >= 0)
+            heldFds.push_back(fd);
+    };
+    server.reset();
+    server = std::make_unique<HookServer>(c);
+    server->start();
+    ASSERT_TRUE(server->waitUntilReady());
+
+    // The accept in progress already holds the next number; the one after
+    // it gets the lowest free number again, which is the ended request's.
+    // The test's own sockets are made beforehand so they cannot take it.
     auto a = holdApproval(bashRequest("a", "ls"));
+    HookClient spacer, b;
+    spacer.prepare();
+    b.prepare();
     time.advance(5000);
     server->sendApprovalDecision("allow");
     EXPECT_EQ(a->readUntilClosed(), QByteArray("{\"permissionDecision\":\"allow\"}\n"));
-    pumpFor(20);
-    auto b = holdApproval(bashRequest("b", "ls"));
+    ASSERT_TRUE(spacer.connectTo(server->socketPath()));
+    spacer.write("{}\n");
+    EXPECT_EQ(spacer.readUntilClosed(), QByteArray("{\"ok\":true}\n"));
+    ASSERT_TRUE(b.connectTo(server->socketPath()));
+    b.write(line(bashRequest("b", "ls")));
+    ASSERT_TRUE(pumpUntil([&] { return state->pendingApproval() && state->pendingApproval()->sessionId == "b"; }));
+    ASSERT_EQ(heldFds.size(), 2u);
+    EXPECT_EQ(heldFds[0], heldFds[1]); // the kernel handed out the same number
     time.advance(110000); // a's 115 s are up
     EXPECT_TRUE(server->hasRealPendingApproval());
     EXPECT_EQ(state->pendingApproval()->sessionId, QStringLiteral("b"));
-    EXPECT_TRUE(b->quietFor(50));
+    EXPECT_TRUE(b.quietFor(50));
     time.advance(5000); // b's own wait
     EXPECT_FALSE(server->hasRealPendingApproval());
-    EXPECT_EQ(b->readUntilClosed(), QByteArray());
+    EXPECT_EQ(b.readUntilClosed(), QByteArray());
 
     // Questions: the old time-out must not write the ask line to the newer one.
     auto q1 = holdQuestion(questionRequest("q1"));
+    HookClient spacer2, q2;
+    spacer2.prepare();
+    q2.prepare();
     time.advance(1000);
     server->sendQuestionAsk();
     EXPECT_EQ(q1->readUntilClosed(), kAsk);
-    pumpFor(20);
-    auto q2 = holdQuestion(questionRequest("q2"));
-    time.advance(119500);
+    ASSERT_TRUE(spacer2.connectTo(server->socketPath()));
+    spacer2.write("{}\n");
+    EXPECT_EQ(spacer2.readUntilClosed(), QByteArray("{\"ok\":true}\n"));
+    ASSERT_TRUE(q2.connectTo(server->socketPath()));
+    q2.write(line(questionRequest("q2")));
+    ASSERT_TRUE(pumpUntil([&] { return server->hasRealPendingQuestion(); }));
+    ASSERT_EQ(heldFds.size(), 4u);
+    EXPECT_EQ(heldFds[2], heldFds[3]);
+    time.advance(119500); // q1's 120 s are up
     EXPECT_TRUE(server->hasRealPendingQuestion());
-    EXPECT_TRUE(q2->quietFor(50));
+    EXPECT_TRUE(q2.quietFor(50));
     server->sendQuestionAnswers(QJsonObject{{"Which color should the pebble be?", "Red"}});
-    EXPECT_EQ(q2->readUntilClosed(),
+    EXPECT_EQ(q2.readUntilClosed(),
               QByteArray(R"({"answers":{"Which color should the pebble be?":"Red"},"permissionDecision":"answer"})" "\n"));
 }
 
