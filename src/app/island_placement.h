@@ -19,7 +19,7 @@ public:
 
     // The panel's top-left corner at rest (top centre of the screen) moved by
     // the offset.
-    static QPointF restingOrigin(const QRectF &screen, QSizeF panel, QSizeF offset = {});
+    static QPointF restingOrigin(const QRectF &screen, QSizeF panel, QSizeF offset = QSizeF(0, 0));
     // Keeps the panel's centre 140 points inside the side edges and its top
     // between the screen top and 160 points above the bottom. Where the
     // bounds cross (a very narrow or short screen) the last one applied wins:

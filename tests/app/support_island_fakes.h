@@ -1,0 +1,143 @@
+#pragma once
+
+// Doubles for the island window's tests: a panel that only keeps what it is
+// told, screens and a pointer set by the test, and a sound engine that
+// records the cues.
+
+#include "app/island_panel.h"
+#include "app/island_screens.h"
+#include "app/island_window_controller.h"
+#include "platform/memory_settings_store.h"
+#include "platform/virtual_time.h"
+#include "state/app_state.h"
+#include "state/sound_engine.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class FakeIslandPanel : public IslandPanel
+{
+public:
+    explicit FakeIslandPanel(const QRectF &frame) : m_frame(frame) {}
+
+    QRectF frame() const override { return m_frame; }
+    void setFrame(const QRectF &frame) override
+    {
+        m_frame = frame;
+        ++frameChanges;
+    }
+    bool ignoresMouseEvents() const override { return m_ignores; }
+    void setIgnoresMouseEvents(bool ignore, const QRectF &takeRect) override
+    {
+        m_ignores = ignore;
+        this->takeRect = takeRect;
+        ++ignoreChanges;
+    }
+    bool isVisible() const override { return visible; }
+    void orderFront() override
+    {
+        visible = true;
+        ++frontOrders;
+    }
+    void orderOut() override { visible = false; }
+    void makeKeyAndActivate() override { key = true; }
+    void resignKey() override { key = false; }
+
+    QRectF takeRect;
+    int frameChanges = 0;
+    int ignoreChanges = 0;
+    int frontOrders = 0;
+    bool visible = false;
+    bool key = false;
+
+private:
+    QRectF m_frame;
+    bool m_ignores = false;
+};
+
+class FakeIslandScreens : public IslandScreens
+{
+public:
+    QList<IslandScreenInfo> list;
+    QPointF mouse{-5000, -5000};
+
+    QList<IslandScreenInfo> screens() const override { return list; }
+    std::optional<qsizetype> mainScreen() const override
+    {
+        return list.isEmpty() ? std::nullopt : std::optional<qsizetype>(0);
+    }
+    QPointF pointer() const override { return mouse; }
+    void changed() { emit screensChanged(); }
+
+    static IslandScreenInfo screen(const QString &name, QRectF frame, double topPanel = 0)
+    {
+        IslandScreenInfo s;
+        s.name = name;
+        s.uuid = QStringLiteral("UUID-") + name;
+        s.frame = frame;
+        s.available = frame.adjusted(0, topPanel, 0, 0);
+        return s;
+    }
+};
+
+class RecordingSoundEngine : public SoundEngine
+{
+public:
+    QStringList played;
+    void play(const QString &name) override { played.append(name); }
+};
+
+// A controller on virtual time with one 1280 × 800 screen and a 27-point
+// top panel, unless the test sets the screens before start().
+struct IslandRig
+{
+    VirtualTime time;
+    MemorySettingsStore settings;
+    RecordingSoundEngine sound;
+    FakeIslandScreens screens;
+    NotificationCenter center;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<IslandWindowController> controller;
+    FakeIslandPanel *panel = nullptr;
+
+    IslandRig()
+    {
+        screens.list = {FakeIslandScreens::screen(QStringLiteral("A"), QRectF(0, 0, 1280, 800), 27)};
+        AppState::Dependencies deps;
+        deps.settings = &settings;
+        deps.clock = &time;
+        deps.scheduler = &time;
+        deps.sound = &sound;
+        state = AppState::create(deps);
+    }
+
+    IslandWindowController &start()
+    {
+        IslandWindowController::Dependencies deps;
+        deps.state = state.get();
+        deps.screens = &screens;
+        deps.scheduler = &time;
+        deps.clock = &time;
+        deps.center = &center;
+        deps.sound = &sound;
+        deps.makePanel = [this](const QRectF &frame, IslandViewModel &) {
+            auto p = std::make_unique<FakeIslandPanel>(frame);
+            panel = p.get();
+            return p;
+        };
+        controller = std::make_unique<IslandWindowController>(deps);
+        return *controller;
+    }
+
+    // Global point of a point in the panel.
+    QPointF global(QPointF local) const { return panel->frame().topLeft() + local; }
+    // The pointer over the middle of the visible island.
+    void pointAtIsland()
+    {
+        screens.mouse = global(controller->currentIslandFrame().center());
+    }
+    void pointAway() { screens.mouse = QPointF(40, 700); }
+    // Runs the poll for a while.
+    void tick(int ms = 200) { time.advance(ms); }
+};

@@ -1,0 +1,438 @@
+#include "support_island_fakes.h"
+
+#include "app/island_size.h"
+
+#include <gtest/gtest.h>
+
+using S = IslandStateMachine::State;
+
+namespace {
+
+// Records the names posted on the rig's notification centre.
+struct Posts
+{
+    QStringList names;
+    explicit Posts(NotificationCenter &nc)
+    {
+        for (const QString &n : IslandNotification::all())
+            nc.addObserver(n, [this, n](const QVariant &) { names.append(n); });
+    }
+    int count(const QString &n) const { return int(names.count(n)); }
+};
+
+AgentTask task(const QString &id)
+{
+    AgentTask t;
+    t.id = id;
+    t.name = id;
+    return t;
+}
+
+} // namespace
+
+TEST(IslandWindowController, PanelStartsAtTheTopCentreWithTheStandInNotch)
+{
+    IslandRig rig;
+    auto &c = rig.start();
+    EXPECT_EQ(rig.panel->frame(), QRectF(280, 0, 720, 440));
+    // No notch on Linux: 80 wide, as tall as the top panel but at most 24.
+    EXPECT_FALSE(c.hasNotch);
+    EXPECT_EQ(c.notchW, 80);
+    EXPECT_EQ(c.notchH, 24);
+    EXPECT_EQ(rig.state->notchWidth(), 80);
+    EXPECT_FALSE(rig.state->hasNotch());
+    EXPECT_TRUE(rig.panel->ignoresMouseEvents());
+    EXPECT_DOUBLE_EQ(c.pollInterval, IslandWindowController::fastPoll);
+}
+
+TEST(IslandWindowController, PollRateFollowsActivityAndNearness)
+{
+    struct Case
+    {
+        double dx; // pointer distance to the right of the panel
+        double expected;
+    };
+    for (const Case k : {Case{100, IslandWindowController::fastPoll}, Case{130, IslandWindowController::idlePoll},
+                         Case{119, IslandWindowController::fastPoll}}) {
+        IslandRig rig;
+        auto &c = rig.start();
+        rig.state->setMode(IslandMode::hidden);
+        rig.screens.mouse = QPointF(1000 + k.dx, 200);
+        rig.tick(300);
+        EXPECT_DOUBLE_EQ(c.pollInterval, k.expected) << k.dx;
+    }
+    // Far away but the machine is not hidden: fast.
+    IslandRig rig;
+    auto &c = rig.start();
+    rig.screens.mouse = QPointF(1200, 700);
+    c.fsm.reveal();
+    rig.tick(300);
+    EXPECT_DOUBLE_EQ(c.pollInterval, IslandWindowController::fastPoll);
+    // A mascot drag keeps the panel taking the pointer and the poll fast.
+    IslandRig drag;
+    auto &d = drag.start();
+    drag.state->setMode(IslandMode::hidden);
+    drag.screens.mouse = QPointF(1250, 780);
+    drag.tick(300);
+    ASSERT_DOUBLE_EQ(d.pollInterval, IslandWindowController::idlePoll);
+    d.inAttachDrag = true;
+    drag.tick(300);
+    EXPECT_DOUBLE_EQ(d.pollInterval, IslandWindowController::fastPoll);
+    EXPECT_FALSE(drag.panel->ignoresMouseEvents());
+    EXPECT_EQ(drag.panel->takeRect, QRectF(0, 0, 720, 440));
+}
+
+TEST(IslandWindowController, PanelTakesThePointerOnlyOverTheIsland)
+{
+    IslandRig rig;
+    auto &c = rig.start();
+    rig.state->setMode(IslandMode::hidden);
+    const QRectF island = c.currentIslandFrame();
+    EXPECT_EQ(island, QRectF(320, 0, 80, 24));
+    // 5 points right of the closed island: no margin without a notch.
+    rig.screens.mouse = rig.global(QPointF(island.right() + 5, 10));
+    rig.tick(100);
+    EXPECT_TRUE(rig.panel->ignoresMouseEvents());
+    rig.screens.mouse = rig.global(QPointF(island.right() - 2, 10));
+    rig.tick(100);
+    EXPECT_FALSE(rig.panel->ignoresMouseEvents());
+    EXPECT_EQ(rig.panel->takeRect, c.currentIslandFrame());
+
+    // The open island takes 6 more points on every side.
+    c.expand(IslandView::overview);
+    const QRectF open = c.currentIslandFrame();
+    EXPECT_EQ(open, QRectF(120, 0, 480, 120));
+    rig.screens.mouse = rig.global(QPointF(open.right() + 5, 60));
+    rig.tick(100);
+    EXPECT_FALSE(rig.panel->ignoresMouseEvents());
+    EXPECT_EQ(rig.panel->takeRect, open.adjusted(-6, -6, 6, 6));
+    const int changes = rig.panel->ignoreChanges;
+    rig.tick(500);
+    EXPECT_EQ(rig.panel->ignoreChanges, changes) << "the flag is touched only when it must change";
+}
+
+TEST(IslandWindowController, HoverShowsPetitAndLeavingHidesItAfterAMinute)
+{
+    IslandRig rig;
+    auto &c = rig.start();
+    rig.pointAtIsland();
+    rig.tick(100);
+    EXPECT_EQ(c.fsm.state, S::petit);
+    EXPECT_EQ(rig.state->mode(), IslandMode::compact);
+    EXPECT_TRUE(rig.sound.played.contains(QStringLiteral("peek")));
+    rig.pointAway();
+    rig.tick(59'000);
+    EXPECT_EQ(rig.state->mode(), IslandMode::compact);
+    rig.tick(1'500);
+    EXPECT_EQ(c.fsm.state, S::hidden);
+    EXPECT_EQ(rig.state->mode(), IslandMode::hidden);
+}
+
+TEST(IslandWindowController, OpenOnHoverOpensAndClosesAfterTheHoverDelay)
+{
+    IslandRig rig;
+    rig.state->setOpenOnHover(true);
+    auto &c = rig.start();
+    rig.pointAtIsland();
+    rig.tick(100);
+    EXPECT_EQ(c.fsm.state, S::home);
+    EXPECT_EQ(rig.state->mode(), IslandMode::expanded);
+    EXPECT_EQ(rig.state->view(), c.defaultView());
+    rig.pointAway();
+    rig.tick(500);
+    EXPECT_EQ(rig.state->mode(), IslandMode::expanded);
+    rig.tick(300);
+    EXPECT_EQ(rig.state->mode(), IslandMode::compact);
+    EXPECT_TRUE(rig.sound.played.contains(QStringLiteral("open")));
+    EXPECT_TRUE(rig.sound.played.contains(QStringLiteral("close")));
+}
+
+TEST(IslandWindowController, GreetingEndsInPetitOnTheDefaultView)
+{
+    IslandRig rig;
+    Posts posts(rig.center);
+    auto &c = rig.start();
+    c.fsm.launch();
+    EXPECT_EQ(rig.state->mode(), IslandMode::expanded);
+    EXPECT_EQ(rig.state->view(), IslandView::greeting);
+    // The pointer enters during the greeting: greetingHover comes first.
+    rig.pointAtIsland();
+    rig.tick(50);
+    EXPECT_EQ(posts.count(IslandNotification::greetingHover), 1);
+    rig.pointAway();
+    rig.tick(50);
+    // Leaving while not held ends the greeting at once.
+    EXPECT_EQ(c.fsm.state, S::petit);
+    EXPECT_EQ(posts.count(IslandNotification::greetingInterrupt), 1);
+    EXPECT_EQ(rig.state->view(), c.defaultView());
+    EXPECT_EQ(rig.state->mode(), IslandMode::compact);
+}
+
+TEST(IslandWindowController, GreetCompleteCollapsesAfterItsDelay)
+{
+    IslandRig rig;
+    auto &c = rig.start();
+    c.fsm.launch();
+    rig.center.post(IslandNotification::greetComplete);
+    rig.tick(500);
+    EXPECT_EQ(c.fsm.state, S::pebblo);
+    rig.tick(200);
+    EXPECT_EQ(c.fsm.state, S::petit);
+}
+
+TEST(IslandWindowController, MachineCatchesUpWhenSomethingElseHidesTheIsland)
+{
+    IslandRig rig;
+    auto &c = rig.start();
+    c.fsm.reveal();
+    ASSERT_EQ(c.fsm.state, S::petit);
+    rig.state->setMode(IslandMode::hidden);
+    rig.tick(50);
+    EXPECT_EQ(c.fsm.state, S::hidden);
+}
+
+TEST(IslandWindowController, ModesSoundsAndPin)
+{
+    IslandRig rig;
+    auto &c = rig.start();
+    c.setMode(IslandMode::compact);
+    rig.sound.played.clear();
+    c.setMode(IslandMode::compact);
+    EXPECT_TRUE(rig.sound.played.isEmpty());
+
+    c.expand(IslandView::overview);
+    rig.state->setIsPinned(true);
+    c.setMode(IslandMode::hidden);
+    EXPECT_EQ(rig.sound.played, (QStringList{QStringLiteral("open"), QStringLiteral("close")}));
+    EXPECT_FALSE(rig.state->isPinned());
+
+    // A pending approval holds the island open: collapse does nothing
+    // unless the caller allows it, and then the pin stays.
+    c.expand(IslandView::approval);
+    rig.state->setIsPinned(true);
+    ApprovalInfo approval;
+    approval.tool = QStringLiteral("Bash");
+    rig.state->setPendingApproval(approval);
+    c.collapse(false);
+    EXPECT_EQ(rig.state->mode(), IslandMode::expanded);
+    c.collapse(true);
+    EXPECT_EQ(rig.state->mode(), IslandMode::compact);
+    EXPECT_TRUE(rig.state->isPinned());
+    EXPECT_EQ(c.defaultView(), IslandView::approval);
+}
+
+TEST(IslandWindowController, HideCompletelyThenExpandBringsThePanelBack)
+{
+    IslandRig rig;
+    auto &c = rig.start();
+    rig.panel->orderFront();
+    c.expand(IslandView::overview);
+    c.hideCompletely();
+    EXPECT_FALSE(rig.panel->isVisible());
+    EXPECT_TRUE(c.hiddenByUser);
+    EXPECT_EQ(rig.state->mode(), IslandMode::compact);
+    rig.center.post(IslandNotification::hookExpand, QVariant::fromValue(IslandView::finished));
+    EXPECT_TRUE(rig.panel->isVisible());
+    EXPECT_FALSE(c.hiddenByUser);
+    EXPECT_EQ(rig.state->view(), IslandView::finished);
+    EXPECT_EQ(rig.state->mode(), IslandMode::expanded);
+    EXPECT_EQ(c.fsm.state, S::home);
+    // An object of another kind does nothing.
+    rig.center.post(IslandNotification::hookExpand, QStringLiteral("finished"));
+    EXPECT_EQ(rig.state->view(), IslandView::finished);
+}
+
+TEST(IslandWindowController, AClickOnTheIslandOpensIt)
+{
+    IslandRig rig;
+    auto &c = rig.start();
+    c.fsm.reveal();
+    const QPointF p = c.currentIslandFrame().center();
+    rig.panel->onMouseDown(p);
+    rig.panel->onMouseUp(p + QPointF(2, 2));
+    EXPECT_EQ(c.fsm.state, S::home);
+    EXPECT_EQ(rig.state->mode(), IslandMode::expanded);
+    EXPECT_FALSE(rig.panel->key) << "the overview does not take the keyboard";
+    // A press that travels more than 3 points is no click.
+    c.collapse();
+    rig.panel->onMouseDown(c.currentIslandFrame().center());
+    rig.panel->onMouseUp(c.currentIslandFrame().center() + QPointF(4, 0));
+    EXPECT_EQ(c.fsm.state, S::petit);
+    // Pages with text input take the keyboard on a press.
+    c.expand(IslandView::prompt);
+    rig.panel->onMouseDown(c.currentIslandFrame().center());
+    EXPECT_TRUE(rig.panel->key);
+}
+
+TEST(IslandWindowController, DragIsClampedAndTheOffsetSurvivesRelocation)
+{
+    IslandRig rig;
+    Posts posts(rig.center);
+    auto &c = rig.start();
+    // Centre 50 points from the left edge: stops at 140.
+    rig.center.post(IslandNotification::islandMoved, QPointF(50 - 360, 300));
+    rig.tick(1);
+    EXPECT_EQ(rig.panel->frame(), QRectF(140 - 360, 300, 720, 440));
+    EXPECT_EQ(rig.state->islandOffset(), QSizeF(-220 - 280, -300));
+    // Top 100 points above the bottom: stops 160 above it.
+    rig.center.post(IslandNotification::islandMoved, QPointF(280, 700));
+    rig.tick(1);
+    EXPECT_EQ(rig.panel->frame().topLeft(), QPointF(280, 640));
+    // No point, no move.
+    rig.center.post(IslandNotification::islandMoved, QStringLiteral("x"));
+    rig.tick(1);
+    EXPECT_EQ(rig.panel->frame().topLeft(), QPointF(280, 640));
+
+    rig.screens.changed();
+    rig.tick(1);
+    EXPECT_EQ(rig.panel->frame().topLeft(), QPointF(280, 640));
+    EXPECT_EQ(posts.count(IslandNotification::islandScreenChanged), 1);
+
+    rig.center.post(IslandNotification::islandPositionReset);
+    rig.tick(1);
+    EXPECT_EQ(rig.state->islandOffset(), QSizeF(0, 0));
+    EXPECT_EQ(rig.panel->frame().topLeft(), QPointF(280, 0));
+    EXPECT_EQ(c.islandScreen()->name, QStringLiteral("A"));
+}
+
+TEST(IslandWindowController, DisplayChoiceMovesTheIslandBetweenScreens)
+{
+    IslandRig rig;
+    rig.screens.list.append(FakeIslandScreens::screen(QStringLiteral("B"), QRectF(1280, 0, 1920, 1080)));
+    auto &c = rig.start();
+    EXPECT_EQ(rig.panel->frame().topLeft(), QPointF(280, 0));
+
+    rig.state->setIslandDisplay(IslandDisplayChoice::display(QStringLiteral("UUID-B")));
+    rig.tick(1);
+    EXPECT_EQ(rig.panel->frame().topLeft(), QPointF(1280 + 960 - 360, 0));
+    EXPECT_EQ(c.currentScreen()->name, QStringLiteral("B"));
+    // B has no top panel: the stand-in notch is 24 high.
+    EXPECT_EQ(c.notchH, 24);
+
+    // A display that is not connected: no notch screen either, so the main one.
+    rig.state->setIslandDisplay(IslandDisplayChoice::display(QStringLiteral("UUID-gone")));
+    rig.tick(1);
+    EXPECT_EQ(c.currentScreen()->name, QStringLiteral("A"));
+
+    // During a mascot drag a change is ignored.
+    c.inAttachDrag = true;
+    rig.state->setIslandDisplay(IslandDisplayChoice::menuBar());
+    rig.state->setIslandDisplay(IslandDisplayChoice::display(QStringLiteral("UUID-B")));
+    rig.tick(1);
+    EXPECT_EQ(c.currentScreen()->name, QStringLiteral("A"));
+}
+
+TEST(IslandWindowController, FollowMouseMovesOnTheNextTickButNotWhileOpen)
+{
+    IslandRig rig;
+    rig.screens.list.append(FakeIslandScreens::screen(QStringLiteral("B"), QRectF(1280, 0, 1920, 1080)));
+    rig.state->setIslandDisplay(IslandDisplayChoice::followMouse());
+    auto &c = rig.start();
+    c.expand(IslandView::overview);
+    rig.screens.mouse = QPointF(2000, 500);
+    rig.tick(100);
+    EXPECT_EQ(c.currentScreen()->name, QStringLiteral("A"));
+    c.collapse();
+    rig.tick(50);
+    EXPECT_EQ(c.currentScreen()->name, QStringLiteral("B"));
+    EXPECT_EQ(rig.panel->frame().topLeft(), QPointF(1880, 0));
+    // Between screens nothing moves.
+    rig.screens.mouse = QPointF(-10, -10);
+    rig.tick(50);
+    EXPECT_EQ(c.currentScreen()->name, QStringLiteral("B"));
+}
+
+TEST(IslandWindowController, MascotHoverGrowsBlinksAndLovesAfterRest)
+{
+    IslandRig rig;
+    Posts posts(rig.center);
+    auto &c = rig.start();
+    rig.state->setTasks({task(QStringLiteral("integration_claude"))});
+    rig.center.post(IslandNotification::hookExpand, QVariant::fromValue(IslandView::overview));
+    // The mascot's centre, from the same rule the hit test uses.
+    QPointF hit;
+    bool found = false;
+    for (double x = 0; x < 720 && !found; x += 2)
+        for (double y = 0; y < 160 && !found; y += 2)
+            if (c.isBotHit(QPointF(x, y))) {
+                hit = QPointF(x + 6, y + 6);
+                found = true;
+            }
+    ASSERT_TRUE(found);
+    rig.screens.mouse = rig.global(hit);
+    rig.tick(20);
+    EXPECT_TRUE(c.botHovering);
+    EXPECT_EQ(posts.count(IslandNotification::botBlink), 1);
+    EXPECT_TRUE(rig.sound.played.contains(QStringLiteral("hover")));
+    rig.tick(1'800);
+    EXPECT_EQ(posts.count(IslandNotification::triggerEmote), 0);
+    rig.tick(200);
+    EXPECT_EQ(posts.count(IslandNotification::triggerEmote), 1);
+    EXPECT_TRUE(rig.sound.played.contains(QStringLiteral("love")));
+
+    // Out and in again within the cool-down: no growth, no blink.
+    rig.pointAway();
+    rig.tick(50);
+    EXPECT_FALSE(c.botHovering);
+    rig.screens.mouse = rig.global(hit);
+    rig.tick(50);
+    EXPECT_EQ(posts.count(IslandNotification::botBlink), 1);
+
+    // A forced state (dizzy) stops every hover reaction.
+    rig.pointAway();
+    rig.tick(50);
+    rig.state->setStateOverride(BotState::dizzy);
+    rig.tick(7'000);
+    rig.screens.mouse = rig.global(hit);
+    rig.tick(3'000);
+    EXPECT_FALSE(c.botHovering);
+    EXPECT_EQ(posts.count(IslandNotification::triggerEmote), 1);
+}
+
+TEST(IslandWindowController, AnnouncementOpensTheIslandOrOnlyBadgesWhenBusy)
+{
+    IslandRig rig;
+    auto &c = rig.start();
+    rig.state->setTasks({task(QStringLiteral("integration_gmail"))});
+    c.setMode(IslandMode::compact);
+    rig.center.post(IslandNotification::gmailArrived);
+    EXPECT_EQ(rig.state->view(), IslandView::announcement);
+    EXPECT_EQ(rig.state->mode(), IslandMode::expanded);
+    EXPECT_EQ(rig.state->focusId(), std::optional<QString>(QStringLiteral("integration_gmail")));
+    EXPECT_TRUE(rig.sound.played.contains(QStringLiteral("question")));
+    rig.pointAtIsland(); // keep it open while the reset runs
+    rig.tick(19'900);
+    EXPECT_EQ(rig.state->view(), IslandView::announcement);
+    rig.tick(200);
+    EXPECT_EQ(rig.state->view(), IslandView::overview);
+
+    // Busy in the prompt: nothing opens, the pill gets a badge.
+    IslandRig busy;
+    auto &b = busy.start();
+    busy.state->setTasks({task(QStringLiteral("integration_gmail")), task(QStringLiteral("integration_claude"))});
+    busy.state->setFocus(QStringLiteral("integration_claude"));
+    b.expand(IslandView::prompt);
+    busy.center.post(IslandNotification::gmailArrived);
+    EXPECT_EQ(busy.state->view(), IslandView::prompt);
+    bool badged = false;
+    for (const AgentTask &t : busy.state->tasks())
+        badged = badged || (t.id == QLatin1String("integration_gmail") && t.pillBadge == PillBadge::approval);
+    EXPECT_TRUE(badged);
+
+    // A pill that does not exist announces nothing.
+    IslandRig none;
+    none.start();
+    none.state->setTasks({});
+    none.center.post(IslandNotification::gmailArrived);
+    EXPECT_NE(none.state->view(), IslandView::announcement);
+}
+
+TEST(IslandWindowController, AResizedPanelGetsItsSizeBackAroundTheSameTopCentre)
+{
+    IslandRig rig;
+    auto &c = rig.start();
+    rig.panel->setFrame(QRectF(300, 0, 600, 300));
+    c.expand(IslandView::recap);
+    rig.tick(1);
+    EXPECT_EQ(rig.panel->frame(), QRectF(240, 0, 720, 440));
+}
