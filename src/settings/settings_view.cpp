@@ -266,7 +266,7 @@ SettingsView::SettingsView(Dependencies deps, QObject *parent) : QObject(parent)
 
 SettingsView::~SettingsView()
 {
-    *m_alive = false;
+    m_checks.waitForDone();
 }
 
 bool SettingsView::hermesApprovalsEnabled() const
@@ -561,7 +561,7 @@ void SettingsView::checkHermesSupport()
     }
     HookInstaller *installer = m_deps.installer;
     QPointer<SettingsView> self(this);
-    QThreadPool::globalInstance()->start([installer, self, generation] {
+    m_checks.start([installer, self, generation] {
         const bool supported = installer->hermesSupportsApprovalTransport();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

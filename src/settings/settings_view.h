@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QThreadPool>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -268,6 +269,8 @@ private:
     SettingsStore *m_settings = nullptr;
     bool m_reduceMotion = false;
     quint64 m_hermesCheckGeneration = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // The Hermes checks run here; the view waits for them when it goes, so
+    // that none outlives the installer it asks.
+    QThreadPool m_checks;
 
 };
