@@ -16,6 +16,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -41,7 +43,7 @@ AppState *g_state = nullptr;
 sockaddr_un g_addr;
 
 const QByteArray kEvent = QByteArrayLiteral(
-    "{\"hook_event_name\":\"PostToolUse\",\"session_id\":\"bench-session\",\"cwd\":\"/home/u/proj\","
+    "{\"hook_event_name\":\"PreToolUse\",\"session_id\":\"bench-session\",\"cwd\":\"/home/u/proj\","
     "\"term_program\":\"vscode\",\"tool_name\":\"Bash\",\"tool_input\":{\"command\":\"make -j8\"}}\n");
 
 int connectClient()
@@ -92,8 +94,23 @@ void reportPercentiles(benchmark::State &state, std::vector<double> &samples)
     state.counters["max_us"] = samples.back();
 }
 
+template <typename F>
+void onMain(F &&f)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::forward<F>(f), Qt::BlockingQueuedConnection);
+}
+
+// Waits until the main thread has applied every request queued so far, so
+// one benchmark's backlog does not load the next.
+void drainMain()
+{
+    onMain([] {});
+}
+
 void BM_OrdinaryEvents(benchmark::State &state)
 {
+    if (state.thread_index() == 0)
+        drainMain();
     if (state.thread_index() == 0) {
         std::lock_guard<std::mutex> guard(g_latencyLock);
         g_latencies.clear();
@@ -121,6 +138,7 @@ void BM_OrdinaryEvents(benchmark::State &state)
 // Write-to-reply latency alone: the relay is connected before the clock starts.
 void BM_EventWriteToReply(benchmark::State &state)
 {
+    drainMain();
     std::vector<double> samples;
     char reply[64];
     for (auto _ : state) {
@@ -142,18 +160,13 @@ void BM_EventWriteToReply(benchmark::State &state)
     reportPercentiles(state, samples);
 }
 
-template <typename F>
-void onMain(F &&f)
-{
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::forward<F>(f), Qt::BlockingQueuedConnection);
-}
-
 // From the decision on the approval card to the reply bytes in the relay's
 // socket: the whole sendApprovalDecision call is timed on the main thread,
 // and right after it returns the relay's socket must already hold the line
 // (checked without waiting; "late" counts the times it did not).
 void BM_DecisionToWire(benchmark::State &state)
 {
+    drainMain();
     std::vector<double> samples;
     int n = 0;
     int64_t late = 0;
@@ -190,6 +203,21 @@ void BM_DecisionToWire(benchmark::State &state)
     reportPercentiles(state, samples);
 }
 
+// What applying one ordinary event costs the main thread (AppState updates),
+// so that the main thread keeps up with the socket.
+void BM_ApplyEventOnMain(benchmark::State &state)
+{
+    const QJsonObject payload = QJsonDocument::fromJson(kEvent).object();
+    const QString name = payload.value(QLatin1String("hook_event_name")).toString();
+    for (auto _ : state) {
+        onMain([&] {
+            for (int i = 0; i < 1000; ++i)
+                g_server->processEvent(name, payload);
+        });
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+
 void BM_OrdinaryEventsLatencyReport(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -204,6 +232,7 @@ BENCHMARK(BM_OrdinaryEvents)->Threads(32)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_OrdinaryEventsLatencyReport)->Iterations(1);
 BENCHMARK(BM_EventWriteToReply)->Iterations(20000)->UseRealTime();
 BENCHMARK(BM_DecisionToWire)->Iterations(2000)->UseRealTime();
+BENCHMARK(BM_ApplyEventOnMain)->UseRealTime();
 
 } // namespace
 
