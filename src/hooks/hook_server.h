@@ -103,6 +103,8 @@ public:
     bool waitUntilReady(int timeoutMs = 5000);
 
     int connectionCount() const;
+    // The recap and demo mode, once the program has them (main thread).
+    void setCollaborators(HookCollaborators *collaborators) { m_config.collaborators = collaborators; }
 
     static void sendLine(int fd, const QString &text);
     static void blLog(const QString &message);
