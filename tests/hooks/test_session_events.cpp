@@ -248,6 +248,9 @@ TEST_F(SessionEvents, StopWhileFocusedExpandsThenIdlesAfterTheFollowUp)
     EXPECT_EQ(task("integration_claude")->state, BotState::finished);
     time.advance(1);
     EXPECT_EQ(task("integration_claude")->state, BotState::idle);
+    // Without the last answer the message is the final line.
+    event("Stop", vscode({{"message", "fallback text"}}));
+    EXPECT_EQ(task("integration_claude")->finalLine, QStringLiteral("fallback text"));
 }
 
 TEST_F(SessionEvents, StopOfAnUnfocusedPillBadgesItAndWithoutTextAddsNoStep)
@@ -338,6 +341,9 @@ TEST_F(SessionEvents, ExpandIfNeededByModeAndView)
     state->setFocusId(QStringLiteral("integration_claude"));
     event("Stop", vscode());
     EXPECT_EQ(state->view(), IslandView::approval);
+    // The demo's sample approval neither holds back nor is ended by real events.
+    EXPECT_EQ(task("integration_claude")->state, BotState::finished);
+    EXPECT_TRUE(state->pendingApproval());
 }
 
 } // namespace
