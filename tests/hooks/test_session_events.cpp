@@ -290,8 +290,14 @@ TEST_F(SessionEvents, FailureInterruptEndAndSubagents)
     EXPECT_EQ(task("integration_claude")->state, BotState::idle);
     EXPECT_FALSE(server->activeSessionId());
     event("SessionStart", vscode());
+    event("PostToolUse", vscode({{"tool_name", "Write"}, {"tool_input", QJsonObject{{"file_path", "/a"}, {"content", "x"}}}}));
+    ASSERT_FALSE(state->sessionDiffs().value("integration_claude").isEmpty());
     event("SessionEnd", vscode());
-    EXPECT_EQ(task("integration_claude") == nullptr || task("integration_claude")->steps.isEmpty(), true);
+    // The main pill stays, reset; its diffs are gone.
+    ASSERT_NE(task("integration_claude"), nullptr);
+    EXPECT_TRUE(task("integration_claude")->steps.isEmpty());
+    EXPECT_EQ(task("integration_claude")->state, BotState::idle);
+    EXPECT_TRUE(state->sessionDiffs().value("integration_claude").isEmpty());
     EXPECT_FALSE(server->activeSessionId());
     EXPECT_TRUE(collab.calls.contains("end sess-1234567890"));
     // Unknown names change nothing.
