@@ -239,6 +239,12 @@ TEST_F(TransportTest, ClientOfAnotherUserIsClosedWithoutReply)
     ::chmod(QFile::encodeName(server->supportDir()).constData(), 0755);
     ::chmod(QFile::encodeName(sock()).constData(), 0666);
 
+    // Everything the child needs is prepared here: after fork() in a
+    // threaded process it only makes plain system calls.
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray p = QFile::encodeName(sock());
+    std::memcpy(addr.sun_path, p.constData(), p.size());
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
     const pid_t pid = ::fork();
@@ -248,10 +254,6 @@ TEST_F(TransportTest, ClientOfAnotherUserIsClosedWithoutReply)
         char result = 'E';
         if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
             int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un addr{};
-            addr.sun_family = AF_UNIX;
-            const QByteArray p = QFile::encodeName(sock());
-            std::memcpy(addr.sun_path, p.constData(), p.size());
             if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) == 0) {
                 const char line[] = "{\"hook_event_name\":\"SessionStart\"}\n";
                 ::send(fd, line, sizeof(line) - 1, MSG_NOSIGNAL);
