@@ -1,0 +1,94 @@
+#include "island/finished_view_model.h"
+
+#include "app/island_notifications.h"
+#include "island/agent_target_opener.h"
+#include "island/session_actions.h"
+#include "model/file_diff.h"
+#include "state/app_state.h"
+
+FinishedViewModel::FinishedViewModel(AppState *state, SessionActions *actions, QObject *parent)
+    : QObject(parent), m_state(state), m_actions(actions)
+{
+    connect(m_state, &AppState::tasksChanged, this, &FinishedViewModel::refresh);
+    connect(m_state, &AppState::focusIdChanged, this, &FinishedViewModel::refresh);
+    refresh();
+}
+
+FinishedViewModel::FinishedViewModel(QObject *parent)
+    : FinishedViewModel(&AppState::shared(), &SessionActions::shared(), parent)
+{
+}
+
+void FinishedViewModel::refresh()
+{
+    m_agent = m_state->focusTask();
+    emit changed();
+}
+
+std::optional<QString> FinishedViewModel::lastWords(const std::optional<AgentTask> &task)
+{
+    if (!task)
+        return std::nullopt;
+    if (task->finalLine)
+        return task->finalLine;
+    for (auto it = task->steps.crbegin(); it != task->steps.crend(); ++it)
+        if (!isDiffStep(*it))
+            return *it;
+    return std::nullopt;
+}
+
+QString FinishedViewModel::summaryLine(const std::optional<AgentTask> &task)
+{
+    return lastWords(task).value_or(QStringLiteral("Session finished"));
+}
+
+QString FinishedViewModel::returnTitle() const
+{
+    return m_agent && m_agent->id == QLatin1String("agent_claude-desktop") ? QStringLiteral("Open Claude")
+                                                                          : QStringLiteral("Open terminal");
+}
+
+void FinishedViewModel::collapse()
+{
+    m_actions->post(IslandNotification::islandCollapse);
+}
+
+void FinishedViewModel::openTerminal()
+{
+    const auto task = m_state->focusTask();
+    if (task && task->id == QLatin1String("integration_claude") && m_actions->activateClaudeHost(task->hostApp))
+        return;
+    if (m_actions->activateTerminal(task ? task->sessionBundleId : std::nullopt))
+        return;
+    m_actions->openTerminalApplication();
+}
+
+void FinishedViewModel::openReturn()
+{
+    const auto task = m_state->focusTask();
+    if (task && task->id == QLatin1String("agent_claude-desktop"))
+        AgentTargetOpener(*m_state, *m_actions).openClaudeDesktopApp();
+    else
+        openTerminal();
+    collapse();
+}
+
+void FinishedViewModel::ok()
+{
+    collapse();
+}
+
+QString ErrorViewModel::detail() const
+{
+    return lastWords(m_agent).value_or(QStringLiteral("The agent's turn stopped on an error."));
+}
+
+EmptyStateViewModel::EmptyStateViewModel(AppState *state, QObject *parent)
+    : QObject(parent), m_state(state ? state : &AppState::shared())
+{
+}
+
+void EmptyStateViewModel::askClaude()
+{
+    m_state->setView(IslandView::prompt);
+}

@@ -1,0 +1,169 @@
+#include "island/overview_view_model.h"
+
+#include "app/island_notifications.h"
+#include "island/session_actions.h"
+#include "state/app_state.h"
+
+namespace {
+const QString kGithub = QStringLiteral("integration_github");
+}
+
+OverviewViewModel::OverviewViewModel(Services services, QObject *parent)
+    : QObject(parent),
+      m_state(services.state ? services.state : &AppState::shared()),
+      m_actions(services.actions ? services.actions : &SessionActions::shared()),
+      m_notifications(services.notifications ? services.notifications : &NotificationCenter::defaultCenter()),
+      m_ticker(new TickerViewModel(services.scheduler, this)),
+      m_diffCard(new DiffCardViewModel(m_actions, this))
+{
+    connect(m_state, &AppState::tasksChanged, this, &OverviewViewModel::refresh);
+    connect(m_state, &AppState::sessionDiffsChanged, this, &OverviewViewModel::refresh);
+    connect(m_state, &AppState::showingPlanDetailChanged, this, &OverviewViewModel::changed);
+    connect(m_state, &AppState::planDetailIsCodexChanged, this, &OverviewViewModel::changed);
+    connect(m_state, &AppState::focusIdChanged, this, &OverviewViewModel::focusChanged);
+    connect(m_state, &AppState::viewChanged, this, &OverviewViewModel::viewChanged);
+    connect(m_state, &AppState::modeChanged, this, &OverviewViewModel::modeChanged);
+    m_toggleToken = m_notifications->addObserver(IslandNotification::islandToggleDiff,
+                                                 [this](const QVariant &) { toggleDiff(); }, this);
+    refresh();
+    m_ticker->appear();
+}
+
+OverviewViewModel::OverviewViewModel(QObject *parent) : OverviewViewModel(Services(), parent) {}
+
+QString OverviewViewModel::sourceLabel(AgentSource source)
+{
+    switch (source) {
+    case AgentSource::claudeCode:
+        return QStringLiteral("Claude Code");
+    case AgentSource::n8n:
+        return QStringLiteral("n8n");
+    case AgentSource::agent:
+        break;
+    }
+    return QStringLiteral("Agent");
+}
+
+QString OverviewViewModel::sourceLabel() const
+{
+    return m_agent ? sourceLabel(m_agent->source) : QString();
+}
+
+QString OverviewViewModel::stepCounter(qint64 stepIndex, qsizetype stepCount)
+{
+    if (stepCount <= 1)
+        return QString();
+    const qint64 n = std::min<qint64>(stepIndex + 1, stepCount);
+    return QStringLiteral("%1/%2").arg(n).arg(stepCount);
+}
+
+QString OverviewViewModel::stepCounter() const
+{
+    return m_agent ? stepCounter(m_agent->stepIndex, m_agent->steps.size()) : QString();
+}
+
+void OverviewViewModel::setShowingN8nDetail(bool on)
+{
+    if (m_showingN8nDetail == on)
+        return;
+    m_showingN8nDetail = on;
+    emit changed();
+}
+
+bool OverviewViewModel::showsPlanDetail() const
+{
+    return m_state->showingPlanDetail();
+}
+
+bool OverviewViewModel::planDetailIsCodex() const
+{
+    return m_state->planDetailIsCodex();
+}
+
+bool OverviewViewModel::showsCornerButton() const
+{
+    return !m_showingN8nDetail && !m_state->showingPlanDetail() && !m_activeDiffId;
+}
+
+void OverviewViewModel::refresh()
+{
+    m_agent = m_state->focusTask();
+    m_ticker->setTask(m_agent);
+    std::optional<FileDiff> shown;
+    if (m_activeDiffId && m_agent) {
+        const auto &diffs = m_state->sessionDiffs();
+        const auto it = diffs.constFind(m_agent->id);
+        if (it != diffs.constEnd()) {
+            for (const FileDiff &diff : *it) {
+                if (diff.id == *m_activeDiffId) {
+                    shown = diff;
+                    break;
+                }
+            }
+        }
+    }
+    m_diffCard->setDiff(shown);
+    emit changed();
+}
+
+void OverviewViewModel::diffTap(int diffId)
+{
+    m_activeDiffId = diffId;
+    refresh();
+}
+
+void OverviewViewModel::dismissDiff()
+{
+    m_activeDiffId.reset();
+    refresh();
+}
+
+void OverviewViewModel::openTarget()
+{
+    AgentTargetOpener(*m_state, *m_actions).openAgentTarget(m_state->focusTask());
+}
+
+void OverviewViewModel::toggleDiff()
+{
+    if (m_activeDiffId) {
+        m_activeDiffId.reset();
+    } else {
+        if (!m_agent)
+            return;
+        const auto diffs = m_state->sessionDiffs().value(m_agent->id);
+        if (diffs.isEmpty())
+            return;
+        m_activeDiffId = diffs.last().id;
+    }
+    refresh();
+}
+
+void OverviewViewModel::focusChanged()
+{
+    m_showingN8nDetail = false;
+    m_activeDiffId.reset();
+    m_state->setShowingPlanDetail(false);
+    refresh();
+    if (m_state->focusId() == kGithub)
+        m_actions->refreshGithubIfStale(60);
+}
+
+void OverviewViewModel::viewChanged()
+{
+    if (m_state->view() != IslandView::overview) {
+        m_state->setShowingPlanDetail(false);
+        m_activeDiffId.reset();
+        refresh();
+    }
+}
+
+void OverviewViewModel::modeChanged()
+{
+    if (m_state->mode() != IslandMode::expanded) {
+        m_state->setShowingPlanDetail(false);
+        m_activeDiffId.reset();
+        refresh();
+    }
+    if (m_state->mode() == IslandMode::expanded && m_state->focusId() == kGithub)
+        m_actions->refreshGithubIfStale(60);
+}

@@ -1,0 +1,166 @@
+#include "island/session_actions.h"
+
+#include "app/island_notifications.h"
+#include "hooks/claude_host.h"
+#include "hooks/hook_server.h"
+#include "platform/app_registry.h"
+#include "state/app_state.h"
+#include "state/keychain_store.h"
+#include "state/sound_engine.h"
+
+#include <QDesktopServices>
+#include <QHash>
+#include <QProcess>
+
+namespace {
+SessionActions *g_shared = nullptr;
+}
+
+SessionActions &SessionActions::shared()
+{
+    if (g_shared)
+        return *g_shared;
+    static DesktopSessionActions actions;
+    return actions;
+}
+
+void SessionActions::setShared(SessionActions *actions)
+{
+    g_shared = actions;
+}
+
+DesktopSessionActions::DesktopSessionActions() = default;
+
+DesktopSessionActions::DesktopSessionActions(Services services) : m_services(services) {}
+
+HookServer &DesktopSessionActions::hooks() const
+{
+    return m_services.hooks ? *m_services.hooks : HookServer::shared();
+}
+
+AppState &DesktopSessionActions::state() const
+{
+    return m_services.state ? *m_services.state : AppState::shared();
+}
+
+AppRegistry &DesktopSessionActions::registry() const
+{
+    return m_services.registry ? *m_services.registry : AppRegistry::shared();
+}
+
+void DesktopSessionActions::sendApprovalDecision(const QString &decision)
+{
+    hooks().sendApprovalDecision(decision);
+}
+
+void DesktopSessionActions::sendQuestionAnswers(const QJsonObject &answers)
+{
+    hooks().sendQuestionAnswers(answers);
+}
+
+void DesktopSessionActions::sendQuestionAsk()
+{
+    hooks().sendQuestionAsk();
+}
+
+void DesktopSessionActions::releaseQuestionFD()
+{
+    hooks().releaseQuestionFD();
+}
+
+bool DesktopSessionActions::startDetached(const QString &program, const QStringList &args)
+{
+    return QProcess::startDetached(program, args);
+}
+
+void DesktopSessionActions::openUrl(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+bool DesktopSessionActions::activateClaudeHost(const std::optional<QString> &hostApp)
+{
+    return ClaudeHost::activate(hostApp, registry());
+}
+
+bool DesktopSessionActions::activateTerminal(const std::optional<QString> &sessionBundleId)
+{
+    return TerminalTarget::activate(sessionBundleId, registry());
+}
+
+QString DesktopSessionActions::desktopIdFor(const QString &bundleId)
+{
+    static const QHash<QString, QString> table = {
+        {QStringLiteral("com.anthropic.claudefordesktop"), QStringLiteral("claude-desktop")},
+        {QStringLiteral("com.openai.codex"), QStringLiteral("codex")},
+        {QStringLiteral("com.todesktop.230313mzl4w4u92"), QStringLiteral("cursor")},
+        {QStringLiteral("com.microsoft.VSCode"), QStringLiteral("code")},
+        {QStringLiteral("com.spotify.client"), QStringLiteral("spotify")},
+    };
+    return table.value(bundleId, bundleId);
+}
+
+bool DesktopSessionActions::launchApplication(const QString &bundleId)
+{
+    const QString id = desktopIdFor(bundleId);
+    AppRegistry &apps = registry();
+    if (!apps.desktopFile(id))
+        return false;
+    return apps.launch(id);
+}
+
+bool DesktopSessionActions::activateRunning(const QString &bundleId)
+{
+    const QString id = desktopIdFor(bundleId);
+    AppRegistry &apps = registry();
+    for (const AppProcess &app : apps.runningProcesses()) {
+        const auto known = ClaudeHost::bundleIdOf(app);
+        if ((known && *known == bundleId) || (!app.desktopId.isEmpty() && app.desktopId == id))
+            return apps.activate(app, true);
+    }
+    return false;
+}
+
+void DesktopSessionActions::openTerminalApplication()
+{
+    // Debian's alternatives name the user's terminal.
+    QProcess::startDetached(QStringLiteral("x-terminal-emulator"), {});
+}
+
+void DesktopSessionActions::toggleRecording()
+{
+    // The screen recorder does not record on this system yet; nothing to toggle.
+}
+
+void DesktopSessionActions::openMusic()
+{
+    // There is no Music application on Linux desktops.
+}
+
+void DesktopSessionActions::openSpotify()
+{
+    const QString id = QStringLiteral("com.spotify.client");
+    if (!activateRunning(id))
+        launchApplication(id);
+}
+
+std::optional<QString> DesktopSessionActions::secret(const QString &name)
+{
+    return KeychainStore::shared().get(name);
+}
+
+void DesktopSessionActions::post(const QString &name, const QVariant &object)
+{
+    (m_services.notifications ? *m_services.notifications : NotificationCenter::defaultCenter())
+        .post(name, object);
+}
+
+void DesktopSessionActions::playSound(const QString &name)
+{
+    SoundEngine::shared().play(name);
+}
+
+void DesktopSessionActions::refreshGithubIfStale(int)
+{
+    // No GitHub poller runs in this program yet.
+}
