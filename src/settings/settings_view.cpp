@@ -288,7 +288,7 @@ QString SettingsView::selectedSection() const
 void SettingsView::setSelectedSection(const QString &value)
 {
     m_settings->setText(QStringLiteral("settingsSection"), value);
-    Q_EMIT changed();
+    Q_EMIT sectionChanged();
 }
 
 bool SettingsView::terminalCardsEnabled() const
@@ -350,6 +350,7 @@ void SettingsView::chooseSection(const QString &id)
         return;
     m_settings->setText(QStringLiteral("settingsSection"), id);
     m_statusMessage.clear();
+    Q_EMIT sectionChanged();
     Q_EMIT changed();
 }
 

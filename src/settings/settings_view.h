@@ -130,13 +130,13 @@ class SettingsView : public QObject
     PEBBLO_VIEW_STATE(QStringList, n8nWorkflows, N8nWorkflows)
     PEBBLO_VIEW_STATE(bool, loadingN8n, LoadingN8n)
     PEBBLO_VIEW_STATE(QVariantList, connectedScreens, ConnectedScreens)
-    Q_PROPERTY(QString selectedSection READ selectedSection WRITE setSelectedSection NOTIFY changed)
+    Q_PROPERTY(QString selectedSection READ selectedSection WRITE setSelectedSection NOTIFY sectionChanged)
     PEBBLO_VIEW_STATE(QVariant, colorPalettePill, ColorPalettePill)
     Q_PROPERTY(bool terminalCardsEnabled READ terminalCardsEnabled WRITE setTerminalCardsEnabled NOTIFY changed)
     PEBBLO_VIEW_STATE(int, customSoundCount, CustomSoundCount)
 
     Q_PROPERTY(QVariantList displayModels READ displayModels NOTIFY changed)
-    Q_PROPERTY(QString sectionTitle READ sectionTitle NOTIFY changed)
+    Q_PROPERTY(QString sectionTitle READ sectionTitle NOTIFY sectionChanged)
     Q_PROPERTY(bool planToggleOn READ planToggleOn NOTIFY changed)
     Q_PROPERTY(bool planRelayInstalled READ planRelayInstalled NOTIFY changed)
     Q_PROPERTY(bool showCodexPlanInNotch READ showCodexPlanInNotch WRITE setShowCodexPlanInNotch NOTIFY changed)
@@ -251,8 +251,25 @@ public:
     Q_INVOKABLE void revealSoundsFolder();
     Q_INVOKABLE void reloadSounds();
 
+    // ---- What the other panes show ---------------------------------------------------
+    // The Material Icons glyph standing for a system symbol name; empty when unknown.
+    Q_INVOKABLE static QString glyph(const QString &symbol);
+    // Catalogue pills by category: {id, name, category, color, active, main, subtitle}.
+    Q_INVOKABLE QVariantList pillRows() const;
+    Q_INVOKABLE void togglePill(const QString &id);
+    // The twelve global shortcuts: {action, title, shortcut, enabled}.
+    Q_INVOKABLE QVariantList shortcutRows() const;
+    Q_INVOKABLE void setShortcutEnabled(const QString &action, bool enabled);
+    // "⌃⌥⇧⌘" in that order, then the key's name.
+    static QString shortcutText(quint64 flags, quint16 keyCode);
+    // The integrations' stored keys: {label, stored}; values never leave C++.
+    Q_INVOKABLE QVariantList integrationKeyRows() const;
+
 Q_SIGNALS:
     void changed();
+    // The chosen section (its own signal, so that a pane's redraws never
+    // reload the pane).
+    void sectionChanged();
     // The background check's answer has been assigned.
     void hermesSupportChecked();
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QQmlApplicationEngine;
+#include <QQuickWindow>
+class SettingsView;
+
+// The settings window of the program: made on demand around a new view,
+// only raised while it is open.
+class SettingsWindow : public QObject
+{
+    Q_OBJECT
+
+public:
+    static SettingsWindow &shared();
+    ~SettingsWindow() override;
+
+    // Opens (or raises) the window; a non-empty section is stored first, so
+    // an open window switches to it.
+    void open(const QString &section = QString());
+    QQuickWindow *window() const { return m_window; }
+    SettingsView *view() const { return m_view; }
+
+private:
+    SettingsWindow() = default;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QPointer<QQuickWindow> m_window;
+    QPointer<SettingsView> m_view;
+};

@@ -1,0 +1,205 @@
+#include "settings_fixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QString artifacts()
+{
+    const QString dir = QStringLiteral(PEBBLO_BINARY_DIR "/artifacts/settings");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QQuickItem *findNamed(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name && root->isVisible())
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *hit = findNamed(child, name))
+            return hit;
+    return nullptr;
+}
+
+// The first visible item whose "text" property reads `text`.
+QQuickItem *findText(QQuickItem *root, const QString &text, const char *className = nullptr)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->property("text").toString() == text && (!className || root->inherits(className)))
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *hit = findText(child, text, className))
+            return hit;
+    return nullptr;
+}
+
+class SettingsWindowTest : public SettingsFixture
+{
+protected:
+    void SetUp() override
+    {
+        SettingsFixture::SetUp();
+        view = makeView();
+        QQmlComponent component(&engine, QUrl("qrc:/Pebblo/Settings/SettingsRoot.qml"));
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        QObject *obj = component.createWithInitialProperties({{"view", QVariant::fromValue(view.get())}});
+        ASSERT_TRUE(obj) << component.errorString().toStdString();
+        root.reset(qobject_cast<QQuickItem *>(obj));
+        window.resize(720, 560);
+        root->setParentItem(window.contentItem());
+        root->setSize(window.size());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void TearDown() override
+    {
+        root.reset();
+        view.reset();
+    }
+
+    void settle() { QTest::qWait(50); }
+
+    void click(QQuickItem *item)
+    {
+        ASSERT_TRUE(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        settle();
+    }
+
+    // Makes the window as tall as its pane, so that one picture shows it all.
+    void shoot(const QString &name, int height = 0)
+    {
+        if (height > 0) {
+            window.resize(720, height);
+            root->setSize(window.size());
+        }
+        settle();
+        const QImage image = window.grabWindow();
+        ASSERT_FALSE(image.isNull());
+        ASSERT_TRUE(image.save(artifacts() + "/" + name + ".png"));
+        if (height > 0) {
+            window.resize(720, 560);
+            root->setSize(window.size());
+            settle();
+        }
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<SettingsView> view;
+    std::unique_ptr<QQuickItem> root;
+};
+
+TEST_F(SettingsWindowTest, OpensOnTheStoredSectionAndTheSidebarChoosesAndClearsTheStatus)
+{
+    auto *title = findNamed(root.get(), "sectionTitle");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), "General");
+    EXPECT_TRUE(findText(root.get(), "Sound")); // the general pane's sound box
+    shoot("general", 900);
+
+    view->setStatusMessage("\u274C Save Vercel token first.");
+    settle();
+    auto *status = findNamed(root.get(), "statusLine");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->property("color").value<QColor>(), QColor("#DC2626"));
+
+    click(findText(findNamed(root.get(), "sidebar"), "Agents"));
+    EXPECT_EQ(store.textValue("settingsSection"), "agents");
+    EXPECT_EQ(title->property("text").toString(), "Agents");
+    EXPECT_FALSE(findNamed(root.get(), "statusLine")); // emptied: not shown
+    EXPECT_TRUE(findNamed(root.get(), "claudeGroup"));
+}
+
+TEST_F(SettingsWindowTest, ClaudeGroupPreviewsConfirmsAndReportsInTheStatusLine)
+{
+    view->chooseSection("agents");
+    settle();
+    click(findNamed(root.get(), "claudeInstall"));
+    ASSERT_TRUE(view->showDiff());
+    auto *review = findNamed(findNamed(root.get(), "claudeReview"), "reviewText");
+    ASSERT_TRUE(review);
+    EXPECT_EQ(review->property("text").toString(), view->pendingHookJSON());
+    auto *status = findNamed(root.get(), "statusLine");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->property("text").toString(), SettingsView::text("hooks.review-json"));
+    EXPECT_NE(status->property("color").value<QColor>(), QColor("#DC2626"));
+    shoot("agents-claude-review", 2600);
+
+    click(findNamed(findNamed(root.get(), "claudeReview"), "confirmButton"));
+    EXPECT_FALSE(view->showDiff());
+    EXPECT_FALSE(findNamed(root.get(), "claudeReview"));
+    EXPECT_EQ(QString::fromUtf8(get(".claude/settings.json")).contains("bl-hook"), true);
+    EXPECT_EQ(findNamed(root.get(), "statusLine")->property("text").toString(),
+              SettingsView::text("status.hooks-installed-settings"));
+}
+
+TEST_F(SettingsWindowTest, HookRowButtonsDriveTheirRowAndPluginInstallShowsHermesApprovals)
+{
+    view->chooseSection("agents");
+    settle();
+    click(findNamed(root.get(), "geminiHooksInstalledRemove"));
+    EXPECT_EQ(view->statusMessage(), "No Gemini CLI hooks to remove.");
+    click(findNamed(root.get(), "geminiHooksInstalledInstall"));
+    EXPECT_TRUE(view->showGeminiDiff());
+
+    EXPECT_FALSE(findNamed(root.get(), "hermesApprovals"));
+    EXPECT_FALSE(findNamed(root.get(), "hermesPluginInstalledRemove")); // one button: install
+    view->triggerHermesPluginPreview(true);
+    view->confirmHermesPluginOp();
+    settle();
+    auto *approvals = findNamed(root.get(), "hermesApprovals");
+    ASSERT_TRUE(approvals);
+    EXPECT_FALSE(approvals->isEnabled()); // until Hermes says it carries approvals
+    EXPECT_TRUE(findText(root.get(), "Requires a newer version of Hermes — run: hermes update"));
+    EXPECT_TRUE(findNamed(root.get(), "hermesPluginInstalledRemove"));
+    EXPECT_FALSE(findNamed(root.get(), "hermesPluginInstalledInstall"));
+    shoot("agents-rows", 2600);
+}
+
+TEST_F(SettingsWindowTest, PlanToggleOpensTheRelayReview)
+{
+    view->chooseSection("agents");
+    window.resize(720, 2600); // the plan group is the last one
+    root->setSize(window.size());
+    settle();
+    click(findNamed(root.get(), "planToggle"));
+    EXPECT_TRUE(view->planTogglePending());
+    EXPECT_TRUE(view->showStatusLineDiff());
+    EXPECT_TRUE(findText(root.get(), view->pendingStatusLineJSON()));
+}
+
+TEST_F(SettingsWindowTest, EveryOtherSectionShowsItsPane)
+{
+    struct Case { const char *id; const char *title; const char *mustShow; };
+    const Case cases[] = {
+        {"activepills", "Active pills", "Agents"},
+        {"chat", "Chat", "Abrir cuentas"},
+        {"integrations", "Integrations", "GitHub"},
+        {"shortcuts", "Shortcuts", "Open the chat"},
+        {"requests", "Peticiones", "Peticiones"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        view->chooseSection(c.id);
+        settle();
+        EXPECT_EQ(findNamed(root.get(), "sectionTitle")->property("text").toString(), c.title);
+        EXPECT_TRUE(findText(findNamed(root.get(), "pane"), c.mustShow));
+        if (QString(c.id) == "chat")
+            view->setStatusMessage("\u274C Save Vercel token first.");
+        shoot(c.id, QString(c.id) == "activepills" ? 1500 : 0);
+    }
+}
+
+} // namespace
