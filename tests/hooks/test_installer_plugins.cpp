@@ -85,11 +85,16 @@ void writeText(const QString &path, const QByteArray &text)
 // Feeds the plugin the events OpenCode really sent, then prints the posts
 // it made through the client as JSON.
 const char kOpenCodeHarness[] = R"JS(
-import { readFileSync } from "node:fs";
+import { copyFileSync, readFileSync } from "node:fs";
+import { fileURLToPath, pathToFileURL } from "node:url";
 const [plugin, fixture] = process.argv.slice(2);
 const posts = [];
 const ctx = { client: { _client: { post: async (req) => { posts.push(req); return { data: true }; } } } };
-const mod = await import(plugin);
+// OpenCode loads plugins as modules; Node before 22 takes a .js file outside
+// a "type": "module" package for CommonJS, so import a .mjs copy.
+const copy = process.argv[1].replace(/[^/]*$/, "opencode-plugin.mjs");
+copyFileSync(plugin.startsWith("file:") ? fileURLToPath(plugin) : plugin, copy);
+const mod = await import(pathToFileURL(copy));
 const hooks = await mod.PebbloPlugin(ctx);
 if (Object.keys(hooks).sort().join(",") !== "event,tool.execute.after,tool.execute.before") throw new Error("handlers");
 for (const line of readFileSync(fixture, "utf8").split("\n")) {
