@@ -102,6 +102,7 @@ const QHash<QString, QString> &englishTexts()
         {QStringLiteral("plan.relay.not-installed"), QStringLiteral("Status-line relay not installed")},
         {QStringLiteral("plan.relay.install"), QStringLiteral("Install relay")},
         {QStringLiteral("plan.relay.uninstall"), QStringLiteral("Remove relay")},
+        {QStringLiteral("shortcut.group.global"), QStringLiteral("Global shortcuts")},
         {QStringLiteral("demo.groupbox.title"), QStringLiteral("Demo")},
         {QStringLiteral("demo.description"), QStringLiteral("Plays a scripted agent session in the island.")},
         {QStringLiteral("demo.start"), QStringLiteral("Start demo")},

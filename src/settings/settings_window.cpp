@@ -21,7 +21,7 @@ void SettingsWindow::open(const QString &section)
         AppState::shared().settings().setText(QStringLiteral("settingsSection"), section);
     if (m_window) {
         if (m_view)
-            Q_EMIT m_view->sectionChanged(); // the stored section may have changed
+            Q_EMIT m_view->sectionChanged(); // whoever opened it may have stored a section
         m_window->show();
         m_window->raise();
         m_window->requestActivate();

@@ -202,4 +202,17 @@ TEST_F(SettingsWindowTest, EveryOtherSectionShowsItsPane)
     }
 }
 
+TEST_F(SettingsWindowTest, TheWindowIsANormalResizableDesktopWindow)
+{
+    QQmlComponent component(&engine, QUrl("qrc:/Pebblo/Settings/SettingsWindow.qml"));
+    std::unique_ptr<QObject> obj(component.createWithInitialProperties({{"view", QVariant::fromValue(view.get())}}));
+    auto *w = qobject_cast<QQuickWindow *>(obj.get());
+    ASSERT_TRUE(w) << component.errorString().toStdString();
+    EXPECT_EQ(w->size(), QSize(720, 560));
+    EXPECT_EQ(w->minimumSize(), QSize(640, 420));
+    EXPECT_EQ(w->title(), SettingsView::text("settings.window.title"));
+    EXPECT_EQ(w->flags() & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_FALSE(w->flags() & (Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint));
+}
+
 } // namespace
