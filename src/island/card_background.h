@@ -1,0 +1,42 @@
+#pragma once
+
+// The surface of every island card: a dark rounded panel, a hair-line
+// outline and the wash, a coloured glow rising from below the bottom edge.
+
+#include <QColor>
+#include <QQuickPaintedItem>
+#include <QString>
+
+#include <optional>
+
+class CardBackgroundPainter : public QQuickPaintedItem
+{
+    Q_OBJECT
+    // "red", "green", "pink", "amber", "cyan", "indigo", "soft", or empty for none.
+    Q_PROPERTY(QString wash READ wash WRITE setWash NOTIFY washChanged)
+
+public:
+    enum class Wash { red, green, pink, amber, cyan, indigo, soft };
+
+    static constexpr double radius = 20;
+    static constexpr double glowRadius = 280;
+    static constexpr double glowCenterY = 1.3; // of the panel's height
+    static constexpr double glowStop = 0.7;
+
+    explicit CardBackgroundPainter(QQuickItem *parent = nullptr);
+
+    QString wash() const { return m_wash; }
+    void setWash(const QString &wash);
+
+    static std::optional<Wash> washFromName(const QString &name);
+    // The glow colour of a wash; fully clear for none.
+    static QColor washColor(std::optional<Wash> wash);
+
+    void paint(QPainter *painter) override;
+
+signals:
+    void washChanged();
+
+private:
+    QString m_wash;
+};

@@ -1,0 +1,115 @@
+#include "island/island_kit.h"
+
+#include "island/card_background.h"
+#include "island/incoming_mail_view.h"
+#include "island/island_frame_rules.h"
+#include "island/island_frame_model.h"
+#include "island/island_shape.h"
+#include "island/plan_card_model.h"
+#include "island/shimmering_text.h"
+#include "island/spring_curve.h"
+#include "island/symbol_table.h"
+#include "mascot/mascot_types.h"
+#include "model/rgba_color.h"
+
+#include <QCoreApplication>
+#include <QEasingCurve>
+#include <QFontDatabase>
+#include <QQmlEngine>
+#include <QtQml/qqml.h>
+
+#include <algorithm>
+
+QColor IslandKit::color(const QString &hex)
+{
+    const RgbaColor c = colorFromHex(hex);
+    return QColor::fromRgbF(float(c.red), float(c.green), float(c.blue), float(c.alpha));
+}
+
+QColor IslandKit::colorAlpha(const QString &hex, double alpha)
+{
+    QColor c = color(hex);
+    c.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
+    return c;
+}
+
+QColor IslandKit::lighter(const QColor &c, double amount)
+{
+    const QColor s = c.toRgb();
+    if (!s.isValid())
+        return c;
+    auto up = [amount](float v) { return float(std::min(1.0, double(v) + amount)); };
+    return QColor::fromRgbF(up(s.redF()), up(s.greenF()), up(s.blueF()), 1);
+}
+
+QString IslandKit::glyph(const QString &symbol)
+{
+    return SymbolTable::glyph(symbol);
+}
+
+bool IslandKit::hasSymbol(const QString &symbol)
+{
+    return SymbolTable::lookup(symbol).has_value();
+}
+
+QVariant IslandKit::spring(double response, double dampingFraction)
+{
+    return QVariant::fromValue(SpringCurve::curve(response, dampingFraction));
+}
+
+int IslandKit::springDuration(double response, double dampingFraction)
+{
+    return SpringCurve::durationMs(response, dampingFraction);
+}
+
+QVariant IslandKit::cubic(double x1, double y1, double x2, double y2)
+{
+    return QVariant::fromValue(SpringCurve::cubic(x1, y1, x2, y2));
+}
+
+QString IslandKit::visibleText(const QString &text)
+{
+    return CodeBlockRules::visibleText(text);
+}
+
+QString IslandKit::tr(const QString &key)
+{
+    const QByteArray k = key.toUtf8();
+    return QCoreApplication::translate("Island", k.constData());
+}
+
+QString IslandKit::symbolFamily()
+{
+    return SymbolTable::fontFamily();
+}
+
+bool IslandKit::loadFonts()
+{
+    static const bool ok = [] {
+        if (!QFontDatabase::hasFamily(SymbolTable::fontFamily()))
+            QFontDatabase::addApplicationFont(SymbolTable::fontPath());
+        return QFontDatabase::hasFamily(SymbolTable::fontFamily());
+    }();
+    return ok;
+}
+
+void registerIslandTypes(QQmlEngine *engine)
+{
+    static const bool registered = [] {
+        const char *uri = "Pebblo.IslandKit";
+        qmlRegisterType<IslandFrameModel>(uri, 1, 0, "IslandFrameModel");
+        qmlRegisterType<PlanCardModel>(uri, 1, 0, "PlanCardModel");
+        qmlRegisterType<IslandShapeItem>(uri, 1, 0, "IslandShape");
+        qmlRegisterType<CardBackgroundPainter>(uri, 1, 0, "CardSurface");
+        qmlRegisterType<ShimmeringTextItem>(uri, 1, 0, "ShimmeringTextItem");
+        qmlRegisterType<IncomingMailView>(uri, 1, 0, "IncomingMailView");
+        qmlRegisterSingletonType<IslandKit>(uri, 1, 0, "Kit",
+                                            [](QQmlEngine *, QJSEngine *) -> QObject * { return new IslandKit; });
+        registerMascotTypes();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    IslandKit::loadFonts();
+    if (engine)
+        engine->addImportPath(QStringLiteral("qrc:/"));
+}

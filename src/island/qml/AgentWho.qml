@@ -1,0 +1,39 @@
+import QtQuick
+import Pebblo.IslandKit
+
+// The header line of a card that speaks for an agent: its colour dot and
+// name, then a grey phrase (looked up as a caption).
+Row {
+    id: root
+    property bool hasTask: false
+    property string taskName: ""
+    property string taskColor: ""
+    property string label: ""
+    spacing: 7
+
+    Rectangle {
+        objectName: "agentDot"
+        visible: root.hasTask
+        anchors.verticalCenter: parent.verticalCenter
+        width: 8
+        height: 8
+        radius: 4
+        color: Kit.color(root.taskColor)
+    }
+    IslandText {
+        objectName: "agentName"
+        visible: root.hasTask
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.taskName
+        size: 12
+        weight: Font.DemiBold
+        color: Kit.color("#F5F6F8")
+    }
+    IslandText {
+        objectName: "agentPhrase"
+        anchors.verticalCenter: parent.verticalCenter
+        text: Kit.tr(root.label)
+        size: 12
+        color: Kit.color("#8E939C")
+    }
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+import Pebblo.IslandKit
+import Pebblo.Session
+
+// The approval card: the asking agent, the whole command it wants to run
+// (scrollable, with hidden characters made visible) and Deny / Allow. The
+// buttons answer the request the card has drawn, never a newer one.
+Item {
+    id: root
+    objectName: "approvalView"
+    property alias model: vm
+    // The request on screen: set two frames after a new request arrives, so
+    // that a frame drawn before the change cannot count.
+    property int drawnRequest: 0
+    property int framesSinceChange: 0
+    readonly property int watchedRequest: vm.requestId
+    implicitWidth: 620
+    implicitHeight: 98
+
+    ApprovalViewModel { id: vm }
+
+    onWatchedRequestChanged: framesSinceChange = 0
+    Connections {
+        target: root.Window.window
+        ignoreUnknownSignals: true
+        function onFrameSwapped() {
+            if (!root.visible || root.drawnRequest === vm.requestId)
+                return
+            root.framesSinceChange += 1
+            if (root.framesSinceChange >= 2) {
+                root.drawnRequest = vm.requestId
+                vm.markShown(vm.requestId)
+            }
+        }
+    }
+
+    CardBackground {
+        anchors.fill: parent
+        wash: "amber"
+    }
+    Column {
+        id: column
+        x: 116
+        y: 4
+        width: root.width - 116 - 16
+        height: root.height - 8
+        spacing: 5
+
+        AgentWho {
+            id: who
+            hasTask: vm.hasAgent
+            taskName: vm.agentName
+            taskColor: vm.agentColor
+            label: "needs permission"
+        }
+        Flickable {
+            id: scroller
+            objectName: "commandScroller"
+            width: column.width
+            height: Math.max(0, Math.min(code.implicitHeight, column.height - who.height - buttons.height - 2 * column.spacing))
+            contentWidth: width
+            contentHeight: code.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                objectName: "commandScrollBar"
+                policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+            CodeBlock {
+                id: code
+                objectName: "commandBlock"
+                width: scroller.width - (scroller.contentHeight > scroller.height ? 8 : 0)
+                text: vm.displayCommand
+            }
+        }
+        Row {
+            id: buttons
+            spacing: 8
+            SecondaryButton {
+                objectName: "denyButton"
+                title: "Deny"
+                enabled: vm.canDecide
+                opacity: enabled ? 1 : 0.4
+                onClicked: vm.decide("deny", root.drawnRequest)
+            }
+            PrimaryButton {
+                objectName: "allowButton"
+                title: "Allow"
+                enabled: vm.canDecide
+                opacity: enabled ? 1 : 0.4
+                onClicked: vm.decide("allow", root.drawnRequest)
+            }
+        }
+    }
+}

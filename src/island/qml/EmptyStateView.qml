@@ -1,0 +1,34 @@
+import QtQuick
+import Pebblo.IslandKit
+import Pebblo.Session
+
+// Nothing running: two lines and the way to the chat page.
+Item {
+    id: root
+    objectName: "emptyStateView"
+    property alias model: vm
+    implicitWidth: 620
+    implicitHeight: 98
+
+    EmptyStateViewModel { id: vm }
+
+    CardBackground { anchors.fill: parent }
+    Item {
+        x: 118
+        width: root.width - 118 - 18
+        height: root.height
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 5
+            IslandText { text: Kit.tr("Nothing running right now."); size: 15; weight: Font.DemiBold }
+            IslandText { text: Kit.tr("Drop a file or window, or ask me anything."); size: 13; color: Kit.color("#9398A1") }
+        }
+        PrimaryButton {
+            objectName: "askClaudeButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            title: "Ask Claude"
+            onClicked: vm.askClaude()
+        }
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import Pebblo.IslandKit
+import Pebblo.Session
+
+// A turn that stopped on an error: the failing agent, what it last said,
+// and the way back to it.
+Item {
+    id: root
+    objectName: "errorView"
+    property alias model: vm
+    implicitWidth: 620
+    implicitHeight: 98
+
+    ErrorViewModel { id: vm }
+
+    CardBackground { anchors.fill: parent; wash: "red" }
+    Column {
+        x: 116
+        width: root.width - 116 - 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 5
+        AgentWho { hasTask: vm.hasAgent; taskName: vm.agentName; taskColor: vm.agentColor; label: "stopped on an error" }
+        IslandText {
+            text: Kit.tr("Turn stopped.")
+            size: 15
+            weight: Font.DemiBold
+        }
+        IslandText {
+            objectName: "errorDetail"
+            width: parent.width
+            text: vm.detail
+            size: 12
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: Kit.color("#FF8D97")
+        }
+        Row {
+            spacing: 8
+            PrimaryButton { objectName: "returnButton"; title: vm.returnTitle; onClicked: vm.openReturn() }
+            SecondaryButton { objectName: "okButton"; title: "OK"; onClicked: vm.ok() }
+        }
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Pebblo.IslandKit
+import Pebblo.Session
+
+// The end of an agent's turn: who finished, its last line, and the way back.
+Item {
+    id: root
+    objectName: "finishedView"
+    property alias model: vm
+    implicitWidth: 620
+    implicitHeight: 98
+
+    FinishedViewModel { id: vm }
+
+    CardBackground { anchors.fill: parent; wash: "green" }
+    Column {
+        x: 116
+        width: root.width - 116 - 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 5
+        AgentWho { hasTask: vm.hasAgent; taskName: vm.agentName; taskColor: vm.agentColor; label: "Claude Code finished" }
+        IslandText {
+            objectName: "summaryText"
+            width: parent.width
+            text: vm.summary === "Session finished" ? Kit.tr(vm.summary) : vm.summary
+            size: 15
+            weight: Font.DemiBold
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        Row {
+            spacing: 8
+            PrimaryButton { objectName: "returnButton"; title: vm.returnTitle; onClicked: vm.openReturn() }
+            SecondaryButton { objectName: "okButton"; title: "OK"; onClicked: vm.ok() }
+        }
+    }
+}

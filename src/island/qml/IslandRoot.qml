@@ -1,0 +1,41 @@
+import QtQuick
+import Pebblo.IslandKit
+
+// The one view the island window puts into its panel.
+//
+//   registerIslandTypes(&engine);   // C++, once per engine (island/island_kit.h)
+//   IslandRoot { appState: <the AppState object>; reduceMotion: <system setting> }
+//
+// It fills the panel, hangs the island from the top centre at the
+// presentation scale of the current mode and page, and drops every
+// animation while animations are off or reduced motion is asked for.
+Item {
+    id: root
+    property QtObject appState
+    property bool reduceMotion: false
+    readonly property IslandFrameModel frame: frameModel
+    objectName: "islandRoot"
+
+    IslandFrameModel {
+        id: frameModel
+        appState: root.appState
+        reduceMotion: root.reduceMotion
+    }
+
+    IslandContainer {
+        id: container
+        objectName: "islandContainer"
+        frame: frameModel
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        transformOrigin: Item.Top
+        scale: frameModel.presentationScale
+        Behavior on scale {
+            enabled: frameModel.animate
+            NumberAnimation {
+                duration: Kit.springDuration(0.5, 0.72)
+                easing: Kit.spring(0.5, 0.72)
+            }
+        }
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import Pebblo.IslandKit
+
+// The content of one island page. Each page has one component below; the
+// pages that other parts of the program draw hold a placeholder until then.
+Item {
+    id: root
+    property int view: 0
+    property IslandFrameModel frame
+    readonly property string page: frame ? frame.pageFor(view) : ""
+    implicitHeight: loader.item ? loader.item.implicitHeight : 98
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        sourceComponent: {
+            switch (root.page) {
+            case "": return null
+            case "AnnouncementView": return announcementView
+            case "OverviewView": return overviewView
+            case "EmptyStateView": return emptyStateView
+            case "ApprovalView": return approvalView
+            case "QuestionView": return questionView
+            case "ErrorView": return errorView
+            case "FinishedView": return finishedView
+            case "ConfusedView": return confusedView
+            case "UploadView": return uploadView
+            case "UploadingView": return uploadingView
+            case "ChooseView": return chooseView
+            case "MailView": return mailView
+            case "PebbloWorkspaceView": return workspaceView
+            case "SearchingView": return searchingView
+            case "ResultView": return resultView
+            case "NoteView": return noteView
+            case "SettingsIslandView": return settingsView
+            case "WardrobeView": return wardrobeView
+            case "WeeklyRecapCardView": return recapView
+            }
+            return null
+        }
+    }
+
+    Component { id: announcementView; AnnouncementView { frame: root.frame } }
+    Component { id: overviewView; PagePlaceholder { page: "OverviewView" } }
+    Component { id: emptyStateView; PagePlaceholder { page: "EmptyStateView" } }
+    Component { id: approvalView; PagePlaceholder { page: "ApprovalView" } }
+    Component { id: questionView; PagePlaceholder { page: "QuestionView" } }
+    Component { id: errorView; PagePlaceholder { page: "ErrorView" } }
+    Component { id: finishedView; PagePlaceholder { page: "FinishedView" } }
+    Component { id: confusedView; PagePlaceholder { page: "ConfusedView" } }
+    Component { id: uploadView; PagePlaceholder { page: "UploadView" } }
+    Component { id: uploadingView; PagePlaceholder { page: "UploadingView" } }
+    Component { id: chooseView; PagePlaceholder { page: "ChooseView" } }
+    Component { id: mailView; PagePlaceholder { page: "MailView" } }
+    Component { id: workspaceView; PagePlaceholder { page: "PebbloWorkspaceView" } }
+    Component { id: searchingView; PagePlaceholder { page: "SearchingView" } }
+    Component { id: resultView; PagePlaceholder { page: "ResultView" } }
+    Component { id: noteView; PagePlaceholder { page: "NoteView" } }
+    Component { id: settingsView; PagePlaceholder { page: "SettingsIslandView" } }
+    Component { id: wardrobeView; PagePlaceholder { page: "WardrobeView" } }
+    Component { id: recapView; PagePlaceholder { page: "WeeklyRecapCardView" } }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import Pebblo.IslandKit
+
+// A labelled one-line input of the mail card; the text belongs to the caller.
+Item {
+    id: root
+    property string label: ""
+    property string placeholder: ""
+    property alias text: input.text
+    readonly property real fieldX: input.x + row.x
+    implicitHeight: row.implicitHeight + 12
+    implicitWidth: 240
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 10
+        color: Kit.white(0.06)
+    }
+    Row {
+        id: row
+        x: 10
+        y: 6
+        width: root.width - 20
+        spacing: 8
+        IslandText {
+            objectName: "mailLabel"
+            width: 44
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.label
+            size: 12.5
+            color: Kit.color("#80858E")
+            elide: Text.ElideRight
+        }
+        TextInput {
+            id: input
+            objectName: "mailInput"
+            width: row.width - 52
+            anchors.verticalCenter: parent.verticalCenter
+            font.family: Kit.fontFamily
+            font.pixelSize: 12.5
+            color: Kit.color("#F5F6F8")
+            selectByMouse: true
+            clip: true
+            Accessible.role: Accessible.EditableText
+            Accessible.name: root.label
+            IslandText {
+                visible: input.text.length === 0
+                text: root.placeholder
+                size: 12.5
+                color: Kit.color("#5F646D")
+            }
+        }
+    }
+}

@@ -1,0 +1,529 @@
+// The island's QML frame, loaded offscreen with a state of its own: what is
+// present, its texts and sizes, what the controls write, and a picture of
+// every page in every mode under artifacts/island/.
+
+#include "island/island_frame_model.h"
+#include "island/island_kit.h"
+
+#include "app/island_notifications.h"
+#include "island_test_support.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSGRendererInterface>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QStringList qmlWarnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &msg)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && (msg.contains("qrc:/") || msg.contains(".qml")))
+        qmlWarnings.append(msg);
+}
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QList<QQuickItem *> findAll(QQuickItem *root, const std::function<bool(QQuickItem *)> &pred)
+{
+    QList<QQuickItem *> out;
+    if (!root)
+        return out;
+    if (pred(root))
+        out.append(root);
+    for (QQuickItem *child : root->childItems())
+        out += findAll(child, pred);
+    return out;
+}
+
+// Visible on screen: the item and all its ancestors visible with some opacity.
+bool shown(QQuickItem *item)
+{
+    for (QQuickItem *i = item; i; i = i->parentItem()) {
+        if (!i->isVisible() || i->opacity() <= 0.001)
+            return false;
+    }
+    return item != nullptr;
+}
+
+class IslandQml : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        qmlWarnings.clear();
+        previousHandler = qInstallMessageHandler(collectWarnings);
+        t.state->setAnimationsEnabled(false);
+        t.state->setNotchWidth(184);
+        t.state->setNotchHeight(32);
+        registerIslandTypes(&engine);
+        view = std::make_unique<QQuickView>(&engine, nullptr);
+        view->setColor(QColor(40, 44, 52));
+        view->setInitialProperties({{"appState", QVariant::fromValue<QObject *>(t.state.get())}});
+        view->setSource(QUrl("qrc:/Pebblo/Island/IslandRoot.qml"));
+        ASSERT_EQ(view->status(), QQuickView::Ready) << qPrintable(qmlWarnings.join('\n'));
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->resize(720, 440);
+        view->show();
+        root = view->rootObject();
+        frame = root->property("frame").value<IslandFrameModel *>();
+        ASSERT_NE(frame, nullptr);
+        frame->setClock(&t.time);
+        settle();
+    }
+
+    void TearDown() override
+    {
+        view.reset();
+        qInstallMessageHandler(previousHandler);
+        EXPECT_TRUE(qmlWarnings.isEmpty()) << qPrintable(qmlWarnings.join('\n'));
+    }
+
+    void settle(int ms = 30) { QTest::qWait(ms); }
+
+    void open(IslandView v)
+    {
+        t.state->setMode(IslandMode::expanded);
+        t.state->setView(v);
+        settle();
+    }
+
+    QQuickItem *item(const QString &name) { return findItem(root, name); }
+
+    void click(QQuickItem *target)
+    {
+        ASSERT_NE(target, nullptr);
+        const QPointF p = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, p.toPoint());
+        settle();
+    }
+
+    void hover(QQuickItem *target)
+    {
+        const QPointF p = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseMove(view.get(), p.toPoint());
+        settle();
+    }
+
+    QString text(QQuickItem *i) { return i ? i->property("text").toString() : QString(); }
+
+    QImage grab()
+    {
+        settle(60);
+        return view->grabWindow();
+    }
+
+    IslandTestState t;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickView> view;
+    QQuickItem *root = nullptr;
+    IslandFrameModel *frame = nullptr;
+    QtMessageHandler previousHandler = nullptr;
+};
+
+} // namespace
+
+TEST_F(IslandQml, BodyFollowsModeAndPage)
+{
+    QQuickItem *body = item("islandBody");
+    QQuickItem *container = item("islandContainer");
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(t.state->mode(), IslandMode::hidden);
+    EXPECT_EQ(body->width(), 184);
+    EXPECT_EQ(body->height(), 32);
+
+    t.state->setMode(IslandMode::compact);
+    settle();
+    EXPECT_EQ(body->width(), 344);
+    EXPECT_EQ(body->height(), 32);
+    EXPECT_EQ(container->scale(), 1);
+
+    open(IslandView::overview);
+    EXPECT_EQ(body->width(), 640);
+    EXPECT_EQ(body->height(), 160);
+    EXPECT_EQ(body->property("cornerRadius").toDouble(), 22);
+    EXPECT_DOUBLE_EQ(container->scale(), 0.75);
+
+    t.state->setView(IslandView::tasks);
+    settle();
+    EXPECT_EQ(body->width(), 480);
+    EXPECT_EQ(body->height(), 120);
+    EXPECT_EQ(container->scale(), 1);
+
+    // Hidden in the top centre of the panel.
+    t.state->setMode(IslandMode::hidden);
+    settle();
+    const QPointF topLeft = body->mapToScene(QPointF(0, 0));
+    EXPECT_EQ(topLeft, QPointF((720 - 184) / 2.0, 0));
+}
+
+TEST_F(IslandQml, GrowingSpringsAndShrinkingEases)
+{
+    t.state->setAnimationsEnabled(true);
+    QQuickItem *body = item("islandBody");
+    t.state->setMode(IslandMode::compact);
+    EXPECT_EQ(frame->geometryAnimation(), "spring");
+    QTest::qWait(120);
+    const double midway = body->width();
+    EXPECT_GT(midway, 184);
+    EXPECT_LT(midway, 344 + 40);
+    QTest::qWait(1500);
+    EXPECT_NEAR(body->width(), 344, 0.5);
+
+    t.state->setMode(IslandMode::hidden);
+    EXPECT_EQ(frame->geometryAnimation(), "ease");
+    QTest::qWait(500);
+    EXPECT_NEAR(body->width(), 184, 0.5);
+
+    // With reduced motion asked for, the change lands at once.
+    root->setProperty("reduceMotion", true);
+    t.state->setMode(IslandMode::compact);
+    settle(5);
+    EXPECT_EQ(body->width(), 344);
+}
+
+TEST_F(IslandQml, HeaderTabsPresenceSelectionAndSize)
+{
+    open(IslandView::overview);
+    ASSERT_NE(item("tab_overview"), nullptr);
+    EXPECT_NE(item("tab_upload"), nullptr);
+    QQuickItem *sessions = item("tab_sessions");
+    QQuickItem *home = item("tab_overview");
+    ASSERT_NE(sessions, nullptr);
+    // A captioned tab is its content plus 16 points wide; an icon tab at least 30.
+    QQuickItem *caption = findItem(sessions, "tabCaption");
+    ASSERT_NE(caption, nullptr);
+    const double content = caption->x() + caption->width() + caption->parentItem()->x() * 0;
+    EXPECT_DOUBLE_EQ(sessions->width(), caption->parentItem()->width() + 16);
+    EXPECT_GT(content, 0);
+    EXPECT_EQ(sessions->height(), 22);
+    EXPECT_GE(home->width(), 30);
+    EXPECT_EQ(home->height(), 22);
+    EXPECT_TRUE(home->property("isOn").toBool());
+    EXPECT_FALSE(sessions->property("isOn").toBool());
+
+    t.state->setView(IslandView::empty);
+    settle();
+    EXPECT_TRUE(item("tab_overview")->property("isOn").toBool());
+
+    t.state->setView(IslandView::tasks);
+    settle();
+    EXPECT_EQ(item("tab_upload"), nullptr);
+    EXPECT_TRUE(item("tab_tasks")->property("isOn").toBool());
+
+    // Pressing a tab opens its page.
+    click(item("tab_sessions"));
+    EXPECT_EQ(t.state->view(), IslandView::sessions);
+    click(item("tab_overview"));
+    EXPECT_EQ(t.state->view(), IslandView::overview);
+    click(item("tab_upload"));
+    EXPECT_EQ(t.state->view(), IslandView::upload);
+}
+
+TEST_F(IslandQml, SettingsSoundAndWindowButtons)
+{
+    open(IslandView::overview);
+    click(item("settingsButton"));
+    EXPECT_EQ(t.state->view(), IslandView::settings);
+    EXPECT_EQ(item("settingsButton")->property("symbol").toString(), "gearshape.fill");
+    click(item("settingsButton"));
+    EXPECT_EQ(t.state->view(), IslandView::settings);
+
+    const bool sound = t.state->soundEnabled();
+    click(item("soundButton"));
+    EXPECT_EQ(t.state->soundEnabled(), !sound);
+    EXPECT_EQ(item("soundButton")->property("symbol").toString(), sound ? "speaker.slash" : "speaker.wave.2");
+    click(item("soundButton"));
+    EXPECT_EQ(t.state->soundEnabled(), sound);
+
+    int collapses = 0, hides = 0;
+    auto &center = NotificationCenter::defaultCenter();
+    const auto a = center.addObserver(IslandNotification::islandCollapse, [&](const QVariant &) { ++collapses; });
+    const auto b = center.addObserver(IslandNotification::islandHideCompletely, [&](const QVariant &) { ++hides; });
+
+    // On the tasks page the workspace sidebar closes first.
+    t.state->setView(IslandView::tasks);
+    settle();
+    click(item("collapseButton"));
+    EXPECT_EQ(collapses, 1);
+    EXPECT_EQ(t.state->view(), t.state->tasks().isEmpty() ? IslandView::empty : IslandView::overview);
+    EXPECT_EQ(t.state->mode(), IslandMode::compact);
+
+    // While the panel is shown big the sidebar is left alone.
+    frame->workspaceBigVisible = [] { return true; };
+    open(IslandView::tasks);
+    click(item("collapseButton"));
+    EXPECT_EQ(collapses, 2);
+    EXPECT_EQ(t.state->view(), IslandView::tasks);
+    EXPECT_EQ(t.state->mode(), IslandMode::expanded);
+
+    open(IslandView::overview);
+    click(item("hideButton"));
+    EXPECT_EQ(hides, 1);
+    center.removeObserver(a);
+    center.removeObserver(b);
+
+    // Hover lights the symbol and shows the dark circle.
+    QQuickItem *collapse = item("collapseButton");
+    hover(collapse);
+    EXPECT_TRUE(collapse->property("hovered").toBool());
+    EXPECT_EQ(findItem(collapse, "hoverCircle")->property("color").value<QColor>(), QColor("#1D1F23"));
+}
+
+TEST_F(IslandQml, ControlsAreReachableThroughAccessibility)
+{
+    open(IslandView::overview);
+    struct Expect
+    {
+        const char *object;
+        QAccessible::Role role;
+        QString name;
+    };
+    const Expect expected[] = {
+        {"collapseButton", QAccessible::Button, QString::fromUtf8("Hacer pequeño")},
+        {"hideButton", QAccessible::Button, "Ocultar del todo"},
+        {"moveGrip", QAccessible::Grip, "Mover la isla"},
+        {"tab_sessions", QAccessible::PageTab, "Sesiones"},
+        {"tab_tasks", QAccessible::PageTab, "Tasks"},
+        {"settingsButton", QAccessible::Button, "Ajustes"},
+    };
+    for (const Expect &e : expected) {
+        SCOPED_TRACE(e.object);
+        QQuickItem *i = item(e.object);
+        ASSERT_NE(i, nullptr);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(i);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), e.role);
+        EXPECT_EQ(iface->text(QAccessible::Name), e.name);
+    }
+    // Buttons can be pressed through their accessible action.
+    QAccessibleInterface *sound = QAccessible::queryAccessibleInterface(item("soundButton"));
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(sound->actionInterface(), nullptr);
+    const bool before = t.state->soundEnabled();
+    sound->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    settle();
+    EXPECT_EQ(t.state->soundEnabled(), !before);
+}
+
+TEST_F(IslandQml, PlanPillsAndTheirPress)
+{
+    t.state->setShowPlanInNotch(true);
+    t.state->setPlanRelayInstalled(true);
+    t.state->setShowCodexPlanInNotch(false);
+    open(IslandView::overview);
+    QQuickItem *claude = item("claudePlanPill");
+    ASSERT_NE(claude, nullptr);
+    EXPECT_EQ(item("codexPlanPill"), nullptr);
+    EXPECT_EQ(text(findItem(claude, "planLabel")), "Claude \u2014");
+    EXPECT_EQ(findItem(claude, "planDot")->property("color").value<QColor>(), QColor("#6B7079"));
+    EXPECT_EQ(item("toolGroup")->property("spacing").toDouble(), 8);
+    EXPECT_EQ(item("buttonRow")->property("spacing").toDouble(), 14);
+
+    t.state->setClaudePlanUsage(PlanUsage{PlanWindow{49.6, t.time.now().addSecs(3600)}, std::nullopt, t.time.now()});
+    settle();
+    EXPECT_EQ(text(findItem(claude, "planLabel")), "Claude 50%");
+    EXPECT_EQ(findItem(claude, "planDot")->property("color").value<QColor>(), QColor("#22C55E"));
+
+    t.state->setShowCodexPlanInNotch(true);
+    settle();
+    QQuickItem *codex = item("codexPlanPill");
+    ASSERT_NE(codex, nullptr);
+    EXPECT_EQ(item("toolGroup")->property("spacing").toDouble(), 5);
+    EXPECT_EQ(item("buttonRow")->property("spacing").toDouble(), 10);
+    EXPECT_EQ(t.codexFetches, 1); // the Codex pill asks for a reading when it appears
+
+    click(item("claudePlanPill"));
+    EXPECT_TRUE(t.state->showingPlanDetail());
+    EXPECT_FALSE(t.state->planDetailIsCodex());
+    click(item("codexPlanPill"));
+    EXPECT_TRUE(t.state->showingPlanDetail());
+    EXPECT_TRUE(t.state->planDetailIsCodex());
+    EXPECT_TRUE(item("codexPlanPill")->property("isActive").toBool());
+    EXPECT_FALSE(item("claudePlanPill")->property("isActive").toBool());
+    click(item("codexPlanPill"));
+    EXPECT_FALSE(t.state->showingPlanDetail());
+
+    // No pill on any other page.
+    t.state->setView(IslandView::empty);
+    settle();
+    EXPECT_EQ(item("claudePlanPill"), nullptr);
+    EXPECT_EQ(item("codexPlanPill"), nullptr);
+}
+
+TEST_F(IslandQml, ViewSwitchHostsAndHeaderVisibility)
+{
+    open(IslandView::overview);
+    auto hosts = [&] {
+        return findAll(root, [](QQuickItem *i) { return i->objectName().startsWith("host_") && i->isVisible(); });
+    };
+    EXPECT_EQ(hosts().size(), 19);
+    QQuickItem *overview = item("host_overview");
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->opacity(), 1);
+    EXPECT_EQ(overview->height(), 98);
+    EXPECT_NE(findItem(overview, "placeholder_OverviewView"), nullptr);
+    EXPECT_EQ(item("host_question")->opacity(), 0);
+    EXPECT_FALSE(item("host_question")->isEnabled());
+
+    t.state->setView(IslandView::tasks);
+    settle();
+    const auto solo = hosts();
+    ASSERT_EQ(solo.size(), 1);
+    EXPECT_EQ(solo[0]->objectName(), "host_tasks");
+    EXPECT_EQ(solo[0]->opacity(), 1);
+    EXPECT_EQ(solo[0]->height(), item("contentStack")->height());
+
+    t.state->setView(IslandView::mail);
+    settle();
+    EXPECT_EQ(hosts().size(), 19);
+    EXPECT_EQ(item("host_mail")->height(), item("contentStack")->height());
+
+    QQuickItem *header = item("islandHeader");
+    t.state->setView(IslandView::confused);
+    settle();
+    EXPECT_EQ(header->opacity(), 0);
+    EXPECT_TRUE(header->isEnabled());
+    t.state->setView(IslandView::announcement);
+    settle();
+    EXPECT_EQ(header->opacity(), 0);
+    EXPECT_FALSE(header->isEnabled());
+    // Content band: 42 points below the top, 10 in from the sides.
+    QQuickItem *stack = item("contentStack");
+    EXPECT_EQ(stack->y(), 42);
+    EXPECT_EQ(stack->x(), 10);
+    EXPECT_EQ(stack->width(), 620);
+}
+
+TEST_F(IslandQml, ViewChangeFadesOutThenIn)
+{
+    t.state->setAnimationsEnabled(true);
+    open(IslandView::overview);
+    QTest::qWait(900);
+    t.state->setView(IslandView::settings);
+    QTest::qWait(80);
+    const double outgoing = item("host_overview")->opacity();
+    const double incoming = item("host_settings")->opacity();
+    EXPECT_GT(outgoing, 0);
+    EXPECT_LT(outgoing, 1);
+    EXPECT_EQ(incoming, 0);
+    QTest::qWait(900);
+    EXPECT_EQ(item("host_overview")->opacity(), 0);
+    EXPECT_NEAR(item("host_settings")->opacity(), 1, 0.01);
+}
+
+TEST_F(IslandQml, CountdownBar)
+{
+    open(IslandView::overview);
+    QQuickItem *bar = item("countdownBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(shown(bar));
+    t.state->setCollapseCountdown(CollapseCountdown{t.time.now(), 10});
+    settle(60);
+    EXPECT_TRUE(shown(bar));
+    EXPECT_EQ(bar->width(), 576);
+    EXPECT_EQ(bar->height(), 3);
+    QQuickItem *fill = item("countdownFill");
+    EXPECT_GT(fill->width(), 560);
+    EXPECT_EQ(fill->property("color").value<QColor>().alphaF(), QColor::fromRgbF(1, 1, 1, 0.55f).alphaF());
+    t.time.advance(9000);
+    settle(600);
+    EXPECT_LT(fill->width(), 0.3 * 576);
+    EXPECT_EQ(fill->property("color").value<QColor>(), QColor("#F5A524"));
+    t.state->setMode(IslandMode::compact);
+    settle();
+    EXPECT_FALSE(shown(bar));
+}
+
+TEST_F(IslandQml, MiniGridAndDemoBadge)
+{
+    for (const char *id : {"agent_a", "agent_b", "agent_c", "agent_d", "agent_e", "agent_f"})
+        t.state->addTask(islandTask(id));
+    t.state->setFocusId(QStringLiteral("agent_b"));
+    t.state->setMode(IslandMode::compact);
+    settle();
+    QQuickItem *layer = item("miniGridLayer");
+    ASSERT_TRUE(shown(layer));
+    const QPointF centre = layer->mapToItem(item("islandBody"), QPointF(14, 14));
+    EXPECT_EQ(centre, QPointF(344 - 40, 16));
+    const auto cells = findAll(root, [](QQuickItem *i) { return i->objectName().startsWith("miniCell_"); });
+    QStringList ids;
+    for (auto *c : cells)
+        ids.append(c->objectName().mid(9));
+    EXPECT_EQ(ids, (QStringList{"agent_a", "agent_c", "agent_d", "agent_e"}));
+
+    EXPECT_FALSE(shown(item("demoBadge")));
+    frame->setDemoActive(true);
+    settle();
+    EXPECT_TRUE(shown(item("demoBadge")));
+
+    open(IslandView::overview);
+    EXPECT_FALSE(shown(item("miniGridLayer")));
+}
+
+TEST_F(IslandQml, AnnouncementShowsTheFocusedItem)
+{
+    open(IslandView::announcement);
+    QQuickItem *page = item("announcementView");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(findItem(page, "announcedName"), nullptr);
+    EXPECT_EQ(findItem(page, "cardSurface")->property("wash").toString(), "green");
+    t.state->addTask(islandTask("integration_gmail", "Gmail <b>bold</b>"));
+    settle();
+    QQuickItem *name = findItem(page, "announcedName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(text(name), "Gmail <b>bold</b>");
+    EXPECT_EQ(name->property("textFormat").toInt(), int(Qt::PlainText));
+    // The mascot gives way to the doll.
+    EXPECT_TRUE(shown(item("noticeDoll")));
+    EXPECT_FALSE(shown(item("botResting")));
+}
+
+TEST_F(IslandQml, PicturesOfEveryPage)
+{
+    const QString dir = QStringLiteral(PEBBLO_BINARY_DIR) + "/artifacts/island";
+    ASSERT_TRUE(QDir().mkpath(dir));
+    t.state->setShowPlanInNotch(true);
+    t.state->setPlanRelayInstalled(true);
+    t.state->setShowCodexPlanInNotch(true);
+    t.state->setClaudePlanUsage(PlanUsage{PlanWindow{42, t.time.now().addSecs(3600)},
+                                          PlanWindow{81, t.time.now().addSecs(86400)}, t.time.now()});
+    for (const char *id : {"agent_claude-desktop", "agent_codex", "agent_gemini"})
+        t.state->addTask(islandTask(id));
+
+    t.state->setMode(IslandMode::hidden);
+    ASSERT_TRUE(grab().save(dir + "/hidden.png"));
+    t.state->setMode(IslandMode::compact);
+    ASSERT_TRUE(grab().save(dir + "/compact.png"));
+    t.state->setCollapseCountdown(CollapseCountdown{t.time.now().addSecs(-4), 10});
+    for (IslandView v : allCases<IslandView>()) {
+        open(v);
+        const QImage image = grab();
+        ASSERT_FALSE(image.isNull());
+        // The body is drawn: the pixel just below the top centre is black.
+        const QPoint top(image.width() / 2, 4);
+        EXPECT_EQ(image.pixelColor(top), QColor(Qt::black)) << rawValue(v).toStdString();
+        ASSERT_TRUE(image.save(dir + "/expanded_" + rawValue(v) + ".png"));
+    }
+}
