@@ -2,6 +2,9 @@
 #include "media/qt_sound_sink.h"
 
 #include <QDataStream>
+#include <QElapsedTimer>
+
+#include <iostream>
 #include <QDir>
 #include <QFile>
 #include <QAudioDevice>
@@ -96,6 +99,32 @@ TEST(QtSoundSink, PlayerFollowsTheEngineCallsAndANoDeviceMachineLogsOnce)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray text = f.readAll();
     EXPECT_EQ(text.count("No audio output device"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(QtSoundSink, EngineLoadsTheDesktopThemeAsBuiltInSounds)
+{
+    if (!SoundEngine::themeSoundURL("finish"))
+        GTEST_SKIP() << "sound-theme-freedesktop is not installed";
+    SoundEngine::Dependencies deps;
+    deps.sink = std::make_shared<QtSoundSink>();
+    deps.soundSwitch = [] { return true; };
+    QElapsedTimer clock;
+    clock.start();
+    SoundEngine engine(std::move(deps));
+    const qint64 loadMs = clock.elapsed();
+    EXPECT_TRUE(engine.customized().isEmpty());
+    int cues = 0;
+    for (const QString &name : SoundEngine::soundNames())
+        cues += engine.poolSize(name) == 3 ? 1 : 0;
+    EXPECT_EQ(cues, 23);
+    EXPECT_EQ(engine.poolSize("wink"), 0);
+    engine.play("finish"); // silent on a machine without output, never a crash
+    engine.fadeOut("finish", 0.05);
+    std::cout << "load of " << cues << " cues took " << loadMs << " ms\n";
 }
 
 } // namespace
