@@ -153,15 +153,20 @@ TEST_F(CodexFetchTest, GrandchildHoldingStdoutDoesNotOutliveTheDeadline)
 {
     // Like the npm wrapper: the program starts a helper that inherits stdout
     // and then goes away itself, so stdout stays open after it has exited.
+    // The helper keeps stdin as well (sh would give a background job
+    // /dev/null): otherwise the request write fails whenever the program is
+    // gone before it, and the reading rightly ends at once.
     install("x", "#!/bin/sh\n"
                  "echo \"$$|$*|$PATH\" >> \"$(dirname \"$0\")/started\"\n"
-                 "sleep 1000 &\n"
+                 "exec 3<&0\n"
+                 "sleep 1000 <&3 3<&- &\n"
                  "echo $! > \"$(dirname \"$0\")/grandchild\"\n"
                  "exit 0\n");
     fetch();
     ASSERT_TRUE(spinUntil([&] { return !readFile(dir() + "/grandchild").trimmed().isEmpty(); }));
     const qint64 grandchild = readFile(dir() + "/grandchild").trimmed().toLongLong();
-    ASSERT_TRUE(spinUntil([&] { return m_time.pending() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return m_time.pending() == 1; }))
+        << "calls " << m_calls << ", pending " << m_time.pending();
     spinFor(300);
     EXPECT_EQ(m_calls, 0) << "stdout is still open through the grandchild";
     EXPECT_FALSE(processGone(grandchild));
