@@ -82,6 +82,15 @@ private:
 
 } // namespace
 
+QtSoundSink::QtSoundSink()
+{
+    // Debian's GStreamer back end plays nothing without the separately
+    // packaged PulseAudio and good plugins; the FFmpeg one needs only the
+    // libraries QtMultimedia already depends on.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
 bool QtSoundSink::looksLikeAudio(const QByteArray &head)
 {
     if (head.size() < 12)

@@ -12,6 +12,10 @@ class QtSoundSink : public SoundSink
 public:
     static constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
 
+    // Chooses QtMultimedia's FFmpeg back end unless QT_MEDIA_BACKEND says
+    // otherwise; make the sink before anything else uses QtMultimedia.
+    QtSoundSink();
+
     std::unique_ptr<SoundPlayer> open(const QString &path) override;
 
     // Whether the first bytes of a file belong to an audio container the
