@@ -63,7 +63,8 @@ void ChipFlowLayout::updatePolish()
     QList<QQuickItem *> items;
     QList<QSizeF> sizes;
     for (QQuickItem *child : childItems()) {
-        if (!child->isVisible())
+        // A Repeater sits among the chips it makes; it is not one of them.
+        if (!child->isVisible() || child->inherits("QQuickRepeater"))
             continue;
         items.append(child);
         sizes.append(QSizeF(child->implicitWidth(), child->implicitHeight()));

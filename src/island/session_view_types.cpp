@@ -7,6 +7,7 @@
 #include "island/overview_view_model.h"
 #include "island/question_view_model.h"
 #include "island/session_actions.h"
+#include "island/ticker_shimmer_text.h"
 #include "island/ticker_view_model.h"
 #include "platform/clock.h"
 #include "state/app_state.h"
@@ -142,6 +143,7 @@ void registerSessionViewTypes(QQmlEngine *)
     qmlRegisterUncreatableType<TickerViewModel>(uri, 1, 0, "TickerViewModel", QStringLiteral("owned by the overview"));
     qmlRegisterUncreatableType<DiffCardViewModel>(uri, 1, 0, "DiffCardViewModel", QStringLiteral("owned by the overview"));
     qmlRegisterType<ChipFlowLayout>(uri, 1, 0, "ChipFlowLayout");
+    qmlRegisterType<TickerShimmerText>(uri, 1, 0, "TickerShimmerText");
     qmlRegisterSingletonType<TickerLook>(uri, 1, 0, "TickerLook",
                                          [](QQmlEngine *, QJSEngine *) -> QObject * { return new TickerLook; });
 }
