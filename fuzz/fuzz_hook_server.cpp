@@ -19,6 +19,7 @@
 #include "state/app_state.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QJsonArray>
 
 #include <cstdint>
@@ -61,6 +62,13 @@ struct World
 };
 
 World *g_world = nullptr;
+QByteArray *g_root = nullptr;
+
+void removeRoot()
+{
+    if (g_root)
+        QDir(QString::fromLocal8Bit(*g_root)).removeRecursively();
+}
 
 void settle()
 {
@@ -78,6 +86,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     if (!root)
         std::abort();
     const QByteArray base(root);
+    g_root = new QByteArray(base);
+    std::atexit(removeRoot);
     setenv("HOME", base.constData(), 1);
     setenv("XDG_DATA_HOME", (base + "/data").constData(), 1);
     setenv("XDG_STATE_HOME", (base + "/state").constData(), 1);
