@@ -64,14 +64,13 @@ public:
     void tick();
 
     void paint(QPainter *painter) override;
+    // From here on a change of the trigger is a new notice.
+    void componentComplete() override;
 
 signals:
     void triggerChanged();
     void motionChanged();
     void playingChanged();
-
-protected:
-    void componentComplete() override;
 
 private:
     void setArrival(std::optional<qint64> ms);

@@ -4,6 +4,9 @@
 #include "app/pebblo_workspace.h"
 #include "hooks/claude_plan_gauge.h"
 #include "hooks/codex_plan_gauge.h"
+#include "mascot/bot_canvas_view.h"
+#include "mascot/greeting_canvas_view.h"
+#include "mascot/mini_bot_canvas_view.h"
 #include "model/island_geometry.h"
 #include "platform/clock.h"
 #include "state/app_state.h"
@@ -495,4 +498,20 @@ void IslandFrameModel::collapse()
 void IslandFrameModel::hide()
 {
     NotificationCenter::defaultCenter().post(IslandNotification::islandHideCompletely);
+}
+
+void IslandFrameModel::adoptCanvas(QObject *canvas)
+{
+    if (!m_state || !canvas)
+        return;
+    if (auto *bot = qobject_cast<BotCanvasView *>(canvas)) {
+        bot->setAppState(m_state);
+        bot->appear();
+    } else if (auto *mini = qobject_cast<MiniBotCanvasView *>(canvas)) {
+        mini->setAppState(m_state);
+        mini->appear();
+    } else if (auto *greeting = qobject_cast<GreetingCanvasView *>(canvas)) {
+        greeting->setAppState(m_state);
+        greeting->appear();
+    }
 }

@@ -214,6 +214,9 @@ public:
     Q_INVOKABLE void collapse();
     Q_INVOKABLE void hide();
 
+    // A mascot canvas placed in this island follows this island's state.
+    Q_INVOKABLE void adoptCanvas(QObject *canvas);
+
     // The root appears: the body takes its size without animation.
     Q_INVOKABLE void appear();
 

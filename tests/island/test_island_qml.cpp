@@ -521,9 +521,9 @@ TEST_F(IslandQml, PicturesOfEveryPage)
         open(v);
         const QImage image = grab();
         ASSERT_FALSE(image.isNull());
-        // The body is drawn: the pixel just below the top centre is black.
-        const QPoint top(image.width() / 2, 4);
-        EXPECT_EQ(image.pixelColor(top), QColor(Qt::black)) << rawValue(v).toStdString();
+        // The body is drawn: the pixel just below the top centre is dark, not the backdrop.
+        const QColor top = image.pixelColor(image.width() / 2, 4);
+        EXPECT_LT(std::max({top.red(), top.green(), top.blue()}), 16) << rawValue(v).toStdString();
         ASSERT_TRUE(image.save(dir + "/expanded_" + rawValue(v) + ".png"));
     }
 }

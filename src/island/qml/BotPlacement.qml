@@ -93,6 +93,7 @@ Item {
             particleOverhang: 40
             reduceMotion: !root.frame.animate
             visible: resting.visible && root.d > 0
+            Component.onCompleted: root.frame.adoptCanvas(this)
         }
         // Each new notice flies an envelope into the mascot's canvas.
         IncomingMailView {
@@ -129,6 +130,7 @@ Item {
             sourceComponent: BotCanvasView {
                 particleOverhang: 0
                 reduceMotion: !root.frame.animate
+                Component.onCompleted: root.frame.adoptCanvas(this)
             }
         }
     }

@@ -33,6 +33,7 @@ Item {
                     task: modelData
                     isDancing: false
                     reduceMotion: !root.frame.animate
+                    Component.onCompleted: root.frame.adoptCanvas(this)
                 }
             }
         }

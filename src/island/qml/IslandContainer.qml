@@ -81,7 +81,9 @@ Item {
             x: (c.bodyW - 640) / 2
             animate: c.frame.animate
             shown: c.frame.expanded && c.frame.greetingShowing
-            sourceComponent: GreetingCanvasView {}
+            sourceComponent: GreetingCanvasView {
+                Component.onCompleted: c.frame.adoptCanvas(this)
+            }
         }
         Presence {
             objectName: "uploadLayer"

@@ -10,7 +10,8 @@ Text {
     color: Kit.color("#F5F6F8")
     textFormat: Text.PlainText
     font.family: mono ? Kit.monoFamily : Kit.fontFamily
-    font.pixelSize: size
+    // Sizes are points, one point a logical pixel; fonts take whole pixels.
+    font.pixelSize: Math.round(size)
     font.weight: weight
     renderType: Text.QtRendering
 }

@@ -37,7 +37,7 @@ Item {
             width: row.width - 52
             anchors.verticalCenter: parent.verticalCenter
             font.family: Kit.fontFamily
-            font.pixelSize: 12.5
+            font.pixelSize: 13
             color: Kit.color("#F5F6F8")
             selectByMouse: true
             clip: true

@@ -9,7 +9,7 @@ Text {
     text: Kit.glyph(symbol)
     textFormat: Text.PlainText
     font.family: Kit.symbolFamily
-    font.pixelSize: size
+    font.pixelSize: Math.round(size)
     renderType: Text.QtRendering
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

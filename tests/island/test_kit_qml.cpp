@@ -1,0 +1,185 @@
+// The shared card pieces as QML draws them: sizes, colours, texts, the
+// pressed look and the flash of the context chip.
+
+#include "island/island_kit.h"
+
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSGRendererInterface>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+class KitQml : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        registerIslandTypes(&engine);
+    }
+
+    QQuickItem *load(const QByteArray &body, QSize size = QSize(300, 200))
+    {
+        const QByteArray source = "import QtQuick\nimport Pebblo.Island\nimport Pebblo.IslandKit\n"
+                                  "Rectangle { color: '#000000'; width: " + QByteArray::number(size.width())
+            + "; height: " + QByteArray::number(size.height()) + "\n" + body + "\n}\n";
+        view = std::make_unique<QQuickView>(&engine, nullptr);
+        QQmlComponent component(&engine);
+        component.setData(source, QUrl("qrc:/test/Kit.qml"));
+        auto *item = qobject_cast<QQuickItem *>(component.create());
+        EXPECT_NE(item, nullptr) << qPrintable(component.errorString());
+        if (!item)
+            return nullptr;
+        view->setContent(QUrl(), nullptr, item);
+        view->resize(size);
+        view->show();
+        QTest::qWait(30);
+        return item;
+    }
+
+    QImage grab()
+    {
+        QTest::qWait(30);
+        return view->grabWindow();
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<QQuickView> view;
+};
+
+} // namespace
+
+TEST_F(KitQml, CardBackgroundPanelOutlineAndWash)
+{
+    QQuickItem *root = load("CardBackground { objectName: 'card'; x: 10; y: 10; width: 280; height: 100; wash: 'red' }\n"
+                            "CardBackground { objectName: 'plain'; x: 10; y: 120; width: 280; height: 70 }",
+                            QSize(300, 200));
+    ASSERT_NE(root, nullptr);
+    const QImage image = grab();
+    // The panel's middle is the card colour; a red wash tints the lower middle.
+    const QColor washed = image.pixelColor(150, 100);
+    EXPECT_GT(washed.red(), washed.green() + 20);
+    const QColor plain = image.pixelColor(150, 180);
+    EXPECT_EQ(plain, QColor("#141518"));
+    // The glow rises from below: weaker towards the top edge.
+    const QColor top = image.pixelColor(150, 14);
+    EXPECT_LT(top.red(), washed.red());
+    // Outside the rounded corner the backdrop shows.
+    EXPECT_EQ(image.pixelColor(11, 11), QColor(Qt::black));
+}
+
+TEST_F(KitQml, TextButtonsAreTheirCaptionPlusPadding)
+{
+    QQuickItem *root = load("PrimaryButton { objectName: 'allow'; title: 'Allow'; x: 10; y: 10 }\n"
+                            "SecondaryButton { objectName: 'deny'; verbatim: true; title: 'Deny <b>x</b>'; kbd: 'esc'; x: 10; y: 60 }");
+    QQuickItem *allow = findItem(root, "allow");
+    QQuickItem *caption = findItem(allow, "caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_DOUBLE_EQ(allow->width(), caption->width() + 26);
+    EXPECT_DOUBLE_EQ(allow->height(), caption->height() + 14);
+    EXPECT_EQ(caption->property("text").toString(), "Allow");
+    EXPECT_FALSE(findItem(allow, "keyCap")->isVisible());
+
+    QQuickItem *deny = findItem(root, "deny");
+    QQuickItem *denyCaption = findItem(deny, "caption");
+    QQuickItem *keyCap = findItem(deny, "keyCap");
+    EXPECT_TRUE(keyCap->isVisible());
+    EXPECT_DOUBLE_EQ(keyCap->x() - (denyCaption->x() + denyCaption->width()), 7);
+    EXPECT_DOUBLE_EQ(keyCap->opacity(), 0.55);
+    EXPECT_EQ(denyCaption->property("text").toString(), "Deny <b>x</b>");
+    EXPECT_EQ(denyCaption->property("textFormat").toInt(), int(Qt::PlainText));
+
+    QObject::connect(allow, SIGNAL(clicked()), allow, SLOT(deleteLater()));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::qWait(30);
+    EXPECT_EQ(findItem(root, "allow"), nullptr); // its click ran
+}
+
+TEST_F(KitQml, IconButtonShrinksWhilePressed)
+{
+    QQuickItem *root = load("IconButton { objectName: 'send'; buttonStyle: 'send'; x: 10; y: 10; accessibleName: 'Send' }");
+    QQuickItem *button = findItem(root, "send");
+    EXPECT_EQ(button->width(), 28);
+    EXPECT_EQ(button->scale(), 1);
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, QPoint(24, 24));
+    QTest::qWait(20);
+    EXPECT_DOUBLE_EQ(button->scale(), 0.94);
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, QPoint(24, 24));
+    QTest::qWait(20);
+    EXPECT_EQ(button->scale(), 1);
+    EXPECT_EQ(grab().pixelColor(24, 24), QColor("#F5F6F8"));
+}
+
+TEST_F(KitQml, MailFieldsLineUp)
+{
+    QQuickItem *root = load("Column { width: 280; spacing: 4\n"
+                            "  MailField { objectName: 'to'; width: 280; label: 'To'; placeholder: 'name@example.com' }\n"
+                            "  MailField { objectName: 'subject'; width: 280; label: 'Subject'; text: 'Hi' } }");
+    QQuickItem *to = findItem(root, "to");
+    QQuickItem *subject = findItem(root, "subject");
+    EXPECT_DOUBLE_EQ(to->property("fieldX").toDouble(), 62);
+    EXPECT_DOUBLE_EQ(subject->property("fieldX").toDouble(), 62);
+    EXPECT_EQ(findItem(subject, "mailInput")->property("text").toString(), "Hi");
+}
+
+TEST_F(KitQml, AgentLabelCodeBlockAndShimmer)
+{
+    QQuickItem *root = load(
+        "AgentWho { objectName: 'nobody'; label: 'needs permission' }\n"
+        "AgentWho { objectName: 'who'; y: 30; hasTask: true; taskName: '<i>Claude</i>'; taskColor: 'zz'; label: 'needs permission' }\n"
+        "CodeBlock { objectName: 'code'; y: 60; width: 280; text: 'rm \\u202e-rf' }\n"
+        "ShimmeringText { objectName: 'empty'; y: 120; text: '' }\n"
+        "ShimmeringText { objectName: 'shimmer'; y: 150; text: 'Searching the web'; font.pixelSize: 14 }");
+    QQuickItem *nobody = findItem(root, "nobody");
+    EXPECT_FALSE(findItem(nobody, "agentDot")->isVisible());
+    EXPECT_DOUBLE_EQ(findItem(nobody, "agentPhrase")->x(), 0);
+    QQuickItem *who = findItem(root, "who");
+    EXPECT_TRUE(findItem(who, "agentDot")->isVisible());
+    EXPECT_EQ(findItem(who, "agentDot")->property("color").value<QColor>(), QColor(Qt::black));
+    EXPECT_EQ(findItem(who, "agentName")->property("text").toString(), "<i>Claude</i>");
+    EXPECT_EQ(findItem(findItem(root, "code"), "codeText")->property("text").toString(), "rm \\u{202E}-rf");
+    EXPECT_EQ(findItem(root, "empty")->width(), 0);
+    EXPECT_GT(findItem(root, "shimmer")->width(), 50);
+    const QImage image = grab();
+    // The shimmer's middle is brighter than its start.
+    QQuickItem *shimmer = findItem(root, "shimmer");
+    const int y = int(shimmer->y() + shimmer->height() / 2);
+    int leftMax = 0, middleMax = 0;
+    for (int x = 0; x < 12; ++x)
+        leftMax = std::max(leftMax, image.pixelColor(x, y).lightness());
+    for (int x = int(shimmer->width() * 0.35); x < int(shimmer->width() * 0.45); ++x)
+        middleMax = std::max(middleMax, image.pixelColor(x, y).lightness());
+    EXPECT_GT(middleMax, leftMax);
+}
+
+TEST_F(KitQml, ContextChipFlashesOnce)
+{
+    QQuickItem *root = load("ContextChip { objectName: 'chip'; x: 20; y: 20; label: 'Firefox \u00B7 x.y'; animate: false }");
+    QQuickItem *chip = findItem(root, "chip");
+    EXPECT_TRUE(chip->property("glowing").toBool());
+    EXPECT_DOUBLE_EQ(chip->scale(), 1.06);
+    QTest::qWait(600);
+    EXPECT_FALSE(chip->property("glowing").toBool());
+    EXPECT_DOUBLE_EQ(chip->scale(), 1);
+}
