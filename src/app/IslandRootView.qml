@@ -68,6 +68,16 @@ Item {
             }
         }
 
+        // The move grip, top right of the open island.
+        Loader {
+            active: root.open && island.view !== "greeting"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.rightMargin: 10
+            anchors.topMargin: 8
+            source: "IslandMoveGrip.qml"
+        }
+
         Row {
             visible: island.mode === "compact"
             anchors.verticalCenter: parent.verticalCenter

@@ -3,6 +3,7 @@
 #include "app/app_delegate.h"
 #include "app/app_log.h"
 #include "app/hot_key_center.h"
+#include "app/island_mover.h"
 #include "app/island_panel_window.h"
 #include "app/island_screens.h"
 #include "app/pebblo_workspace.h"
@@ -60,6 +61,7 @@ int main(int argc, char **argv)
     }
 
     registerMascotTypes();
+    registerIslandMoverTypes();
 
     X11WindowHints hints;
     QtIslandScreens screens;

@@ -218,3 +218,29 @@ TEST(IslandViewModel, GrowsWithTheSpringAndShrinksWithTheCurve)
     EXPECT_FALSE(model.animating());
     EXPECT_EQ(IslandViewModel::sample(open, closed, false, 0.17).width() > 80, true);
 }
+
+#include "app/island_mover.h"
+
+TEST(DragHandleView, FollowsThePointerAndReportsTheOriginOnRelease)
+{
+    DragHandleView v;
+    // Drags without a press move nothing.
+    EXPECT_FALSE(v.mouseDragged({10, 10}, true));
+    v.mouseDown({500, 20}, QPointF(280, 0));
+    EXPECT_EQ(v.mouseDragged({530, 60}, true), QPointF(310, 40));
+    EXPECT_EQ(v.mouseDragged({420, 20}, true), QPointF(200, 0));
+    EXPECT_FALSE(v.mouseDragged({420, 20}, false));
+    // The posted origin is the window's after the last step, unclamped.
+    EXPECT_EQ(v.mouseUp(QPointF(200, 0)), QPointF(200, 0));
+    EXPECT_FALSE(v.start);
+    EXPECT_EQ(v.origin, QPointF(280, 0)) << "kept until the next press";
+    EXPECT_EQ(v.cursorDepth, 0);
+    // A press and release without moving still posts.
+    v.mouseDown({1, 1}, QPointF(5, 5));
+    EXPECT_EQ(v.mouseUp(QPointF(5, 5)), QPointF(5, 5));
+    // Without a window: nothing moves and nothing is posted; cursors balance.
+    v.mouseDown({1, 1}, std::nullopt);
+    EXPECT_FALSE(v.mouseDragged({9, 9}, false));
+    EXPECT_FALSE(v.mouseUp(std::nullopt));
+    EXPECT_EQ(v.cursorDepth, 0);
+}

@@ -295,6 +295,37 @@ TEST_F(IslandX11, HoverOpensTheIslandAndLeavingClosesIt)
     EXPECT_GE(t.elapsed(), 500) << "closed before the hover delay";
 }
 
+TEST_F(IslandX11, DraggingTheGripMovesTheIslandWithinTheScreen)
+{
+    Desktop d;
+    ASSERT_TRUE(d.ready);
+    ClickCatcher catcher(d.display().toUtf8(), 1280, 800);
+    Pebblo app(d, {});
+    QString id;
+    ASSERT_TRUE(waitFor([&] { return !(id = panelWindow(d)).isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return compactShown(d, 640); }, 15000));
+    mouse(d, 640, 10);
+    QThread::msleep(150);
+    d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(waitFor([&] { return dark(d.shot(), 640, 100); }, 4000));
+    QThread::msleep(800); // the spring settles
+    // The grip sits at the open island's top right: panel (579, 19).
+    mouse(d, 280 + 579, 19);
+    QThread::msleep(150);
+    d.run({QStringLiteral("xdotool"), QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 10; ++step) {
+        mouse(d, 280 + 579 - 60 * step, 19 + 20 * step);
+        QThread::msleep(30);
+    }
+    d.run({QStringLiteral("xdotool"), QStringLiteral("mouseup"), QStringLiteral("1")});
+    // Dragged 600 to the left and 200 down: the centre stops 140 points
+    // from the left edge; the top stays where it was put.
+    EXPECT_TRUE(waitFor([&] { return geometry(d, id).contains(QLatin1String("Position: -220,200")); }, 3000))
+        << geometry(d, id).toStdString();
+    d.shot(artifacts + QStringLiteral("/island-moved.png"));
+    EXPECT_EQ(catcher.clicks(), 0);
+}
+
 TEST_F(IslandX11, ASecondLaunchOpensTheFirstIslandAndSignalsQuit)
 {
     Desktop d;
