@@ -58,7 +58,8 @@ HostContext hostContext(const QJsonObject &payload)
 {
     HostContext context;
     const QString termProgram = text(payload, QLatin1String("term_program"));
-    const QString bundleId = text(payload, QLatin1String("bundle_id"));
+    // The relay sends Linux desktop ids ("cursor", "code"); compare in one form.
+    const QString bundleId = ClaudeHost::canonicalBundleId(text(payload, QLatin1String("bundle_id")));
     context.cursor = bundleId.toLower() == kCursorBundle;
     context.vscode = !context.cursor
         && (termProgram.toLower().contains(QLatin1String("vscode"))
@@ -135,7 +136,8 @@ void HookServer::processPermissionRequest(int fd, const QJsonObject &payload)
     const QString cwd = text(payload, QLatin1String("cwd"));
     const QString projectName = projectNameOf(cwd);
     const QString agent = text(payload, QLatin1String("pebblo_agent"));
-    const QString bundleId = text(payload, QLatin1String("bundle_id"));
+    // The relay sends Linux desktop ids ("cursor", "code"); compare in one form.
+    const QString bundleId = ClaudeHost::canonicalBundleId(text(payload, QLatin1String("bundle_id")));
     const bool codex = agent == QLatin1String("codex");
     const bool copilot = agent == QLatin1String("copilot");
     const bool muse = agent == QLatin1String("muse");

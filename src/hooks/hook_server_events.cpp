@@ -99,7 +99,8 @@ std::optional<HookServer::PillRoute> HookServer::pillRoute(const QJsonObject &pa
 {
     const QString agent = text(payload, QLatin1String("pebblo_agent"));
     const QString termProgram = text(payload, QLatin1String("term_program"));
-    const QString bundleId = text(payload, QLatin1String("bundle_id"));
+    // The relay sends Linux desktop ids ("cursor", "code"); compare in one form.
+    const QString bundleId = ClaudeHost::canonicalBundleId(text(payload, QLatin1String("bundle_id")));
     if (agent == QLatin1String("codex"))
         return PillRoute{QStringLiteral("agent_codex"), false, std::nullopt};
     if (auto tag = validateAgent(agent))
@@ -281,7 +282,8 @@ void HookServer::processEvent(const QString &name, const QJsonObject &payload)
     const QString sessionKey = (session.isEmpty() || session == QLatin1String("unknown"))
         ? pillId + QLatin1Char('+') + cwd
         : session;
-    const QString bundleId = text(payload, QLatin1String("bundle_id"));
+    // The relay sends Linux desktop ids ("cursor", "code"); compare in one form.
+    const QString bundleId = ClaudeHost::canonicalBundleId(text(payload, QLatin1String("bundle_id")));
     const QJsonObject toolInput = object(payload, QLatin1String("tool_input"));
 
     // A card of this pill swallows its events, unless they show that the

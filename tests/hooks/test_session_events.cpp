@@ -64,6 +64,9 @@ TEST_F(SessionEvents, AgentTagsAndHostsPickThePill)
         {agent(QString(24, 'a')), "agent_" + QString(24, 'a')},
         {QJsonObject{{"bundle_id", "com.todesktop.230313MZL4W4U92"}, {"term_program", "vscode"}}, "agent_cursor"},
         {QJsonObject{{"bundle_id", "com.microsoft.VSCode"}}, "integration_claude"},
+        // what the relay sends on Linux: the desktop id
+        {QJsonObject{{"bundle_id", "cursor"}, {"term_program", "vscode"}}, "agent_cursor"},
+        {QJsonObject{{"bundle_id", "code"}}, "integration_claude"},
         {QJsonObject{{"term_program", "no-such-terminal"}}, ""},
     };
     for (const Case &c : cases) {
