@@ -31,6 +31,8 @@ Item {
             if (root.framesSinceChange >= 2) {
                 root.drawnRequest = vm.requestId
                 vm.markShown(vm.requestId)
+            } else {
+                root.Window.window.update() // an idle window draws no second frame by itself
             }
         }
     }
