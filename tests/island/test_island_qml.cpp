@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QImage>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -526,4 +527,54 @@ TEST_F(IslandQml, PicturesOfEveryPage)
         EXPECT_LT(std::max({top.red(), top.green(), top.blue()}), 16) << rawValue(v).toStdString();
         ASSERT_TRUE(image.save(dir + "/expanded_" + rawValue(v) + ".png"));
     }
+}
+
+TEST_F(IslandQml, PlanCardsWithReadings)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    t.state->setClaudePlanUsage(PlanUsage{PlanWindow{42, now.addSecs(3 * 3600 + 7 * 60 + 30)},
+                                          PlanWindow{81, now.addDays(4)}, now.addSecs(-300)});
+    CodexPlanUsage codex;
+    codex.sevenDay = PlanWindow{100, now.addDays(2)};
+    codex.fiveHour = PlanWindow{12, now.addSecs(1800)};
+    codex.resetCredits = 2;
+    codex.resetCreditExpiresAt = QDateTime(QDate(2027, 3, 5), QTime(12, 0));
+    codex.planType = QStringLiteral("pro");
+    codex.updatedAt = now.addSecs(-7200);
+    t.state->setCodexPlanUsage(codex);
+
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Pebblo.Island\n"
+                      "Rectangle { color: 'black'; width: 640; height: 210; property QtObject s\n"
+                      "  Column { width: 640; spacing: 10\n"
+                      "    CardBackground { width: 640; height: 100\n"
+                      "      ClaudePlanCardView { objectName: 'claude'; width: parent.width; appState: s } }\n"
+                      "    CardBackground { width: 640; height: 100\n"
+                      "      CodexPlanCardView { objectName: 'codex'; width: parent.width; appState: s } } } }",
+                      QUrl("qrc:/test/Cards.qml"));
+    auto *cards = qobject_cast<QQuickItem *>(
+        component.createWithInitialProperties({{"s", QVariant::fromValue<QObject *>(t.state.get())}}));
+    ASSERT_NE(cards, nullptr) << qPrintable(component.errorString());
+    QQuickView cardView(&engine, nullptr);
+    cardView.setContent(QUrl(), nullptr, cards);
+    cardView.resize(640, 210);
+    cardView.show();
+    settle(60);
+
+    QQuickItem *claude = findItem(cards, "claude");
+    EXPECT_EQ(text(findItem(claude, "planSubtitle")), "5 min ago");
+    QQuickItem *five = findItem(claude, "gaugeRow0");
+    EXPECT_EQ(text(findItem(five, "gaugePercent")), "42%");
+    EXPECT_EQ(text(findItem(five, "gaugeReset")), "in 3 h 7 min");
+    EXPECT_EQ(findItem(five, "gaugeFill")->width(), 21);
+    EXPECT_EQ(findItem(claude, "planStatusDot")->property("color").value<QColor>(), QColor("#F4505E"));
+    QQuickItem *codexCard = findItem(cards, "codex");
+    EXPECT_EQ(text(findItem(codexCard, "planSubtitle")), QString::fromUtf8("pro \u00B7 2 h ago"));
+    EXPECT_EQ(text(findItem(codexCard, "resetsText")), QString::fromUtf8("2 available \u00B7 until Mar 5"));
+    EXPECT_EQ(findItem(findItem(codexCard, "gaugeRow1"), "gaugeFill")->width(), 50);
+
+    const QString dir = QStringLiteral(PEBBLO_BINARY_DIR) + "/artifacts/island";
+    QDir().mkpath(dir);
+    EXPECT_TRUE(cardView.grabWindow().save(dir + "/plan_cards.png"));
+    delete cards;
 }

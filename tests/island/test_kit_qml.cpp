@@ -3,6 +3,7 @@
 
 #include "island/island_kit.h"
 
+#include <QDir>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -182,4 +183,26 @@ TEST_F(KitQml, ContextChipFlashesOnce)
     QTest::qWait(600);
     EXPECT_FALSE(chip->property("glowing").toBool());
     EXPECT_DOUBLE_EQ(chip->scale(), 1);
+}
+
+TEST_F(KitQml, PlanCardsPicture)
+{
+    QQuickItem *root = load("Column { width: 640; spacing: 10\n"
+                            "  CardBackground { width: 640; height: 100\n"
+                            "    ClaudePlanCardView { objectName: 'claude'; width: parent.width } }\n"
+                            "  CardBackground { width: 640; height: 100\n"
+                            "    CodexPlanCardView { objectName: 'codex'; width: parent.width } } }",
+                            QSize(640, 210));
+    ASSERT_NE(root, nullptr);
+    QQuickItem *claude = findItem(root, "claude");
+    EXPECT_EQ(findItem(claude, "planSubtitle")->property("text").toString(), "Waiting for the first reading");
+    EXPECT_NE(findItem(claude, "gaugeRow1"), nullptr);
+    EXPECT_TRUE(findItem(findItem(claude, "gaugeRow0"), "gaugeDash")->isVisible());
+    QQuickItem *codex = findItem(root, "codex");
+    EXPECT_EQ(findItem(codex, "planSubtitle")->property("text").toString(), QString::fromUtf8("Asking Codex\u2026"));
+    EXPECT_EQ(findItem(codex, "gaugeRow1"), nullptr);
+    EXPECT_EQ(findItem(codex, "resetsText")->property("text").toString(), QString::fromUtf8("\u2014"));
+    const QString dir = QStringLiteral(PEBBLO_BINARY_DIR) + "/artifacts/island";
+    QDir().mkpath(dir);
+    EXPECT_TRUE(grab().save(dir + "/plan_cards_empty.png"));
 }
