@@ -8,6 +8,19 @@
 
 #include <QHash>
 
+QColor SettingsView::badgeColor(const QString &hex)
+{
+    QString digits = hex;
+    while (digits.startsWith(QLatin1Char('#')))
+        digits.remove(0, 1);
+    while (digits.endsWith(QLatin1Char('#')))
+        digits.chop(1);
+    bool ok = false;
+    const quint64 value = digits.toULongLong(&ok, 16);
+    const quint64 rgb = ok ? value : 0;
+    return QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+}
+
 QString SettingsView::glyph(const QString &symbol)
 {
     // Material Icons code points of the symbols the window draws.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QThreadPool>
 #include <QString>
@@ -252,6 +253,9 @@ public:
     Q_INVOKABLE void reloadSounds();
 
     // ---- What the other panes show ---------------------------------------------------
+    // A "#RRGGBB" text as an opaque colour: "#" trimmed at both ends, the rest
+    // read as a hexadecimal number (0, so black, when it is not one).
+    Q_INVOKABLE static QColor badgeColor(const QString &hex);
     // The Material Icons glyph standing for a system symbol name; empty when unknown.
     Q_INVOKABLE static QString glyph(const QString &symbol);
     // Catalogue pills by category: {id, name, category, color, active, main, subtitle}.

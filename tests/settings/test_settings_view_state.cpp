@@ -204,6 +204,16 @@ TEST_F(SettingsViewState, CustomSoundCountAndReload)
     QDir(folder).removeRecursively();
 }
 
+TEST(SidebarBadge, ColourReadsHexWithOrWithoutTheHashAndBlackOtherwise)
+{
+    EXPECT_EQ(SettingsView::badgeColor("#3B9EFF"), QColor(0x3B, 0x9E, 0xFF));
+    EXPECT_EQ(SettingsView::badgeColor("3B9EFF"), QColor(0x3B, 0x9E, 0xFF));
+    EXPECT_EQ(SettingsView::badgeColor("#22C55E#"), QColor(0x22, 0xC5, 0x5E));
+    EXPECT_EQ(SettingsView::badgeColor("#GGGGGG"), QColor(0, 0, 0));
+    EXPECT_EQ(SettingsView::badgeColor(""), QColor(0, 0, 0));
+    EXPECT_EQ(SettingsView::badgeColor("#1FF8E939C"), QColor(0x8E, 0x93, 0x9C)); // only the low 24 bits
+}
+
 TEST_F(SettingsViewState, TextFallsBackToEnglishThenToTheKey)
 {
     EXPECT_EQ(SettingsView::text("hooks.install"), "Install hooks");

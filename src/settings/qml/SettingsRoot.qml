@@ -79,7 +79,7 @@ Item {
                         title: view.text(modelData.title)
                         glyph: view.glyph(modelData.icon)
                         symbolFamily: symbols.name
-                        tileColor: modelData.color
+                        tileColor: view.badgeColor(modelData.color)
                         selected: view.selectedSection === modelData.id
                         onClicked: view.chooseSection(modelData.id)
                     }

@@ -8,7 +8,7 @@ ItemDelegate {
     property string title
     property string glyph
     property string symbolFamily
-    property string tileColor
+    property color tileColor
     property bool selected: false
     height: 30
     highlighted: selected
