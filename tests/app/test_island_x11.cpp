@@ -152,8 +152,16 @@ public:
         env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), desktop.display());
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        // A runtime folder of the test's own, for the lock file.
+        const QString runtime = QDir::homePath() + QStringLiteral("/run");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        // No bus: an address that cannot be reached, so that nothing is
+        // started on demand for the X display.
         if (bus.isEmpty())
-            env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + runtime +
+                                                                       QStringLiteral("/no-bus"));
         else
             env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
         process.setProcessEnvironment(env);
