@@ -168,6 +168,36 @@ TEST_F(SettingsWindowTest, HookRowButtonsDriveTheirRowAndPluginInstallShowsHerme
     shoot("agents-rows", 2600);
 }
 
+TEST_F(SettingsWindowTest, HermesApprovalsSwitchStoresTheFlagAndOpensTheConfigReview)
+{
+    view->chooseSection("agents");
+    window.resize(720, 2600);
+    root->setSize(window.size());
+    view->triggerHermesPluginPreview(true);
+    view->confirmHermesPluginOp();
+    settle();
+    view->setHermesSupportsApprovals(true); // as the background check answers for a new Hermes
+    settle();
+    auto *approvals = findNamed(root.get(), "hermesApprovals");
+    ASSERT_TRUE(approvals);
+    ASSERT_TRUE(approvals->isEnabled());
+    click(approvals);
+    EXPECT_EQ(store.boolValue("hermesApprovalsEnabled"), true);
+    ASSERT_TRUE(view->showHermesConfigDiff());
+    EXPECT_TRUE(view->pendingHermesConfigContent().contains("transport: pebblo"));
+    EXPECT_TRUE(findText(root.get(), view->pendingHermesConfigContent()));
+    shoot("agents-hermes-approvals");
+}
+
+TEST_F(SettingsWindowTest, ReloadSoundsButtonPlaysPop)
+{
+    settle();
+    click(findNamed(root.get(), "reloadSounds"));
+    EXPECT_EQ(cues.played, QStringList{"pop"});
+    click(findNamed(root.get(), "soundSwitch"));
+    EXPECT_FALSE(state->soundEnabled());
+}
+
 TEST_F(SettingsWindowTest, PlanToggleOpensTheRelayReview)
 {
     view->chooseSection("agents");
