@@ -10,6 +10,19 @@ Item {
     readonly property rect frame: island.islandRect
     readonly property bool open: island.expanded
 
+    // Files dragged over the panel go to the island.
+    DropArea {
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onEntered: (drag) => island.dragEntered(drag.x, drag.y)
+        onPositionChanged: (drag) => island.dragMoved(drag.x, drag.y)
+        onExited: island.dragExited()
+        onDropped: (drop) => {
+            island.dropped(drop.urls)
+            drop.acceptProposedAction()
+        }
+    }
+
     Item {
         id: shape
         x: root.frame.x

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QRectF>
 #include <QString>
+#include <QPointF>
+#include <QList>
+#include <QUrl>
 
 #include <optional>
 
@@ -55,6 +58,12 @@ public:
     void setTarget(const QRectF &target, IslandMode mode, IslandView view, bool animate = true);
     void setContent(const QString &title, const QString &detail, double scale, const QRectF &botRect);
 
+    // File drags over the panel, from the root view (panel coordinates).
+    Q_INVOKABLE void dragEntered(double x, double y) { emit fileDragEntered(QPointF(x, y)); }
+    Q_INVOKABLE void dragMoved(double x, double y) { emit fileDragUpdated(QPointF(x, y)); }
+    Q_INVOKABLE void dragExited() { emit fileDragExited(); }
+    Q_INVOKABLE void dropped(const QList<QUrl> &urls) { emit filesDropped(urls); }
+
     // The frame at t seconds into a move from `from` to `to`.
     static QRectF sample(const QRectF &from, const QRectF &to, bool grow, double t);
     static double animationDuration(bool grow);
@@ -62,6 +71,10 @@ public:
 signals:
     void islandRectChanged();
     void contentChanged();
+    void fileDragEntered(QPointF point);
+    void fileDragUpdated(QPointF point);
+    void fileDragExited();
+    void filesDropped(const QList<QUrl> &urls);
 
 private:
     void step();

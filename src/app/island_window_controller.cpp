@@ -113,6 +113,12 @@ void IslandWindowController::setupPanel(const IslandScreenInfo &screen)
     m_panel->onMouseDown = [this](QPointF p) { islandMouseDown(p); };
     m_panel->onMouseUp = [this](QPointF p) { islandMouseUp(p); };
 
+    // The file-drop layer over the island.
+    connect(&m_viewModel, &IslandViewModel::fileDragEntered, this, &IslandWindowController::fileDragEntered);
+    connect(&m_viewModel, &IslandViewModel::fileDragUpdated, this, &IslandWindowController::fileDragUpdated);
+    connect(&m_viewModel, &IslandViewModel::fileDragExited, this, &IslandWindowController::fileDragExited);
+    connect(&m_viewModel, &IslandViewModel::filesDropped, this, &IslandWindowController::filesDropped);
+
     startPolling(fastPoll);
     for (auto &install : inputInstallers)
         install(*this);
@@ -706,6 +712,46 @@ void IslandWindowController::islandMouseUp(QPointF windowPoint)
     // A press that stays within 3 points is a click.
     if (QLineF(from, windowPoint).length() <= 3)
         fsm.click();
+}
+
+// ---- File drops ----------------------------------------------------------------------------
+
+void IslandWindowController::fileDragEntered(QPointF windowPoint)
+{
+    defer([this, windowPoint] {
+        const QPointF p = windowToIsland(windowPoint);
+        state().setFileDragOver(true);
+        if (uploadEnterZone)
+            uploadEnterZone(p);
+        post(IslandNotification::hookExpand, QVariant::fromValue(IslandView::upload));
+        post(IslandNotification::botMorphTo, 1.0);
+    });
+}
+
+void IslandWindowController::fileDragUpdated(QPointF windowPoint)
+{
+    defer([this, windowPoint] {
+        if (uploadUpdateCursor)
+            uploadUpdateCursor(windowToIsland(windowPoint));
+    });
+}
+
+void IslandWindowController::fileDragExited()
+{
+    defer([this] {
+        state().setFileDragOver(false);
+        post(IslandNotification::botMorphTo, 0.0);
+        if (uploadExitZone)
+            uploadExitZone();
+    });
+}
+
+void IslandWindowController::filesDropped(const QList<QUrl> &urls)
+{
+    defer([this, urls] {
+        if (handleDroppedFiles)
+            handleDroppedFiles(urls);
+    });
 }
 
 // ---- Helpers ----------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -111,6 +112,18 @@ public:
     // drag replaces these through the panel's callbacks when it is installed.
     void islandMouseDown(QPointF windowPoint);
     void islandMouseUp(QPointF windowPoint);
+
+    // ---- Files dragged onto the island ---------------------------------------------
+    // Panel coordinates; each runs after the drag event has been handled.
+    void fileDragEntered(QPointF windowPoint);
+    void fileDragUpdated(QPointF windowPoint);
+    void fileDragExited();
+    void filesDropped(const QList<QUrl> &urls);
+    // The upload animation and the drop handler, when the program has them.
+    std::function<void(QPointF islandPoint)> uploadEnterZone;
+    std::function<void(QPointF islandPoint)> uploadUpdateCursor;
+    std::function<void()> uploadExitZone;
+    std::function<void(const QList<QUrl> &)> handleDroppedFiles;
 
     // Installed at the end of the panel set-up, in order: the keyboard
     // monitors and hot keys of the island keyboard handling.

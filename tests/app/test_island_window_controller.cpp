@@ -436,3 +436,39 @@ TEST(IslandWindowController, AResizedPanelGetsItsSizeBackAroundTheSameTopCentre)
     rig.tick(1);
     EXPECT_EQ(rig.panel->frame(), QRectF(240, 0, 720, 440));
 }
+
+TEST(IslandWindowController, AFileDraggedOverOpensTheUploadPage)
+{
+    IslandRig rig;
+    Posts posts(rig.center);
+    auto &c = rig.start();
+    QList<QPointF> zone;
+    QList<QUrl> dropped;
+    int exits = 0;
+    c.uploadEnterZone = [&](QPointF p) { zone.append(p); };
+    c.uploadUpdateCursor = [&](QPointF p) { zone.append(p); };
+    c.uploadExitZone = [&] { ++exits; };
+    c.handleDroppedFiles = [&](const QList<QUrl> &urls) { dropped = urls; };
+
+    c.viewModel().dragEntered(360, 40);
+    EXPECT_FALSE(rig.state->fileDragOver()) << "runs after the drag event";
+    rig.tick(1);
+    EXPECT_TRUE(rig.state->fileDragOver());
+    EXPECT_EQ(rig.state->view(), IslandView::upload);
+    EXPECT_EQ(rig.state->mode(), IslandMode::expanded);
+    EXPECT_EQ(posts.count(IslandNotification::botMorphTo), 1);
+    // Island coordinates: the upload page is drawn at scale 1, 640 wide.
+    ASSERT_EQ(zone.size(), 1);
+    EXPECT_EQ(zone[0], QPointF(360 - 40, 40));
+    c.viewModel().dragMoved(400, 50);
+    rig.tick(1);
+    EXPECT_EQ(zone.last(), QPointF(360, 50));
+    c.viewModel().dragExited();
+    rig.tick(1);
+    EXPECT_FALSE(rig.state->fileDragOver());
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(posts.count(IslandNotification::botMorphTo), 2);
+    c.viewModel().dropped({QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt"))});
+    rig.tick(1);
+    EXPECT_EQ(dropped.size(), 1);
+}

@@ -88,16 +88,20 @@ private:
 class Desktop
 {
 public:
-    explicit Desktop(const QString &size = QStringLiteral("1280x800x24")) : x(size)
+    explicit Desktop(const QString &size = QStringLiteral("1280x800x24"))
     {
-        if (x.display().isEmpty())
+        // Another X server starting at the same moment can take the same
+        // display number; try again on a fresh one.
+        for (int attempt = 0; attempt < 3 && (!server || server->display().isEmpty()); ++attempt)
+            server = std::make_unique<XvfbServer>(size);
+        if (server->display().isEmpty())
             return;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), x.display());
+        env.insert(QStringLiteral("DISPLAY"), server->display());
         wm.setProcessEnvironment(env);
         wm.start(QStringLiteral("openbox"), {});
         ready = wm.waitForStarted(5000) && waitFor([this] {
-                    return capture(x.display(), {QStringLiteral("xprop"), QStringLiteral("-root"),
+                    return capture(server->display(), {QStringLiteral("xprop"), QStringLiteral("-root"),
                                                  QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                         .contains(QLatin1String("window id"));
                 });
@@ -107,12 +111,12 @@ public:
         wm.terminate();
         wm.waitForFinished(3000);
     }
-    QString display() const { return x.display(); }
-    int run(const QStringList &args) const { return x.run(args.first(), args.mid(1)); }
+    QString display() const { return server->display(); }
+    int run(const QStringList &args) const { return server->run(args.first(), args.mid(1)); }
     // The root window's pixels, read straight from the server.
     QImage shot(const QString &saveAs = QString()) const
     {
-        xcb_connection_t *c = xcb_connect(x.display().toUtf8().constData(), nullptr);
+        xcb_connection_t *c = xcb_connect(server->display().toUtf8().constData(), nullptr);
         QImage img;
         if (!xcb_connection_has_error(c)) {
             xcb_screen_t *s = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
@@ -130,7 +134,7 @@ public:
         return img;
     }
 
-    XvfbServer x;
+    std::unique_ptr<XvfbServer> server;
     QProcess wm;
     bool ready = false;
 };
