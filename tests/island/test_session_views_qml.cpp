@@ -146,6 +146,24 @@ TEST(SessionViewsQml, QuestionFreeTextAnswer)
     EXPECT_EQ(host.actions.answers[0].value("Which database?").toString(), QStringLiteral("1 DuckDB"));
 }
 
+TEST(SessionViewsQml, QuestionDigitsOnlyWhileThePageIsOnScreen)
+{
+    SessionViewHost host;
+    host.state->setPendingQuestion(question({item("Which database?", false)}));
+    QQuickItem *card = host.load("QuestionView", 620, 160, QStringLiteral("active: false"));
+    ASSERT_NE(card, nullptr);
+    // Another page is current: "1" must not answer a question the user cannot see.
+    QTest::keyClick(host.view.get(), Qt::Key_1);
+    host.settle();
+    EXPECT_TRUE(host.actions.answers.isEmpty());
+    card->setProperty("active", true);
+    host.settle();
+    QTest::keyClick(host.view.get(), Qt::Key_3);
+    host.settle();
+    ASSERT_EQ(host.actions.answers.size(), 1);
+    EXPECT_EQ(host.actions.answers[0].value("Which database?").toString(), QStringLiteral("Redis"));
+}
+
 TEST(SessionViewsQml, QuestionReplyInTerminalAndReleaseOnLeaving)
 {
     SessionViewHost host;
