@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <unordered_map>
@@ -29,8 +30,12 @@ public:
         auto *timer = new QTimer;
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
-        if (QCoreApplication *app = QCoreApplication::instance())
+        // Owned by the application, so work still pending when it goes away
+        // is released with it instead of being leaked.
+        if (QCoreApplication *app = QCoreApplication::instance()) {
             timer->moveToThread(app->thread());
+            timer->setParent(app);
+        }
         m_timers.emplace(token, timer);
         QObject::connect(timer, &QTimer::timeout, timer, [this, token, work = std::move(work)] {
             auto it = m_timers.find(token);
@@ -49,14 +54,17 @@ public:
         auto it = m_timers.find(token);
         if (it == m_timers.end())
             return;
-        it->second->stop();
-        it->second->deleteLater();
+        // Null once the application that owned it is gone.
+        if (QTimer *timer = it->second) {
+            timer->stop();
+            timer->deleteLater();
+        }
         m_timers.erase(it);
     }
 
 private:
     Token m_next = 0;
-    std::unordered_map<Token, QTimer *> m_timers;
+    std::unordered_map<Token, QPointer<QTimer>> m_timers;
 };
 
 } // namespace
