@@ -6,6 +6,7 @@
 #include "island/island_frame_model.h"
 #include "island/island_shape.h"
 #include "island/plan_card_model.h"
+#include "island/session_view_types.h"
 #include "island/shimmering_text.h"
 #include "island/spring_curve.h"
 #include "island/symbol_table.h"
@@ -106,6 +107,7 @@ void registerIslandTypes(QQmlEngine *engine)
         qmlRegisterSingletonType<IslandKit>(uri, 1, 0, "Kit",
                                             [](QQmlEngine *, QJSEngine *) -> QObject * { return new IslandKit; });
         registerMascotTypes();
+        registerSessionViewTypes();
         return true;
     }();
     Q_UNUSED(registered);

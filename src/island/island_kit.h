@@ -9,7 +9,7 @@
 // registerIslandTypes() registers the C++ side under "Pebblo.IslandKit"
 // (IslandFrameModel, PlanCardModel, IslandShape, CardSurface,
 // ShimmeringTextItem, IncomingMailView and the Kit singleton), the mascot's
-// canvases, adds the import path of the "Pebblo.Island" QML module and loads
+// canvases and the session pages' types, adds the import path of the "Pebblo.Island" QML module and loads
 // the island's fonts. Call it once per engine before loading the root.
 
 #include <QColor>

@@ -51,6 +51,8 @@ struct IslandTestState
         state->setTasks({});
         state->setFocusId(std::nullopt);
         state->setMode(IslandMode::hidden);
+        // Linux screens have no notch.
+        state->setHasNotch(false);
     }
 };
 

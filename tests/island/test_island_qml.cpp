@@ -14,6 +14,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QPointer>
 #include <QQuickView>
 #include <QSGRendererInterface>
 #include <QTest>
@@ -55,6 +56,13 @@ QList<QQuickItem *> findAll(QQuickItem *root, const std::function<bool(QQuickIte
     for (QQuickItem *child : root->childItems())
         out += findAll(child, pred);
     return out;
+}
+
+// The page a host of the view switch shows.
+QQuickItem *pageOf(QQuickItem *host)
+{
+    const auto pages = findAll(host, [](QQuickItem *i) { return i->objectName().startsWith("page_"); });
+    return pages.isEmpty() ? nullptr : pages.first()->property("pageItem").value<QQuickItem *>();
 }
 
 // Visible on screen: the item and all its ancestors visible with some opacity.
@@ -384,7 +392,7 @@ TEST_F(IslandQml, ViewSwitchHostsAndHeaderVisibility)
     ASSERT_NE(overview, nullptr);
     EXPECT_EQ(overview->opacity(), 1);
     EXPECT_EQ(overview->height(), 98);
-    EXPECT_NE(findItem(overview, "placeholder_OverviewView"), nullptr);
+    EXPECT_NE(pageOf(overview), nullptr);
     EXPECT_EQ(item("host_question")->opacity(), 0);
     EXPECT_FALSE(item("host_question")->isEnabled());
 
@@ -577,4 +585,23 @@ TEST_F(IslandQml, PlanCardsWithReadings)
     QDir().mkpath(dir);
     EXPECT_TRUE(cardView.grabWindow().save(dir + "/plan_cards.png"));
     delete cards;
+}
+
+TEST_F(IslandQml, HostsKeepTheirPageUntilASoloPage)
+{
+    open(IslandView::overview);
+    QPointer<QQuickItem> page = pageOf(item("host_overview"));
+    ASSERT_FALSE(page.isNull());
+    t.state->setView(IslandView::question);
+    settle();
+    t.state->setView(IslandView::overview);
+    settle();
+    EXPECT_EQ(page.data(), pageOf(item("host_overview")));
+    // A solo page removes every other host; the overview comes back anew.
+    t.state->setView(IslandView::tasks);
+    settle();
+    EXPECT_TRUE(page.isNull());
+    t.state->setView(IslandView::overview);
+    settle();
+    EXPECT_NE(pageOf(item("host_overview")), nullptr);
 }

@@ -3,6 +3,8 @@
 
 #include "island/island_kit.h"
 
+#include "model/agent_task.h"
+
 #include <QDir>
 #include <QImage>
 #include <QQmlComponent>
@@ -205,4 +207,18 @@ TEST_F(KitQml, PlanCardsPicture)
     const QString dir = QStringLiteral(PEBBLO_BINARY_DIR) + "/artifacts/island";
     QDir().mkpath(dir);
     EXPECT_TRUE(grab().save(dir + "/plan_cards_empty.png"));
+}
+
+TEST_F(KitQml, AgentLabelFromATaskValue)
+{
+    QQuickItem *root = load("property var agent\nAgentWho { objectName: 'who'; task: parent.agent; label: 'Claude Code finished' }");
+    ASSERT_NE(root, nullptr);
+    QQuickItem *who = findItem(root, "who");
+    EXPECT_FALSE(findItem(who, "agentDot")->isVisible());
+    root->setProperty("agent", QVariant::fromValue(AgentTask("agent_codex", "Codex", "#10A37F", BotState::finished, 0,
+                                                             {}, AgentSource::agent)));
+    QTest::qWait(10);
+    EXPECT_TRUE(findItem(who, "agentDot")->isVisible());
+    EXPECT_EQ(findItem(who, "agentName")->property("text").toString(), "Codex");
+    EXPECT_EQ(findItem(who, "agentDot")->property("color").value<QColor>(), QColor("#10A37F"));
 }

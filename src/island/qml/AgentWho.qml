@@ -2,12 +2,14 @@ import QtQuick
 import Pebblo.IslandKit
 
 // The header line of a card that speaks for an agent: its colour dot and
-// name, then a grey phrase (looked up as a caption).
+// name, then a grey phrase (looked up as a caption). The agent comes as an
+// AgentTask value (`task`), or as its name and colour.
 Row {
     id: root
-    property bool hasTask: false
-    property string taskName: ""
-    property string taskColor: ""
+    property var task: null
+    property bool hasTask: !!task
+    property string taskName: task ? task.name : ""
+    property string taskColor: task ? task.color : ""
     property string label: ""
     spacing: 7
 

@@ -8,6 +8,8 @@ Item {
     property int view: 0
     property IslandFrameModel frame
     readonly property string page: frame ? frame.pageFor(view) : ""
+    readonly property Item pageItem: loader.item
+    objectName: frame ? "page_" + frame.nameOfView(view) : ""
     implicitHeight: loader.item ? loader.item.implicitHeight : 98
 
     Loader {
