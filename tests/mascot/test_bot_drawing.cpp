@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -373,7 +374,11 @@ TEST(BotDrawing, MissingCostumePictureShowsThePlainBody)
 TEST(BotDrawing, CostumePictureReplacesTheBody)
 {
     // A made-up costume picture: a green square with a transparent border.
-    const QString root = QDir::tempPath() + "/pebblo-costume-test";
+    // A folder of this run's own: a fixed name under /tmp is shared by every
+    // build running the tests at the same time.
+    QTemporaryDir rootDir;
+    ASSERT_TRUE(rootDir.isValid());
+    const QString root = rootDir.path();
     QDir().mkpath(root + "/costumes");
     QImage pic(100, 100, QImage::Format_ARGB32);
     pic.fill(Qt::transparent);
@@ -395,7 +400,6 @@ TEST(BotDrawing, CostumePictureReplacesTheBody)
     EXPECT_LT(mid.red(), 90);
     EXPECT_GT(inkPixels(img, img.rect()), 30); // the costume's eyes
     setNubboCostumeFolder(QString());
-    QDir(root).removeRecursively();
 }
 
 // A particle fades in over the first fifth of its life and out over the rest.
