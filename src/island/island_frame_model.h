@@ -9,6 +9,7 @@
 #include "island/island_frame_rules.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QVariant>
 #include <QStringList>
@@ -221,6 +222,12 @@ public:
     Q_INVOKABLE void appear();
 
 signals:
+    // The move grip, in desktop coordinates: the island window drags the
+    // island by these.
+    void moveGripPressed(QPointF globalPos);
+    void moveGripMoved(QPointF globalPos);
+    void moveGripReleased(QPointF globalPos);
+
     void appStateChanged();
     void changed();
     void geometryChanged();

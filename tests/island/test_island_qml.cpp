@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QQuickView>
 #include <QSGRendererInterface>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -604,4 +605,26 @@ TEST_F(IslandQml, HostsKeepTheirPageUntilASoloPage)
     t.state->setView(IslandView::overview);
     settle();
     EXPECT_NE(pageOf(item("host_overview")), nullptr);
+}
+
+TEST_F(IslandQml, MoveGripReportsTheDrag)
+{
+    open(IslandView::overview);
+    QQuickItem *grip = item("moveGrip");
+    ASSERT_NE(grip, nullptr);
+    QSignalSpy pressed(frame, &IslandFrameModel::moveGripPressed);
+    QSignalSpy moved(frame, &IslandFrameModel::moveGripMoved);
+    QSignalSpy released(frame, &IslandFrameModel::moveGripReleased);
+    const QPoint p = grip->mapToScene(QPointF(11, 11)).toPoint();
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, p);
+    QTest::mouseMove(view.get(), p + QPoint(30, 12));
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, p + QPoint(30, 12));
+    settle();
+    ASSERT_EQ(pressed.count(), 1);
+    ASSERT_GE(moved.count(), 1);
+    ASSERT_EQ(released.count(), 1);
+    const QPointF start = pressed[0][0].toPointF();
+    const QPointF end = released[0][0].toPointF();
+    EXPECT_NEAR(end.x() - start.x(), 30, 1.5);
+    EXPECT_NEAR(end.y() - start.y(), 12, 1.5);
 }

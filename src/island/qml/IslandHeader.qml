@@ -74,6 +74,7 @@ Item {
             }
             IslandMoveGrip {
                 anchors.verticalCenter: parent.verticalCenter
+                frame: root.frame
             }
             CollapseIslandButton {
                 anchors.verticalCenter: parent.verticalCenter

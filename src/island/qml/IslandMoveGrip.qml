@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import Pebblo.IslandKit
 
-// The grip through which the user drags the island elsewhere. The drag
-// itself is the island window's: it watches presses on this grip.
+// The grip through which the user drags the island elsewhere. The grip
+// reports press, move and release in desktop coordinates through the frame
+// model; the island window moves itself by them.
 Item {
     id: root
+    property var frame
     objectName: "moveGrip"
     width: 22
     height: 22
@@ -24,4 +26,12 @@ Item {
         color: Kit.color("#8E939C")
     }
     HoverHandler { id: hover; cursorShape: Qt.SizeAllCursor }
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton
+        function globalAt(mouse) { return root.mapToGlobal(mouse.x, mouse.y) }
+        onPressed: mouse => { if (root.frame) root.frame.moveGripPressed(globalAt(mouse)) }
+        onPositionChanged: mouse => { if (root.frame && pressed) root.frame.moveGripMoved(globalAt(mouse)) }
+        onReleased: mouse => { if (root.frame) root.frame.moveGripReleased(globalAt(mouse)) }
+    }
 }
