@@ -224,9 +224,9 @@ TEST_F(IslandQml, HeaderTabsPresenceSelectionAndSize)
     // A captioned tab is its content plus 16 points wide; an icon tab at least 30.
     QQuickItem *caption = findItem(sessions, "tabCaption");
     ASSERT_NE(caption, nullptr);
-    const double content = caption->x() + caption->width() + caption->parentItem()->x() * 0;
-    EXPECT_DOUBLE_EQ(sessions->width(), caption->parentItem()->width() + 16);
-    EXPECT_GT(content, 0);
+    QQuickItem *content = caption->parentItem(); // symbol, 4 points, caption
+    EXPECT_DOUBLE_EQ(content->width(), content->childItems().first()->width() + 4 + caption->width());
+    EXPECT_DOUBLE_EQ(sessions->width(), content->width() + 16);
     EXPECT_EQ(sessions->height(), 22);
     EXPECT_GE(home->width(), 30);
     EXPECT_EQ(home->height(), 22);
