@@ -31,7 +31,9 @@ IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model
     m_view->create();
     m_hints.applyPanelHints(nativeId());
     m_hints.setInputRegion(nativeId(), {});
-    m_cutToShape = !m_hints.hasCompositor();
+    // Cut to the island's shape with or without a compositing manager, so
+    // the empty canvas never shows even where translucency is not drawn.
+    m_cutToShape = true;
     connect(&m_model, &IslandViewModel::islandRectChanged, this, &IslandPanelWindow::updateMask);
     updateMask();
 }

@@ -12,8 +12,9 @@ class WindowHints;
 // The island's panel as a Qt Quick window: frameless, transparent, above
 // other windows, out of the taskbar, not taking focus until a page with
 // text input is clicked, and letting clicks through outside the island by
-// the window's input region. Without a compositing manager the window is
-// cut to the island's shape so that the empty canvas does not show.
+// the window's input region. The window is also cut to the island's shape
+// (its bounding region follows the animated island), so the empty canvas
+// never shows, composited or not.
 class IslandPanelWindow final : public QObject, public IslandPanel
 {
     Q_OBJECT
