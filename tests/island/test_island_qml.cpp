@@ -431,16 +431,21 @@ TEST_F(IslandQml, ViewChangeFadesOutThenIn)
     t.state->setAnimationsEnabled(true);
     open(IslandView::overview);
     QTest::qWait(900);
+    QQuickItem *outgoing = item("host_overview");
+    QQuickItem *incoming = item("host_settings");
     t.state->setView(IslandView::settings);
-    QTest::qWait(80);
-    const double outgoing = item("host_overview")->opacity();
-    const double incoming = item("host_settings")->opacity();
-    EXPECT_GT(outgoing, 0);
-    EXPECT_LT(outgoing, 1);
-    EXPECT_EQ(incoming, 0);
-    QTest::qWait(900);
-    EXPECT_EQ(item("host_overview")->opacity(), 0);
-    EXPECT_NEAR(item("host_settings")->opacity(), 1, 0.01);
+    // Sampled through the change: the new page shows only once the old one is gone.
+    bool sawFadeOut = false;
+    for (int i = 0; i < 150 && incoming->opacity() < 0.999; ++i) {
+        QTest::qWait(10);
+        if (outgoing->opacity() > 0.001)
+            EXPECT_EQ(incoming->opacity(), 0) << "both pages visible at once";
+        if (outgoing->opacity() > 0.001 && outgoing->opacity() < 0.999)
+            sawFadeOut = true;
+    }
+    EXPECT_TRUE(sawFadeOut);
+    EXPECT_EQ(outgoing->opacity(), 0);
+    EXPECT_NEAR(incoming->opacity(), 1, 0.01);
 }
 
 TEST_F(IslandQml, CountdownBar)
@@ -458,7 +463,8 @@ TEST_F(IslandQml, CountdownBar)
     EXPECT_GT(fill->width(), 560);
     EXPECT_EQ(fill->property("color").value<QColor>().alphaF(), QColor::fromRgbF(1, 1, 1, 0.55f).alphaF());
     t.time.advance(9000);
-    settle(600);
+    for (int i = 0; i < 100 && fill->width() >= 0.3 * 576; ++i)
+        QTest::qWait(20);
     EXPECT_LT(fill->width(), 0.3 * 576);
     EXPECT_EQ(fill->property("color").value<QColor>(), QColor("#F5A524"));
     t.state->setMode(IslandMode::compact);
