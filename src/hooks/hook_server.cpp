@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QObject>
 #include <QStandardPaths>
+#include <QSocketNotifier>
 #include <QThread>
 
 #include <chrono>
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -55,6 +57,62 @@ struct HookServer::Shared
 
     // Lives on the main thread; requests are queued to it.
     std::unique_ptr<QObject> mainContext;
+
+    // Work handed to the main thread. The items travel through this locked
+    // queue rather than inside Qt's posted events, so the hand-over of a
+    // request and its descriptor is ordered by a lock every thread sees.
+    struct MainWork
+    {
+        std::function<void()> run;
+        int heldFd = -1; // closed when the work is dropped without running
+    };
+    std::mutex mainLock; // guards mainQueue
+    std::deque<MainWork> mainQueue;
+
+    // Wakes the main thread: the other threads only write to this counter
+    // and never call into the event loop themselves.
+    int wakeFd = -1;
+
+    ~Shared()
+    {
+        for (const MainWork &work : mainQueue)
+            if (work.heldFd >= 0)
+                ::close(work.heldFd);
+        if (wakeFd >= 0)
+            ::close(wakeFd);
+    }
+
+    // Queues work for the main thread; runs in arrival order.
+    void postToMain(std::function<void()> run, int heldFd = -1)
+    {
+        {
+            std::lock_guard<std::mutex> guard(mainLock);
+            mainQueue.push_back(MainWork{std::move(run), heldFd});
+        }
+        const std::uint64_t one = 1;
+        while (::write(wakeFd, &one, sizeof(one)) < 0 && errno == EINTR) {
+        }
+    }
+
+    // Main thread: runs what is queued.
+    void runQueued()
+    {
+        std::uint64_t count;
+        while (::read(wakeFd, &count, sizeof(count)) < 0 && errno == EINTR) {
+        }
+        for (;;) {
+            MainWork work;
+            {
+                std::lock_guard<std::mutex> guard(mainLock);
+                if (mainQueue.empty())
+                    return;
+                work = std::move(mainQueue.front());
+                mainQueue.pop_front();
+            }
+            if (work.run)
+                work.run();
+        }
+    }
 };
 
 namespace {
@@ -83,6 +141,13 @@ HookServer::HookServer(Config config)
     , m_shared(std::make_shared<Shared>())
 {
     m_shared->mainContext = std::make_unique<QObject>();
+    m_shared->wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    auto *wake = new QSocketNotifier(m_shared->wakeFd, QSocketNotifier::Read, m_shared->mainContext.get());
+    std::weak_ptr<Shared> weak = m_shared;
+    QObject::connect(wake, &QSocketNotifier::activated, m_shared->mainContext.get(), [weak] {
+        if (auto shared = weak.lock())
+            shared->runQueued();
+    });
     if (QCoreApplication *app = QCoreApplication::instance())
         m_shared->mainContext->moveToThread(app->thread());
 }
@@ -323,11 +388,9 @@ void HookServer::handleClient(int fd)
         break;
     case HookRequest::Kind::StatusLine:
     case HookRequest::Kind::Event:
-        QMetaObject::invokeMethod(m_shared->mainContext.get(),
-                                  [this, request = std::move(request)]() mutable {
-                                      dispatchOnMain(std::move(request), -1, nullptr);
-                                  },
-                                  Qt::QueuedConnection);
+        m_shared->postToMain([this, request = std::move(request)]() mutable {
+            dispatchOnMain(std::move(request), -1, nullptr);
+        });
         // Acknowledges receipt only: the handler has not run yet.
         HookSocket::sendLine(fd, kHookOkReply);
         break;
@@ -339,20 +402,20 @@ void HookServer::handleClient(int fd)
             break;
         }
         held = true;
-        QMetaObject::invokeMethod(m_shared->mainContext.get(),
-                                  [this, request = std::move(request), fd, parsed = std::move(*parsed)]() mutable {
-                                      dispatchOnMain(std::move(request), fd, &parsed);
-                                  },
-                                  Qt::QueuedConnection);
+        m_shared->postToMain(
+            [this, request = std::move(request), fd, parsed = std::move(*parsed)]() mutable {
+                dispatchOnMain(std::move(request), fd, &parsed);
+            },
+            fd);
         break;
     }
     case HookRequest::Kind::PermissionRequest:
         held = true;
-        QMetaObject::invokeMethod(m_shared->mainContext.get(),
-                                  [this, request = std::move(request), fd]() mutable {
-                                      dispatchOnMain(std::move(request), fd, nullptr);
-                                  },
-                                  Qt::QueuedConnection);
+        m_shared->postToMain(
+            [this, request = std::move(request), fd]() mutable {
+                dispatchOnMain(std::move(request), fd, nullptr);
+            },
+            fd);
         break;
     }
     if (!held)
@@ -485,9 +548,7 @@ void HookServer::answerAndRelease(std::unique_ptr<FdWatcher> watcher, const QByt
         std::thread([shared, fd, rest = bytes.mid(sent), held]() mutable {
             HookSocket::sendAll(fd, rest);
             // The descriptor is closed on the main thread, after the write.
-            QMetaObject::invokeMethod(shared->mainContext.get(),
-                                      [held = std::move(held)] { held->reset(); },
-                                      Qt::QueuedConnection);
+            shared->postToMain([held = std::move(held)] { held->reset(); });
             std::lock_guard<std::mutex> guard(shared->connectionLock);
             --shared->writers;
             shared->idle.notify_all();
