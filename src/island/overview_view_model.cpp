@@ -87,6 +87,8 @@ bool OverviewViewModel::showsCornerButton() const
 
 void OverviewViewModel::refresh()
 {
+    if (!m_state->showingPlanDetail())
+        m_planAnimated = true; // the next opening comes from the header pill
     m_agent = m_state->focusTask();
     m_ticker->setTask(m_agent);
     std::optional<FileDiff> shown;
@@ -102,18 +104,25 @@ void OverviewViewModel::refresh()
             }
         }
     }
-    m_diffCard->setDiff(shown);
+    // The card keeps its last diff while it fades out.
+    m_showsDiff = shown.has_value();
+    if (shown)
+        m_diffCard->setDiff(shown);
     emit changed();
 }
 
 void OverviewViewModel::diffTap(int diffId)
 {
+    m_diffAnimated = true;
+    emit changed(); // the fade is chosen before the card changes
     m_activeDiffId = diffId;
     refresh();
 }
 
 void OverviewViewModel::dismissDiff()
 {
+    m_diffAnimated = false;
+    emit changed();
     m_activeDiffId.reset();
     refresh();
 }
@@ -125,6 +134,8 @@ void OverviewViewModel::openTarget()
 
 void OverviewViewModel::toggleDiff()
 {
+    m_diffAnimated = true;
+    emit changed();
     if (m_activeDiffId) {
         m_activeDiffId.reset();
     } else {
@@ -141,7 +152,10 @@ void OverviewViewModel::toggleDiff()
 void OverviewViewModel::focusChanged()
 {
     m_showingN8nDetail = false;
+    m_diffAnimated = false;
     m_activeDiffId.reset();
+    m_planAnimated = true;
+    emit changed();
     m_state->setShowingPlanDetail(false);
     refresh();
     if (m_state->focusId() == kGithub)
@@ -151,6 +165,8 @@ void OverviewViewModel::focusChanged()
 void OverviewViewModel::viewChanged()
 {
     if (m_state->view() != IslandView::overview) {
+        m_planAnimated = m_diffAnimated = false;
+        emit changed();
         m_state->setShowingPlanDetail(false);
         m_activeDiffId.reset();
         refresh();
@@ -160,6 +176,8 @@ void OverviewViewModel::viewChanged()
 void OverviewViewModel::modeChanged()
 {
     if (m_state->mode() != IslandMode::expanded) {
+        m_planAnimated = m_diffAnimated = false;
+        emit changed();
         m_state->setShowingPlanDetail(false);
         m_activeDiffId.reset();
         refresh();

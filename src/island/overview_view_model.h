@@ -31,6 +31,9 @@ class OverviewViewModel : public QObject
     Q_PROPERTY(bool showsPlanDetail READ showsPlanDetail NOTIFY changed)
     Q_PROPERTY(bool planDetailIsCodex READ planDetailIsCodex NOTIFY changed)
     Q_PROPERTY(bool showsCornerButton READ showsCornerButton NOTIFY changed)
+    // Whether the last change of the diff card or the plan detail fades.
+    Q_PROPERTY(bool diffAnimated READ diffAnimated NOTIFY changed)
+    Q_PROPERTY(bool planAnimated READ planAnimated NOTIFY changed)
     Q_PROPERTY(TickerViewModel *ticker READ ticker CONSTANT)
     Q_PROPERTY(DiffCardViewModel *diffCard READ diffCard CONSTANT)
 
@@ -54,10 +57,12 @@ public:
     bool showingN8nDetail() const { return m_showingN8nDetail; }
     void setShowingN8nDetail(bool on);
     int activeDiffId() const { return m_activeDiffId ? int(*m_activeDiffId) : -1; }
-    bool showsDiffCard() const { return m_diffCard->hasDiff(); }
+    bool showsDiffCard() const { return m_showsDiff; }
     bool showsPlanDetail() const;
     bool planDetailIsCodex() const;
     bool showsCornerButton() const;
+    bool diffAnimated() const { return m_diffAnimated; }
+    bool planAnimated() const { return m_planAnimated; }
     TickerViewModel *ticker() const { return m_ticker; }
     DiffCardViewModel *diffCard() const { return m_diffCard; }
 
@@ -88,4 +93,7 @@ private:
     TickerViewModel *m_ticker;
     DiffCardViewModel *m_diffCard;
     std::uint64_t m_toggleToken = 0;
+    bool m_diffAnimated = false;
+    bool m_showsDiff = false;
+    bool m_planAnimated = true; // the header pill opens it with a fade
 };

@@ -91,22 +91,36 @@ Item {
             }
 
             Item {
+                id: planLayer
+                objectName: "planLayer"
                 anchors.fill: parent
-                visible: vm.showsPlanDetail
+                opacity: vm.showsPlanDetail ? 1 : 0
+                visible: opacity > 0
+                Behavior on opacity {
+                    enabled: vm.planAnimated
+                    NumberAnimation { duration: 160; easing.type: Easing.InQuad }
+                }
                 CardBackground { anchors.fill: parent }
                 Loader {
                     anchors.fill: parent
-                    active: vm.showsPlanDetail && root.appState !== null
+                    active: planLayer.visible && root.appState !== null
                     sourceComponent: vm.planDetailIsCodex ? codexPlan : claudePlan
                 }
             }
             Item {
+                id: diffLayer
+                objectName: "diffLayer"
                 anchors.fill: parent
-                visible: vm.showsDiffCard
+                opacity: vm.showsDiffCard ? 1 : 0
+                visible: opacity > 0
+                Behavior on opacity {
+                    enabled: vm.diffAnimated
+                    NumberAnimation { duration: 160; easing.type: Easing.InQuad }
+                }
                 CardBackground { anchors.fill: parent }
                 Loader {
                     anchors.fill: parent
-                    active: vm.showsDiffCard
+                    active: diffLayer.visible
                     sourceComponent: diffCardComponent
                 }
             }
