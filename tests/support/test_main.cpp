@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #ifdef PEBBLO_TEST_GUI
-#include <QGuiApplication>
+#include <QApplication>
 #else
 #include <QCoreApplication>
 #endif
@@ -27,7 +27,7 @@ int main(int argc, char **argv)
     if (!getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 #ifdef PEBBLO_TEST_GUI
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
 #else
     QCoreApplication app(argc, argv);
 #endif
