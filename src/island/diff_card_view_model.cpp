@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -22,8 +23,13 @@ bool EditorOpening::executableFile(const QString &path)
 bool EditorOpening::safeDocument(const QString &path)
 {
     const QFileInfo info(path);
-    return info.exists() && info.isFile() && !info.isExecutable()
-        && !path.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive);
+    if (!info.exists() || !info.isFile() || info.isExecutable()
+        || path.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive))
+        return false;
+    // Only text goes to its default application: an archive or a program
+    // file (a .jar, an AppImage) could have a handler that runs it.
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(info);
+    return mime.inherits(QStringLiteral("text/plain")) && mime.name() != QLatin1String("application/x-desktop");
 }
 
 EditorOpening EditorOpening::plan(const FileDiff &diff, const QStringList &candidates,

@@ -25,8 +25,8 @@ struct EditorOpening
     // The launcher candidates in order of preference, under a home folder.
     static QStringList candidates(const QString &home);
     // `isLauncher` tells whether a candidate is an executable regular file;
-    // `isSafeDocument` whether a path is an existing regular file that does
-    // not run when opened (not executable, not a desktop entry).
+    // `isSafeDocument` whether a path is an existing regular text file that
+    // does not run when opened (not executable, not a desktop entry).
     static EditorOpening plan(const FileDiff &diff, const QStringList &candidates,
                               const std::function<bool(const QString &)> &isLauncher,
                               const std::function<bool(const QString &)> &isSafeDocument);

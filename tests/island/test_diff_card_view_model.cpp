@@ -57,13 +57,22 @@ TEST(EditorOpening, FileChecksOnDisk)
     const QString doc = dir.filePath("notes.txt");
     const QString script = dir.filePath("run.sh");
     const QString entry = dir.filePath("app.desktop");
-    for (const QString &p : {doc, script, entry}) {
+    const QString source = dir.filePath("main.cpp");
+    for (const QString &p : {doc, script, entry, source}) {
         QFile f(p);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("x");
     }
+    const QString archive = dir.filePath("tool.jar");
+    {
+        QFile f(archive);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("PK\x03\x04", 4) + QByteArray(60, '\0'));
+    }
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(EditorOpening::safeDocument(doc));
+    EXPECT_TRUE(EditorOpening::safeDocument(source));
+    EXPECT_FALSE(EditorOpening::safeDocument(archive));
     EXPECT_FALSE(EditorOpening::safeDocument(script));
     EXPECT_FALSE(EditorOpening::safeDocument(entry));
     EXPECT_FALSE(EditorOpening::safeDocument(dir.path()));
