@@ -216,11 +216,13 @@ void HookServer::stop()
 {
     if (!m_started.load() || m_shared->stopping.exchange(true))
         return;
-    const int fd = m_shared->serverFD.load();
-    if (fd >= 0)
-        ::shutdown(fd, SHUT_RDWR); // wakes the blocked accept
+    if (const int listening = m_shared->serverFD.load(); listening >= 0)
+        ::shutdown(listening, SHUT_RDWR); // wakes the blocked accept
     if (m_serverThread.joinable())
         m_serverThread.join();
+    // The thread may have stored the descriptor after the look above; it
+    // then saw the stop and left without accepting.
+    const int fd = m_shared->serverFD.load();
     if (fd >= 0) {
         ::close(fd);
         m_shared->serverFD.store(-1);
@@ -271,6 +273,8 @@ void HookServer::serverThread()
     int failedAccepts = 0;
     QString lastAcceptError;
     for (;;) {
+        if (m_shared->stopping.load())
+            break;
         const int fd = ::accept4(bound.fd, nullptr, nullptr, SOCK_CLOEXEC);
         if (m_shared->stopping.load()) {
             closeFd(fd);

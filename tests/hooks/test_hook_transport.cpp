@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -436,6 +439,29 @@ TEST_F(TransportTest, AcceptSurvivesRunningOutOfDescriptors)
     EXPECT_EQ(later.readUntilClosed(), kOk);
     // Logging itself needs a descriptor, so the line is written on recovery.
     EXPECT_TRUE(appLogText().contains("HookServer: accept failed (Too many open files)"));
+}
+
+TEST_F(TransportTest, StopRightAfterStartEndsTheServer)
+{
+    // A stop that comes before the thread listens must still end it.
+    std::atomic<bool> done{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 2000 && !done.load(); ++i)
+            ::usleep(10000);
+        if (!done.load()) {
+            std::fprintf(stderr, "stop() did not return\n");
+            std::abort();
+        }
+    });
+    for (int i = 0; i < 20; ++i) {
+        HookServer s(config());
+        s.start();
+        s.stop();
+        EXPECT_FALSE(s.isListening());
+        EXPECT_FALSE(QFileInfo::exists(s.socketPath())) << i;
+    }
+    done.store(true);
+    watchdog.join();
 }
 
 TEST_F(TransportTest, StopUnlinksTheSocketAndEndsTheThreads)
