@@ -65,9 +65,15 @@ struct HookServer::Shared
     {
         std::function<void()> run;
         int heldFd = -1; // closed when the work is dropped without running
+        qint64 cost = 0; // what a request keeps in memory until it runs
     };
-    std::mutex mainLock; // guards mainQueue
+    std::mutex mainLock; // guards mainQueue, queuedCost, queuedHeld
     std::deque<MainWork> mainQueue;
+    // Requests waiting for the main thread, bounded so that a busy or
+    // stalled main thread cannot make memory or descriptors grow.
+    qint64 queuedCost = 0;
+    int queuedHeld = 0;
+    std::condition_variable roomOnMain;
 
     // Wakes the main thread: the other threads only write to this counter
     // and never call into the event loop themselves.
@@ -82,16 +88,48 @@ struct HookServer::Shared
             ::close(wakeFd);
     }
 
-    // Queues work for the main thread; runs in arrival order.
-    void postToMain(std::function<void()> run, int heldFd = -1)
+    void wakeMain()
     {
-        {
-            std::lock_guard<std::mutex> guard(mainLock);
-            mainQueue.push_back(MainWork{std::move(run), heldFd});
-        }
         const std::uint64_t one = 1;
         while (::write(wakeFd, &one, sizeof(one)) < 0 && errno == EINTR) {
         }
+    }
+
+    // Queues work for the main thread; runs in arrival order.
+    void postToMain(std::function<void()> run)
+    {
+        {
+            std::lock_guard<std::mutex> guard(mainLock);
+            mainQueue.push_back(MainWork{std::move(run), -1, 0});
+        }
+        wakeMain();
+    }
+
+    enum class Admission { Queued, TooManyHeld, Stopping };
+
+    // Queues a request for the main thread. Waits while the queue holds
+    // more than maxQueuedBytes (the connection keeps its reader slot, so
+    // new connections are turned away meanwhile); a held request finding
+    // maxQueuedHeldRequests already waiting is not queued.
+    Admission postRequest(std::function<void()> run, qint64 lineSize, int heldFd)
+    {
+        const qint64 cost = lineSize + HookServer::queuedRequestOverhead;
+        {
+            std::unique_lock<std::mutex> lock(mainLock);
+            roomOnMain.wait(lock, [&] {
+                return stopping.load() || queuedCost == 0 || queuedCost + cost <= HookServer::maxQueuedBytes;
+            });
+            if (stopping.load())
+                return Admission::Stopping;
+            if (heldFd >= 0 && queuedHeld >= HookServer::maxQueuedHeldRequests)
+                return Admission::TooManyHeld;
+            mainQueue.push_back(MainWork{std::move(run), heldFd, cost});
+            queuedCost += cost;
+            if (heldFd >= 0)
+                ++queuedHeld;
+        }
+        wakeMain();
+        return Admission::Queued;
     }
 
     // Main thread: runs what is queued.
@@ -108,7 +146,11 @@ struct HookServer::Shared
                     return;
                 work = std::move(mainQueue.front());
                 mainQueue.pop_front();
+                queuedCost -= work.cost;
+                if (work.heldFd >= 0)
+                    --queuedHeld;
             }
+            roomOnMain.notify_all();
             if (work.run)
                 work.run();
         }
@@ -216,6 +258,11 @@ void HookServer::stop()
 {
     if (!m_started.load() || m_shared->stopping.exchange(true))
         return;
+    {
+        // Wakes connection threads waiting for room on the main thread.
+        std::lock_guard<std::mutex> guard(m_shared->mainLock);
+    }
+    m_shared->roomOnMain.notify_all();
     if (const int listening = m_shared->serverFD.load(); listening >= 0)
         ::shutdown(listening, SHUT_RDWR); // wakes the blocked accept
     if (m_serverThread.joinable())
@@ -384,6 +431,7 @@ void HookServer::handleClient(int fd)
             break;
     }
 
+    const qint64 lineSize = reader.line().size();
     HookRequest request = HookRequest::classify(reader.line());
     bool held = false;
     switch (request.kind) {
@@ -391,13 +439,15 @@ void HookServer::handleClient(int fd)
         HookSocket::sendLine(fd, kHookOkReply);
         break;
     case HookRequest::Kind::StatusLine:
-    case HookRequest::Kind::Event:
-        m_shared->postToMain([this, request = std::move(request)]() mutable {
-            dispatchOnMain(std::move(request), -1, nullptr);
-        });
+    case HookRequest::Kind::Event: {
+        const auto admitted = m_shared->postRequest(
+            [this, request = std::move(request)]() mutable { dispatchOnMain(std::move(request), -1, nullptr); },
+            lineSize, -1);
         // Acknowledges receipt only: the handler has not run yet.
-        HookSocket::sendLine(fd, kHookOkReply);
+        if (admitted == Shared::Admission::Queued)
+            HookSocket::sendLine(fd, kHookOkReply);
         break;
+    }
     case HookRequest::Kind::Question: {
         const QJsonValue input = request.payload.value(QLatin1String("tool_input"));
         auto parsed = AskQuestion::parse(input.isObject() ? input.toObject() : QJsonObject());
@@ -405,22 +455,26 @@ void HookServer::handleClient(int fd)
             HookSocket::sendLine(fd, kHookAskReply);
             break;
         }
-        held = true;
-        m_shared->postToMain(
+        const auto admitted = m_shared->postRequest(
             [this, request = std::move(request), fd, parsed = std::move(*parsed)]() mutable {
                 dispatchOnMain(std::move(request), fd, &parsed);
             },
-            fd);
+            lineSize, fd);
+        held = admitted == Shared::Admission::Queued;
+        // Too many waiting already: the agent asks in its own terminal.
+        if (admitted == Shared::Admission::TooManyHeld)
+            HookSocket::sendLine(fd, kHookAskReply);
         break;
     }
-    case HookRequest::Kind::PermissionRequest:
-        held = true;
-        m_shared->postToMain(
-            [this, request = std::move(request), fd]() mutable {
-                dispatchOnMain(std::move(request), fd, nullptr);
-            },
-            fd);
+    case HookRequest::Kind::PermissionRequest: {
+        const auto admitted = m_shared->postRequest(
+            [this, request = std::move(request), fd]() mutable { dispatchOnMain(std::move(request), fd, nullptr); },
+            lineSize, fd);
+        held = admitted == Shared::Admission::Queued;
+        if (admitted == Shared::Admission::TooManyHeld)
+            HookSocket::sendLine(fd, kHookAskReply);
         break;
+    }
     }
     if (!held)
         ::close(fd);

@@ -78,6 +78,11 @@ public:
     static constexpr qint64 maxPayload = 1048576;
     static constexpr int receiveTimeoutSeconds = 5;
     static constexpr int maxConnections = 32;
+    // Requests read but not yet applied on the main thread: their bytes
+    // (each counted with an overhead) and the held ones among them.
+    static constexpr qint64 maxQueuedBytes = 16 * 1024 * 1024;
+    static constexpr qint64 queuedRequestOverhead = 4096;
+    static constexpr int maxQueuedHeldRequests = 64;
 
     static HookServer &shared();
     explicit HookServer(Config config = Config());

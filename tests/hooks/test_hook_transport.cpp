@@ -441,6 +441,116 @@ TEST_F(TransportTest, AcceptSurvivesRunningOutOfDescriptors)
     EXPECT_TRUE(appLogText().contains("HookServer: accept failed (Too many open files)"));
 }
 
+// Reads what the server sends until it closes, without running the main
+// thread's event loop; nullopt when still open after ms.
+std::optional<QByteArray> readWithoutMainLoop(int fd, int ms)
+{
+    QByteArray got;
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        const int left = ms - static_cast<int>(timer.elapsed());
+        if (left <= 0)
+            return std::nullopt;
+        pollfd pfd{fd, POLLIN, 0};
+        if (::poll(&pfd, 1, left) <= 0)
+            continue;
+        char buf[4096];
+        const ssize_t n = ::recv(fd, buf, sizeof(buf), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return got;
+        got.append(buf, n);
+    }
+}
+
+// Waits until pred() has held for 20 ms in a row.
+bool waitWithoutMainLoop(const std::function<bool()> &pred, int ms = 3000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QElapsedTimer held;
+    bool holding = false;
+    while (timer.elapsed() < ms) {
+        if (!pred()) {
+            holding = false;
+        } else if (!holding) {
+            holding = true;
+            held.start();
+        } else if (held.elapsed() >= 20) {
+            return true;
+        }
+        ::usleep(1000);
+    }
+    return false;
+}
+
+TEST_F(TransportTest, HeldRequestsBeyondTheQueueBoundAreAskedAtOnce)
+{
+    startServer();
+    // The main thread is busy (the test does not run its loop): held
+    // requests pile up only to the bound, later ones go back to the agent.
+    const int extra = 10;
+    std::vector<std::unique_ptr<HookClient>> clients;
+    // In batches well under the reader limit, so none is turned away.
+    for (int i = 0; i < HookServer::maxQueuedHeldRequests + extra; ++i) {
+        clients.push_back(std::make_unique<HookClient>(sock()));
+        ASSERT_TRUE(clients.back()->connected());
+        clients.back()->write("{\"hook_event_name\":\"PermissionRequest\"}\n");
+        if (i % 8 == 7)
+            ASSERT_TRUE(waitWithoutMainLoop([&] { return server->connectionCount() == 0; }));
+    }
+    // Readers run side by side, so which ones were queued first is open.
+    int asked = 0, waiting = 0;
+    for (auto &client : clients) {
+        const auto reply = readWithoutMainLoop(client->fd(), asked + waiting == 0 ? 500 : 20);
+        if (!reply)
+            ++waiting;
+        else if (*reply == "{\"permissionDecision\":\"ask\"}\n")
+            ++asked;
+    }
+    EXPECT_EQ(waiting, HookServer::maxQueuedHeldRequests);
+    EXPECT_EQ(asked, extra);
+    EXPECT_TRUE(seen.empty());
+    // Once the main thread runs, the queued ones are handed over.
+    ASSERT_TRUE(pumpUntil([&] { return seen.size() == std::size_t(HookServer::maxQueuedHeldRequests); }));
+    pumpFor(30);
+    EXPECT_EQ(seen.size(), std::size_t(HookServer::maxQueuedHeldRequests));
+    for (const Seen &s : seen)
+        EXPECT_GE(s.fd, 0);
+}
+
+TEST_F(TransportTest, EventsWaitWhileTheMainThreadIsBehind)
+{
+    startServer();
+    const QByteArray line = "{\"hook_event_name\":\"Notification\",\"message\":\"" + QByteArray(1000000, 'm') + "\"}\n";
+    // The reader counts the line without its newline.
+    const qint64 cost = (line.size() - 1) + HookServer::queuedRequestOverhead;
+    const int fit = int(HookServer::maxQueuedBytes / cost);
+    ASSERT_GE(fit, 2);
+    auto send = [&](HookClient &client) {
+        std::thread writer([&] { client.write(line); });
+        writer.join();
+    };
+    for (int i = 0; i < fit; ++i) {
+        HookClient client(sock());
+        send(client);
+        EXPECT_EQ(readWithoutMainLoop(client.fd(), 5000), kOk) << i;
+    }
+    // The queue is full: this one is read but waits, unanswered.
+    HookClient waiting(sock());
+    send(waiting);
+    EXPECT_EQ(readWithoutMainLoop(waiting.fd(), 500), std::nullopt);
+    EXPECT_EQ(server->connectionCount(), 1); // still holds its reader slot
+    EXPECT_TRUE(seen.empty());
+    // The main thread catches up; nothing was lost.
+    EXPECT_EQ(waiting.readUntilClosed(5000), kOk);
+    ASSERT_TRUE(pumpUntil([&] { return seen.size() == std::size_t(fit + 1); }, 10000));
+    for (const Seen &s : seen)
+        EXPECT_EQ(s.payload.value("message").toString().size(), 1000000);
+}
+
 TEST_F(TransportTest, StopRightAfterStartEndsTheServer)
 {
     // A stop that comes before the thread listens must still end it.
