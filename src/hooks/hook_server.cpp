@@ -165,6 +165,16 @@ void closeFd(int fd)
         ::close(fd);
 }
 
+// A relay that stopped reading must not keep a reply writer (and the
+// server's stop) waiting for ever.
+void limitSendTime(int fd, int ms)
+{
+    timeval tv;
+    tv.tv_sec = ms / 1000;
+    tv.tv_usec = (ms % 1000) * 1000;
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof(tv));
+}
+
 } // namespace
 
 HookServer &HookServer::shared()
@@ -413,9 +423,14 @@ void HookServer::connectionThread(int fd)
     m_shared->poolDone.notify_all();
 }
 
+int HookServer::replyTimeoutMs() const
+{
+    return m_config.receiveTimeoutMs > 0 ? m_config.receiveTimeoutMs : receiveTimeoutSeconds * 1000;
+}
+
 void HookServer::handleClient(int fd)
 {
-    const int ms = m_config.receiveTimeoutMs > 0 ? m_config.receiveTimeoutMs : receiveTimeoutSeconds * 1000;
+    const int ms = replyTimeoutMs();
     timeval tv;
     tv.tv_sec = ms / 1000;
     tv.tv_usec = (ms % 1000) * 1000;
@@ -568,7 +583,8 @@ void HookServer::answerAndClose(int fd, const QByteArray &line)
         ++shared->writers;
     }
     try {
-        std::thread([shared, fd, rest = bytes.mid(sent)] {
+        std::thread([shared, fd, rest = bytes.mid(sent), ms = replyTimeoutMs()] {
+            limitSendTime(fd, ms);
             HookSocket::sendAll(fd, rest);
             ::close(fd);
             std::lock_guard<std::mutex> guard(shared->connectionLock);
@@ -603,7 +619,8 @@ void HookServer::answerAndRelease(std::unique_ptr<FdWatcher> watcher, const QByt
     }
     auto held = std::make_shared<std::unique_ptr<FdWatcher>>(std::move(watcher));
     try {
-        std::thread([shared, fd, rest = bytes.mid(sent), held]() mutable {
+        std::thread([shared, fd, rest = bytes.mid(sent), held, ms = replyTimeoutMs()]() mutable {
+            limitSendTime(fd, ms);
             HookSocket::sendAll(fd, rest);
             // The descriptor is closed on the main thread, after the write.
             shared->postToMain([held = std::move(held)] { held->reset(); });

@@ -160,6 +160,9 @@ private:
     void serverThread();
     void connectionThread(int fd);
     void handleClient(int fd);
+    // The receive time-out of a connection; also the most a background
+    // reply writer waits for a relay to take its line.
+    int replyTimeoutMs() const;
     void dispatchOnMain(HookRequest request, int fd, const AskQuestion *question);
 
     AppState &state() const;

@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QJsonArray>
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
 namespace {
 
 const QByteArray kAsk = "{\"permissionDecision\":\"ask\"}\n";
@@ -423,6 +428,34 @@ TEST_F(HeldRequests, QuestionAskReleaseTimeoutAndReplacement)
     ASSERT_TRUE(pumpUntil([&] { return !server->hasRealPendingQuestion(); }));
     EXPECT_FALSE(state->pendingQuestion());
     EXPECT_EQ(task("agent_codex")->state, BotState::working);
+}
+
+TEST_F(HeldRequests, ReplyToARelayThatStopsReadingDoesNotBlockTheStop)
+{
+    startServer(300); // the connection time-out, also the reply writer's limit
+    auto client = holdQuestion(questionRequest("big"));
+    // An answer far larger than the socket buffer; the relay never reads.
+    server->sendQuestionAnswers(QJsonObject{{"Which color should the pebble be?", QString(4 * 1024 * 1024, 'r')}});
+    std::atomic<bool> done{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 1000 && !done.load(); ++i)
+            ::usleep(10000);
+        if (!done.load()) {
+            std::fprintf(stderr, "stop() waited for the reply writer\n");
+            std::abort();
+        }
+    });
+    QElapsedTimer timer;
+    timer.start();
+    server.reset();
+    done.store(true);
+    watchdog.join();
+    EXPECT_LT(timer.elapsed(), 3000);
+    // The relay gets the start of the line, then the end of the connection.
+    const auto got = client->readUntilClosed(5000);
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->startsWith("{\"answers\""));
+    EXPECT_LT(got->size(), 4 * 1024 * 1024);
 }
 
 TEST_F(HeldRequests, QuestionsThatCannotBeShownAreAskedAtOnce)
