@@ -431,14 +431,28 @@ int HookServer::replyTimeoutMs() const
 void HookServer::handleClient(int fd)
 {
     const int ms = replyTimeoutMs();
-    timeval tv;
-    tv.tv_sec = ms / 1000;
-    tv.tv_usec = (ms % 1000) * 1000;
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
+    auto setReceiveTimeout = [fd](qint64 limitMs) {
+        timeval tv;
+        tv.tv_sec = static_cast<time_t>(limitMs / 1000);
+        tv.tv_usec = static_cast<suseconds_t>((limitMs % 1000) * 1000);
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
+    };
+    setReceiveTimeout(ms);
 
+    // The time-out also bounds the whole request: a peer that trickles a
+    // byte now and then would otherwise keep its reader slot for hours.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     HookLineReader reader(maxPayload);
     char buffer[HookLineReader::chunkSize];
-    for (;;) {
+    for (bool first = true;; first = false) {
+        if (!first) {
+            const qint64 left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    deadline - std::chrono::steady_clock::now())
+                                    .count();
+            if (left <= 0)
+                break;
+            setReceiveTimeout(left);
+        }
         const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
         if (n < 0 && errno == EINTR)
             continue;

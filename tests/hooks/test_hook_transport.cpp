@@ -115,6 +115,34 @@ TEST_F(TransportTest, SilentClientGetsOkAfterTheReceiveTimeout)
     EXPECT_TRUE(seen.empty());
 }
 
+TEST_F(TransportTest, TricklingClientIsServedWhenTheTimeOutEnds)
+{
+    startServer(300);
+    HookClient client(sock());
+    // One byte every 50 ms: each receive is well within the time-out, the
+    // request as a whole is not.
+    std::atomic<bool> stopWriting{false};
+    std::thread writer([&] {
+        const QByteArray line = "{\"hook_event_name\":\"Stop\",\"message\":\"" + QByteArray(200, 'x');
+        for (int i = 0; i < line.size() && !stopWriting.load(); ++i) {
+            if (::send(client.fd(), line.constData() + i, 1, MSG_NOSIGNAL) <= 0)
+                break;
+            ::usleep(50000);
+        }
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const auto reply = client.readUntilClosed(5000);
+    const qint64 took = timer.elapsed();
+    stopWriting.store(true);
+    writer.join();
+    EXPECT_EQ(reply, kOk);
+    EXPECT_GE(took, 250);
+    EXPECT_LT(took, 2000);
+    pumpFor(30);
+    EXPECT_TRUE(seen.empty()); // the cut line does not parse
+}
+
 TEST_F(TransportTest, NonObjectsAndGarbageAreAcknowledgedAndDropped)
 {
     startServer();
