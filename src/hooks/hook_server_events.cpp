@@ -48,7 +48,9 @@ QString sessionOf(const QJsonObject &payload)
 
 QString projectNameOf(const QString &cwd)
 {
-    QString name = lastPathComponent(cwd);
+    // A folder name has at most 255 bytes: a longer one is not a real
+    // folder, and the pill label stays short.
+    QString name = hookTextPrefix(lastPathComponent(cwd), 255);
     if (name.isEmpty())
         name = QStringLiteral("Session");
     return HookServer::aliasProjectName(name);

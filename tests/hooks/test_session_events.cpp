@@ -217,6 +217,10 @@ TEST_F(SessionEvents, HugeOutsideTextIsBoundedInSteps)
     ASSERT_EQ(claude->steps.size(), 2);
     EXPECT_EQ(claude->steps[0], QString(2000, 'x'));
     EXPECT_EQ(claude->steps[1], QString(2000, 'x'));
+    // The project name is the folder's name, and no folder name is longer
+    // than 255 bytes.
+    event("SessionStart", vscode({{"cwd", "/w/" + huge}}));
+    EXPECT_EQ(task("integration_claude")->name, QString(255, 'x'));
 }
 
 TEST_F(SessionEvents, NotificationsByTheirText)
