@@ -1,17 +1,21 @@
 #include "app/island_panel_window.h"
 
+#include "app/island_notifications.h"
 #include "app/island_view_model.h"
 #include "platform/window_hints.h"
 
 #include <QMouseEvent>
 #include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QRegion>
 #include <QSurfaceFormat>
 
 #include <cmath>
 
-IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model, WindowHints &hints, QObject *parent)
+IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model, WindowHints &hints,
+                                     Content content, QObject *parent)
     : QObject(parent), m_model(model), m_hints(hints)
 {
     m_view = new QQuickView;
@@ -24,9 +28,19 @@ IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model
     m_view->setColor(Qt::transparent);
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->rootContext()->setContextProperty(QStringLiteral("island"), &m_model);
-    m_view->setSource(QUrl(QStringLiteral("qrc:/Pebblo/App/IslandRootView.qml")));
+    if (content.prepare)
+        content.prepare(*m_view->engine());
+    m_view->setSource(content.source.isEmpty() ? QUrl(QStringLiteral("qrc:/Pebblo/App/IslandRootView.qml"))
+                                               : content.source);
     m_view->setGeometry(frame.toAlignedRect());
     m_view->installEventFilter(this);
+    if (QQuickItem *root = m_view->rootObject()) {
+        if (QObject *content = root->property("frame").value<QObject *>()) {
+            connect(content, SIGNAL(moveGripPressed(QPointF)), this, SLOT(gripPressed(QPointF)));
+            connect(content, SIGNAL(moveGripMoved(QPointF)), this, SLOT(gripMoved(QPointF)));
+            connect(content, SIGNAL(moveGripReleased(QPointF)), this, SLOT(gripReleased(QPointF)));
+        }
+    }
 
     m_view->create();
     m_hints.applyPanelHints(nativeId());
@@ -137,4 +151,21 @@ void IslandPanelWindow::updateMask()
         region += QRegion(QRect(r.right() + 1 - 2 * rad, r.bottom() + 1 - 2 * rad, 2 * rad, 2 * rad), QRegion::Ellipse);
     }
     m_view->setMask(region);
+}
+
+void IslandPanelWindow::gripPressed(QPointF pointer)
+{
+    m_grip.mouseDown(pointer, QPointF(m_view->position()));
+}
+
+void IslandPanelWindow::gripMoved(QPointF pointer)
+{
+    if (const auto to = m_grip.mouseDragged(pointer, true))
+        m_view->setPosition(to->toPoint());
+}
+
+void IslandPanelWindow::gripReleased(QPointF)
+{
+    if (const auto at = m_grip.mouseUp(QPointF(m_view->position())))
+        NotificationCenter::defaultCenter().post(IslandNotification::islandMoved, *at);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "app/island_panel.h"
+#include "app/island_mover.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
+
+#include <functional>
 
 class IslandViewModel;
+class QQmlEngine;
 class QQuickView;
 class WindowHints;
 
@@ -19,7 +24,16 @@ class IslandPanelWindow final : public QObject, public IslandPanel
 {
     Q_OBJECT
 public:
-    IslandPanelWindow(const QRectF &frame, IslandViewModel &model, WindowHints &hints, QObject *parent = nullptr);
+    // What the panel shows: a QML file and what its engine needs before
+    // loading it. Empty: the shell's own root view.
+    struct Content
+    {
+        QUrl source;
+        std::function<void(QQmlEngine &)> prepare;
+    };
+
+    IslandPanelWindow(const QRectF &frame, IslandViewModel &model, WindowHints &hints, Content content = {},
+                      QObject *parent = nullptr);
     ~IslandPanelWindow() override;
 
     QQuickView *window() const { return m_view; }
@@ -38,6 +52,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+private slots:
+    // The move grip of a content whose root has a `frame` with grip signals
+    // (desktop coordinates): the window follows, the release is announced.
+    void gripPressed(QPointF pointer);
+    void gripMoved(QPointF pointer);
+    void gripReleased(QPointF pointer);
+
 private:
     void updateMask();
     quint32 nativeId() const;
@@ -48,4 +69,5 @@ private:
     bool m_ignores = true;
     bool m_cutToShape = false;
     QRectF m_takeRect;
+    DragHandleView m_grip;
 };

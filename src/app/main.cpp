@@ -12,6 +12,12 @@
 #include "app/wake_relay.h"
 
 #include "hooks/hook_server.h"
+#include "island/island_kit.h"
+#include "mascot/mascot_sound.h"
+#include "media/qt_sound_sink.h"
+#include "settings/settings_view.h"
+#include "settings/settings_window.h"
+#include "state/sound_engine.h"
 #include "mascot/mascot_types.h"
 #include "platform/quit_signals.h"
 #include "platform/x11_display.h"
@@ -21,6 +27,8 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -60,6 +68,10 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // Sound output before anything plays; the mascot's fades go through the
+    // same engine.
+    QtSoundSink::installShared();
+    MascotSound::setFader([](const QString &name, double duration) { SoundEngine::shared().fadeOut(name, duration); });
     registerMascotTypes();
     registerIslandMoverTypes();
 
@@ -82,11 +94,19 @@ int main(int argc, char **argv)
         IslandWindowController::Dependencies deps;
         deps.state = &state;
         deps.screens = &screens;
-        deps.makePanel = [&hints](const QRectF &frame, IslandViewModel &model) -> std::unique_ptr<IslandPanel> {
-            return std::make_unique<IslandPanelWindow>(frame, model, hints);
+        deps.makePanel = [&hints, &state](const QRectF &frame,
+                                          IslandViewModel &model) -> std::unique_ptr<IslandPanel> {
+            IslandPanelWindow::Content content;
+            content.source = QUrl(QStringLiteral("qrc:/Pebblo/Island/IslandPanelRoot.qml"));
+            content.prepare = [&state](QQmlEngine &engine) {
+                registerIslandTypes(&engine);
+                engine.rootContext()->setContextProperty(QStringLiteral("islandAppState"), &state);
+            };
+            return std::make_unique<IslandPanelWindow>(frame, model, hints, std::move(content));
         };
         return std::make_unique<IslandWindowController>(deps);
     };
+    services.showSettingsWindow = [](AppDelegate &) { SettingsWindow::shared().open(); };
     services.startHookServer = [] { HookServer::shared().start(); };
     services.warmUpWorkspace = [] { PebbloWorkspace::shared().warmUp(); };
     services.stopWorkspace = [] { PebbloWorkspace::shared().stop(); };

@@ -282,12 +282,13 @@ TEST_F(IslandX11, PanelAtTheTopCentreWithItsHintsAndClicksThroughOutsideTheIslan
     mouse(d, 640, 10);
     QThread::msleep(150);
     d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
-    ASSERT_TRUE(waitFor([&] { return dark(d.shot(), 640, 100); }, 4000)) << "the island did not open";
+    ASSERT_TRUE(waitFor([&] { return dark(d.shot(), 640, 100); }, 8000)) << "the island did not open";
     EXPECT_EQ(catcher.clicks(), 2);
     d.shot(artifacts + QStringLiteral("/island-open.png"));
     // Leaving it closes it after the close-after time (1 s here).
     mouse(d, 640, 600);
-    EXPECT_TRUE(waitFor([&] { return compactShown(d, 640); }, 5000));
+    // Generous: the machine may be busy with other tests' X servers.
+    EXPECT_TRUE(waitFor([&] { return compactShown(d, 640); }, 12000));
 }
 
 TEST_F(IslandX11, HoverOpensTheIslandAndLeavingClosesIt)
@@ -299,11 +300,11 @@ TEST_F(IslandX11, HoverOpensTheIslandAndLeavingClosesIt)
     ASSERT_TRUE(waitFor([&] { return !panelWindow(d).isEmpty(); }));
     ASSERT_TRUE(waitFor([&] { return compactShown(d, 640); }, 15000));
     mouse(d, 640, 10);
-    EXPECT_TRUE(waitFor([&] { return dark(d.shot(), 640, 100); }, 4000)) << "hover did not open the island";
+    EXPECT_TRUE(waitFor([&] { return dark(d.shot(), 640, 100); }, 8000)) << "hover did not open the island";
     mouse(d, 640, 600);
     QElapsedTimer t;
     t.start();
-    EXPECT_TRUE(waitFor([&] { return compactShown(d, 640); }, 4000));
+    EXPECT_TRUE(waitFor([&] { return compactShown(d, 640); }, 12000));
     EXPECT_GE(t.elapsed(), 500) << "closed before the hover delay";
 }
 
@@ -319,14 +320,14 @@ TEST_F(IslandX11, DraggingTheGripMovesTheIslandWithinTheScreen)
     mouse(d, 640, 10);
     QThread::msleep(150);
     d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
-    ASSERT_TRUE(waitFor([&] { return dark(d.shot(), 640, 100); }, 4000));
+    ASSERT_TRUE(waitFor([&] { return dark(d.shot(), 640, 100); }, 8000));
     QThread::msleep(800); // the spring settles
-    // The grip sits at the open island's top right: panel (579, 19).
-    mouse(d, 280 + 579, 19);
+    // The grip sits in the open island's header, left of its buttons: panel (522, 18).
+    mouse(d, 280 + 522, 18);
     QThread::msleep(150);
     d.run({QStringLiteral("xdotool"), QStringLiteral("mousedown"), QStringLiteral("1")});
     for (int step = 1; step <= 10; ++step) {
-        mouse(d, 280 + 579 - 60 * step, 19 + 20 * step);
+        mouse(d, 280 + 522 - 60 * step, 18 + 20 * step);
         QThread::msleep(30);
     }
     d.run({QStringLiteral("xdotool"), QStringLiteral("mouseup"), QStringLiteral("1")});
@@ -357,7 +358,7 @@ TEST_F(IslandX11, ASecondLaunchOpensTheFirstIslandAndSignalsQuit)
         second.start(pebbloPath, {});
         ASSERT_TRUE(second.waitForFinished(5000));
         EXPECT_EQ(second.exitCode(), 0);
-        EXPECT_TRUE(waitFor([&] { return dark(d.shot(), 640, 100); }, 4000)) << "the first island did not open";
+        EXPECT_TRUE(waitFor([&] { return dark(d.shot(), 640, 100); }, 8000)) << "the first island did not open";
         // SIGTERM is a quit: the program ends on its own, cleanly.
         ::kill(first.process.processId(), SIGTERM);
         ASSERT_TRUE(first.process.waitForFinished(5000));

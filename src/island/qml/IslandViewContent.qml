@@ -43,13 +43,13 @@ Item {
     }
 
     Component { id: announcementView; AnnouncementView { frame: root.frame } }
-    Component { id: overviewView; PagePlaceholder { page: "OverviewView" } }
-    Component { id: emptyStateView; PagePlaceholder { page: "EmptyStateView" } }
-    Component { id: approvalView; PagePlaceholder { page: "ApprovalView" } }
-    Component { id: questionView; PagePlaceholder { page: "QuestionView" } }
-    Component { id: errorView; PagePlaceholder { page: "ErrorView" } }
-    Component { id: finishedView; PagePlaceholder { page: "FinishedView" } }
-    Component { id: confusedView; PagePlaceholder { page: "ConfusedView" } }
+    Component { id: overviewView; OverviewView { appState: root.frame ? root.frame.appState : null } }
+    Component { id: emptyStateView; EmptyStateView {} }
+    Component { id: approvalView; ApprovalView {} }
+    Component { id: questionView; QuestionView { active: root.frame !== null && root.frame.view === root.view } }
+    Component { id: errorView; ErrorView {} }
+    Component { id: finishedView; FinishedView {} }
+    Component { id: confusedView; ConfusedView {} }
     Component { id: uploadView; PagePlaceholder { page: "UploadView" } }
     Component { id: uploadingView; PagePlaceholder { page: "UploadingView" } }
     Component { id: chooseView; PagePlaceholder { page: "ChooseView" } }

@@ -1,0 +1,28 @@
+import QtQuick
+
+// The panel's content in the program: the island, and files dragged over
+// the panel handed to the shell. Context properties: `island` (the shell's
+// view model) and `islandAppState` (the application state).
+Item {
+    id: root
+    // The island's frame model: the shell follows its grip signals.
+    readonly property QtObject frame: islandRoot.frame
+
+    DropArea {
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onEntered: (drag) => island.dragEntered(drag.x, drag.y)
+        onPositionChanged: (drag) => island.dragMoved(drag.x, drag.y)
+        onExited: island.dragExited()
+        onDropped: (drop) => {
+            island.dropped(drop.urls)
+            drop.acceptProposedAction()
+        }
+    }
+
+    IslandRoot {
+        id: islandRoot
+        anchors.fill: parent
+        appState: islandAppState
+    }
+}
