@@ -73,7 +73,7 @@ void X11WindowHints::applyPanelHints(quint32 window)
     const quint32 all = 0xFFFFFFFF;
     xcb_change_property(m_conn, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1,
                         &all);
-    xcb_flush(m_conn);
+    sync();
 }
 
 void X11WindowHints::setInputRegion(quint32 window, const QList<QRect> &rects)
@@ -90,7 +90,14 @@ void X11WindowHints::setInputRegion(quint32 window, const QList<QRect> &rects)
     }
     xcb_shape_rectangles(m_conn, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
                          xr.size(), xr.data());
-    xcb_flush(m_conn);
+    sync();
+}
+
+void X11WindowHints::sync()
+{
+    // A round trip: once it returns the server has applied our requests, so
+    // whoever looks next (another client, the window manager) sees them.
+    std::free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
 }
 
 bool X11WindowHints::hasCompositor()

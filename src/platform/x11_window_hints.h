@@ -27,6 +27,7 @@ public:
 
 private:
     quint32 atom(const char *name);
+    void sync();
 
     xcb_connection_t *m_conn = nullptr;
     quint32 m_root = 0;
