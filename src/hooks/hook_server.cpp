@@ -297,6 +297,20 @@ void HookServer::stop()
             return m_shared->connectionCount == 0 && m_shared->writers == 0;
         });
     }
+    // Requests not yet applied are dropped; like the held connections
+    // below, their connections end without a reply and the agents ask.
+    std::deque<Shared::MainWork> dropped;
+    {
+        std::lock_guard<std::mutex> guard(m_shared->mainLock);
+        dropped.swap(m_shared->mainQueue);
+        m_shared->queuedCost = 0;
+        m_shared->queuedHeld = 0;
+    }
+    for (Shared::MainWork &work : dropped) {
+        if (work.heldFd >= 0)
+            ::close(work.heldFd);
+    }
+    dropped.clear();
     // Held connections end without a reply; their relays ask in the agent.
     approvalFDSource.reset();
     questionFDSource.reset();

@@ -579,6 +579,19 @@ TEST_F(TransportTest, EventsWaitWhileTheMainThreadIsBehind)
         EXPECT_EQ(s.payload.value("message").toString().size(), 1000000);
 }
 
+TEST_F(TransportTest, StopClosesHeldRequestsNotYetHandedOver)
+{
+    startServer();
+    HookClient client(sock());
+    client.write("{\"hook_event_name\":\"PermissionRequest\"}\n");
+    // Read and queued; the main thread has not taken it yet.
+    ASSERT_TRUE(waitWithoutMainLoop([&] { return server->connectionCount() == 0; }));
+    server->stop();
+    EXPECT_EQ(readWithoutMainLoop(client.fd(), 1000), QByteArray()); // closed, no reply
+    pumpFor(30);
+    EXPECT_TRUE(seen.empty());
+}
+
 TEST_F(TransportTest, StopRightAfterStartEndsTheServer)
 {
     // A stop that comes before the thread listens must still end it.
