@@ -3,6 +3,7 @@
 #include "app/app_delegate.h"
 #include "app/app_log.h"
 #include "app/hot_key_center.h"
+#include "app/island_hot_keys.h"
 #include "app/island_mover.h"
 #include "app/island_panel_window.h"
 #include "app/island_screens.h"
@@ -20,6 +21,8 @@
 #include "state/sound_engine.h"
 #include "mascot/mascot_types.h"
 #include "platform/quit_signals.h"
+#include "platform/window_system.h"
+#include "platform/x11_window_system.h"
 #include "platform/x11_display.h"
 #include "platform/x11_window_hints.h"
 #include "state/app_state.h"
@@ -76,6 +79,14 @@ int main(int argc, char **argv)
     registerIslandMoverTypes();
 
     X11WindowHints hints;
+    // Other programs' windows: activation of agents' terminals, the window
+    // attached to the prompt.
+    X11WindowSystem windows;
+    WindowSystemActivator activator(windows);
+    ProcAppRegistry registry;
+    registry.setActivator(&activator);
+    AppRegistry::setShared(&registry);
+    std::unique_ptr<IslandHotKeys> hotKeys;
     QtIslandScreens screens;
     AppState &state = AppState::shared();
     std::unique_ptr<StatusItem> statusItem;
@@ -104,7 +115,16 @@ int main(int argc, char **argv)
             };
             return std::make_unique<IslandPanelWindow>(frame, model, hints, std::move(content));
         };
-        return std::make_unique<IslandWindowController>(deps);
+        auto controller = std::make_unique<IslandWindowController>(deps);
+        IslandHotKeys::Dependencies keys;
+        keys.controller = controller.get();
+        keys.sound = &SoundEngine::shared();
+        keys.center = &NotificationCenter::defaultCenter();
+        keys.windows = &windows;
+        keys.registry = &registry;
+        hotKeys = std::make_unique<IslandHotKeys>(keys);
+        HotKeyCenter::shared().start([&hotKeys](ShortcutAction action) { hotKeys->handleHotKey(action); });
+        return controller;
     };
     services.showSettingsWindow = [](AppDelegate &) { SettingsWindow::shared().open(); };
     services.startHookServer = [] { HookServer::shared().start(); };
@@ -135,5 +155,6 @@ int main(int argc, char **argv)
     delegate.applicationDidFinishLaunching();
     const int code = app.exec();
     HookServer::shared().stop();
+    AppRegistry::setShared(nullptr);
     return code;
 }
