@@ -1,6 +1,8 @@
 #include "hook_server_fixture.h"
 #include "hook_test_support.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 
@@ -8,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+
+#include <poll.h>
 
 namespace {
 
@@ -428,6 +432,83 @@ TEST_F(HeldRequests, QuestionAskReleaseTimeoutAndReplacement)
     ASSERT_TRUE(pumpUntil([&] { return !server->hasRealPendingQuestion(); }));
     EXPECT_FALSE(state->pendingQuestion());
     EXPECT_EQ(task("agent_codex")->state, BotState::working);
+}
+
+// Reads until the server closes, on any thread (no event loop involved).
+std::optional<QByteArray> readRaw(int fd, int ms)
+{
+    QByteArray got;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        pollfd pfd{fd, POLLIN, 0};
+        if (::poll(&pfd, 1, 10) <= 0)
+            continue;
+        char buf[256];
+        const ssize_t n = ::recv(fd, buf, sizeof(buf), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return got;
+        got.append(buf, n);
+    }
+    return std::nullopt;
+}
+
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+TEST_F(HeldRequests, ThousandRequestsInARowKeepDescriptorsBounded)
+{
+    // Each request replaces the card of the one before, whose relay gets the
+    // ask line; only the newest stays held.
+    const int total = 1000;
+    const int before = openDescriptors();
+    std::atomic<int> asked{0};
+    std::atomic<bool> done{false};
+    std::unique_ptr<HookClient> last;
+    std::thread sender([&] {
+        // Readers run side by side, so two requests sent close together may
+        // reach the card in either order; after each, one stays held.
+        std::vector<std::unique_ptr<HookClient>> open;
+        for (int i = 0; i < total; ++i) {
+            open.push_back(std::make_unique<HookClient>(server->socketPath()));
+            open.back()->write(line(bashRequest(QStringLiteral("s%1").arg(i), "ls")));
+            QElapsedTimer timer;
+            timer.start();
+            while (open.size() > 1 && timer.elapsed() < 5000) {
+                for (auto it = open.begin(); it != open.end();) {
+                    pollfd pfd{(*it)->fd(), POLLIN, 0};
+                    if (::poll(&pfd, 1, 0) > 0) {
+                        const auto reply = readRaw((*it)->fd(), 1000);
+                        if (reply == kAsk)
+                            ++asked;
+                        it = open.erase(it);
+                    } else {
+                        ++it;
+                    }
+                }
+                ::usleep(100);
+            }
+        }
+        if (open.size() == 1)
+            last = std::move(open.front());
+        done.store(true);
+    });
+    int most = before;
+    ASSERT_TRUE(pumpUntil([&] {
+        most = std::max(most, openDescriptors());
+        return done.load();
+    }, 60000));
+    sender.join();
+    EXPECT_EQ(asked.load(), total - 1);
+    EXPECT_LT(most - before, 100); // the sender's two sockets, the server's few
+    ASSERT_TRUE(last);
+    ASSERT_TRUE(state->pendingApproval());
+    server->sendApprovalDecision("allow");
+    EXPECT_EQ(readRaw(last->fd(), 3000), QByteArray("{\"permissionDecision\":\"allow\"}\n"));
 }
 
 TEST_F(HeldRequests, ReplyToARelayThatStopsReadingDoesNotBlockTheStop)
