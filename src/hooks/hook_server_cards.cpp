@@ -2,7 +2,8 @@
 // user answers on the island's card, the relay hangs up or the wait ends.
 
 #include "hooks/hook_server.h"
-#include "hooks/hook_text.h"
+#include "hooks/hook_payload.h"
+#include "model/text_rules.h"
 
 #include "app/island_notifications.h"
 #include "hooks/claude_host.h"
@@ -21,33 +22,6 @@ namespace {
 const QString kClaudePill = QStringLiteral("integration_claude");
 const QString kCursorBundle = QStringLiteral("com.todesktop.230313mzl4w4u92");
 
-QString text(const QJsonObject &payload, QLatin1String key)
-{
-    const QJsonValue value = payload.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
-QString sessionOf(const QJsonObject &payload)
-{
-    const QJsonValue s = payload.value(QLatin1String("session_id"));
-    if (s.isString())
-        return s.toString();
-    const QJsonValue c = payload.value(QLatin1String("conversation_id"));
-    if (c.isString())
-        return c.toString();
-    return QStringLiteral("unknown");
-}
-
-QString projectNameOf(const QString &cwd)
-{
-    // A folder name has at most 255 bytes: a longer one is not a real
-    // folder, and the pill label stays short.
-    QString name = hookTextPrefix(lastPathComponent(cwd), 255);
-    if (name.isEmpty())
-        name = QStringLiteral("Session");
-    return HookServer::aliasProjectName(name);
-}
-
 // Where a request came from, for the card route.
 struct HostContext
 {
@@ -59,9 +33,9 @@ struct HostContext
 HostContext hostContext(const QJsonObject &payload)
 {
     HostContext context;
-    const QString termProgram = text(payload, QLatin1String("term_program"));
+    const QString termProgram = HookPayload::text(payload, QLatin1String("term_program"));
     // The relay sends Linux desktop ids ("cursor", "code"); compare in one form.
-    const QString bundleId = ClaudeHost::canonicalBundleId(text(payload, QLatin1String("bundle_id")));
+    const QString bundleId = ClaudeHost::canonicalBundleId(HookPayload::text(payload, QLatin1String("bundle_id")));
     context.cursor = bundleId.toLower() == kCursorBundle;
     context.vscode = !context.cursor
         && (termProgram.toLower().contains(QLatin1String("vscode"))
@@ -69,21 +43,6 @@ HostContext hostContext(const QJsonObject &payload)
     if (!context.cursor && !context.vscode)
         context.host = ClaudeHost::terminal(termProgram, bundleId);
     return context;
-}
-
-QString agentNoteName(const QString &pillId, const QString &claudeHost)
-{
-    if (pillId == QLatin1String("agent_cursor"))
-        return QStringLiteral("Cursor");
-    if (pillId == QLatin1String("agent_codex"))
-        return QStringLiteral("Codex");
-    if (pillId == QLatin1String("agent_copilot"))
-        return QStringLiteral("Copilot CLI");
-    if (pillId == QLatin1String("agent_muse"))
-        return QStringLiteral("Muse Code");
-    if (pillId == QLatin1String("agent_hermes"))
-        return QStringLiteral("Hermes");
-    return claudeHost;
 }
 
 } // namespace
@@ -134,12 +93,12 @@ void HookServer::showOverviewOrEmpty()
 
 void HookServer::processPermissionRequest(int fd, const QJsonObject &payload)
 {
-    const QString session = sessionOf(payload);
-    const QString cwd = text(payload, QLatin1String("cwd"));
-    const QString projectName = projectNameOf(cwd);
-    const QString agent = text(payload, QLatin1String("pebblo_agent"));
+    const QString session = HookPayload::session(payload);
+    const QString cwd = HookPayload::text(payload, QLatin1String("cwd"));
+    const QString projectName = HookPayload::projectName(cwd);
+    const QString agent = HookPayload::text(payload, QLatin1String("pebblo_agent"));
     // The relay sends Linux desktop ids ("cursor", "code"); compare in one form.
-    const QString bundleId = ClaudeHost::canonicalBundleId(text(payload, QLatin1String("bundle_id")));
+    const QString bundleId = ClaudeHost::canonicalBundleId(HookPayload::text(payload, QLatin1String("bundle_id")));
     const bool codex = agent == QLatin1String("codex");
     const bool copilot = agent == QLatin1String("copilot");
     const bool muse = agent == QLatin1String("muse");
@@ -175,7 +134,7 @@ void HookServer::processPermissionRequest(int fd, const QJsonObject &payload)
     const QJsonValue inputValue = payload.value(QLatin1String("tool_input"));
     const QJsonObject input = inputValue.isObject() ? inputValue.toObject() : QJsonObject();
     const QString inputKey = approvalInputKey(input);
-    blLog(QStringLiteral("PermissionRequest %1 [%2]").arg(hookTextPrefix(tool, 64), pillId));
+    blLog(QStringLiteral("PermissionRequest %1 [%2]").arg(graphemePrefix(tool, 64), pillId));
 
     if (tool == QLatin1String("AskUserQuestion")) {
         answerAndClose(fd, kHookAskReply);
@@ -213,12 +172,12 @@ void HookServer::processPermissionRequest(int fd, const QJsonObject &payload)
     approvalFDSource = std::make_unique<FdWatcher>(fd, [this, alive, token, pillId] {
         if (alive.expired() || token != m_approvalToken || pendingApprovalFD < 0)
             return;
-        dismissApprovalCard(QStringLiteral("Handled in %1.").arg(agentNoteName(pillId, claudeHostName())));
+        dismissApprovalCard(QStringLiteral("Handled in %1.").arg(HookPayload::agentName(pillId, claudeHostName())));
     });
     later(copilot || muse ? shortApprovalWaitMs : approvalWaitMs, [this, token, pillId] {
         if (token != m_approvalToken || pendingApprovalFD < 0)
             return;
-        dismissApprovalCard(QStringLiteral("Still waiting in %1.").arg(agentNoteName(pillId, claudeHostName())));
+        dismissApprovalCard(QStringLiteral("Still waiting in %1.").arg(HookPayload::agentName(pillId, claudeHostName())));
     });
 }
 
@@ -274,10 +233,10 @@ void HookServer::dismissApprovalCard(const QString &note)
 
 void HookServer::processQuestionRequest(int fd, const AskQuestion &parsed, const QJsonObject &payload)
 {
-    const QString session = sessionOf(payload);
-    const QString cwd = text(payload, QLatin1String("cwd"));
-    const QString projectName = projectNameOf(cwd);
-    const bool codex = text(payload, QLatin1String("pebblo_agent")) == QLatin1String("codex");
+    const QString session = HookPayload::session(payload);
+    const QString cwd = HookPayload::text(payload, QLatin1String("cwd"));
+    const QString projectName = HookPayload::projectName(cwd);
+    const bool codex = HookPayload::text(payload, QLatin1String("pebblo_agent")) == QLatin1String("codex");
     const HostContext where = hostContext(payload);
     const bool terminalCards = where.host && ClaudeHost::terminalCardsEnabled(state().settings());
     const QString pillId = codex ? QStringLiteral("agent_codex")
@@ -303,7 +262,7 @@ void HookServer::processQuestionRequest(int fd, const AskQuestion &parsed, const
     questionSessionId = sessionKey;
 
     upsertWorkspaceTask(pillId, projectName, cwd, where.host ? std::optional<QString>(where.host->bundleId) : std::nullopt,
-                        text(payload, QLatin1String("bundle_id")));
+                        HookPayload::text(payload, QLatin1String("bundle_id")));
     state().updateTask(pillId, BotState::question);
     state().setPendingQuestion(parsed);
     state().setIsPinned(true);

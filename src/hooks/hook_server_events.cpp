@@ -1,7 +1,8 @@
 // Ordinary hook events and the session pills they drive.
 
 #include "hooks/hook_server.h"
-#include "hooks/hook_text.h"
+#include "hooks/hook_payload.h"
+#include "model/text_rules.h"
 
 #include "app/island_notifications.h"
 #include "hooks/claude_host.h"
@@ -15,62 +16,6 @@ namespace {
 
 const QString kClaudePill = QStringLiteral("integration_claude");
 const QString kCursorBundle = QStringLiteral("com.todesktop.230313mzl4w4u92");
-
-QString text(const QJsonObject &payload, QLatin1String key)
-{
-    const QJsonValue value = payload.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
-std::optional<QString> optionalText(const QJsonObject &payload, QLatin1String key)
-{
-    const QJsonValue value = payload.value(key);
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
-}
-
-QJsonObject object(const QJsonObject &payload, QLatin1String key)
-{
-    const QJsonValue value = payload.value(key);
-    return value.isObject() ? value.toObject() : QJsonObject();
-}
-
-// "session_id", else "conversation_id", else "unknown".
-QString sessionOf(const QJsonObject &payload)
-{
-    if (auto s = optionalText(payload, QLatin1String("session_id")))
-        return *s;
-    if (auto s = optionalText(payload, QLatin1String("conversation_id")))
-        return *s;
-    return QStringLiteral("unknown");
-}
-
-QString projectNameOf(const QString &cwd)
-{
-    // A folder name has at most 255 bytes: a longer one is not a real
-    // folder, and the pill label stays short.
-    QString name = hookTextPrefix(lastPathComponent(cwd), 255);
-    if (name.isEmpty())
-        name = QStringLiteral("Session");
-    return HookServer::aliasProjectName(name);
-}
-
-// The note shown when a request was answered in the agent itself.
-QString handledNote(const QString &pillId, const QString &claudeHost)
-{
-    if (pillId == QLatin1String("agent_cursor"))
-        return QStringLiteral("Handled in Cursor.");
-    if (pillId == QLatin1String("agent_codex"))
-        return QStringLiteral("Handled in Codex.");
-    if (pillId == QLatin1String("agent_copilot"))
-        return QStringLiteral("Handled in Copilot CLI.");
-    if (pillId == QLatin1String("agent_muse"))
-        return QStringLiteral("Handled in Muse Code.");
-    if (pillId == QLatin1String("agent_hermes"))
-        return QStringLiteral("Handled in Hermes.");
-    return QStringLiteral("Handled in %1.").arg(claudeHost);
-}
 
 } // namespace
 
@@ -99,10 +44,10 @@ QString HookServer::aliasProjectName(const QString &name)
 
 std::optional<HookServer::PillRoute> HookServer::pillRoute(const QJsonObject &payload)
 {
-    const QString agent = text(payload, QLatin1String("pebblo_agent"));
-    const QString termProgram = text(payload, QLatin1String("term_program"));
+    const QString agent = HookPayload::text(payload, QLatin1String("pebblo_agent"));
+    const QString termProgram = HookPayload::text(payload, QLatin1String("term_program"));
     // The relay sends Linux desktop ids ("cursor", "code"); compare in one form.
-    const QString bundleId = ClaudeHost::canonicalBundleId(text(payload, QLatin1String("bundle_id")));
+    const QString bundleId = ClaudeHost::canonicalBundleId(HookPayload::text(payload, QLatin1String("bundle_id")));
     if (agent == QLatin1String("codex"))
         return PillRoute{QStringLiteral("agent_codex"), false, std::nullopt};
     if (auto tag = validateAgent(agent))
@@ -196,7 +141,7 @@ void HookServer::appendStep(const QString &id, const QString &step, bool diffSte
     // A step is one line of the pill; outside text (a tool name, a message)
     // is bounded so that twenty of them stay small.
     constexpr qsizetype maxStep = 2000;
-    const QString bounded = step.size() > maxStep ? hookTextPrefix(step, maxStep) : step;
+    const QString bounded = step.size() > maxStep ? graphemePrefix(step, maxStep) : step;
     task.steps.append(diffStep ? step : plainStepText(bounded));
     while (task.steps.size() > 20)
         task.steps.removeFirst();
@@ -265,17 +210,17 @@ void HookServer::expandIfNeeded(IslandView view)
 
 void HookServer::processEvent(const QString &name, const QJsonObject &payload)
 {
-    const QString session = sessionOf(payload);
-    const QString cwd = text(payload, QLatin1String("cwd"));
-    const QString projectName = projectNameOf(cwd);
+    const QString session = HookPayload::session(payload);
+    const QString cwd = HookPayload::text(payload, QLatin1String("cwd"));
+    const QString projectName = HookPayload::projectName(cwd);
     const auto route = pillRoute(payload);
     if (!route) {
-        const QString termProgram = text(payload, QLatin1String("term_program"));
-        const QString source = termProgram.isEmpty() ? text(payload, QLatin1String("bundle_id")) : termProgram;
+        const QString termProgram = HookPayload::text(payload, QLatin1String("term_program"));
+        const QString source = termProgram.isEmpty() ? HookPayload::text(payload, QLatin1String("bundle_id")) : termProgram;
         // Outside text: escaped by the log, and bounded here.
         blLog(QStringLiteral("Ignored %1 from %2 (%3)")
-                  .arg(hookTextPrefix(name, 64), hookTextPrefix(source, 64),
-                       hookTextPrefix(projectName, 64)));
+                  .arg(graphemePrefix(name, 64), graphemePrefix(source, 64),
+                       graphemePrefix(projectName, 64)));
         return;
     }
     const QString pillId = route->pillId;
@@ -285,17 +230,18 @@ void HookServer::processEvent(const QString &name, const QJsonObject &payload)
         ? pillId + QLatin1Char('+') + cwd
         : session;
     // The relay sends Linux desktop ids ("cursor", "code"); compare in one form.
-    const QString bundleId = ClaudeHost::canonicalBundleId(text(payload, QLatin1String("bundle_id")));
-    const QJsonObject toolInput = object(payload, QLatin1String("tool_input"));
+    const QString bundleId = ClaudeHost::canonicalBundleId(HookPayload::text(payload, QLatin1String("bundle_id")));
+    const QJsonObject toolInput = HookPayload::object(payload, QLatin1String("tool_input"));
 
     // A card of this pill swallows its events, unless they show that the
     // request was answered in the agent.
     if (const auto &approval = state().pendingApproval();
         approval && approval->pillId == pillId && approval->sessionId != QLatin1String("demo_session")) {
-        const QString note = handledNote(approval->pillId, claudeHostName());
+        const QString note =
+            QStringLiteral("Handled in ") + HookPayload::agentName(approval->pillId, claudeHostName()) + QLatin1Char('.');
         bool dismissed = false;
         if (name == QLatin1String("PostToolUse") || name == QLatin1String("PostToolUseFailure")) {
-            if (session == approval->sessionId && text(payload, QLatin1String("tool_name")) == approval->tool
+            if (session == approval->sessionId && HookPayload::text(payload, QLatin1String("tool_name")) == approval->tool
                 && approvalInputKey(toolInput) == approval->inputKey) {
                 dismissApprovalCard(note);
                 dismissed = true;
@@ -328,7 +274,7 @@ void HookServer::processEvent(const QString &name, const QJsonObject &payload)
         upsert();
         clearFinalLine(pillId);
         blLog(QStringLiteral("SessionStart %1 (%2)")
-                  .arg(external ? pillId : hookTextPrefix(projectName, 64), session.left(8)));
+                  .arg(external ? pillId : graphemePrefix(projectName, 64), session.left(8)));
         post(IslandNotification::checkMondayRecap);
         revealIfPresent();
         playSound(QStringLiteral("work"));
@@ -336,22 +282,22 @@ void HookServer::processEvent(const QString &name, const QJsonObject &payload)
         if (pillId == QLatin1String("agent_hermes") && platform.isString()) {
             const QString p = platform.toString();
             if (!p.isEmpty() && p != QLatin1String("cli"))
-                appendStep(pillId, hookTextPrefix(p.left(1).toUpper() + p.mid(1), 60));
+                appendStep(pillId, graphemePrefix(p.left(1).toUpper() + p.mid(1), 60));
         }
     } else if (name == QLatin1String("UserPromptSubmit")) {
         m_activeSessionId = session;
         upsert();
         clearFinalLine(pillId);
         state().updateTask(pillId, BotState::thinking);
-        const QString prompt = text(payload, QLatin1String("prompt"));
+        const QString prompt = HookPayload::text(payload, QLatin1String("prompt"));
         if (!prompt.isEmpty())
-            appendStep(pillId, hookTextPrefix(prompt, 60));
+            appendStep(pillId, graphemePrefix(prompt, 60));
         collaborators().recapUserPromptSubmit(sessionKey, pillId, projectName);
         post(IslandNotification::checkMondayRecap);
         revealIfPresent();
     } else if (name == QLatin1String("PreToolUse")) {
         m_activeSessionId = session;
-        const auto toolName = optionalText(payload, QLatin1String("tool_name"));
+        const auto toolName = HookPayload::optionalText(payload, QLatin1String("tool_name"));
         const QString tool = toolName ? *toolName : QStringLiteral("Tool");
         clearFinalLine(pillId);
         collaborators().recapPreToolUse(sessionKey, tool);
@@ -360,10 +306,10 @@ void HookServer::processEvent(const QString &name, const QJsonObject &payload)
         upsert();
         state().updateTask(pillId, BotState::working);
         appendStep(pillId, localizedStep(tool, toolInput));
-        blLog(QStringLiteral("PreToolUse %1").arg(hookTextPrefix(tool, 64)));
+        blLog(QStringLiteral("PreToolUse %1").arg(graphemePrefix(tool, 64)));
     } else if (name == QLatin1String("PostToolUse")) {
         state().updateTask(pillId, BotState::working);
-        if (const auto diff = buildFileDiff(text(payload, QLatin1String("tool_name")), toolInput)) {
+        if (const auto diff = buildFileDiff(HookPayload::text(payload, QLatin1String("tool_name")), toolInput)) {
             const qint64 id = state().appendSessionDiff(*diff, pillId);
             appendStep(pillId, makeDiffStep(diff->name(), diff->added, diff->removed, id), true);
             collaborators().recapRecordFileDiff(sessionKey, diff->name(), diff->added, diff->removed);
@@ -373,7 +319,7 @@ void HookServer::processEvent(const QString &name, const QJsonObject &payload)
         appendStep(pillId, QStringLiteral("\u26A0 failed"));
     } else if (name == QLatin1String("Notification")) {
         state().receiveNotice(pillId);
-        const QString message = text(payload, QLatin1String("message"));
+        const QString message = HookPayload::text(payload, QLatin1String("message"));
         const QString lower = message.toLower();
         if (lower.contains(QLatin1String("rate limit")) || lower.contains(QLatin1String("limite d"))) {
             state().updateTask(pillId, BotState::ratelimit);
@@ -384,8 +330,8 @@ void HookServer::processEvent(const QString &name, const QJsonObject &payload)
         }
     } else if (name == QLatin1String("Stop")) {
         state().updateTask(pillId, BotState::finished);
-        QString message = text(payload, QLatin1String("message"));
-        if (auto last = optionalText(payload, QLatin1String("last_assistant_message")))
+        QString message = HookPayload::text(payload, QLatin1String("message"));
+        if (auto last = HookPayload::optionalText(payload, QLatin1String("last_assistant_message")))
             message = *last;
         const QString line = plainStepText(DiffEngine::toOneLine(message));
         if (!line.isEmpty()) {

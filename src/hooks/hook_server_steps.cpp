@@ -1,7 +1,7 @@
 // The step line of a tool call and the file diff of an edit tool.
 
 #include "hooks/hook_server.h"
-#include "hooks/hook_text.h"
+#include "model/text_rules.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -68,29 +68,6 @@ bool isLineBreak(char16_t c)
 
 } // namespace
 
-qsizetype hookGraphemeCount(const QString &text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
-}
-
-QString hookTextPrefix(const QString &text, qsizetype n)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype end = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0)
-            break;
-        end = next;
-    }
-    return text.left(end);
-}
-
-
 QString HookServer::oneLine(const QString &text, qsizetype limit)
 {
     QStringList pieces;
@@ -110,9 +87,9 @@ QString HookServer::oneLine(const QString &text, qsizetype limit)
     if (limit < 0)
         limit = 0;
     // Counting graphemes of a huge text is wasted work past the limit.
-    if (joined.size() <= limit || hookGraphemeCount(joined) <= limit)
+    if (joined.size() <= limit || graphemeCount(joined) <= limit)
         return joined;
-    return hookTextPrefix(joined, limit) + QStringLiteral("\u2026");
+    return graphemePrefix(joined, limit) + QStringLiteral("\u2026");
 }
 
 QString HookServer::bashVerb(const QString &command)
