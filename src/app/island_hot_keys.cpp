@@ -10,6 +10,7 @@
 #include "platform/app_registry.h"
 #include "platform/window_system.h"
 #include "state/app_state.h"
+#include "state/shortcut_logic.h"
 #include "state/sound_engine.h"
 
 IslandHotKeys::IslandHotKeys(Dependencies deps)
@@ -145,4 +146,67 @@ void IslandHotKeys::handleHotKey(ShortcutAction action)
         // program yet: nothing to toggle.
         break;
     }
+}
+
+void IslandHotKeys::navigateCard(int step)
+{
+    AppState &state = m_deps.controller->state();
+    if (state.cardItemCount() < 1)
+        return;
+    state.setCardSelection(ShortcutLogic::navigate(state.cardSelection(), step, state.cardItemCount()));
+}
+
+bool IslandHotKeys::handleIslandKey(quint16 keyCode, quint64 nsFlags)
+{
+    IslandWindowController &c = *m_deps.controller;
+    AppState &state = c.state();
+    const IslandKeyDecision d = IslandKeys::decide(keyCode, nsFlags, state.view());
+    switch (d.command) {
+    case IslandKeyCommand::passThrough:
+        break;
+    case IslandKeyCommand::nextPill:
+        cyclePill(1);
+        break;
+    case IslandKeyCommand::previousPill:
+        cyclePill(-1);
+        break;
+    case IslandKeyCommand::nextCardItem:
+        navigateCard(1);
+        break;
+    case IslandKeyCommand::previousCardItem:
+        navigateCard(-1);
+        break;
+    case IslandKeyCommand::openCardSelection:
+        if (state.cardSelection())
+            m_deps.center->post(IslandNotification::islandActivateCardSelection);
+        break;
+    case IslandKeyCommand::toggleDiff:
+        m_deps.center->post(IslandNotification::islandToggleDiff);
+        break;
+    case IslandKeyCommand::sendMessage:
+        m_deps.center->post(IslandNotification::islandSendMessage);
+        break;
+    case IslandKeyCommand::newConversation:
+        m_deps.center->post(IslandNotification::islandNewConversation);
+        break;
+    case IslandKeyCommand::openSettings:
+        m_deps.center->post(IslandNotification::openFullSettings);
+        break;
+    case IslandKeyCommand::togglePin:
+        state.setIsPinned(!state.isPinned());
+        break;
+    case IslandKeyCommand::switchToPill:
+        if (const auto id = IslandKeys::pillAt(state.tasks(), d.pillNumber)) {
+            state.setFocus(*id);
+            state.setCardSelection(std::nullopt);
+            c.expand(IslandView::overview);
+        }
+        break;
+    case IslandKeyCommand::escape:
+        if (state.mode() == IslandMode::expanded
+            && IslandKeys::escapeMayCollapse(state.isPinned(), state.pendingApproval().has_value()))
+            c.collapse(true);
+        break;
+    }
+    return d.swallowed();
 }

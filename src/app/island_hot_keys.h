@@ -2,6 +2,8 @@
 
 #include "state/shortcut_action.h"
 
+#include <QtGlobal>
+
 class AppRegistry;
 class IslandWindowController;
 class NotificationCenter;
@@ -23,6 +25,10 @@ public:
     explicit IslandHotKeys(Dependencies deps);
 
     void handleHotKey(ShortcutAction action);
+    // A key typed into the island panel (macOS key code, AppKit flags);
+    // true when it was used and must not reach the page.
+    bool handleIslandKey(quint16 keyCode, quint64 nsFlags);
+    void navigateCard(int step);
     // Steps the focus through the pills, wrapping both ways, and shows it.
     void cyclePill(int step);
     void performJumpToTerminal();

@@ -44,4 +44,7 @@ public:
     // Left button presses and releases on the panel, in panel coordinates.
     std::function<void(QPointF)> onMouseDown;
     std::function<void(QPointF)> onMouseUp;
+    // A key typed while the panel has the keyboard: macOS key code and AppKit
+    // modifier bits; true when it was used and must not reach the page.
+    std::function<bool(quint16 keyCode, quint64 nsFlags)> onKey;
 };

@@ -1,9 +1,14 @@
 #include "app/island_panel_window.h"
 
+#include "app/island_keys.h"
 #include "app/island_notifications.h"
+#include "platform/hot_key_service.h"
+#include "state/shortcut_logic.h"
 #include "app/island_view_model.h"
 #include "platform/window_hints.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -13,6 +18,7 @@
 #include <QSurfaceFormat>
 
 #include <cmath>
+#include <memory>
 
 IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model, WindowHints &hints,
                                      Content content, QObject *parent)
@@ -120,6 +126,34 @@ void IslandPanelWindow::invalidateCursorRects()
 
 bool IslandPanelWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_view && event->type() == QEvent::KeyPress && onKey) {
+        auto *e = static_cast<QKeyEvent *>(event);
+        const auto code = macKeyCodeForKeysym(e->nativeVirtualKey());
+        if (code) {
+            quint64 flags = 0;
+            const Qt::KeyboardModifiers mods = e->modifiers();
+            if (mods & Qt::MetaModifier)
+                flags |= ShortcutLogic::nsCommand;
+            if (mods & Qt::ControlModifier)
+                flags |= ShortcutLogic::nsControl;
+            if (mods & Qt::AltModifier)
+                flags |= ShortcutLogic::nsOption;
+            if (mods & Qt::ShiftModifier)
+                flags |= ShortcutLogic::nsShift;
+            if (*code == IslandKeys::escape) {
+                // The page's own cancel comes first (a text field's, say).
+                if (QQuickItem *focus = m_view->activeFocusItem()) {
+                    std::unique_ptr<QKeyEvent> copy(e->clone());
+                    copy->setAccepted(false);
+                    QCoreApplication::sendEvent(focus, copy.get());
+                    if (copy->isAccepted())
+                        return true;
+                }
+            }
+            if (onKey(*code, flags))
+                return true;
+        }
+    }
     if (watched == m_view) {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
             auto *e = static_cast<QMouseEvent *>(event);

@@ -105,7 +105,7 @@ int main(int argc, char **argv)
         IslandWindowController::Dependencies deps;
         deps.state = &state;
         deps.screens = &screens;
-        deps.makePanel = [&hints, &state](const QRectF &frame,
+        deps.makePanel = [&hints, &state, &hotKeys](const QRectF &frame,
                                           IslandViewModel &model) -> std::unique_ptr<IslandPanel> {
             IslandPanelWindow::Content content;
             content.source = QUrl(QStringLiteral("qrc:/Pebblo/Island/IslandPanelRoot.qml"));
@@ -113,7 +113,9 @@ int main(int argc, char **argv)
                 registerIslandTypes(&engine);
                 engine.rootContext()->setContextProperty(QStringLiteral("islandAppState"), &state);
             };
-            return std::make_unique<IslandPanelWindow>(frame, model, hints, std::move(content));
+            auto panel = std::make_unique<IslandPanelWindow>(frame, model, hints, std::move(content));
+            panel->onKey = [&hotKeys](quint16 key, quint64 flags) { return hotKeys && hotKeys->handleIslandKey(key, flags); };
+            return panel;
         };
         auto controller = std::make_unique<IslandWindowController>(deps);
         IslandHotKeys::Dependencies keys;

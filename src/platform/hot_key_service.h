@@ -35,5 +35,8 @@ public:
 // The X11 keysym of a macOS virtual key code (US layout), or 0 when the key
 // has no counterpart here.
 quint32 keysymForMacKeyCode(quint16 keyCode);
+// The macOS virtual key code of an X11 keysym (letters in either case), or
+// none when the key has no code in the table.
+std::optional<quint16> macKeyCodeForKeysym(quint32 keysym);
 // X11 modifier mask (Shift, Control, Mod1 = Alt, Mod4 = Super) of Carbon bits.
 quint16 x11ModifiersForCarbon(quint32 carbonModifiers);

@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <vector>
 
-quint32 keysymForMacKeyCode(quint16 keyCode)
+namespace {
+
+// macOS virtual key codes of the US layout.
+const std::map<quint16, quint32> &macKeyTable()
 {
-    // macOS virtual key codes of the US layout.
     static const std::map<quint16, quint32> table = {
         {0, XK_a}, {1, XK_s}, {2, XK_d}, {3, XK_f}, {4, XK_h}, {5, XK_g}, {6, XK_z}, {7, XK_x},
         {8, XK_c}, {9, XK_v}, {11, XK_b}, {12, XK_q}, {13, XK_w}, {14, XK_e}, {15, XK_r},
@@ -27,8 +29,26 @@ quint32 keysymForMacKeyCode(quint16 keyCode)
         {118, XK_F4}, {119, XK_End}, {120, XK_F2}, {121, XK_Page_Down}, {122, XK_F1},
         {123, XK_Left}, {124, XK_Right}, {125, XK_Down}, {126, XK_Up},
     };
+    return table;
+}
+
+} // namespace
+
+quint32 keysymForMacKeyCode(quint16 keyCode)
+{
+    const auto &table = macKeyTable();
     const auto it = table.find(keyCode);
     return it == table.end() ? 0 : it->second;
+}
+
+std::optional<quint16> macKeyCodeForKeysym(quint32 keysym)
+{
+    if (keysym >= XK_A && keysym <= XK_Z)
+        keysym += XK_a - XK_A;
+    for (const auto &[code, sym] : macKeyTable())
+        if (sym == keysym)
+            return code;
+    return std::nullopt;
 }
 
 quint16 x11ModifiersForCarbon(quint32 carbon)

@@ -1,6 +1,8 @@
 #include "support_island_fakes.h"
 
 #include "app/island_hot_keys.h"
+#include "app/island_keys.h"
+#include "state/shortcut_logic.h"
 #include "platform/app_registry.h"
 #include "platform/window_system.h"
 
@@ -139,4 +141,45 @@ TEST(IslandHotKeys, AttachFrontWindowPutsTheActiveWindowIntoThePrompt)
     ASSERT_FALSE(k.rig.sound.played.isEmpty());
     EXPECT_EQ(k.rig.sound.played.first(), QStringLiteral("approve")); // then the island's own opening sound
     EXPECT_EQ(k.rig.state->view(), IslandView::prompt);
+}
+
+TEST(IslandHotKeys, IslandKeysActOnPillsCardsPinAndEscape)
+{
+    constexpr quint64 cmd = ShortcutLogic::nsCommand;
+    Keys k;
+    k.rig.state->setTasks({task(QStringLiteral("A")), task(QStringLiteral("B")), task(QStringLiteral("C"))});
+    k.rig.state->setFocus(QStringLiteral("A"));
+    k.keys.handleHotKey(ShortcutAction::toggleIsland);
+    k.settle();
+    k.rig.state->setView(IslandView::overview);
+
+    EXPECT_TRUE(k.keys.handleIslandKey(IslandKeys::right, cmd));
+    EXPECT_EQ(k.rig.state->focusId(), QStringLiteral("B"));
+    // Command-4 with three pills is swallowed and changes nothing.
+    EXPECT_TRUE(k.keys.handleIslandKey(21, cmd));
+    EXPECT_EQ(k.rig.state->focusId(), QStringLiteral("B"));
+    EXPECT_TRUE(k.keys.handleIslandKey(20, cmd)); // command-3
+    EXPECT_EQ(k.rig.state->focusId(), QStringLiteral("C"));
+
+    k.rig.state->setCardItemCount(3);
+    k.rig.state->setCardSelection(std::nullopt);
+    EXPECT_TRUE(k.keys.handleIslandKey(IslandKeys::up, cmd));
+    EXPECT_EQ(k.rig.state->cardSelection(), 2);
+    EXPECT_TRUE(k.keys.handleIslandKey(IslandKeys::down, cmd));
+    EXPECT_EQ(k.rig.state->cardSelection(), 2); // stays on the last
+
+    // A plain letter is the page's.
+    EXPECT_FALSE(k.keys.handleIslandKey(0, 0));
+
+    // Escape: a pinned island stays open without an approval.
+    EXPECT_TRUE(k.keys.handleIslandKey(IslandKeys::p, cmd));
+    EXPECT_TRUE(k.rig.state->isPinned());
+    EXPECT_TRUE(k.keys.handleIslandKey(IslandKeys::escape, 0));
+    k.settle();
+    EXPECT_EQ(k.rig.state->mode(), IslandMode::expanded);
+    k.rig.state->setPendingApproval(ApprovalInfo(QStringLiteral("s"), QStringLiteral("Bash"), QStringLiteral("ls"),
+                                                 QStringLiteral("{}"), QStringLiteral("integration_claude")));
+    EXPECT_TRUE(k.keys.handleIslandKey(IslandKeys::escape, 0));
+    k.settle();
+    EXPECT_NE(k.rig.state->mode(), IslandMode::expanded);
 }

@@ -1,4 +1,5 @@
 #include "platform/x11_hot_key_service.h"
+#include "support/wait_for.h"
 #include "support/xvfb_server.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,6 @@ namespace {
 constexpr quint32 sig = 0x50454242; // "PEBB"
 constexpr quint32 ctrlOpt = HotKeyService::carbonControl | HotKeyService::carbonOption;
 
-// Spins the event loop until cond holds or the time is up.
-template <typename F> bool waitFor(F cond, int ms = 3000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return cond();
-}
 
 } // namespace
 
@@ -34,6 +26,11 @@ TEST(X11HotKeys, ModifierAndKeyMapping)
     EXPECT_EQ(keysymForMacKeyCode(49), static_cast<quint32>(' '));
     EXPECT_EQ(keysymForMacKeyCode(30), static_cast<quint32>(']'));
     EXPECT_EQ(keysymForMacKeyCode(10), 0u); // the ISO section key has no US counterpart
+    // And back, letters in either case.
+    EXPECT_EQ(macKeyCodeForKeysym('n'), 45);
+    EXPECT_EQ(macKeyCodeForKeysym('N'), 45);
+    EXPECT_EQ(macKeyCodeForKeysym(0xff1b), 53); // Escape
+    EXPECT_FALSE(macKeyCodeForKeysym(0x20ac).has_value());
 }
 
 TEST(X11HotKeys, WithoutADisplayEveryRegistrationIsRefused)

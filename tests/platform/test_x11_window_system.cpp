@@ -1,4 +1,5 @@
 #include "platform/x11_window_system.h"
+#include "support/wait_for.h"
 #include "support/xvfb_server.h"
 
 #include <gtest/gtest.h>
@@ -37,14 +38,6 @@ quint32 makeWindow(xcb_connection_t *c, const char *title, quint32 pid, int x, i
     return w;
 }
 
-template <typename F> bool eventually(F cond, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < ms)
-        QThread::msleep(20);
-    return cond();
-}
 
 } // namespace
 
@@ -77,7 +70,7 @@ TEST(X11WindowSystem, ListsManagedWindowsAndActivatesThemUnderAWindowManager)
     const quint32 a = makeWindow(other, "Première fenêtre", 4242, 10, 20);
     const quint32 b = makeWindow(other, "Second", 4343, 400, 300);
 
-    ASSERT_TRUE(eventually([&] { return ws.windows().size() == 2; })) << ws.windows().size();
+    ASSERT_TRUE(waitFor([&] { return ws.windows().size() == 2; })) << ws.windows().size();
     const auto list = ws.windows();
     // Front-most first: the window mapped last.
     EXPECT_EQ(list.at(0).id, b);
@@ -87,7 +80,7 @@ TEST(X11WindowSystem, ListsManagedWindowsAndActivatesThemUnderAWindowManager)
     EXPECT_EQ(list.at(1).frame.size(), QSize(300, 200));
 
     ASSERT_TRUE(ws.activate(a));
-    ASSERT_TRUE(eventually([&] { auto w = ws.activeWindow(); return w && w->id == a; }));
+    ASSERT_TRUE(waitFor([&] { auto w = ws.activeWindow(); return w && w->id == a; }));
     EXPECT_EQ(ws.focusedWindowOf(4242)->title, QStringLiteral("Première fenêtre"));
     EXPECT_EQ(ws.focusedWindowOf(4343)->id, b);
     EXPECT_EQ(ws.windows().at(0).id, a); // raised
