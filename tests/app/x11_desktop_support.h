@@ -1,0 +1,222 @@
+#pragma once
+// The real program under a private X server with a window manager, for the
+// window tests: the desktop, one run of the program in the test's HOME, and
+// what can be read back from the screen.
+
+#include "platform/settings_store.h"
+#include "support/xvfb_server.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <QVariantMap>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+inline const QString pebbloPath = QStringLiteral(PEBBLO_BINARY_DIR "/src/app/pebblo");
+inline const QString artifacts = QStringLiteral(PEBBLO_BINARY_DIR "/artifacts/app");
+
+inline bool waitFor(const std::function<bool()> &cond, int ms = 8000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!cond() && t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(30);
+    }
+    return cond();
+}
+
+inline QString capture(const QString &display, const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    p.setProcessEnvironment(env);
+    p.start(args.first(), args.mid(1));
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A full-screen window under everything that counts the clicks it gets.
+class ClickCatcher
+{
+public:
+    ClickCatcher(const QByteArray &display, int w, int h)
+    {
+        m_conn = xcb_connect(display.constData(), nullptr);
+        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data;
+        m_window = xcb_generate_id(m_conn);
+        const uint32_t values[] = {0x4A6A8A, 1, XCB_EVENT_MASK_BUTTON_PRESS};
+        xcb_create_window(m_conn, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, w, h, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+        xcb_map_window(m_conn, m_window);
+        const uint32_t below[] = {XCB_STACK_MODE_BELOW};
+        xcb_configure_window(m_conn, m_window, XCB_CONFIG_WINDOW_STACK_MODE, below);
+        xcb_flush(m_conn);
+    }
+    ~ClickCatcher() { xcb_disconnect(m_conn); }
+    int clicks()
+    {
+        while (xcb_generic_event_t *e = xcb_poll_for_event(m_conn)) {
+            if ((e->response_type & 0x7f) == XCB_BUTTON_PRESS)
+                ++m_clicks;
+            free(e);
+        }
+        return m_clicks;
+    }
+
+private:
+    xcb_connection_t *m_conn = nullptr;
+    xcb_window_t m_window = 0;
+    int m_clicks = 0;
+};
+
+class Desktop
+{
+public:
+    explicit Desktop(const QString &size = QStringLiteral("1280x800x24"))
+    {
+        // Another X server starting at the same moment can take the same
+        // display number; try again on a fresh one.
+        for (int attempt = 0; attempt < 3 && (!server || server->display().isEmpty()); ++attempt)
+            server = std::make_unique<XvfbServer>(size);
+        if (server->display().isEmpty())
+            return;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), server->display());
+        wm.setProcessEnvironment(env);
+        wm.start(QStringLiteral("openbox"), {});
+        ready = wm.waitForStarted(5000) && waitFor([this] {
+                    return capture(server->display(), {QStringLiteral("xprop"), QStringLiteral("-root"),
+                                                 QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                        .contains(QLatin1String("window id"));
+                });
+    }
+    ~Desktop()
+    {
+        wm.terminate();
+        wm.waitForFinished(3000);
+    }
+    QString display() const { return server->display(); }
+    int run(const QStringList &args) const { return server->run(args.first(), args.mid(1)); }
+    // The root window's pixels, read straight from the server.
+    QImage shot(const QString &saveAs = QString()) const
+    {
+        xcb_connection_t *c = xcb_connect(server->display().toUtf8().constData(), nullptr);
+        QImage img;
+        if (!xcb_connection_has_error(c)) {
+            xcb_screen_t *s = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+            xcb_get_image_reply_t *r = xcb_get_image_reply(
+                c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, s->root, 0, 0, s->width_in_pixels, s->height_in_pixels, ~0u),
+                nullptr);
+            if (r && xcb_get_image_data_length(r) >= int(s->width_in_pixels) * s->height_in_pixels * 4) {
+                img = QImage(xcb_get_image_data(r), s->width_in_pixels, s->height_in_pixels, QImage::Format_RGB32).copy();
+            }
+            free(r);
+        }
+        xcb_disconnect(c);
+        if (!saveAs.isEmpty())
+            img.save(saveAs);
+        return img;
+    }
+
+    std::unique_ptr<XvfbServer> server;
+    QProcess wm;
+    bool ready = false;
+};
+
+// One run of the program, with its own settings written first.
+class Pebblo
+{
+public:
+    Pebblo(const Desktop &desktop, const QVariantMap &settings, const QString &bus = QString())
+    {
+        {
+            JsonSettingsStore store;
+            for (const QString &key : store.keys())
+                store.remove(key);
+            for (auto it = settings.begin(); it != settings.end(); ++it)
+                store.setValue(it.key(), it.value());
+            store.flush();
+        }
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), desktop.display());
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        // A runtime folder of the test's own, for the lock file.
+        const QString runtime = QDir::homePath() + QStringLiteral("/run");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        // No bus: an address that cannot be reached, so that nothing is
+        // started on demand for the X display.
+        if (bus.isEmpty())
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + runtime +
+                                                                       QStringLiteral("/no-bus"));
+        else
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
+        process.setProcessEnvironment(env);
+        process.start(pebbloPath, {});
+        process.waitForStarted(5000);
+    }
+    ~Pebblo()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.terminate();
+            if (!process.waitForFinished(5000))
+                process.kill();
+            process.waitForFinished(2000);
+        }
+    }
+    QProcessEnvironment env;
+    QProcess process;
+};
+
+// The island panel's window id (the one with the dock type), or empty.
+inline QString panelWindow(const Desktop &d)
+{
+    const QStringList ids = capture(d.display(), {QStringLiteral("xdotool"), QStringLiteral("search"),
+                                                  QStringLiteral("--name"), QStringLiteral("^Pebblo$")})
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &id : ids) {
+        const QString props = capture(d.display(), {QStringLiteral("xprop"), QStringLiteral("-id"), id});
+        if (props.contains(QLatin1String("_NET_WM_WINDOW_TYPE_DOCK")))
+            return id;
+    }
+    return {};
+}
+
+inline QString geometry(const Desktop &d, const QString &id)
+{
+    return capture(d.display(), {QStringLiteral("xdotool"), QStringLiteral("getwindowgeometry"), id});
+}
+
+inline bool dark(const QImage &img, int x, int y)
+{
+    const QColor c = img.pixelColor(x, y);
+    return c.red() < 40 && c.green() < 40 && c.blue() < 40;
+}
+
+// The compact island after the greeting: 240 × 24 at the top centre, so
+// dark at its wing and clear beside it and below it.
+inline bool compactShown(const Desktop &d, int centreX)
+{
+    const QImage img = d.shot();
+    return !img.isNull() && dark(img, centreX - 100, 12) && !dark(img, centreX - 160, 12) &&
+           !dark(img, centreX, 40) && !dark(img, centreX - 100, 60);
+}
+
+inline void mouse(const Desktop &d, int x, int y)
+{
+    d.run({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+}
