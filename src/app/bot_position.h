@@ -11,6 +11,7 @@ struct BotPosition
     double y = 0;
     double diameter = 0;
     double gridScale = 1;
+    double opacity = 1;
 };
 
 BotPosition botPosition(IslandMode mode, IslandView view, double islandW, double islandH, double uploadProgress,
