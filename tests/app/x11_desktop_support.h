@@ -25,15 +25,23 @@
 inline const QString pebbloPath = QStringLiteral(PEBBLO_BINARY_DIR "/src/app/pebblo");
 inline const QString artifacts = QStringLiteral(PEBBLO_BINARY_DIR "/artifacts/app");
 
+
+// A screenshot can catch a frame half drawn, so a condition counts once it
+// holds on two looks in a row; the answer is never a second, separate look.
 inline bool waitFor(const std::function<bool()> &cond, int ms = 8000)
 {
     QElapsedTimer t;
     t.start();
-    while (!cond() && t.elapsed() < ms) {
+    int held = 0;
+    for (;;) {
+        held = cond() ? held + 1 : 0;
+        if (held >= 2)
+            return true;
+        if (t.elapsed() >= ms)
+            return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(30);
     }
-    return cond();
 }
 
 inline QString capture(const QString &display, const QStringList &args)
