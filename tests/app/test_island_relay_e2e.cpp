@@ -156,6 +156,7 @@ TEST(IslandRelayE2E, ClaudeSessionAndPermissionThroughTheInstalledRelay)
 
     // The person opens the island.
     ASSERT_TRUE(restsCompact(d));
+    d.shot(artifacts + QStringLiteral("/relay-compact.png"));
     mouse(d, 640, 10);
     QThread::msleep(150);
     d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
