@@ -152,11 +152,14 @@ TEST_F(SettingsE2E, InstallFromTheAgentsPaneThenClaudeCodesSessionStartShowsTheS
     EXPECT_EQ(claude.exitCode(), 0);
     EXPECT_EQ(claude.readAllStandardOutput(), QByteArray());
 
-    // The session pill the island shows: Claude's, named after the project.
-    ASSERT_TRUE(pumpUntil([&] { return task("integration_claude") != nullptr; }, 5000));
-    const AgentTask *claudeTask = task("integration_claude");
-    EXPECT_EQ(claudeTask->name, "moss-lantern");
-    EXPECT_EQ(claudeTask->sessionCwd, std::optional<QString>(project));
+    // The session pill the island shows: Claude's (there from the start as
+    // the main pill), now named after the project and working in it.
+    const auto inProject = [&] {
+        const AgentTask *t = task("integration_claude");
+        return t && t->sessionCwd == std::optional<QString>(project);
+    };
+    ASSERT_TRUE(pumpUntil(inProject, 5000));
+    EXPECT_EQ(task("integration_claude")->name, "moss-lantern");
     ASSERT_TRUE(server->activeSessionId());
     EXPECT_EQ(server->activeSessionId()->size(), 36); // the uuid python3 made
     EXPECT_EQ(cues.played, QStringList{"work"});
