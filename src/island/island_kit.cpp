@@ -1,5 +1,7 @@
 #include "island/island_kit.h"
 
+#include "island/agent_pills_model.h"
+
 #include "island/card_background.h"
 #include "island/incoming_mail_view.h"
 #include "island/island_frame_rules.h"
@@ -104,6 +106,7 @@ void registerIslandTypes(QQmlEngine *engine)
         qmlRegisterType<CardBackgroundPainter>(uri, 1, 0, "CardSurface");
         qmlRegisterType<ShimmeringTextItem>(uri, 1, 0, "ShimmeringTextItem");
         qmlRegisterType<IncomingMailView>(uri, 1, 0, "IncomingMailView");
+        qmlRegisterType<AgentPillsModel>(uri, 1, 0, "AgentPillsModel");
         qmlRegisterSingletonType<IslandKit>(uri, 1, 0, "Kit",
                                             [](QQmlEngine *, QJSEngine *) -> QObject * { return new IslandKit; });
         registerMascotTypes();

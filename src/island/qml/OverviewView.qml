@@ -141,6 +141,8 @@ Item {
             objectName: "pillsCard"
             width: parent.width - focusCard.width - 10
             height: parent.height
+
+            AgentPillsView { anchors.fill: parent }
         }
     }
 

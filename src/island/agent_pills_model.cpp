@@ -1,0 +1,127 @@
+#include "island/agent_pills_model.h"
+
+#include "hooks/claude_host.h"
+#include "model/pill_catalog.h"
+#include "model/rgba_color.h"
+#include "state/app_state.h"
+#include "state/sound_engine.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+
+QList<AgentTask> AgentPillRules::displayTasks(const QList<AgentTask> &tasks, const std::optional<QString> &focusId)
+{
+    QList<AgentTask> out;
+    for (const AgentTask &t : tasks) {
+        if (focusId && t.id == *focusId)
+            continue;
+        if (out.size() == PillCatalog::maximumActivePills)
+            break;
+        out.append(t);
+    }
+    return out;
+}
+
+QString AgentPillRules::displayName(const AgentTask &task)
+{
+    if (task.id == QLatin1String("integration_claude"))
+        return ClaudeHost::pillName(task.hostApp);
+    return task.name;
+}
+
+QString AgentPillRules::lighter(const QString &hex, double amount)
+{
+    const RgbaColor c = colorFromHex(hex);
+    auto up = [amount](double v) { return std::clamp(int(std::lround(std::min(1.0, v + amount) * 255)), 0, 255); };
+    return QStringLiteral("#%1%2%3")
+        .arg(up(c.red), 2, 16, QLatin1Char('0'))
+        .arg(up(c.green), 2, 16, QLatin1Char('0'))
+        .arg(up(c.blue), 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+QString AgentPillRules::badgeColor(PillBadge badge)
+{
+    switch (badge) {
+    case PillBadge::approval: return QStringLiteral("#F5A524");
+    case PillBadge::finished: return QStringLiteral("#22C55E");
+    case PillBadge::error: return QStringLiteral("#F4505E");
+    }
+    return QStringLiteral("#F5A524");
+}
+
+QString AgentPillRules::badgeSymbol(PillBadge badge)
+{
+    switch (badge) {
+    case PillBadge::approval: return QStringLiteral("exclamationmark");
+    case PillBadge::finished: return QStringLiteral("checkmark");
+    case PillBadge::error: return QStringLiteral("xmark");
+    }
+    return QStringLiteral("exclamationmark");
+}
+
+AgentPillsModel::AgentPillsModel(Services services, QObject *parent)
+    : QObject(parent),
+      m_state(services.state ? services.state : &AppState::shared()),
+      m_sound(services.sound ? services.sound : &SoundEngine::shared()),
+      m_scheduler(services.scheduler ? services.scheduler : &Scheduler::main())
+{
+    connect(m_state, &AppState::tasksChanged, this, &AgentPillsModel::pillsChanged);
+    connect(m_state, &AppState::focusIdChanged, this, &AgentPillsModel::pillsChanged);
+}
+
+AgentPillsModel::AgentPillsModel(QObject *parent) : AgentPillsModel(Services(), parent) {}
+
+AgentPillsModel::~AgentPillsModel()
+{
+    for (Scheduler::Token t : m_resets)
+        m_scheduler->cancel(t);
+}
+
+QVariantList AgentPillsModel::pills() const
+{
+    QVariantList out;
+    for (const AgentTask &t : AgentPillRules::displayTasks(m_state->tasks(), m_state->focusId())) {
+        QVariantMap pill;
+        pill.insert(QStringLiteral("id"), t.id);
+        pill.insert(QStringLiteral("name"), AgentPillRules::displayName(t));
+        pill.insert(QStringLiteral("color"), t.color);
+        pill.insert(QStringLiteral("hoverName"), AgentPillRules::lighter(t.color, 0.3));
+        // The accent at the opacities of the fill and outline, as "#AARRGGBB".
+        const RgbaColor accent = colorFromHex(t.color);
+        auto tint = [&accent](double alpha) {
+            return QColor::fromRgbF(float(accent.red), float(accent.green), float(accent.blue), float(alpha))
+                .name(QColor::HexArgb);
+        };
+        pill.insert(QStringLiteral("hoverFill"), tint(0.18));
+        pill.insert(QStringLiteral("outline"), tint(0.14));
+        pill.insert(QStringLiteral("hoverOutline"), tint(0.55));
+        pill.insert(QStringLiteral("badgeColor"), t.pillBadge ? AgentPillRules::badgeColor(*t.pillBadge) : QString());
+        pill.insert(QStringLiteral("badgeSymbol"), t.pillBadge ? AgentPillRules::badgeSymbol(*t.pillBadge) : QString());
+        pill.insert(QStringLiteral("task"), QVariant::fromValue(t));
+        out.append(pill);
+    }
+    return out;
+}
+
+void AgentPillsModel::tap(const QString &taskId)
+{
+    if (!m_swapping) {
+        m_swapping = true;
+        emit swappingChanged();
+    }
+    m_state->setFocus(taskId);
+    m_sound->play(QStringLiteral("blip"));
+    // Each tap posts its own reset; the first one due ends the swap.
+    const Scheduler::Token token = m_scheduler->after(AgentPillRules::swapMs, [this] {
+        if (!m_resets.isEmpty())
+            m_resets.removeFirst();
+        if (m_swapping) {
+            m_swapping = false;
+            emit swappingChanged();
+        }
+    });
+    m_resets.append(token);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/agent_task.h"
+#include "platform/clock.h"
+
+#include <QObject>
+#include <QVariantList>
+
+#include <optional>
+
+class AppState;
+class SoundEngine;
+
+// What the overview's row of pills shows and how a tap swaps a pill into
+// focus.
+struct AgentPillRules
+{
+    static constexpr qint64 swapMs = 500;
+
+    // The tasks other than the focused one, in order, at most seven; an
+    // unknown or absent focus excludes nothing.
+    static QList<AgentTask> displayTasks(const QList<AgentTask> &tasks, const std::optional<QString> &focusId);
+    // "Claude Code" or "VS Code" for the Claude pill, the task's name for the rest.
+    static QString displayName(const AgentTask &task);
+    // Each of red, green and blue raised by the amount (capped), opaque; an
+    // unreadable colour reads as black first.
+    static QString lighter(const QString &hex, double amount);
+    static QString badgeColor(PillBadge badge);
+    static QString badgeSymbol(PillBadge badge);
+};
+
+// The pill row's state for QML: the pills (one map per task: id, name,
+// colour, badge colour and symbol, the task itself for its mascot) and the
+// swap flag that keeps hover looks still while pills slide.
+class AgentPillsModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList pills READ pills NOTIFY pillsChanged)
+    Q_PROPERTY(bool swapping READ swapping NOTIFY swappingChanged)
+
+public:
+    struct Services
+    {
+        AppState *state = nullptr;         // AppState::shared() when null
+        SoundEngine *sound = nullptr;      // SoundEngine::shared() when null
+        Scheduler *scheduler = nullptr;    // Scheduler::main() when null
+    };
+    explicit AgentPillsModel(Services services, QObject *parent = nullptr);
+    explicit AgentPillsModel(QObject *parent = nullptr);
+    ~AgentPillsModel() override;
+
+    QVariantList pills() const;
+    bool swapping() const { return m_swapping; }
+
+    Q_INVOKABLE void tap(const QString &taskId);
+    Q_INVOKABLE QString lighter(const QString &hex, double amount) const { return AgentPillRules::lighter(hex, amount); }
+
+signals:
+    void pillsChanged();
+    void swappingChanged();
+
+private:
+    AppState *m_state;
+    SoundEngine *m_sound;
+    Scheduler *m_scheduler;
+    bool m_swapping = false;
+    QList<Scheduler::Token> m_resets;
+};
