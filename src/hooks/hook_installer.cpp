@@ -13,6 +13,18 @@
 
 #include <unistd.h>
 
+std::optional<QJsonObject> parseObjectFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
+
 namespace {
 
 const QString kDash = QStringLiteral(" \u2014 ");
@@ -50,18 +62,6 @@ QJsonObject entry(const QString &command, int timeout)
     return QJsonObject{{QStringLiteral("type"), QStringLiteral("command")},
                        {QStringLiteral("command"), command},
                        {QStringLiteral("timeout"), timeout}};
-}
-
-std::optional<QJsonObject> parseObjectFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    return doc.object();
 }
 
 QString readableText(const QByteArray &bytes)

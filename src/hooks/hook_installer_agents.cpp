@@ -116,18 +116,6 @@ QByteArray previewBytes(const QString &path, const QString &label)
     return file.readAll();
 }
 
-std::optional<QJsonObject> parseObjectFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    return doc.object();
-}
-
 InstallerError hooksTypeError(const QString &label)
 {
     return InstallerError(QStringLiteral("Pebblo"), 2,
