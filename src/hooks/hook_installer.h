@@ -24,14 +24,14 @@ struct HookInstallerPaths
     static HookInstallerPaths fromEnvironment();
 };
 
-// The installers of every supported agent's hooks: preview, confirmed write
-// and removal of their entries and plugin files, and the relay itself. The
-// hook server owns one (HookServer::shared() hands it to the settings pane);
-// every refusal is an InstallerError whose description the pane shows.
 // The JSON object a file holds; none when it cannot be read or holds
 // something else. The installers' lenient read of agents' files.
 std::optional<QJsonObject> parseObjectFile(const QString &path);
 
+// The installers of every supported agent's hooks: preview, confirmed write
+// and removal of their entries and plugin files, and the relay itself. The
+// hook server owns one (HookServer::shared() hands it to the settings pane);
+// every refusal is an InstallerError whose description the pane shows.
 class HookInstaller
 {
 public:
