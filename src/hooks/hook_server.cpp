@@ -33,8 +33,12 @@
 
 struct HookServer::Shared
 {
-    std::mutex connectionLock; // guards connectionCount and writers
+    std::mutex connectionLock; // guards connectionCount, readers and writers
     int connectionCount = 0;
+    // Connections whose request is still being read: the cap counts these.
+    // A slot is freed once the request is read, before its reply goes out,
+    // so a relay that reconnects the moment it has its answer finds it free.
+    int readers = 0;
     int writers = 0; // background reply writers still running
     std::condition_variable idle;
 
@@ -380,9 +384,11 @@ void HookServer::serverThread()
         int n;
         {
             std::lock_guard<std::mutex> guard(m_shared->connectionLock);
-            n = m_shared->connectionCount;
-            if (n < maxConnections)
-                m_shared->connectionCount = n + 1;
+            n = m_shared->readers;
+            if (n < maxConnections) {
+                m_shared->readers = n + 1;
+                ++m_shared->connectionCount;
+            }
         }
         if (n >= maxConnections) {
             ::close(fd);
@@ -412,6 +418,7 @@ void HookServer::serverThread()
             }
             std::lock_guard<std::mutex> guard(m_shared->connectionLock);
             --m_shared->connectionCount;
+            --m_shared->readers;
             m_shared->idle.notify_all();
         }
     }
@@ -474,11 +481,21 @@ void HookServer::handleClient(int fd)
             break;
     }
 
+    bool reading = true;
+    auto doneReading = [this, &reading] {
+        if (!reading)
+            return;
+        reading = false;
+        std::lock_guard<std::mutex> guard(m_shared->connectionLock);
+        --m_shared->readers;
+    };
+
     const qint64 lineSize = reader.line().size();
     HookRequest request = HookRequest::classify(reader.line());
     bool held = false;
     switch (request.kind) {
     case HookRequest::Kind::Invalid:
+        doneReading();
         HookSocket::sendLine(fd, kHookOkReply);
         break;
     case HookRequest::Kind::StatusLine:
@@ -486,6 +503,7 @@ void HookServer::handleClient(int fd)
         const auto admitted = m_shared->postRequest(
             [this, request = std::move(request)]() mutable { dispatchOnMain(std::move(request), -1, nullptr); },
             lineSize, -1);
+        doneReading();
         // Acknowledges receipt only: the handler has not run yet.
         if (admitted == Shared::Admission::Queued)
             HookSocket::sendLine(fd, kHookOkReply);
@@ -495,6 +513,7 @@ void HookServer::handleClient(int fd)
         const QJsonValue input = request.payload.value(QLatin1String("tool_input"));
         auto parsed = AskQuestion::parse(input.isObject() ? input.toObject() : QJsonObject());
         if (!parsed) {
+            doneReading();
             HookSocket::sendLine(fd, kHookAskReply);
             break;
         }
@@ -504,6 +523,7 @@ void HookServer::handleClient(int fd)
             },
             lineSize, fd);
         held = admitted == Shared::Admission::Queued;
+        doneReading();
         // Too many waiting already: the agent asks in its own terminal.
         if (admitted == Shared::Admission::TooManyHeld)
             HookSocket::sendLine(fd, kHookAskReply);
@@ -514,6 +534,7 @@ void HookServer::handleClient(int fd)
             [this, request = std::move(request), fd]() mutable { dispatchOnMain(std::move(request), fd, nullptr); },
             lineSize, fd);
         held = admitted == Shared::Admission::Queued;
+        doneReading();
         if (admitted == Shared::Admission::TooManyHeld)
             HookSocket::sendLine(fd, kHookAskReply);
         break;
@@ -521,6 +542,7 @@ void HookServer::handleClient(int fd)
     }
     if (!held)
         ::close(fd);
+    doneReading();
 
     std::lock_guard<std::mutex> guard(m_shared->connectionLock);
     --m_shared->connectionCount;

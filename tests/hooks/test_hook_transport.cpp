@@ -260,6 +260,31 @@ TEST_F(TransportTest, ThirtyThirdReaderIsClosedUntilASlotFrees)
     EXPECT_TRUE(pumpUntil([&] { return server->connectionCount() == 0; }));
 }
 
+TEST_F(TransportTest, RelaysReconnectingTheMomentTheyHaveTheirAnswerAreAllServed)
+{
+    // As many relays as the cap, each sending its next event as soon as the
+    // last one is answered: the answered connection's slot is already free.
+    startServer(5000);
+    constexpr int rounds = 60;
+    std::atomic<int> answered{0}, refused{0}, done{0};
+    std::vector<std::thread> relays;
+    for (int i = 0; i < HookServer::maxConnections; ++i) {
+        relays.emplace_back([&] {
+            for (int r = 0; r < rounds; ++r) {
+                HookClient c(sock());
+                c.write("{\"hook_event_name\":\"Notification\"}\n");
+                (c.readLine(5000) == kOk ? answered : refused)++;
+            }
+            ++done;
+        });
+    }
+    EXPECT_TRUE(pumpUntil([&] { return done == HookServer::maxConnections; }, 60000));
+    for (auto &t : relays)
+        t.join();
+    EXPECT_EQ(refused.load(), 0);
+    EXPECT_EQ(answered.load(), HookServer::maxConnections * rounds);
+}
+
 TEST_F(TransportTest, ClientOfAnotherUserIsClosedWithoutReply)
 {
     if (::geteuid() != 0)
