@@ -27,7 +27,7 @@ struct FamilyEvent
     const char *statusMessage;
 };
 
-struct FamilySpec
+struct HookFamily
 {
     const char *relPath;
     const char *label;
@@ -40,9 +40,9 @@ struct FamilySpec
     std::vector<FamilyEvent> events;
 };
 
-const FamilySpec &spec(int which)
+const HookFamily &familyOf(int which)
 {
-    static const FamilySpec specs[] = {
+    static const HookFamily specs[] = {
         {".gemini/settings.json", "~/.gemini/settings.json", "gemini", "settings.json",
          "No Gemini CLI hooks to remove.", true, true, false,
          {{"SessionStart", "SessionStart", 10000, nullptr},
@@ -176,7 +176,7 @@ HookInstaller::Pending &HookInstaller::pendingOf(Family f)
 
 bool HookInstaller::familyInstalled(Family f) const
 {
-    const FamilySpec &s = spec(int(f));
+    const HookFamily &s = familyOf(int(f));
     const auto object = parseObjectFile(home(s.relPath));
     if (!object)
         return false;
@@ -204,7 +204,7 @@ bool HookInstaller::familyInstalled(Family f) const
 
 QByteArray HookInstaller::buildFamilyData(Family f) const
 {
-    const FamilySpec &s = spec(int(f));
+    const HookFamily &s = familyOf(int(f));
     const QString path = home(s.relPath);
     const QString label = QLatin1String(s.label);
     QJsonObject object = strictReadJSONObject(path, label);
@@ -239,7 +239,7 @@ QByteArray HookInstaller::buildFamilyData(Family f) const
 
 QByteArray HookInstaller::withoutFamilyHooks(Family f) const
 {
-    const FamilySpec &s = spec(int(f));
+    const HookFamily &s = familyOf(int(f));
     const QString label = QLatin1String(s.label);
     QJsonObject object = strictReadJSONObject(home(s.relPath), label);
     if (object.contains(QStringLiteral("hooks"))) {
@@ -266,7 +266,7 @@ QByteArray HookInstaller::withoutFamilyHooks(Family f) const
 
 QString HookInstaller::previewFamily(Family f, bool install)
 {
-    const FamilySpec &s = spec(int(f));
+    const HookFamily &s = familyOf(int(f));
     const QString path = home(s.relPath);
     if (!install && !QFileInfo::exists(path))
         throw InstallerError(QStringLiteral("PebbloNoop"), 0, QLatin1String(s.noop));
@@ -283,7 +283,7 @@ QString HookInstaller::previewFamily(Family f, bool install)
 
 void HookInstaller::writeFamily(Family f)
 {
-    const FamilySpec &s = spec(int(f));
+    const HookFamily &s = familyOf(int(f));
     Pending &pending = pendingOf(f);
     if (!pending.data || !pending.fingerprint)
         return;
