@@ -1,5 +1,7 @@
 #include "app/app_log.h"
 
+#include "platform/fd_io.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -28,23 +30,6 @@ std::mutex &lockFor(const QString &path)
     return *slot;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
-}
-
 // Temp file beside the target, created 0600, then renamed over it.
 void writeAtomically(const QByteArray &path, const QByteArray &bytes)
 {
@@ -52,7 +37,7 @@ void writeAtomically(const QByteArray &path, const QByteArray &bytes)
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0)
         return;
-    const bool ok = writeAll(fd, bytes);
+    const bool ok = writeAllToFd(fd, bytes);
     if (::close(fd) != 0 || !ok || ::rename(tmpl.constData(), path.constData()) != 0)
         ::unlink(tmpl.constData());
 }
@@ -113,7 +98,7 @@ void appendAppLog(const QString &fileName, const QString &message,
         } else {
             const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
             if (fd >= 0) {
-                writeAll(fd, line);
+                writeAllToFd(fd, line);
                 ::close(fd);
             }
         }

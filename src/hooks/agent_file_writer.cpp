@@ -1,5 +1,7 @@
 #include "hooks/agent_file_writer.h"
 
+#include "platform/fd_io.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -18,23 +20,6 @@ bool stepAllowed(AgentFileWriter::Step step)
     if (hook && !hook(step)) {
         errno = EIO;
         return false;
-    }
-    return true;
-}
-
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= n;
     }
     return true;
 }
@@ -83,7 +68,7 @@ bool copyToBackup(const QString &src, const QString &path, const QString &stem, 
                 continue;
             return false;
         }
-        const bool ok = writeAll(out, data) && ::fsync(out) == 0;
+        const bool ok = writeAllToFd(out, data) && ::fsync(out) == 0;
         const int e = errno;
         ::close(out);
         if (!ok) {
@@ -190,7 +175,7 @@ AgentFileWriter::Outcome AgentFileWriter::replace(const QString &path, const QBy
         errno = e;
         return fail(step);
     };
-    if (!stepAllowed(Step::WriteTemp) || !writeAll(fd, bytes) || ::fsync(fd) != 0)
+    if (!stepAllowed(Step::WriteTemp) || !writeAllToFd(fd, bytes) || ::fsync(fd) != 0)
         return abandon(Step::WriteTemp);
     if (!stepAllowed(Step::Chmod) || ::fchmod(fd, mode) != 0)
         return abandon(Step::Chmod);

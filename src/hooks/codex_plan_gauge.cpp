@@ -1,5 +1,7 @@
 #include "hooks/codex_plan_gauge.h"
 
+#include "platform/fd_io.h"
+
 #include "hooks/claude_plan_gauge.h"
 
 #include <QCoreApplication>
@@ -149,23 +151,6 @@ QByteArray childPathVariable(const QString &program, const QString &ownPath)
     if (!ownPath.isEmpty())
         entries << ownPath;
     return QFile::encodeName(entries.join(QLatin1Char(':')));
-}
-
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
 }
 
 // A write to a pipe whose reader is gone raises SIGPIPE; it is blocked on
@@ -373,7 +358,7 @@ void runReading(std::shared_ptr<Reading> reading, QString home, QString ownPath,
     onMain([reading, deadlineMs] { startDeadlineOnMain(reading, deadlineMs); });
 
     std::optional<QJsonObject> result;
-    if (writeAll(in, CodexPlanGauge::requestBytes())) {
+    if (writeAllToFd(in, CodexPlanGauge::requestBytes())) {
         // The deadline normally ends the group long before this; it only
         // matters when something outside the group still holds the pipe.
         result = readAnswer(out, deadlineMs + graceMs + 5000);
