@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPointF>
-#include <QQuickItem>
 
 #include <functional>
 #include <optional>
@@ -24,33 +23,3 @@ public:
     // The origin to post as islandMoved, when there is one to post.
     std::optional<QPointF> mouseUp(std::optional<QPointF> windowOrigin);
 };
-
-// The drag handle as a Qt Quick item: the whole item is the grip area, with
-// the open-hand cursor over it and the closed hand while dragging. Takes the
-// first click even while another program is active (the panel never takes
-// focus for it).
-class IslandDragHandle : public QQuickItem
-{
-    Q_OBJECT
-public:
-    explicit IslandDragHandle(QQuickItem *parent = nullptr);
-
-    // Where the pointer is, the program's notification centre: replaceable
-    // for tests.
-    std::function<QPointF()> pointer;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseUngrabEvent() override;
-
-private:
-    std::optional<QPointF> windowOrigin() const;
-    void finish();
-
-    DragHandleView m_view;
-};
-
-// Makes IslandDragHandle available to QML as Pebblo.App.Kit 1.0.
-void registerIslandMoverTypes();

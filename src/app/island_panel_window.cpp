@@ -36,8 +36,7 @@ IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model
     m_view->rootContext()->setContextProperty(QStringLiteral("island"), &m_model);
     if (content.prepare)
         content.prepare(*m_view->engine());
-    m_view->setSource(content.source.isEmpty() ? QUrl(QStringLiteral("qrc:/Pebblo/App/IslandRootView.qml"))
-                                               : content.source);
+    m_view->setSource(content.source);
     m_view->setGeometry(frame.toAlignedRect());
     m_view->installEventFilter(this);
     if (QQuickItem *root = m_view->rootObject()) {

@@ -25,14 +25,14 @@ class IslandPanelWindow final : public QObject, public IslandPanel
     Q_OBJECT
 public:
     // What the panel shows: a QML file and what its engine needs before
-    // loading it. Empty: the shell's own root view.
+    // loading it.
     struct Content
     {
         QUrl source;
         std::function<void(QQmlEngine &)> prepare;
     };
 
-    IslandPanelWindow(const QRectF &frame, IslandViewModel &model, WindowHints &hints, Content content = {},
+    IslandPanelWindow(const QRectF &frame, IslandViewModel &model, WindowHints &hints, Content content,
                       QObject *parent = nullptr);
     ~IslandPanelWindow() override;
 

@@ -4,7 +4,6 @@
 #include "app/app_log.h"
 #include "app/hot_key_center.h"
 #include "app/island_hot_keys.h"
-#include "app/island_mover.h"
 #include "app/island_panel_window.h"
 #include "app/island_screens.h"
 #include "app/pebblo_workspace.h"
@@ -76,7 +75,6 @@ int main(int argc, char **argv)
     QtSoundSink::installShared();
     MascotSound::setFader([](const QString &name, double duration) { SoundEngine::shared().fadeOut(name, duration); });
     registerMascotTypes();
-    registerIslandMoverTypes();
 
     X11WindowHints hints;
     // Other programs' windows: activation of agents' terminals, the window
