@@ -103,14 +103,11 @@ void IslandViewModel::setTarget(const QRectF &target, IslandMode mode, IslandVie
         m_tick = m_scheduler.after(frameMs, [this] { step(); });
 }
 
-void IslandViewModel::setContent(const QString &title, const QString &detail, double scale, const QRectF &botRect)
+void IslandViewModel::setScale(double scale)
 {
-    if (title == m_title && detail == m_detail && scale == m_scale && botRect == m_botRect)
+    if (scale == m_scale)
         return;
-    m_title = title;
-    m_detail = detail;
     m_scale = scale;
-    m_botRect = botRect;
     emit contentChanged();
 }
 

@@ -26,10 +26,7 @@ class IslandViewModel : public QObject
     Q_PROPERTY(QString mode READ modeText NOTIFY contentChanged)
     Q_PROPERTY(QString view READ viewText NOTIFY contentChanged)
     Q_PROPERTY(bool expanded READ expanded NOTIFY contentChanged)
-    Q_PROPERTY(QString title READ title NOTIFY contentChanged)
-    Q_PROPERTY(QString detail READ detail NOTIFY contentChanged)
     Q_PROPERTY(double scale READ scale NOTIFY contentChanged)
-    Q_PROPERTY(QRectF botRect READ botRect NOTIFY contentChanged)
 
 public:
     static constexpr int frameMs = 16;
@@ -47,16 +44,13 @@ public:
     QString modeText() const;
     QString viewText() const;
     bool expanded() const { return m_mode == IslandMode::expanded; }
-    QString title() const { return m_title; }
-    QString detail() const { return m_detail; }
     double scale() const { return m_scale; }
-    QRectF botRect() const { return m_botRect; }
     IslandMode mode() const { return m_mode; }
 
     // A new target: grows with the spring, shrinks with the curve; `animate`
     // false jumps.
     void setTarget(const QRectF &target, IslandMode mode, IslandView view, bool animate = true);
-    void setContent(const QString &title, const QString &detail, double scale, const QRectF &botRect);
+    void setScale(double scale);
 
     // File drags over the panel, from the root view (panel coordinates).
     Q_INVOKABLE void dragEntered(double x, double y) { emit fileDragEntered(QPointF(x, y)); }
@@ -89,8 +83,5 @@ private:
     std::optional<quint64> m_tick;
     IslandMode m_mode = IslandMode::hidden;
     IslandView m_view = IslandView::overview;
-    QString m_title;
-    QString m_detail;
     double m_scale = 1;
-    QRectF m_botRect;
 };

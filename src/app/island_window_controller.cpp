@@ -166,23 +166,7 @@ void IslandWindowController::refreshViewModel(bool animate)
     const IslandView view = state().view();
     const QRectF frame = currentIslandFrame();
     m_viewModel.setTarget(frame, mode, view, animate);
-
-    QString title;
-    QString detail;
-    const auto focus = state().focusTask();
-    if (mode == IslandMode::expanded) {
-        title = view == IslandView::greeting ? QString() : rawValue(view);
-        if (focus)
-            detail = focus->name;
-    } else if (mode == IslandMode::compact && focus) {
-        detail = focus->name;
-    }
-    const QSizeF size = islandSize(mode, view, state().uploadProgress(), notchW, notchH);
-    const double scale = IslandConst::presentationScale(mode, view);
-    const BotPosition bot = botPosition(mode, view, size.width(), size.height(), state().uploadProgress(), hasNotch);
-    const QRectF botRect(frame.x() + (bot.x - bot.diameter / 2) * scale, frame.y() + (bot.y - bot.diameter / 2) * scale,
-                         bot.diameter * scale, bot.diameter * scale);
-    m_viewModel.setContent(title, detail, scale, botRect);
+    m_viewModel.setScale(IslandConst::presentationScale(mode, view));
 }
 
 // ---- Screens -----------------------------------------------------------------
