@@ -41,9 +41,13 @@ public:
     // The pointer shape under the pointer is worked out again.
     virtual void invalidateCursorRects() {}
 
-    // Left button presses and releases on the panel, in panel coordinates.
+    // Left button presses, moves with the left button held (the press's
+    // grab keeps them coming outside the panel) and releases, and right
+    // button presses, all in panel coordinates.
     std::function<void(QPointF)> onMouseDown;
+    std::function<void(QPointF)> onMouseDragged;
     std::function<void(QPointF)> onMouseUp;
+    std::function<void(QPointF)> onRightMouseDown;
     // A key typed while the panel has the keyboard: macOS key code and AppKit
     // modifier bits; true when it was used and must not reach the page.
     std::function<bool(quint16 keyCode, quint64 nsFlags)> onKey;

@@ -160,7 +160,14 @@ bool IslandPanelWindow::eventFilter(QObject *watched, QEvent *event)
                 const auto &cb = event->type() == QEvent::MouseButtonPress ? onMouseDown : onMouseUp;
                 if (cb)
                     cb(e->position());
+            } else if (e->button() == Qt::RightButton && event->type() == QEvent::MouseButtonPress &&
+                       onRightMouseDown) {
+                onRightMouseDown(e->position());
             }
+        } else if (event->type() == QEvent::MouseMove) {
+            auto *e = static_cast<QMouseEvent *>(event);
+            if ((e->buttons() & Qt::LeftButton) && onMouseDragged)
+                onMouseDragged(e->position());
         }
     }
     return QObject::eventFilter(watched, event);

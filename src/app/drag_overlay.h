@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+
+#include <functional>
+#include <memory>
+
+// The small floating windows of the mascot drag: the ghost that follows the
+// pointer (it later becomes the desktop mascot's window) and the outline over
+// the window under it. Frames are in the desktop's top-down coordinates.
+// Both ignore the pointer unless told otherwise, so the windows below stay
+// reachable while they float.
+class DragOverlay
+{
+public:
+    enum class Kind {
+        ghost,   // the mascot's canvas, popping from 0.35 to full size when shown
+        outline, // a white rounded outline with a glow, inset 2 points
+    };
+
+    virtual ~DragOverlay() = default;
+
+    virtual Kind kind() const = 0;
+    virtual QRectF frame() const = 0;
+    // Moves and sizes the window; the outline redraws at its next frame.
+    virtual void setFrame(const QRectF &frame) = 0;
+    // Shows the window above others, fully transparent, and fades it to
+    // opaque over the given seconds on an ease-out curve.
+    virtual void fadeIn(double seconds) = 0;
+    virtual double opacity() const = 0;
+    // Fades to transparent on an ease-in curve, then closes and deletes the
+    // window itself: the caller lets go of it when calling this.
+    static void fadeOutAndClose(std::unique_ptr<DragOverlay> overlay, double seconds);
+    // Closes at once.
+    virtual void close() = 0;
+    virtual bool isVisible() const = 0;
+
+    // A ghost adopted as the desktop mascot takes clicks; the rest of the
+    // time it lets them through.
+    virtual void setTakesMouse(bool takes) = 0;
+    // A left click on a window that takes the mouse (desktop coordinates).
+    std::function<void(QPointF)> onClicked;
+
+protected:
+    // Fades out, closes, then deletes this.
+    virtual void fadeOutAndDelete(double seconds) = 0;
+};
+
+using DragOverlayFactory = std::function<std::unique_ptr<DragOverlay>(DragOverlay::Kind, const QRectF &frame)>;
+
+inline void DragOverlay::fadeOutAndClose(std::unique_ptr<DragOverlay> overlay, double seconds)
+{
+    if (overlay)
+        overlay.release()->fadeOutAndDelete(seconds);
+}
