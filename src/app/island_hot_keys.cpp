@@ -1,5 +1,6 @@
 #include "app/island_hot_keys.h"
 
+#include "app/desktop_nubbo_controller.h"
 #include "app/island_keys.h"
 #include "app/island_notifications.h"
 #include "app/island_window_controller.h"
@@ -140,10 +141,12 @@ void IslandHotKeys::handleHotKey(ShortcutAction action)
         }
         break;
     case ShortcutAction::desktopToggle:
+        if (DesktopNubboController *desktop = DesktopNubboController::shared())
+            desktop->flyOutOrHome();
+        break;
     case ShortcutAction::openPanorama:
     case ShortcutAction::openCentro:
-        // The desktop mascot and the web workspace are not part of the
-        // program yet: nothing to toggle.
+        // The web workspace is not part of the program yet: nothing to toggle.
         break;
     }
 }

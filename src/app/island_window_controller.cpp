@@ -8,9 +8,12 @@
 
 #include "model/raw_enum.h"
 #include "platform/clock.h"
+#include "platform/global_input_monitor.h"
 #include "state/app_state.h"
 #include "state/sound_engine.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineF>
 
 #include <cmath>
@@ -66,6 +69,10 @@ IslandWindowController::IslandWindowController(Dependencies deps)
         m_deps.sound = &SoundEngine::shared();
     if (!m_deps.workspace)
         m_deps.workspace = &PebbloWorkspace::shared();
+    if (!m_deps.ownPid)
+        m_deps.ownPid = QCoreApplication::applicationPid();
+    if (!m_deps.hasKeyboard)
+        m_deps.hasKeyboard = [] { return QGuiApplication::focusWindow() != nullptr; };
 
     // 1-4: the panel at the top centre of the chosen screen, without the
     // user's offset (the first relocation applies it).
@@ -91,6 +98,12 @@ IslandWindowController::~IslandWindowController()
     cancel(m_frameTimer);
     cancel(m_botHoverTimer);
     cancel(m_reminderResetWork);
+    cancel(m_confusedRecoveryTimer);
+    if (m_deps.input) {
+        m_deps.input->onKeyDown = nullptr;
+        m_deps.input->onLeftButtonUp = nullptr;
+        m_deps.input->onActiveWindowChanged = nullptr;
+    }
     for (auto token : m_observers)
         m_deps.center->removeObserver(token);
     m_subscriptions.clear();
@@ -110,8 +123,6 @@ void IslandWindowController::setupPanel(const IslandScreenInfo &screen)
     m_panel->setIgnoresMouseEvents(true, {});
     publishNotchGeometry();
     refreshViewModel(false);
-    m_panel->onMouseDown = [this](QPointF p) { islandMouseDown(p); };
-    m_panel->onMouseUp = [this](QPointF p) { islandMouseUp(p); };
 
     // The file-drop layer over the island.
     connect(&m_viewModel, &IslandViewModel::fileDragEntered, this, &IslandWindowController::fileDragEntered);
@@ -120,10 +131,10 @@ void IslandWindowController::setupPanel(const IslandScreenInfo &screen)
     connect(&m_viewModel, &IslandViewModel::filesDropped, this, &IslandWindowController::filesDropped);
 
     startPolling(fastPoll);
+    startKeyMonitor();
     for (auto &install : inputInstallers)
         install(*this);
     wireFSM();
-    observeIslandCommands();
     installSubscriptions();
 }
 
@@ -412,29 +423,6 @@ void IslandWindowController::handleTransition(IslandStateMachine::State from, Is
     }
 }
 
-void IslandWindowController::observeIslandCommands()
-{
-    // What the hook server, the cards and the players ask of the island.
-    auto add = [this](const QString &name, NotificationCenter::Handler h) {
-        m_observers.push_back(m_deps.center->addObserver(name, std::move(h)));
-    };
-    add(IslandNotification::hookExpand, [this](const QVariant &object) {
-        const IslandView *view = NotificationCenter::objectAs<IslandView>(object);
-        if (!view)
-            return;
-        fsm.openedExternally();
-        expand(*view);
-    });
-    add(IslandNotification::hookReveal, [this](const QVariant &) { fsm.reveal(); });
-    add(IslandNotification::musicReveal, [this](const QVariant &) {
-        if (fsm.state == IslandStateMachine::State::hidden)
-            silentNextReveal = true;
-        fsm.reveal();
-    });
-    add(IslandNotification::islandCollapse, [this](const QVariant &) { collapse(false); });
-    add(IslandNotification::islandHideCompletely, [this](const QVariant &) { hideCompletely(); });
-}
-
 void IslandWindowController::installSubscriptions()
 {
     auto alive = std::weak_ptr<bool>(m_alive);
@@ -609,6 +597,10 @@ void IslandWindowController::pollFrame()
             scheduleLoveTimer();
         }
     }
+    if (inAttachDrag) {
+        updateDragGhost();
+        updateWindowHighlight();
+    }
     adjustPollRate(mouse, pf);
 }
 
@@ -670,32 +662,6 @@ void IslandWindowController::scheduleLoveTimer()
             play(QStringLiteral("love"));
         }
     });
-}
-
-void IslandWindowController::islandMouseDown(QPointF windowPoint)
-{
-    const QRectF hit = islandHitRect(currentIslandFrame(), hasNotch, state().mode());
-    if (!hit.contains(windowPoint))
-        return;
-    botHovering = false;
-    cancel(m_botHoverTimer);
-    fsm.userInteracted();
-    m_pressAt = windowPoint;
-    // Only the pages with text input take the keyboard on a click.
-    const IslandView v = state().view();
-    if (m_panel && state().mode() == IslandMode::expanded &&
-        (v == IslandView::prompt || v == IslandView::sessions || v == IslandView::tasks))
-        m_panel->makeKeyAndActivate();
-}
-
-void IslandWindowController::islandMouseUp(QPointF windowPoint)
-{
-    if (!m_pressAt)
-        return;
-    const QPointF from = *std::exchange(m_pressAt, std::nullopt);
-    // A press that stays within 3 points is a click.
-    if (QLineF(from, windowPoint).length() <= 3)
-        fsm.click();
 }
 
 // ---- File drops ----------------------------------------------------------------------------

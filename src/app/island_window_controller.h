@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/drag_overlay.h"
 #include "app/island_notifications.h"
 #include "app/island_panel.h"
 #include "app/island_screens.h"
@@ -7,6 +8,7 @@
 #include "app/island_view_model.h"
 
 #include "model/island_enums.h"
+#include "state/prompt_context.h"
 #include "state/published.h"
 
 #include <QObject>
@@ -21,10 +23,13 @@
 
 class AppState;
 class Clock;
+class DesktopNubboController;
+class GlobalInputMonitor;
 class IslandDisplayChoice;
 class PebbloWorkspace;
 class Scheduler;
 class SoundEngine;
+class WindowSystem;
 
 // Owns the island's panel: where it sits, how large the island is, the
 // state machine that opens and closes it, and the pointer poll that makes
@@ -45,6 +50,17 @@ public:
         NotificationCenter *center = nullptr; // the default centre when null
         SoundEngine *sound = nullptr;         // SoundEngine::shared() when null
         PebbloWorkspace *workspace = nullptr; // PebbloWorkspace::shared() when null
+        // The mascot drag: its floating windows, the windows it can be dropped
+        // on, and the desktop mascot that takes it elsewhere. Without a
+        // factory no drag starts; without windows nothing is a drop target.
+        DragOverlayFactory makeOverlay;
+        const WindowSystem *windows = nullptr;
+        DesktopNubboController *desktop = nullptr;
+        qint64 ownPid = 0;                     // this process when 0
+        // Keys, releases and window activation outside our windows.
+        GlobalInputMonitor *input = nullptr;
+        // Whether one of our windows has the keyboard (Qt's focus window when null).
+        std::function<bool()> hasKeyboard;
     };
 
     static constexpr double fastPoll = 1.0 / 60;
@@ -71,6 +87,11 @@ public:
     std::optional<QPointF> attachDragStart;
     bool pendingIslandClick = false;
     bool inAttachDrag = false;
+    std::unique_ptr<DragOverlay> dragGhostPanel;
+    double dragGhostSize = 0;
+    QPointF ghostCurrentOrigin; // top-left, desktop coordinates
+    std::unique_ptr<DragOverlay> highlightPanel;
+    qint64 highlightWindowPid = 0;
     double notchW = IslandConst::notchWidth;
     double notchH = IslandConst::notchHeight;
     bool hasNotch = true;
@@ -108,10 +129,30 @@ public:
     void pollFrame();
     void adjustPollRate(QPointF mouse, const QRectF &panelFrame);
     bool isBotHit(QPointF windowPoint) const;
-    // A left press and release on the panel (panel coordinates). The mascot
-    // drag replaces these through the panel's callbacks when it is installed.
+    // The panel's mouse: a left press, a move with the left button held, a
+    // left release and a right press (panel coordinates), and a left release
+    // anywhere on the desktop.
     void islandMouseDown(QPointF windowPoint);
+    void islandMouseDragged(QPointF windowPoint);
     void islandMouseUp(QPointF windowPoint);
+    void islandRightMouseDown(QPointF windowPoint);
+    void globalMouseUp();
+
+    // ---- Keyboard and commands from outside ------------------------------------------
+    // The Escape key typed elsewhere, the island's notifications, the mouse
+    // monitors and the last other application; once, from the panel set-up.
+    void startKeyMonitor();
+    void globalKeyDown(quint16 macKeyCode);
+    void activeWindowChanged();
+
+    // ---- The mascot drag ---------------------------------------------------------------
+    void showDragGhost();
+    void updateDragGhost();
+    void updateWindowHighlight();
+    void hideDragGhost();
+    void finishDrag();
+    std::optional<PromptContext> windowContextAtPoint(QPointF desktopPoint) const;
+    void handleDizzy();
 
     // ---- Files dragged onto the island ---------------------------------------------
     // Panel coordinates; each runs after the drag event has been handled.
@@ -134,7 +175,6 @@ private:
     void publishNotchGeometry();
     void wireFSM();
     void handleTransition(IslandStateMachine::State from, IslandStateMachine::State to);
-    void observeIslandCommands();
     void installSubscriptions();
     void refreshViewModel(bool animate = true);
     void applyMouseRegion(bool wantsMouse, bool inIsland);
@@ -155,9 +195,12 @@ private:
     std::optional<quint64> m_frameTimer;
     std::optional<quint64> m_botHoverTimer;
     std::optional<quint64> m_reminderResetWork;
+    std::optional<quint64> m_confusedRecoveryTimer;
+    // Set when a drag begins, cleared at the next press: our own release can
+    // arrive after the desktop-wide one has already dropped the mascot.
+    bool m_draggedSincePress = false;
     std::vector<Subscription> m_subscriptions;
     std::vector<NotificationCenter::Token> m_observers;
     QRectF m_takeRect;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    std::optional<QPointF> m_pressAt;
 };

@@ -2,6 +2,7 @@
 
 #include "app/app_delegate.h"
 #include "app/app_log.h"
+#include "app/desktop_nubbo_controller.h"
 #include "app/hot_key_center.h"
 #include "app/island_hot_keys.h"
 #include "app/island_panel_window.h"
@@ -23,6 +24,7 @@
 #include "platform/window_system.h"
 #include "platform/x11_window_system.h"
 #include "platform/x11_display.h"
+#include "platform/x11_input_monitor.h"
 #include "platform/x11_window_hints.h"
 #include "state/app_state.h"
 #include "state/keychain_store.h"
@@ -81,12 +83,26 @@ int main(int argc, char **argv)
     // attached to the prompt.
     X11WindowSystem windows;
     WindowSystemActivator activator(windows);
+    // Escape typed elsewhere, a drag released over another program, the
+    // last other program the user worked in.
+    X11InputMonitor input;
+    if (!input.hasRawInput())
+        std::fprintf(stderr, "pebblo: this X server has no X Input 2.2: Escape typed in other programs will not "
+                             "close the island.\n");
     ProcAppRegistry registry;
     registry.setActivator(&activator);
     AppRegistry::setShared(&registry);
     std::unique_ptr<IslandHotKeys> hotKeys;
     QtIslandScreens screens;
     AppState &state = AppState::shared();
+    DragOverlayFactory makeOverlay; // the drag's floating windows
+    DesktopNubboController::Dependencies desktopDeps;
+    desktopDeps.state = &state;
+    desktopDeps.screens = &screens;
+    desktopDeps.makePanel = makeOverlay;
+    desktopDeps.pinnedToEdge = [] { return PebbloWorkspace::pinnedToEdge; };
+    DesktopNubboController desktop(desktopDeps);
+    DesktopNubboController::setShared(&desktop);
     std::unique_ptr<StatusItem> statusItem;
     QuitSignals quitSignals;
 
@@ -103,6 +119,10 @@ int main(int argc, char **argv)
         IslandWindowController::Dependencies deps;
         deps.state = &state;
         deps.screens = &screens;
+        deps.makeOverlay = makeOverlay;
+        deps.windows = &windows;
+        deps.desktop = &desktop;
+        deps.input = &input;
         deps.makePanel = [&hints, &state, &hotKeys](const QRectF &frame,
                                           IslandViewModel &model) -> std::unique_ptr<IslandPanel> {
             IslandPanelWindow::Content content;
@@ -126,6 +146,7 @@ int main(int argc, char **argv)
         HotKeyCenter::shared().start([&hotKeys](ShortcutAction action) { hotKeys->handleHotKey(action); });
         return controller;
     };
+    services.launchFlyIfNeeded = [&desktop] { desktop.launchFlyIfNeeded(); };
     services.showSettingsWindow = [](AppDelegate &) { SettingsWindow::shared().open(); };
     services.startHookServer = [] { HookServer::shared().start(); };
     services.warmUpWorkspace = [] { PebbloWorkspace::shared().warmUp(); };
@@ -156,5 +177,6 @@ int main(int argc, char **argv)
     const int code = app.exec();
     HookServer::shared().stop();
     AppRegistry::setShared(nullptr);
+    DesktopNubboController::setShared(nullptr);
     return code;
 }

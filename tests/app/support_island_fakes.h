@@ -4,10 +4,15 @@
 // told, screens and a pointer set by the test, and a sound engine that
 // records the cues.
 
+#include "app/desktop_nubbo_controller.h"
+#include "app/drag_overlay.h"
 #include "app/island_panel.h"
 #include "app/island_screens.h"
 #include "app/island_window_controller.h"
+#include "app/pebblo_workspace.h"
+#include "platform/global_input_monitor.h"
 #include "platform/memory_settings_store.h"
+#include "platform/window_system.h"
 #include "platform/virtual_time.h"
 #include "state/app_state.h"
 #include "state/sound_engine.h"
@@ -56,6 +61,66 @@ private:
     bool m_ignores = false;
 };
 
+// A floating window of the mascot drag; what happened to each one made
+// stays readable in the log after it is gone.
+struct OverlayLog
+{
+    struct Entry
+    {
+        DragOverlay::Kind kind;
+        QRectF frame;
+        double fadeIn = -1;
+        double fadeOut = -1;
+        bool closed = false;
+        bool deleted = false;
+        bool takesMouse = false;
+    };
+    std::vector<Entry> entries;
+    int open(DragOverlay::Kind kind) const
+    {
+        int n = 0;
+        for (const Entry &e : entries)
+            n += e.kind == kind && !e.closed && !e.deleted;
+        return n;
+    }
+};
+
+class FakeDragOverlay : public DragOverlay
+{
+public:
+    FakeDragOverlay(OverlayLog &log, Kind kind, const QRectF &frame)
+        : m_log(log), m_index(log.entries.size())
+    {
+        log.entries.push_back({kind, frame});
+    }
+    ~FakeDragOverlay() override { entry().deleted = true; }
+    Kind kind() const override { return m_log.entries[m_index].kind; }
+    QRectF frame() const override { return m_log.entries[m_index].frame; }
+    void setFrame(const QRectF &frame) override { entry().frame = frame; }
+    void fadeIn(double seconds) override { entry().fadeIn = seconds; }
+    double opacity() const override { return 1; }
+    void close() override { entry().closed = true; }
+    bool isVisible() const override { return !m_log.entries[m_index].closed; }
+    void setTakesMouse(bool takes) override { entry().takesMouse = takes; }
+    OverlayLog::Entry &entry() { return m_log.entries[m_index]; }
+
+protected:
+    void fadeOutAndDelete(double seconds) override
+    {
+        entry().fadeOut = seconds;
+        entry().closed = true;
+        delete this;
+    }
+
+private:
+    OverlayLog &m_log;
+    size_t m_index;
+};
+
+class FakeInputMonitor : public GlobalInputMonitor
+{
+};
+
 class FakeIslandScreens : public IslandScreens
 {
 public:
@@ -100,6 +165,11 @@ struct IslandRig
     std::unique_ptr<AppState> state;
     std::unique_ptr<IslandWindowController> controller;
     FakeIslandPanel *panel = nullptr;
+    OverlayLog overlays;
+    FakeWindowSystem windows;
+    FakeInputMonitor input;
+    bool keyboardOurs = false;
+    std::unique_ptr<DesktopNubboController> desktop;
 
     IslandRig()
     {
@@ -126,6 +196,22 @@ struct IslandRig
             panel = p.get();
             return p;
         };
+        deps.makeOverlay = [this](DragOverlay::Kind kind, const QRectF &frame) {
+            return std::make_unique<FakeDragOverlay>(overlays, kind, frame);
+        };
+        deps.windows = &windows;
+        deps.input = &input;
+        deps.ownPid = 4242;
+        deps.hasKeyboard = [this] { return keyboardOurs; };
+        DesktopNubboController::Dependencies d;
+        d.state = state.get();
+        d.screens = &screens;
+        d.sound = &sound;
+        d.clock = &time;
+        d.makePanel = deps.makeOverlay;
+        d.pinnedToEdge = [] { return PebbloWorkspace::pinnedToEdge; };
+        desktop = std::make_unique<DesktopNubboController>(d);
+        deps.desktop = desktop.get();
         controller = std::make_unique<IslandWindowController>(deps);
         return *controller;
     }

@@ -247,19 +247,21 @@ TEST(IslandWindowController, AClickOnTheIslandOpensIt)
     IslandRig rig;
     auto &c = rig.start();
     c.fsm.reveal();
+    // A press while the pointer was not over the island at the last tick is not the island's.
     const QPointF p = c.currentIslandFrame().center();
     rig.panel->onMouseDown(p);
-    rig.panel->onMouseUp(p + QPointF(2, 2));
+    rig.panel->onMouseUp(p);
+    EXPECT_NE(rig.state->mode(), IslandMode::expanded);
+    rig.pointAtIsland();
+    rig.tick(50);
+    rig.panel->onMouseDown(p);
+    rig.panel->onMouseUp(p + QPointF(6, 2));
     EXPECT_EQ(c.fsm.state, S::home);
     EXPECT_EQ(rig.state->mode(), IslandMode::expanded);
     EXPECT_FALSE(rig.panel->key) << "the overview does not take the keyboard";
-    // A press that travels more than 3 points is no click.
-    c.collapse();
-    rig.panel->onMouseDown(c.currentIslandFrame().center());
-    rig.panel->onMouseUp(c.currentIslandFrame().center() + QPointF(4, 0));
-    EXPECT_EQ(c.fsm.state, S::petit);
     // Pages with text input take the keyboard on a press.
     c.expand(IslandView::prompt);
+    rig.tick(50);
     rig.panel->onMouseDown(c.currentIslandFrame().center());
     EXPECT_TRUE(rig.panel->key);
 }
