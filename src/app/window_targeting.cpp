@@ -8,7 +8,7 @@ namespace {
 std::optional<WindowInfo> windowAt(const QPoint &point, const WindowSystem &windows, qint64 ownPid)
 {
     for (const WindowInfo &w : windows.windows()) {
-        if (w.minimized || w.pid <= 0 || w.pid == ownPid)
+        if (w.minimized || !w.ordinary || w.pid <= 0 || w.pid == ownPid)
             continue;
         if (w.frame.contains(point))
             return w;

@@ -17,6 +17,9 @@ struct WindowInfo
     QString wmClass;     // class part of WM_CLASS
     QRect frame;         // in top-down desktop coordinates
     bool minimized = false;
+    // False for the desktop's own elements: its background window and its
+    // panels and docks.
+    bool ordinary = true;
 
     bool operator==(const WindowInfo &) const = default;
 };

@@ -89,6 +89,15 @@ std::optional<WindowInfo> X11WindowSystem::describe(quint32 window) const
         if (a == hidden)
             info.minimized = true;
     }
+    const QByteArray types = property(window, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM);
+    const quint32 desktop = atom("_NET_WM_WINDOW_TYPE_DESKTOP");
+    const quint32 dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+    for (int i = 0; i + 4 <= types.size(); i += 4) {
+        quint32 a;
+        std::memcpy(&a, types.constData() + i, 4);
+        if (a == desktop || a == dock)
+            info.ordinary = false;
+    }
     return info;
 }
 

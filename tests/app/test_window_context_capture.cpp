@@ -92,6 +92,8 @@ TEST(WindowTargeting, FrontMostForeignWindowUnderThePoint)
         {4, 200, QStringLiteral("Browser tab"), QStringLiteral("Browser"), QRect(100, 100, 300, 300), false},
         {5, 200, QStringLiteral("Other tab"), QStringLiteral("Browser"), QRect(350, 350, 300, 300), false},
         {6, 100, QStringLiteral("Editor"), QStringLiteral("Editor"), QRect(0, 0, 1000, 1000), false},
+        // The file manager's desktop background is no drop target.
+        {7, 400, QStringLiteral("Desktop"), QStringLiteral("Files"), QRect(0, 0, 3000, 3000), false, false},
     };
     ws.active = 5;
     struct Case

@@ -84,6 +84,25 @@ TEST(X11WindowSystem, ListsManagedWindowsAndActivatesThemUnderAWindowManager)
     EXPECT_EQ(ws.focusedWindowOf(4242)->title, QStringLiteral("Première fenêtre"));
     EXPECT_EQ(ws.focusedWindowOf(4343)->id, b);
     EXPECT_EQ(ws.windows().at(0).id, a); // raised
+    EXPECT_TRUE(ws.windows().at(0).ordinary);
+
+    // A desktop background window is one of the desktop's own elements.
+    const quint32 d = makeWindow(other, "Desktop", 4444, 0, 0);
+    auto intern = [other](const char *n) {
+        auto *r = xcb_intern_atom_reply(other, xcb_intern_atom(other, 0, std::strlen(n), n), nullptr);
+        const quint32 atom = r->atom;
+        free(r);
+        return atom;
+    };
+    const quint32 type = intern("_NET_WM_WINDOW_TYPE_DESKTOP");
+    xcb_change_property(other, XCB_PROP_MODE_REPLACE, d, intern("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &type);
+    xcb_flush(other);
+    ASSERT_TRUE(waitFor([&] {
+        for (const WindowInfo &w : ws.windows())
+            if (w.id == d)
+                return !w.ordinary;
+        return false;
+    }));
 
     xcb_disconnect(other);
     wm.terminate();
