@@ -1,0 +1,186 @@
+// The real program under a private X server: the mascot dragged out of the
+// open island onto another program's window and onto the bare desktop, and
+// Escape typed in another program closing the island.
+
+#include "x11_desktop_support.h"
+
+#include "app/bot_position.h"
+#include "app/island_size.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// The open island's mascot on the screen, the way the island places it.
+QPoint openBotPoint(int panelX)
+{
+    const IslandMode mode = IslandMode::expanded;
+    const IslandView view = IslandView::overview;
+    const QSizeF size = islandSize(mode, view, 0, 80, 24);
+    const double scale = IslandConst::presentationScale(mode, view);
+    const BotPosition bot = botPosition(mode, view, size.width(), size.height(), 0, false);
+    return QPoint(int(panelX + (720 - size.width() * scale) / 2 + bot.x * scale), int(bot.y * scale));
+}
+
+// A managed window of another program (this test's process), with a title.
+class ForeignWindow
+{
+public:
+    ForeignWindow(const QByteArray &display, const char *title, QRect frame)
+    {
+        m_conn = xcb_connect(display.constData(), nullptr);
+        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data;
+        m_window = xcb_generate_id(m_conn);
+        const uint32_t values[] = {0x3C8C5A, XCB_EVENT_MASK_KEY_PRESS};
+        xcb_create_window(m_conn, XCB_COPY_FROM_PARENT, m_window, screen->root, frame.x(), frame.y(), frame.width(),
+                          frame.height(), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+        const quint32 pid = quint32(::getpid());
+        xcb_change_property(m_conn, XCB_PROP_MODE_REPLACE, m_window, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8,
+                            std::strlen(title), title);
+        xcb_change_property(m_conn, XCB_PROP_MODE_REPLACE, m_window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1,
+                            &pid);
+        const char cls[] = "notes\0Notes";
+        xcb_change_property(m_conn, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                            sizeof cls, cls);
+        // Where the test puts it, not where the window manager would.
+        const quint32 hints[18] = {1u | 2u | 4u | 8u, quint32(frame.x()), quint32(frame.y()),
+                                   quint32(frame.width()), quint32(frame.height())};
+        xcb_change_property(m_conn, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_NORMAL_HINTS,
+                            XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+        xcb_map_window(m_conn, m_window);
+        xcb_flush(m_conn);
+    }
+    ~ForeignWindow() { xcb_disconnect(m_conn); }
+    quint32 id() const { return m_window; }
+
+private:
+    quint32 atom(const char *n)
+    {
+        auto *r = xcb_intern_atom_reply(m_conn, xcb_intern_atom(m_conn, 0, std::strlen(n), n), nullptr);
+        const quint32 a = r ? r->atom : 0;
+        free(r);
+        return a;
+    }
+    xcb_connection_t *m_conn = nullptr;
+    quint32 m_window = 0;
+};
+
+void button(const Desktop &d, const char *what)
+{
+    d.run({QStringLiteral("xdotool"), QString::fromLatin1(what), QStringLiteral("1")});
+}
+
+// Presses on the mascot of the open island and moves with the button held.
+void dragMascot(const Desktop &d, QPoint from, QPoint to)
+{
+    mouse(d, from.x(), from.y());
+    QThread::msleep(200);
+    button(d, "mousedown");
+    for (int step = 1; step <= 12; ++step) {
+        mouse(d, from.x() + (to.x() - from.x()) * step / 12, from.y() + (to.y() - from.y()) * step / 12);
+        QThread::msleep(40);
+    }
+    QThread::msleep(200);
+}
+
+// Windows of the program that are exactly w × h, by their geometry.
+int windowsOfSize(const Desktop &d, int w, int h)
+{
+    const QString tree = capture(d.display(), {QStringLiteral("xwininfo"), QStringLiteral("-root"),
+                                               QStringLiteral("-tree")});
+    return int(tree.count(QStringLiteral("%1x%2+").arg(w).arg(h)));
+}
+
+bool openIsland(const Desktop &d)
+{
+    if (!waitFor([&] { return compactShown(d, 640); }, 15000))
+        return false;
+    mouse(d, 640, 10);
+    QThread::msleep(150);
+    button(d, "click");
+    if (!waitFor([&] { return dark(d.shot(), 640, 100); }, 8000))
+        return false;
+    QThread::msleep(800); // the spring settles
+    return true;
+}
+
+} // namespace
+
+TEST(IslandX11Drag, DroppedOnAnotherProgramsWindowTheMascotAttachesIt)
+{
+    Desktop d;
+    ASSERT_TRUE(d.ready);
+    ClickCatcher catcher(d.display().toUtf8(), 1280, 800);
+    ForeignWindow notes(d.display().toUtf8(), "Shopping list - Notes", QRect(700, 450, 500, 300));
+    Pebblo app(d, {});
+    ASSERT_TRUE(waitFor([&] { return !panelWindow(d).isEmpty(); }));
+    ASSERT_TRUE(openIsland(d));
+    const QPoint bot = openBotPoint(280);
+    dragMascot(d, bot, QPoint(950, 600));
+    // The ghost follows the pointer and the window under it is outlined.
+    const QImage during = d.shot(artifacts + QStringLiteral("/drag-over-window.png"));
+    EXPECT_EQ(windowsOfSize(d, 67, 67) + windowsOfSize(d, 66, 66), 1) << "one ghost window";
+    EXPECT_GE(windowsOfSize(d, 500, 300), 2) << "the outline over the window";
+    button(d, "mouseup");
+    // The prompt opens with the window attached: the open island grows to
+    // the prompt page; the ghost and the outline are gone.
+    EXPECT_TRUE(waitFor([&] { return windowsOfSize(d, 67, 67) + windowsOfSize(d, 66, 66) == 0; }, 4000));
+    EXPECT_TRUE(waitFor([&] { return windowsOfSize(d, 500, 300) == 1; }, 4000));
+    QThread::msleep(800);
+    d.shot(artifacts + QStringLiteral("/drag-attached.png"));
+    EXPECT_TRUE(dark(d.shot(), 640, 100)) << "the island stays open on the prompt";
+    EXPECT_EQ(catcher.clicks(), 0);
+    Q_UNUSED(during);
+}
+
+TEST(IslandX11Drag, DroppedOnTheBareDesktopTheMascotStaysThereUntilDoubleClicked)
+{
+    Desktop d;
+    ASSERT_TRUE(d.ready);
+    ClickCatcher catcher(d.display().toUtf8(), 1280, 800);
+    Pebblo app(d, {});
+    ASSERT_TRUE(waitFor([&] { return !panelWindow(d).isEmpty(); }));
+    ASSERT_TRUE(openIsland(d));
+    dragMascot(d, openBotPoint(280), QPoint(200, 600));
+    button(d, "mouseup");
+    // A 120-point window with the mascot, centred on the drop point.
+    ASSERT_TRUE(waitFor([&] { return windowsOfSize(d, 120, 120) == 1; }, 4000));
+    const QString tree = capture(d.display(), {QStringLiteral("xwininfo"), QStringLiteral("-root"),
+                                               QStringLiteral("-tree")});
+    EXPECT_TRUE(tree.contains(QLatin1String("120x120+140+540"))) << tree.toStdString();
+    d.shot(artifacts + QStringLiteral("/desktop-mascot.png"));
+    // It takes clicks now: a double-click sends it home.
+    mouse(d, 200, 600);
+    QThread::msleep(150);
+    d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+           QStringLiteral("--delay"), QStringLiteral("120"), QStringLiteral("1")});
+    EXPECT_TRUE(waitFor([&] { return windowsOfSize(d, 120, 120) == 0; }, 4000));
+    EXPECT_EQ(catcher.clicks(), 0) << "no click went through the mascot";
+}
+
+TEST(IslandX11Drag, EscapeTypedInAnotherProgramClosesTheOpenIsland)
+{
+    Desktop d;
+    ASSERT_TRUE(d.ready);
+    ClickCatcher catcher(d.display().toUtf8(), 1280, 800);
+    ForeignWindow editor(d.display().toUtf8(), "main.cpp - Editor", QRect(100, 400, 500, 300));
+    Pebblo app(d, {{QStringLiteral("autoCloseInterval"), 600.0}});
+    ASSERT_TRUE(waitFor([&] { return !panelWindow(d).isEmpty(); }));
+    ASSERT_TRUE(openIsland(d));
+    // The pointer leaves, the island stays open (a long close-after time);
+    // the editor has the keyboard.
+    mouse(d, 300, 550);
+    d.run({QStringLiteral("xdotool"), QStringLiteral("windowactivate"), QString::number(editor.id())});
+    QThread::msleep(300);
+    ASSERT_TRUE(dark(d.shot(), 640, 100));
+    d.run({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(waitFor([&] { return compactShown(d, 640); }, 4000)) << "Escape did not close the island";
+}
