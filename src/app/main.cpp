@@ -13,6 +13,7 @@
 #include "app/wake_relay.h"
 
 #include "hooks/hook_server.h"
+#include "island/drag_overlay_window.h"
 #include "island/island_kit.h"
 #include "mascot/mascot_sound.h"
 #include "media/qt_sound_sink.h"
@@ -95,7 +96,8 @@ int main(int argc, char **argv)
     std::unique_ptr<IslandHotKeys> hotKeys;
     QtIslandScreens screens;
     AppState &state = AppState::shared();
-    DragOverlayFactory makeOverlay; // the drag's floating windows
+    // The mascot drag's floating windows; the desktop mascot lives in one.
+    DragOverlayFactory makeOverlay = dragOverlayFactory(hints, state);
     DesktopNubboController::Dependencies desktopDeps;
     desktopDeps.state = &state;
     desktopDeps.screens = &screens;

@@ -15,7 +15,7 @@ struct WindowInfo
     qint64 pid = 0;      // 0 when the window does not say
     QString title;       // empty when it has none
     QString wmClass;     // class part of WM_CLASS
-    QRect frame;         // in top-down desktop coordinates
+    QRect frame;         // with its decorations, in top-down desktop coordinates
     bool minimized = false;
     // False for the desktop's own elements: its background window and its
     // panels and docks.

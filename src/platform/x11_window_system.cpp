@@ -81,6 +81,14 @@ std::optional<WindowInfo> X11WindowSystem::describe(quint32 window) const
         m_conn, xcb_translate_coordinates(m_conn, window, m_root, 0, 0), nullptr));
     info.frame = QRect(at ? at->dst_x : geometry->x, at ? at->dst_y : geometry->y, geometry->width,
                        geometry->height);
+    // With the window manager's title bar and borders, as the user sees it.
+    const QByteArray extents = property(window, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (extents.size() >= 16) {
+        quint32 e[4];
+        std::memcpy(e, extents.constData(), 16);
+        if (e[0] < 4096 && e[1] < 4096 && e[2] < 4096 && e[3] < 4096)
+            info.frame.adjust(-int(e[0]), -int(e[2]), int(e[1]), int(e[3]));
+    }
     const QByteArray state = property(window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
     const quint32 hidden = atom("_NET_WM_STATE_HIDDEN");
     for (int i = 0; i + 4 <= state.size(); i += 4) {

@@ -91,13 +91,20 @@ void dragMascot(const Desktop &d, QPoint from, QPoint to)
     QThread::msleep(200);
 }
 
-// Windows of the program that are exactly w × h, by their geometry.
-int windowsOfSize(const Desktop &d, int w, int h)
+// The program's mapped windows of one title, with their geometry.
+QStringList shown(const Desktop &d, const QString &title)
 {
-    const QString tree = capture(d.display(), {QStringLiteral("xwininfo"), QStringLiteral("-root"),
-                                               QStringLiteral("-tree")});
-    return int(tree.count(QStringLiteral("%1x%2+").arg(w).arg(h)));
+    QStringList out;
+    const QStringList ids = capture(d.display(), {QStringLiteral("xdotool"), QStringLiteral("search"),
+                                                  QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                                  QStringLiteral("^") + title + QStringLiteral("$")})
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &id : ids)
+        out.append(geometry(d, id).simplified());
+    return out;
 }
+const QString ghostTitle = QStringLiteral("Pebblo Mascot");
+const QString outlineTitle = QStringLiteral("Pebblo Outline");
 
 bool openIsland(const Desktop &d)
 {
@@ -126,19 +133,23 @@ TEST(IslandX11Drag, DroppedOnAnotherProgramsWindowTheMascotAttachesIt)
     const QPoint bot = openBotPoint(280);
     dragMascot(d, bot, QPoint(950, 600));
     // The ghost follows the pointer and the window under it is outlined.
-    const QImage during = d.shot(artifacts + QStringLiteral("/drag-over-window.png"));
-    EXPECT_EQ(windowsOfSize(d, 67, 67) + windowsOfSize(d, 66, 66), 1) << "one ghost window";
-    EXPECT_GE(windowsOfSize(d, 500, 300), 2) << "the outline over the window";
+    d.shot(artifacts + QStringLiteral("/drag-over-window.png"));
+    const QStringList ghosts = shown(d, ghostTitle);
+    ASSERT_EQ(ghosts.size(), 1) << "one ghost window";
+    EXPECT_TRUE(ghosts[0].contains(QLatin1String("Geometry: 67x67")) || ghosts[0].contains(QLatin1String("Geometry: 66x66")))
+        << ghosts[0].toStdString();
+    const QStringList outlines = shown(d, outlineTitle);
+    ASSERT_EQ(outlines.size(), 1) << "the outline over the window";
+    // Over the whole window, the window manager's title bar included.
+    EXPECT_TRUE(outlines[0].contains(QLatin1String("Geometry: 5"))) << outlines[0].toStdString();
+    EXPECT_FALSE(outlines[0].contains(QLatin1String("x300"))) << outlines[0].toStdString();
     button(d, "mouseup");
-    // The prompt opens with the window attached: the open island grows to
-    // the prompt page; the ghost and the outline are gone.
-    EXPECT_TRUE(waitFor([&] { return windowsOfSize(d, 67, 67) + windowsOfSize(d, 66, 66) == 0; }, 4000));
-    EXPECT_TRUE(waitFor([&] { return windowsOfSize(d, 500, 300) == 1; }, 4000));
+    // The prompt opens with the window attached; the ghost and the outline go.
+    EXPECT_TRUE(waitFor([&] { return shown(d, ghostTitle).isEmpty() && shown(d, outlineTitle).isEmpty(); }, 4000));
     QThread::msleep(800);
     d.shot(artifacts + QStringLiteral("/drag-attached.png"));
     EXPECT_TRUE(dark(d.shot(), 640, 100)) << "the island stays open on the prompt";
     EXPECT_EQ(catcher.clicks(), 0);
-    Q_UNUSED(during);
 }
 
 TEST(IslandX11Drag, DroppedOnTheBareDesktopTheMascotStaysThereUntilDoubleClicked)
@@ -152,17 +163,18 @@ TEST(IslandX11Drag, DroppedOnTheBareDesktopTheMascotStaysThereUntilDoubleClicked
     dragMascot(d, openBotPoint(280), QPoint(200, 600));
     button(d, "mouseup");
     // A 120-point window with the mascot, centred on the drop point.
-    ASSERT_TRUE(waitFor([&] { return windowsOfSize(d, 120, 120) == 1; }, 4000));
-    const QString tree = capture(d.display(), {QStringLiteral("xwininfo"), QStringLiteral("-root"),
-                                               QStringLiteral("-tree")});
-    EXPECT_TRUE(tree.contains(QLatin1String("120x120+140+540"))) << tree.toStdString();
+    ASSERT_TRUE(waitFor([&] {
+        const QStringList g = shown(d, ghostTitle);
+        return g.size() == 1 && g[0].contains(QLatin1String("Geometry: 120x120"));
+    }, 4000)) << shown(d, ghostTitle).join(' ').toStdString();
+    EXPECT_TRUE(shown(d, ghostTitle)[0].contains(QLatin1String("Position: 140,540"))) << shown(d, ghostTitle)[0].toStdString();
     d.shot(artifacts + QStringLiteral("/desktop-mascot.png"));
     // It takes clicks now: a double-click sends it home.
     mouse(d, 200, 600);
     QThread::msleep(150);
     d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
            QStringLiteral("--delay"), QStringLiteral("120"), QStringLiteral("1")});
-    EXPECT_TRUE(waitFor([&] { return windowsOfSize(d, 120, 120) == 0; }, 4000));
+    EXPECT_TRUE(waitFor([&] { return shown(d, ghostTitle).isEmpty(); }, 4000));
     EXPECT_EQ(catcher.clicks(), 0) << "no click went through the mascot";
 }
 

@@ -77,7 +77,9 @@ TEST(X11WindowSystem, ListsManagedWindowsAndActivatesThemUnderAWindowManager)
     EXPECT_EQ(list.at(1).title, QStringLiteral("Première fenêtre"));
     EXPECT_EQ(list.at(1).pid, 4242);
     EXPECT_EQ(list.at(1).wmClass, QStringLiteral("Probe"));
-    EXPECT_EQ(list.at(1).frame.size(), QSize(300, 200));
+    // The frame holds the client and the window manager's decorations.
+    ASSERT_TRUE(waitFor([&] { return ws.windows().at(1).frame.height() > 200; }));
+    EXPECT_GE(ws.windows().at(1).frame.width(), 300);
 
     ASSERT_TRUE(ws.activate(a));
     ASSERT_TRUE(waitFor([&] { auto w = ws.activeWindow(); return w && w->id == a; }));
