@@ -373,15 +373,27 @@ void DragOverlayWindow::updateShape()
 
 void DragOverlayWindow::updateGhostShape()
 {
-    if (m_composited || !m_window->isVisible())
+    if (m_composited || !m_window->isVisible() || !m_ghostRoot)
         return;
-    auto *window = static_cast<QQuickWindow *>(m_window);
-    // A grab renders the scene again without presenting it, so it brings
-    // no further frame of its own.
-    const QImage img = window->grabWindow();
-    if (img.isNull())
+    auto *canvas = m_ghostRoot->findChild<BotCanvasView *>(QStringLiteral("ghostCanvas"));
+    if (!canvas)
         return;
-    QRegion region = logicalRegion(img, window->devicePixelRatio());
+    // The frame just shown, drawn again at the size it has on screen, at
+    // the place the pop's scale puts it.
+    const double dpr = m_window->devicePixelRatio();
+    const QRectF onScreen = canvas->mapRectToScene(QRectF(0, 0, canvas->width(), canvas->height()));
+    const QSize pixels(int(std::ceil(canvas->width() * dpr)), int(std::ceil(canvas->height() * dpr)));
+    const QSize scaled(int(std::lround(onScreen.width() * dpr)), int(std::lround(onScreen.height() * dpr)));
+    QRegion region;
+    if (!pixels.isEmpty() && !scaled.isEmpty()) {
+        QImage img = canvas->renderFrame(pixels, false);
+        if (img.size() != scaled)
+            img = img.scaled(scaled, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        region = QRegion(QBitmap::fromImage(img.createAlphaMask()))
+                     .translated(int(std::lround(onScreen.x() * dpr)), int(std::lround(onScreen.y() * dpr)));
+        if (dpr != 1)
+            region = QTransform::fromScale(1 / dpr, 1 / dpr).map(region);
+    }
     // An empty mask would mean no mask at all: keep one clear pixel instead.
     if (region.isEmpty())
         region = QRegion(0, 0, 1, 1);
