@@ -64,9 +64,9 @@ QImage nubboCostumeImage(const QString &id)
     const QString folder = folderOverride().isEmpty() ? defaultFolder() : folderOverride();
     QImageReader reader(folder + QStringLiteral("/costumes/") + id + QStringLiteral(".png"));
     QImage img = reader.read();
-    if (img.isNull())
-        return QImage();
-    img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // A missing picture is remembered too: the canvases ask every frame.
+    if (!img.isNull())
+        img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     imageCache().insert(id, img);
     return img;
 }

@@ -39,7 +39,8 @@ struct NubboCostumeFigure
 std::optional<NubboCostumeFigure> outfitCostume(const Outfit &outfit);
 
 // The picture costumes/<id>.png from the resource folder, read once and then
-// cached; a null image (nothing cached) when it cannot be read.
+// cached; a null image when it cannot be read (also cached, until the
+// folder is set again).
 QImage nubboCostumeImage(const QString &id);
 void setNubboCostumeFolder(const QString &folder);
 QString nubboCostumeFolder();

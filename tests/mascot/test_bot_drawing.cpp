@@ -385,8 +385,14 @@ TEST(BotDrawing, CostumePictureReplacesTheBody)
     QPainter pp(&pic);
     pp.fillRect(QRect(10, 10, 80, 90), QColor(40, 180, 60));
     pp.end();
-    ASSERT_TRUE(pic.save(root + "/costumes/frog.png"));
+    // A picture missing at the first look is not looked for again every
+    // frame; setting the folder looks again.
     setNubboCostumeFolder(root);
+    EXPECT_TRUE(nubboCostumeImage(QStringLiteral("frog")).isNull());
+    ASSERT_TRUE(pic.save(root + "/costumes/frog.png"));
+    EXPECT_TRUE(nubboCostumeImage(QStringLiteral("frog")).isNull());
+    setNubboCostumeFolder(root);
+    EXPECT_FALSE(nubboCostumeImage(QStringLiteral("frog")).isNull());
     EngineRig rig;
     auto &e = rig.e();
     e.nextBlink = 1e12;
