@@ -159,6 +159,51 @@ const QImage &outlineTile(double dpr)
     return tile;
 }
 
+// Paints the outline of a size in device pixels on a painter that works in
+// points, with the source composition mode. Large outlines are drawn from
+// the corner tile, so a window the size of a screen costs no more than a
+// small one.
+void paintOutline(QPainter &p, const QSize &device, double dpr)
+{
+    const int m = tileMarginDevice(dpr);
+    if (device.width() < 2 * m + 1 || device.height() < 2 * m + 1) {
+        p.drawImage(QPointF(0, 0), drawOutline(device, dpr));
+        return;
+    }
+    const QImage &tile = outlineTile(dpr);
+    const int w = device.width(), h = device.height(), t = tile.width();
+    auto to = [dpr](int x, int y, int width, int height) {
+        return QRectF(x / dpr, y / dpr, width / dpr, height / dpr);
+    };
+    // Corners as they are.
+    p.drawImage(to(0, 0, m, m), tile, QRect(0, 0, m, m));
+    p.drawImage(to(w - m, 0, m, m), tile, QRect(t - m, 0, m, m));
+    p.drawImage(to(0, h - m, m, m), tile, QRect(0, t - m, m, m));
+    p.drawImage(to(w - m, h - m, m, m), tile, QRect(t - m, t - m, m, m));
+    // Sides from the middle row and column.
+    p.drawImage(to(m, 0, w - 2 * m, m), tile, QRect(m, 0, 1, m));
+    p.drawImage(to(m, h - m, w - 2 * m, m), tile, QRect(m, t - m, 1, m));
+    p.drawImage(to(0, m, m, h - 2 * m), tile, QRect(0, m, m, 1));
+    p.drawImage(to(w - m, m, m, h - 2 * m), tile, QRect(t - m, m, m, 1));
+}
+
+// The stroke's ring in points: what a window shows of the outline where
+// translucency is not drawn.
+QRegion outlineRing(const QSizeF &size)
+{
+    const double i = DragOverlayWindow::outlineInset, half = DragOverlayWindow::outlineLineWidth / 2;
+    const QRectF box = QRectF(QPointF(0, 0), size).adjusted(i, i, -i, -i);
+    if (box.width() <= 0 || box.height() <= 0)
+        return QRegion();
+    const double r = std::min({DragOverlayWindow::outlineRadius, box.width() / 2, box.height() / 2});
+    QPainterPath outer, inner;
+    outer.addRoundedRect(box.adjusted(-half, -half, half, half), r + half, r + half);
+    const QRectF hole = box.adjusted(half, half, -half, -half);
+    if (hole.width() > 0 && hole.height() > 0)
+        inner.addRoundedRect(hole, std::max(0.0, r - half), std::max(0.0, r - half));
+    return QRegion(outer.toFillPolygon().toPolygon()) - QRegion(inner.toFillPolygon().toPolygon());
+}
+
 // The outline's window: a clear raster window that paints the picture.
 class OutlineSurface final : public QRasterWindow
 {
@@ -175,17 +220,11 @@ protected:
     {
         QPainter p(this);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(QPointF(0, 0), DragOverlayWindow::renderOutline(size(), devicePixelRatio()));
+        p.fillRect(QRect(QPoint(0, 0), size()), Qt::transparent);
+        const double dpr = devicePixelRatio();
+        paintOutline(p, QSize(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr))), dpr);
     }
 };
-
-QRegion logicalRegion(const QImage &img, double dpr)
-{
-    QRegion device(QBitmap::fromImage(img.createAlphaMask()));
-    if (dpr == 1)
-        return device;
-    return QTransform::fromScale(1 / dpr, 1 / dpr).map(device);
-}
 
 } // namespace
 
@@ -271,8 +310,10 @@ quint32 DragOverlayWindow::nativeId() const
 
 QRect DragOverlayWindow::windowRect(const QRectF &frame)
 {
-    return QRect(int(std::lround(frame.x())), int(std::lround(frame.y())),
-                 std::max(1, int(std::lround(frame.width()))), std::max(1, int(std::lround(frame.height()))));
+    // X11 keeps positions and sizes in 16 bits.
+    auto coord = [](double v) { return std::isfinite(v) ? int(std::lround(std::clamp(v, -32767.0, 32767.0))) : 0; };
+    auto extent = [](double v) { return std::isfinite(v) ? int(std::lround(std::clamp(v, 1.0, 32767.0))) : 1; };
+    return QRect(coord(frame.x()), coord(frame.y()), extent(frame.width()), extent(frame.height()));
 }
 
 QEasingCurve DragOverlayWindow::easeOut()
@@ -367,8 +408,8 @@ void DragOverlayWindow::updateShape()
             m_window->setMask(QRegion(0, 0, 1, 1));
         return;
     }
-    const QImage img = renderOutline(m_window->size(), m_window->devicePixelRatio());
-    m_window->setMask(logicalRegion(img, m_window->devicePixelRatio()));
+    const QRegion ring = outlineRing(m_window->size());
+    m_window->setMask(ring.isEmpty() ? QRegion(0, 0, 1, 1) : ring);
 }
 
 void DragOverlayWindow::updateGhostShape()
@@ -476,28 +517,12 @@ QImage DragOverlayWindow::renderOutlineDirect(const QSize &size, double dpr)
 QImage DragOverlayWindow::renderOutline(const QSize &size, double dpr)
 {
     const QSize device(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr)));
-    const int m = tileMarginDevice(dpr);
-    if (device.width() < 2 * m + 1 || device.height() < 2 * m + 1)
-        return drawOutline(device, dpr);
-    const QImage &tile = outlineTile(dpr);
     QImage out(device, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
-    const int w = device.width(), h = device.height(), t = tile.width();
-    {
-        QPainter p(&out);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        // Corners as they are.
-        p.drawImage(QRect(0, 0, m, m), tile, QRect(0, 0, m, m));
-        p.drawImage(QRect(w - m, 0, m, m), tile, QRect(t - m, 0, m, m));
-        p.drawImage(QRect(0, h - m, m, m), tile, QRect(0, t - m, m, m));
-        p.drawImage(QRect(w - m, h - m, m, m), tile, QRect(t - m, t - m, m, m));
-        // Sides from the middle row and column.
-        p.drawImage(QRect(m, 0, w - 2 * m, m), tile, QRect(m, 0, 1, m));
-        p.drawImage(QRect(m, h - m, w - 2 * m, m), tile, QRect(m, t - m, 1, m));
-        p.drawImage(QRect(0, m, m, h - 2 * m), tile, QRect(0, m, m, 1));
-        p.drawImage(QRect(w - m, m, m, h - 2 * m), tile, QRect(t - m, m, m, 1));
-    }
     out.setDevicePixelRatio(dpr);
+    QPainter p(&out);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    paintOutline(p, device, dpr);
     return out;
 }
 

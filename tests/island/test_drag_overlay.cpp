@@ -98,6 +98,9 @@ TEST_F(DragOverlayTest, FrameRoundsTheOriginAndKeepsTheSizeAsItMoves)
         EXPECT_EQ(ghost->frame(), QRectF(x, x * 2, side, side));
         EXPECT_EQ(ghost->window()->geometry(), QRect(int(std::lround(x)), int(std::lround(x * 2)), 67, 67)) << x;
     }
+    // Frames the X server cannot hold are bounded, not wrapped.
+    EXPECT_EQ(DragOverlayWindow::windowRect(QRectF(qQNaN(), 5, qInf(), -4)), QRect(0, 5, 1, 1));
+    EXPECT_EQ(DragOverlayWindow::windowRect(QRectF(-1e9, 1e9, 1e9, 0.2)), QRect(-32767, 32767, 32767, 1));
     // The outline follows its target's size as well.
     auto outline = make(DragOverlay::Kind::outline, QRectF(0, 0, 200, 100));
     outline->setFrame(QRectF(50, 60, 640, 480));
