@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QStandardPaths>
 #include <QThread>
 #include <QVariantMap>
@@ -90,10 +91,35 @@ private:
     int m_clicks = 0;
 };
 
+// One RandR 1.5 monitor of the test's X server: a part of its root window
+// that Qt reports as a screen of its own.
+struct Monitor
+{
+    QString name;
+    QRect rect;
+};
+
+// xrandr's geometry text for a monitor, at 96 dots per inch so that Qt
+// keeps a scale of 1.
+inline QString monitorGeometry(const QRect &r)
+{
+    const auto mm = [](int px) { return QString::number(qRound(px * 25.4 / 96)); };
+    return QStringLiteral("%1/%2x%3/%4+%5+%6")
+        .arg(r.width())
+        .arg(mm(r.width()))
+        .arg(r.height())
+        .arg(mm(r.height()))
+        .arg(r.x())
+        .arg(r.y());
+}
+
 class Desktop
 {
 public:
-    explicit Desktop(const QString &size = QStringLiteral("1280x800x24"))
+    // With monitors, the root window is split into them before anything
+    // else connects (the server keeps them as it runs with -noreset); the
+    // first takes Xvfb's one output, so no monitor spans the whole root.
+    explicit Desktop(const QString &size = QStringLiteral("1280x800x24"), const QList<Monitor> &monitors = {})
     {
         // Another X server starting at the same moment can take the same
         // display number; try again on a fresh one.
@@ -101,6 +127,10 @@ public:
             server = std::make_unique<XvfbServer>(size);
         if (server->display().isEmpty())
             return;
+        for (qsizetype i = 0; i < monitors.size(); ++i) {
+            if (!setMonitor(monitors[i], i == 0 ? QStringLiteral("screen") : QStringLiteral("none")))
+                return;
+        }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), server->display());
         wm.setProcessEnvironment(env);
@@ -118,6 +148,17 @@ public:
     }
     QString display() const { return server->display(); }
     int run(const QStringList &args) const { return server->run(args.first(), args.mid(1)); }
+    // Adds a monitor (the server refuses a name it has already); output
+    // "none" for one without an output of its own.
+    bool setMonitor(const Monitor &m, const QString &output = QStringLiteral("none")) const
+    {
+        return run({QStringLiteral("xrandr"), QStringLiteral("--setmonitor"), m.name, monitorGeometry(m.rect),
+                    output}) == 0;
+    }
+    bool deleteMonitor(const QString &name) const
+    {
+        return run({QStringLiteral("xrandr"), QStringLiteral("--delmonitor"), name}) == 0;
+    }
     // The root window's pixels, read straight from the server.
     QImage shot(const QString &saveAs = QString()) const
     {

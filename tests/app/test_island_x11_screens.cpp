@@ -1,0 +1,152 @@
+// The real program on an X server split into two RandR monitors: the stored
+// display choice picks the island's monitor, a choice naming a monitor that
+// is not there falls back to the main one, the island follows monitors
+// coming and going, and the pointer under followMouse.
+
+#include "x11_desktop_support.h"
+
+#include "app/island_screens.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+
+namespace {
+
+// The main monitor (it owns Xvfb's output) and one to its right, shorter.
+const Monitor left{QStringLiteral("A"), QRect(0, 0, 1920, 1080)};
+const Monitor right{QStringLiteral("B"), QRect(1920, 0, 1280, 1024)};
+const QString rootSize = QStringLiteral("3200x1080x24");
+
+// Where the 720-wide panel rests on a monitor: top edge flush, centred.
+QString restingOn(const Monitor &m)
+{
+    return QStringLiteral("Position: %1,%2 ").arg(m.rect.center().x() + 1 - 360).arg(m.rect.top());
+}
+
+QString uuidOf(const Monitor &m)
+{
+    return QtIslandScreens::displayUuid(m.name, {}, {}, {});
+}
+
+class IslandX11Screens : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::exists(pebbloPath)) << "build the pebblo target first";
+        QDir().mkpath(artifacts);
+    }
+};
+
+} // namespace
+
+TEST_F(IslandX11Screens, QtSeesTheTwoMonitors)
+{
+    Desktop d(rootSize, {left, right});
+    ASSERT_TRUE(d.ready);
+    const QString list = capture(d.display(), {QStringLiteral("xrandr"), QStringLiteral("--listmonitors")});
+    EXPECT_TRUE(list.startsWith(QLatin1String("Monitors: 2"))) << list.toStdString();
+    EXPECT_TRUE(list.contains(QLatin1String("A 1920/508x1080/286+0+0"))) << list.toStdString();
+    EXPECT_TRUE(list.contains(QLatin1String("B 1280/339x1024/271+1920+0"))) << list.toStdString();
+}
+
+TEST_F(IslandX11Screens, TheStoredChoicePicksTheMonitor)
+{
+    struct Case
+    {
+        const char *what;
+        QVariant stored;
+        Monitor expected;
+    };
+    const QList<Case> cases = {
+        {"no choice stored: no monitor has a notch, so the main one", QVariant(), left},
+        {"the menu bar's monitor is the first", QStringLiteral("menuBar"), left},
+        {"the right monitor by its identifier", QStringLiteral("display:") + uuidOf(right), right},
+        {"a monitor that is not connected: the main one",
+         QStringLiteral("display:") + QtIslandScreens::displayUuid(QStringLiteral("DP-9"), {}, {}, {}), left},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Desktop d(rootSize, {left, right});
+        ASSERT_TRUE(d.ready);
+        ClickCatcher catcher(d.display().toUtf8(), 3200, 1080);
+        QVariantMap settings;
+        if (c.stored.isValid())
+            settings.insert(QStringLiteral("islandDisplay"), c.stored);
+        Pebblo app(d, settings);
+        QString id;
+        ASSERT_TRUE(waitFor([&] { return !(id = panelWindow(d)).isEmpty(); }));
+        EXPECT_TRUE(waitFor([&] { return geometry(d, id).contains(restingOn(c.expected)); }, 5000))
+            << geometry(d, id).toStdString();
+        EXPECT_TRUE(geometry(d, id).contains(QLatin1String("Geometry: 720x440")));
+        // Drawn there too, not only placed.
+        EXPECT_TRUE(waitFor([&] { return compactShown(d, c.expected.rect.center().x() + 1); }, 15000));
+    }
+}
+
+TEST_F(IslandX11Screens, TheIslandFollowsItsMonitorAwayAndBack)
+{
+    Desktop d(rootSize, {left, right});
+    ASSERT_TRUE(d.ready);
+    ClickCatcher catcher(d.display().toUtf8(), 3200, 1080);
+    Pebblo app(d, {{QStringLiteral("islandDisplay"), QStringLiteral("display:") + uuidOf(right)}});
+    QString id;
+    ASSERT_TRUE(waitFor([&] { return !(id = panelWindow(d)).isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return compactShown(d, 2560); }, 15000)) << geometry(d, id).toStdString();
+    {
+        // The picture with the monitors' edges drawn in.
+        QImage shot = d.shot();
+        QPainter p(&shot);
+        p.setPen(QPen(QColor(0xF5, 0x9E, 0x0B), 4));
+        for (const Monitor &m : {left, right})
+            p.drawRect(m.rect.adjusted(2, 2, -2, -2));
+        p.end();
+        shot.save(artifacts + QStringLiteral("/two-monitors.png"));
+    }
+
+    // Unplugged: to the main monitor.
+    ASSERT_TRUE(d.deleteMonitor(right.name));
+    EXPECT_TRUE(waitFor([&] { return geometry(d, id).contains(restingOn(left)); }, 5000))
+        << geometry(d, id).toStdString();
+    EXPECT_TRUE(waitFor([&] { return compactShown(d, 960); }, 8000));
+    // Plugged in again (the same name, so the same identifier): back.
+    ASSERT_TRUE(d.setMonitor(right));
+    EXPECT_TRUE(waitFor([&] { return geometry(d, id).contains(restingOn(right)); }, 5000))
+        << geometry(d, id).toStdString();
+    EXPECT_TRUE(waitFor([&] { return compactShown(d, 2560); }, 8000));
+    // Moved lower (the server takes no new geometry for a monitor it has,
+    // so it goes and comes back at once): the island follows it down.
+    const Monitor lower{right.name, QRect(1920, 56, 1280, 1024)};
+    ASSERT_TRUE(d.deleteMonitor(right.name));
+    ASSERT_TRUE(d.setMonitor(lower));
+    EXPECT_TRUE(waitFor([&] { return geometry(d, id).contains(restingOn(lower)); }, 5000))
+        << geometry(d, id).toStdString();
+    EXPECT_EQ(catcher.clicks(), 0);
+}
+
+TEST_F(IslandX11Screens, FollowMouseMovesTheIslandToThePointersMonitor)
+{
+    Desktop d(rootSize, {left, right});
+    ASSERT_TRUE(d.ready);
+    ClickCatcher catcher(d.display().toUtf8(), 3200, 1080);
+    mouse(d, 400, 700);
+    Pebblo app(d, {{QStringLiteral("islandDisplay"), QStringLiteral("followMouse")}});
+    QString id;
+    ASSERT_TRUE(waitFor([&] { return !(id = panelWindow(d)).isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return compactShown(d, 960); }, 15000)) << geometry(d, id).toStdString();
+    mouse(d, 2600, 700);
+    EXPECT_TRUE(waitFor([&] { return geometry(d, id).contains(restingOn(right)); }, 5000))
+        << geometry(d, id).toStdString();
+    EXPECT_TRUE(waitFor([&] { return compactShown(d, 2560); }, 8000));
+    // Below the right monitor's bottom edge no monitor holds the pointer:
+    // the island stays where it is.
+    mouse(d, 2600, 1050);
+    QThread::msleep(600);
+    EXPECT_TRUE(geometry(d, id).contains(restingOn(right))) << geometry(d, id).toStdString();
+    mouse(d, 300, 700);
+    EXPECT_TRUE(waitFor([&] { return geometry(d, id).contains(restingOn(left)); }, 5000))
+        << geometry(d, id).toStdString();
+}
