@@ -50,12 +50,10 @@ IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model
     m_view->create();
     m_hints.applyPanelHints(nativeId());
     m_hints.setInputRegion(nativeId(), {});
-    m_composited = m_hints.hasCompositor();
+    // Cut to the island's shape with or without a compositing manager, so
+    // the empty canvas never shows even where translucency is not drawn.
+    m_cutToShape = true;
     connect(&m_model, &IslandViewModel::islandRectChanged, this, &IslandPanelWindow::updateMask);
-    // A compositing manager may start after the program (both started with
-    // the session) or stop while it runs; a drawn frame is the moment to
-    // notice, as one follows when the server stops compositing the window.
-    connect(m_view, &QQuickWindow::frameSwapped, this, &IslandPanelWindow::checkCompositor);
     updateMask();
 }
 
@@ -175,40 +173,24 @@ bool IslandPanelWindow::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-QRegion IslandPanelWindow::outline(const QRectF &island, double cornerRadius, int margin)
+void IslandPanelWindow::updateMask()
 {
-    const QRect r = island.toAlignedRect().adjusted(-margin, -margin, margin, margin);
-    if (island.isEmpty() || r.isEmpty())
-        return {};
-    const int rad = std::max(0, std::min({int(std::lround(cornerRadius)) + margin, r.width() / 2, r.height() / 2}));
+    if (!m_cutToShape)
+        return;
+    // The island's own outline: square top, rounded bottom corners.
+    const QRect r = m_model.islandRect().toAlignedRect();
+    if (r.isEmpty()) {
+        m_view->setMask(QRegion(0, 0, 1, 1));
+        return;
+    }
+    const int rad = std::max(0, std::min({int(std::lround(m_model.cornerRadius())), r.width() / 2, r.height() / 2}));
     QRegion region(r.adjusted(0, 0, 0, -rad));
     region += QRegion(r.adjusted(rad, 0, -rad, 0));
     if (rad > 0) {
         region += QRegion(QRect(r.left(), r.bottom() + 1 - 2 * rad, 2 * rad, 2 * rad), QRegion::Ellipse);
         region += QRegion(QRect(r.right() + 1 - 2 * rad, r.bottom() + 1 - 2 * rad, 2 * rad, 2 * rad), QRegion::Ellipse);
     }
-    return region;
-}
-
-void IslandPanelWindow::updateMask()
-{
-    // Without a compositing manager the server shows the window's pixels as
-    // they are, transparent ones black: only the island may be in the
-    // window's shape. With one, the margin's clear pixels show what lies
-    // below; the rest of the canvas stays outside the shape all the same,
-    // for compositors that ignore alpha or draw a shadow under the shape.
-    const QRegion region = outline(m_model.islandRect(), m_model.cornerRadius(), m_composited ? blendMargin : 0);
-    m_view->setMask(region.isEmpty() ? QRegion(0, 0, 1, 1) : region);
-}
-
-void IslandPanelWindow::checkCompositor()
-{
-    const bool composited = m_hints.hasCompositor();
-    if (composited == m_composited)
-        return;
-    m_composited = composited;
-    updateMask();
-    m_view->update();
+    m_view->setMask(region);
 }
 
 void IslandPanelWindow::gripPressed(QPointF pointer)

@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QRegion>
 #include <QUrl>
 
 #include <functional>
@@ -20,9 +19,7 @@ class WindowHints;
 // text input is clicked, and letting clicks through outside the island by
 // the window's input region. The window is also cut to the island's shape
 // (its bounding region follows the animated island), so the empty canvas
-// never shows, composited or not: without a compositing manager exactly
-// to the outline; with one, a little outside it, so that the smoothed edge
-// is blended over what lies below.
+// never shows, composited or not.
 class IslandPanelWindow final : public QObject, public IslandPanel
 {
     Q_OBJECT
@@ -40,13 +37,6 @@ public:
     ~IslandPanelWindow() override;
 
     QQuickView *window() const { return m_view; }
-
-    // How far outside the island's outline the window keeps its pixels under
-    // a compositing manager: the smoothed edge lies within it.
-    static constexpr int blendMargin = 2;
-    // The island's outline (square top, rounded bottom corners) grown by
-    // `margin` on every side.
-    static QRegion outline(const QRectF &island, double cornerRadius, int margin);
 
     QRectF frame() const override;
     void setFrame(const QRectF &frame) override;
@@ -71,14 +61,13 @@ private slots:
 
 private:
     void updateMask();
-    void checkCompositor();
     quint32 nativeId() const;
 
     IslandViewModel &m_model;
     WindowHints &m_hints;
     QQuickView *m_view = nullptr;
     bool m_ignores = true;
-    bool m_composited = false;
+    bool m_cutToShape = false;
     QRectF m_takeRect;
     DragHandleView m_grip;
 };

@@ -2,9 +2,6 @@
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
-#include <xcb/xcbext.h>
-
-#include <sys/uio.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -17,42 +14,6 @@ struct FreeDeleter
     void operator()(void *p) const { std::free(p); }
 };
 template <typename T> std::unique_ptr<T, FreeDeleter> reply(T *r) { return std::unique_ptr<T, FreeDeleter>(r); }
-
-// The two XFIXES requests used here, written out so that no other xcb
-// library is needed.
-xcb_extension_t xfixesExtension = {"XFIXES", 0};
-
-struct XFixesQueryVersion
-{
-    uint8_t major;
-    uint8_t minor; // 0
-    uint16_t length;
-    uint32_t clientMajor;
-    uint32_t clientMinor;
-};
-
-struct XFixesSelectSelectionInput
-{
-    uint8_t major;
-    uint8_t minor; // 2
-    uint16_t length;
-    uint32_t window;
-    uint32_t selection;
-    uint32_t eventMask;
-};
-
-// Owner set, owner window destroyed, owner client gone.
-constexpr uint32_t selectionEvents = 1 | 2 | 4;
-
-template <typename Request> unsigned int sendRaw(xcb_connection_t *c, Request &request, uint8_t minor, bool isVoid)
-{
-    request.minor = minor;
-    iovec parts[3];
-    parts[2].iov_base = &request;
-    parts[2].iov_len = sizeof request;
-    xcb_protocol_request_t info = {1, &xfixesExtension, minor, uint8_t(isVoid ? 1 : 0)};
-    return xcb_send_request(c, isVoid ? 0 : XCB_REQUEST_CHECKED, parts + 2, &info);
-}
 } // namespace
 
 X11WindowHints::X11WindowHints(const char *display)
@@ -75,31 +36,6 @@ X11WindowHints::X11WindowHints(const char *display)
         // Input regions arrived with SHAPE 1.1.
         m_shape = v && (v->major_version > 1 || (v->major_version == 1 && v->minor_version >= 1));
     }
-    watchCompositor();
-}
-
-void X11WindowHints::watchCompositor()
-{
-    const xcb_query_extension_reply_t *ext = xcb_get_extension_data(m_conn, &xfixesExtension);
-    if (!ext || !ext->present)
-        return;
-    // The server answers other XFIXES requests only after this one.
-    XFixesQueryVersion version = {};
-    version.clientMajor = 5;
-    const unsigned int seq = sendRaw(m_conn, version, 0, false);
-    xcb_generic_error_t *error = nullptr;
-    void *answer = xcb_wait_for_reply(m_conn, seq, &error);
-    std::free(error);
-    if (!answer)
-        return;
-    std::free(answer);
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(m_screen);
-    XFixesSelectSelectionInput select = {};
-    select.window = m_root;
-    select.selection = atom(name.constData());
-    select.eventMask = selectionEvents;
-    sendRaw(m_conn, select, 2, true);
-    m_xfixesEvent = ext->first_event;
 }
 
 X11WindowHints::~X11WindowHints()
@@ -164,31 +100,12 @@ void X11WindowHints::sync()
     std::free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
 }
 
-bool X11WindowHints::compositorOwned()
-{
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(m_screen);
-    auto r = reply(xcb_get_selection_owner_reply(m_conn, xcb_get_selection_owner(m_conn, atom(name.constData())),
-                                                 nullptr));
-    return r && r->owner != XCB_NONE;
-}
-
 bool X11WindowHints::hasCompositor()
 {
     if (!m_conn)
         return false;
-    if (!m_xfixesEvent)
-        return compositorOwned();
-    // Only selection events are asked for on this connection; anything
-    // else (an error of a request sent without a check) is dropped.
-    bool changed = false;
-    while (xcb_generic_event_t *e = xcb_poll_for_event(m_conn)) {
-        if ((e->response_type & 0x7f) == m_xfixesEvent)
-            changed = true;
-        std::free(e);
-    }
-    if (changed || !m_compositorKnown) {
-        m_compositor = compositorOwned();
-        m_compositorKnown = true;
-    }
-    return m_compositor;
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(m_screen);
+    auto r = reply(xcb_get_selection_owner_reply(m_conn, xcb_get_selection_owner(m_conn, atom(name.constData())),
+                                                 nullptr));
+    return r && r->owner != XCB_NONE;
 }

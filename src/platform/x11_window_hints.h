@@ -10,10 +10,6 @@ typedef struct xcb_connection_t xcb_connection_t;
 // EWMH hints and the SHAPE extension's input region on the X display, on a
 // connection of its own. Without a display (or without SHAPE) it does
 // nothing and hasCompositor() is false.
-//
-// hasCompositor() is cheap enough to ask on every frame: with XFIXES the
-// server tells this connection when the compositing manager's selection
-// changes hands, and the owner is only asked again then.
 class X11WindowHints final : public WindowHints
 {
 public:
@@ -32,15 +28,10 @@ public:
 private:
     quint32 atom(const char *name);
     void sync();
-    bool compositorOwned();
-    void watchCompositor();
 
     xcb_connection_t *m_conn = nullptr;
     quint32 m_root = 0;
     int m_screen = 0;
     bool m_shape = false;
-    quint8 m_xfixesEvent = 0; // first event code of XFIXES; 0 when not watching
-    bool m_compositorKnown = false;
-    bool m_compositor = false;
     QHash<QByteArray, quint32> m_atoms;
 };

@@ -185,6 +185,55 @@ public:
     bool ready = false;
 };
 
+// A compositing manager on the desktop, ready once it owns the screen's
+// compositing selection; stopped with the object.
+class Compositor
+{
+public:
+    Compositor(const Desktop &d, const QString &program, const QStringList &args = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), d.display());
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(program, args);
+        const QByteArray display = d.display().toUtf8();
+        ready = process.waitForStarted(5000) && waitFor([&] { return owned(display); }, 8000);
+    }
+    ~Compositor() { stop(); }
+    void stop()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished(5000))
+            process.kill();
+        process.waitForFinished(2000);
+    }
+    static bool owned(const QByteArray &display)
+    {
+        xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
+        bool out = false;
+        if (!xcb_connection_has_error(c)) {
+            const char name[] = "_NET_WM_CM_S0";
+            xcb_intern_atom_reply_t *a =
+                xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+            if (a) {
+                xcb_get_selection_owner_reply_t *o =
+                    xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, a->atom), nullptr);
+                out = o && o->owner != XCB_NONE;
+                free(o);
+            }
+            free(a);
+        }
+        xcb_disconnect(c);
+        return out;
+    }
+
+    QProcess process;
+    bool ready = false;
+};
+
 // One run of the program, with its own settings written first.
 class Pebblo
 {
