@@ -1,7 +1,8 @@
 // The real program on an X server split into two RandR monitors: the stored
 // display choice picks the island's monitor, a choice naming a monitor that
 // is not there falls back to the main one, the island follows monitors
-// coming and going, and the pointer under followMouse.
+// coming and going and the pointer under followMouse, and a drag stops
+// inside the island's own monitor.
 
 #include "x11_desktop_support.h"
 
@@ -149,4 +150,36 @@ TEST_F(IslandX11Screens, FollowMouseMovesTheIslandToThePointersMonitor)
     mouse(d, 300, 700);
     EXPECT_TRUE(waitFor([&] { return geometry(d, id).contains(restingOn(left)); }, 5000))
         << geometry(d, id).toStdString();
+}
+
+TEST_F(IslandX11Screens, ADragOnTheShorterMonitorStopsInsideIt)
+{
+    Desktop d(rootSize, {left, right});
+    ASSERT_TRUE(d.ready);
+    ClickCatcher catcher(d.display().toUtf8(), 3200, 1080);
+    Pebblo app(d, {{QStringLiteral("islandDisplay"), QStringLiteral("display:") + uuidOf(right)}});
+    QString id;
+    ASSERT_TRUE(waitFor([&] { return !(id = panelWindow(d)).isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return compactShown(d, 2560); }, 15000));
+    mouse(d, 2560, 10);
+    QThread::msleep(150);
+    d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(waitFor([&] { return dark(d.shot(), 2560, 100); }, 8000)) << "the island did not open";
+    QThread::msleep(800); // the spring settles
+    // The grip sits in the open island's header: panel (522, 18).
+    const QPoint grip(2200 + 522, 18);
+    mouse(d, grip.x(), grip.y());
+    QThread::msleep(150);
+    d.run({QStringLiteral("xdotool"), QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 10; ++step) {
+        mouse(d, grip.x() - 80 * step, grip.y() + 100 * step);
+        QThread::msleep(30);
+    }
+    d.run({QStringLiteral("xdotool"), QStringLiteral("mouseup"), QStringLiteral("1")});
+    // 800 to the left and 1000 down: the centre stops 140 from the
+    // monitor's left edge (1920 + 140), the top 160 above its bottom
+    // (1024 − 160), not the taller left monitor's or the root window's.
+    EXPECT_TRUE(waitFor([&] { return geometry(d, id).contains(QLatin1String("Position: 1700,864 ")); }, 3000))
+        << geometry(d, id).toStdString();
+    EXPECT_EQ(catcher.clicks(), 0);
 }
