@@ -1,5 +1,7 @@
 #include "island/incoming_mail_view.h"
 
+#include "mascot/mascot_frame_item.h"
+
 #include <QElapsedTimer>
 #include <QLinearGradient>
 #include <QPainter>
@@ -217,6 +219,13 @@ void IncomingMailView::tick()
         return;
     }
     update();
+}
+
+QSGNode *IncomingMailView::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+{
+    if (const auto none = nodeForUnpaintableSize(*this, oldNode))
+        return *none;
+    return QQuickPaintedItem::updatePaintNode(oldNode, data);
 }
 
 void IncomingMailView::paint(QPainter *painter)

@@ -64,6 +64,7 @@ public:
     void tick();
 
     void paint(QPainter *painter) override;
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
     // From here on a change of the trigger is a new notice.
     void componentComplete() override;
 

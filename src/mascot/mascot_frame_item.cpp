@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 
 #include <QPainter>
+#include <QSGNode>
 #include <QQuickWindow>
 
 #include <cmath>
@@ -77,6 +78,22 @@ void MascotFrameItem::redraw()
         m_cache = std::move(image);
     }
     update();
+}
+
+std::optional<QSGNode *> nodeForUnpaintableSize(QQuickItem &item, QSGNode *oldNode)
+{
+    const qreal dpr = item.window() ? item.window()->effectiveDevicePixelRatio() : 1.0;
+    if (item.width() * dpr >= 1 && item.height() * dpr >= 1)
+        return std::nullopt;
+    delete oldNode;
+    return nullptr;
+}
+
+QSGNode *MascotFrameItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+{
+    if (const auto none = nodeForUnpaintableSize(*this, oldNode))
+        return *none;
+    return QQuickPaintedItem::updatePaintNode(oldNode, data);
 }
 
 void MascotFrameItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

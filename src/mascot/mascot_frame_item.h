@@ -5,10 +5,17 @@
 #include <QQuickPaintedItem>
 
 #include <mutex>
+#include <optional>
 
 class MediaClock;
 class QQuickWindow;
+class QSGNode;
 class Scheduler;
+
+// A painted item under a pixel wide or tall (one growing from nothing) has
+// no pixels to paint into: its node goes, as Qt does for an empty item.
+// Answers the node to return, or none when the item may paint.
+std::optional<QSGNode *> nodeForUnpaintableSize(QQuickItem &item, QSGNode *oldNode);
 
 // Base of the mascot canvases: a painted item that is stepped once per
 // displayed frame while it runs, and that can paint one frame into an image.
@@ -51,6 +58,7 @@ protected:
     // Draws the frame on the main thread and schedules its display.
     void redraw();
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
     // Call when what running() answers may have changed.
     void runningMaybeChanged();
     // A change seen while paused: one step and a repaint.

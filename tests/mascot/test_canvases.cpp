@@ -425,3 +425,43 @@ TEST_F(CanvasTest, WindowDrivesTheFrameLoop)
     pump(300);
     EXPECT_DOUBLE_EQ(canvas->engine().lastTime, t3); // no frames while hidden
 }
+
+namespace {
+int g_emptyPaints = 0;
+QtMessageHandler g_previousHandler = nullptr;
+void countEmptyPaints(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("Paint device returned engine == 0")))
+        ++g_emptyPaints;
+    g_previousHandler(type, context, message);
+}
+} // namespace
+
+TEST_F(CanvasTest, ACanvasGrowingFromNothingPaintsNothingUntilItHasAPixel)
+{
+    qputenv("QT_QUICK_BACKEND", "software");
+    QQuickWindow window;
+    window.resize(100, 100);
+    auto *canvas = new BotCanvasView(window.contentItem());
+    canvas->setAppState(state.get());
+    canvas->setSize(QSizeF(0.3, 40));
+    canvas->appear();
+    window.show();
+    g_emptyPaints = 0;
+    g_previousHandler = qInstallMessageHandler(countEmptyPaints);
+    for (double w : {0.3, 0.6, 0.9}) {
+        canvas->setWidth(w);
+        canvas->update();
+        (void)window.grabWindow();
+    }
+    canvas->setWidth(60);
+    const QImage shown = window.grabWindow();
+    qInstallMessageHandler(g_previousHandler);
+    EXPECT_EQ(g_emptyPaints, 0);
+    // Once a pixel wide it paints again.
+    int ink = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            ink += qAlpha(shown.pixel(x, y)) > 0 && shown.pixelColor(x, y) != window.color();
+    EXPECT_GT(ink, 50);
+}
