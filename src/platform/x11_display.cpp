@@ -4,6 +4,18 @@
 
 #include <cstdlib>
 
+xcb_connection_t *openX11Connection(const char *display)
+{
+    if (!display && !std::getenv("DISPLAY"))
+        return nullptr;
+    xcb_connection_t *conn = xcb_connect(display, nullptr);
+    if (xcb_connection_has_error(conn)) {
+        xcb_disconnect(conn);
+        return nullptr;
+    }
+    return conn;
+}
+
 std::optional<QString> x11DisplayProblem()
 {
     const char *display = std::getenv("DISPLAY");

@@ -1,5 +1,7 @@
 #include "platform/x11_hot_key_service.h"
 
+#include "platform/x11_display.h"
+
 #include <QSocketNotifier>
 
 #include <X11/keysym.h>
@@ -68,13 +70,9 @@ quint16 x11ModifiersForCarbon(quint32 carbon)
 X11HotKeyService::X11HotKeyService(const char *display, QObject *parent)
     : QObject(parent)
 {
-    if (!display && !std::getenv("DISPLAY"))
+    xcb_connection_t *conn = openX11Connection(display);
+    if (!conn)
         return;
-    xcb_connection_t *conn = xcb_connect(display, nullptr);
-    if (xcb_connection_has_error(conn)) {
-        xcb_disconnect(conn);
-        return;
-    }
     m_conn = conn;
     m_root = xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root;
     m_symbols = xcb_key_symbols_alloc(conn);

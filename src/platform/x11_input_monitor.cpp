@@ -1,6 +1,7 @@
 #include "platform/x11_input_monitor.h"
 
 #include "platform/hot_key_service.h"
+#include "platform/x11_display.h"
 
 #include <QSocketNotifier>
 
@@ -22,13 +23,9 @@ using Reply = std::unique_ptr<T, decltype(&std::free)>;
 X11InputMonitor::X11InputMonitor(const char *display, QObject *parent)
     : QObject(parent)
 {
-    if (!display && !std::getenv("DISPLAY"))
+    xcb_connection_t *conn = openX11Connection(display);
+    if (!conn)
         return;
-    xcb_connection_t *conn = xcb_connect(display, nullptr);
-    if (xcb_connection_has_error(conn)) {
-        xcb_disconnect(conn);
-        return;
-    }
     m_conn = conn;
     m_root = xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root;
     m_symbols = xcb_key_symbols_alloc(conn);

@@ -1,5 +1,7 @@
 #include "platform/x11_window_system.h"
 
+#include "platform/x11_display.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -19,13 +21,9 @@ template <typename T> Reply<T> reply(T *p)
 
 X11WindowSystem::X11WindowSystem(const char *display)
 {
-    if (!display && !std::getenv("DISPLAY"))
+    xcb_connection_t *conn = openX11Connection(display);
+    if (!conn)
         return;
-    xcb_connection_t *conn = xcb_connect(display, nullptr);
-    if (xcb_connection_has_error(conn)) {
-        xcb_disconnect(conn);
-        return;
-    }
     m_conn = conn;
     m_root = xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root;
 }

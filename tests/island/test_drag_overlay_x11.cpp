@@ -12,6 +12,7 @@
 #include "platform/x11_window_hints.h"
 
 #include "island_test_support.h"
+#include "support/x_test_child.h"
 #include "support/xvfb_server.h"
 
 #include <QDir>
@@ -59,44 +60,8 @@ bool waitFor(const std::function<bool()> &done, int ms = 5000)
 
 void runChild(const QString &test, bool compositor = false)
 {
-    std::unique_ptr<XvfbServer> xvfb;
-    for (int attempt = 0; attempt < 3 && (!xvfb || xvfb->display().isEmpty()); ++attempt)
-        xvfb = std::make_unique<XvfbServer>();
-    ASSERT_FALSE(xvfb->display().isEmpty()) << "Xvfb did not start";
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), xvfb->display());
-    QProcess wm, cm;
-    wm.setProcessEnvironment(env);
-    wm.start(QStringLiteral("openbox"), {});
-    ASSERT_TRUE(wm.waitForStarted(5000));
-    if (compositor) {
-        cm.setProcessEnvironment(env);
-        cm.start(QStringLiteral("xcompmgr"), {});
-        ASSERT_TRUE(cm.waitForStarted(5000));
-        env.insert(QString::fromLatin1(kCompositorFlag), QStringLiteral("1"));
-    }
-    QTest::qWait(300);
-
-    QProcess child;
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QString::fromLatin1(kChildFlag), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DragOverlayX11Child.") + test});
-    ASSERT_TRUE(child.waitForStarted(5000));
-    const bool finished = child.waitForFinished(90000);
-    const QString out = QString::fromUtf8(child.readAll());
-    if (!finished)
-        child.kill();
-    for (QProcess *p : {&cm, &wm}) {
-        if (p->state() != QProcess::NotRunning) {
-            p->terminate();
-            p->waitForFinished(3000);
-        }
-    }
-    EXPECT_TRUE(finished) << out.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+    runTestOnX(QStringLiteral("DragOverlayX11Child.") + test, kChildFlag,
+               compositor ? QStringLiteral("xcompmgr") : QString(), kCompositorFlag);
 }
 
 QString capture(const QStringList &args)

@@ -8,6 +8,7 @@
 #include "hooks/hook_server.h"
 #include "island/session_actions.h"
 #include "session_views_qml.h"
+#include "support/x_test_child.h"
 #include "support/xvfb_server.h"
 
 #include <QElapsedTimer>
@@ -40,32 +41,7 @@ bool isChild()
 
 void runChild(const QString &filter)
 {
-    XvfbServer xvfb;
-    ASSERT_FALSE(xvfb.display().isEmpty()) << "Xvfb did not start";
-    QProcess wm;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), xvfb.display());
-    wm.setProcessEnvironment(env);
-    wm.start(QStringLiteral("openbox"), {});
-    ASSERT_TRUE(wm.waitForStarted(5000));
-    QTest::qWait(300);
-
-    QProcess child;
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QString::fromLatin1(kChildFlag), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
-    ASSERT_TRUE(child.waitForStarted(5000));
-    const bool finished = child.waitForFinished(90000);
-    const QString out = QString::fromUtf8(child.readAll());
-    if (!finished)
-        child.kill();
-    wm.terminate();
-    wm.waitForFinished(3000);
-    EXPECT_TRUE(finished) << out.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+    runTestOnX(filter, kChildFlag);
 }
 
 // The child's bench: a real hook server on a socket in a temporary folder,

@@ -39,12 +39,8 @@ TEST(X11InputMonitor, SeesKeysAndReleasesMeantForOtherWindowsAndActivation)
 {
     XvfbServer x;
     ASSERT_FALSE(x.display().isEmpty());
-    QProcess wm;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.display());
-    wm.setProcessEnvironment(env);
-    wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    ASSERT_TRUE(wm.waitForStarted(5000));
+    OpenboxOn wm(x);
+    ASSERT_TRUE(wm.started());
 
     const QByteArray display = x.display().toUtf8();
     X11InputMonitor monitor(display.constData());
@@ -83,6 +79,4 @@ TEST(X11InputMonitor, SeesKeysAndReleasesMeantForOtherWindowsAndActivation)
     waitFor([] { return false; }, 200);
     EXPECT_EQ(releases, 2);
     xcb_disconnect(other);
-    wm.terminate();
-    wm.waitForFinished(3000);
 }

@@ -54,12 +54,8 @@ TEST(X11WindowSystem, ListsManagedWindowsAndActivatesThemUnderAWindowManager)
 {
     XvfbServer x;
     ASSERT_FALSE(x.display().isEmpty());
-    QProcess wm;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.display());
-    wm.setProcessEnvironment(env);
-    wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    ASSERT_TRUE(wm.waitForStarted(5000));
+    OpenboxOn wm(x);
+    ASSERT_TRUE(wm.started());
 
     const QByteArray display = x.display().toUtf8();
     X11WindowSystem ws(display.constData());
@@ -107,6 +103,4 @@ TEST(X11WindowSystem, ListsManagedWindowsAndActivatesThemUnderAWindowManager)
     }));
 
     xcb_disconnect(other);
-    wm.terminate();
-    wm.waitForFinished(3000);
 }

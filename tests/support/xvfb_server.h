@@ -53,3 +53,29 @@ private:
     QProcess m_process;
     QString m_display;
 };
+
+// openbox on a private server, for the tests that need windows managed:
+// gone when the object is.
+class OpenboxOn
+{
+public:
+    explicit OpenboxOn(const XvfbServer &server)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), server.display());
+        m_process.setProcessEnvironment(env);
+        m_process.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        m_started = m_process.waitForStarted(5000);
+    }
+    ~OpenboxOn()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000))
+            m_process.kill();
+    }
+    bool started() const { return m_started; }
+
+private:
+    QProcess m_process;
+    bool m_started = false;
+};
