@@ -332,6 +332,9 @@ void DragOverlayWindow::setFrame(const QRectF &frame)
     m_frame = frame;
     m_window->setGeometry(windowRect(frame));
     if (m_window->size() != before) {
+        // A ghost that becomes the desktop mascot's window draws at its new size.
+        if (m_kind == Kind::ghost && m_ghostRoot)
+            m_ghostRoot->setProperty("canvasSize", std::min(frame.width(), frame.height()));
         applyInputRegion();
         updateShape();
         if (m_kind == Kind::outline)

@@ -319,6 +319,11 @@ TEST_F(DragOverlayTest, GhostDrawsTheStatesMascotAndPopsOutWhenFirstShown)
     ghost->fadeIn(0.18);
     QTest::qWait(30);
     EXPECT_DOUBLE_EQ(view->scale(), 1);
+
+    // Adopted as the desktop mascot's 120-point window, it draws at that size.
+    ghost->setFrame(QRectF(500, 500, 120, 120));
+    EXPECT_DOUBLE_EQ(view->property("canvasSize").toDouble(), 120);
+    EXPECT_DOUBLE_EQ(canvas->width(), 120);
 }
 
 TEST_F(DragOverlayTest, FactoryMakesEitherKindOnTheGivenTime)

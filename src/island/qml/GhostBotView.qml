@@ -4,7 +4,7 @@ import Pebblo.Mascot
 
 // The mascot under the pointer while it is dragged out of the island: the
 // island's canvas at the ghost's size, popping out from a third of it when
-// the ghost first shows. Its window sets canvasSize once.
+// the ghost first shows. Its window sets canvasSize to its side.
 Item {
     id: root
     property real canvasSize: 0
