@@ -23,6 +23,7 @@ namespace {
 constexpr double dragThreshold = 3;
 constexpr double ghostSide = 200.0 / 3;
 constexpr double confusedSeconds = 3.3;
+constexpr quint16 escapeKey = 53;
 
 } // namespace
 
@@ -31,8 +32,10 @@ void IslandWindowController::startKeyMonitor()
     auto add = [this](const QString &name, NotificationCenter::Handler h) {
         m_observers.push_back(m_deps.center->addObserver(name, std::move(h)));
     };
-    if (m_deps.input)
+    if (m_deps.input) {
+        m_deps.input->watchedKeys = {escapeKey};
         m_deps.input->onKeyDown = [this](quint16 code) { globalKeyDown(code); };
+    }
 
     // What the hook server, the cards, the players and the mascot ask of the island.
     add(IslandNotification::hookExpand, [this](const QVariant &object) {
@@ -79,7 +82,7 @@ void IslandWindowController::globalKeyDown(quint16 macKeyCode)
     if (m_deps.hasKeyboard())
         return;
     defer([this, macKeyCode] {
-        if (macKeyCode == 53 && state().mode() == IslandMode::expanded && !state().isPinned())
+        if (macKeyCode == escapeKey && state().mode() == IslandMode::expanded && !state().isPinned())
             collapse(false);
     });
 }

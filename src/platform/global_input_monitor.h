@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QtGlobal>
 
 #include <functional>
@@ -13,9 +14,11 @@ class GlobalInputMonitor
 public:
     virtual ~GlobalInputMonitor() = default;
 
-    // A key went down: its macOS virtual key code (US layout); keys with no
-    // code are not reported.
+    // A key went down: its macOS virtual key code (US layout). Only the
+    // watched keys are reported; what else the user types elsewhere never
+    // leaves the monitor.
     std::function<void(quint16 macKeyCode)> onKeyDown;
+    QSet<quint16> watchedKeys;
     // The left button came up.
     std::function<void()> onLeftButtonUp;
     // Another window became the active one.

@@ -94,7 +94,7 @@ void X11InputMonitor::readEvents()
             if (ge->event_type == XCB_INPUT_RAW_KEY_PRESS && onKeyDown && m_symbols) {
                 const auto *e = reinterpret_cast<xcb_input_raw_key_press_event_t *>(event);
                 const xcb_keysym_t sym = xcb_key_symbols_get_keysym(m_symbols, xcb_keycode_t(e->detail), 0);
-                if (const auto code = macKeyCodeForKeysym(sym))
+                if (const auto code = macKeyCodeForKeysym(sym); code && watchedKeys.contains(*code))
                     onKeyDown(*code);
             } else if (ge->event_type == XCB_INPUT_RAW_BUTTON_RELEASE && onLeftButtonUp) {
                 const auto *e = reinterpret_cast<xcb_input_raw_button_release_event_t *>(event);

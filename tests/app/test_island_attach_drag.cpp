@@ -377,6 +377,7 @@ TEST(IslandOutsideInput, EscapeElsewhereClosesAnOpenUnpinnedIsland)
         SCOPED_TRACE(k.name);
         DragRig rig;
         rig.startOn(IslandMode::expanded);
+        EXPECT_EQ(rig.input.watchedKeys, QSet<quint16>{53}) << "only Escape is watched";
         rig.state->setIsPinned(k.pinned);
         rig.keyboardOurs = k.ours;
         rig.input.onKeyDown(k.key);

@@ -49,6 +49,7 @@ TEST(X11InputMonitor, SeesKeysAndReleasesMeantForOtherWindowsAndActivation)
     QList<quint16> keys;
     int releases = 0;
     int activations = 0;
+    monitor.watchedKeys = {53, 36};
     monitor.onKeyDown = [&keys](quint16 code) { keys.append(code); };
     monitor.onLeftButtonUp = [&releases] { ++releases; };
     monitor.onActiveWindowChanged = [&activations] { ++activations; };
@@ -62,9 +63,9 @@ TEST(X11InputMonitor, SeesKeysAndReleasesMeantForOtherWindowsAndActivation)
     ASSERT_TRUE(waitFor([&] { return activations > 0; })) << "the window manager's _NET_ACTIVE_WINDOW change";
 
     // Keys typed into the other program's window: Escape (53), Return (36);
-    // a key without a code (a media key) is not reported.
-    ASSERT_EQ(x.run(QStringLiteral("xdotool"),
-                    {QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("Return"), QStringLiteral("XF86AudioPlay")}),
+    // a key not watched (A) and one without a code (a media key) are not reported.
+    ASSERT_EQ(x.run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("a"),
+                                               QStringLiteral("Return"), QStringLiteral("XF86AudioPlay")}),
               0);
     ASSERT_TRUE(waitFor([&] { return keys.size() >= 2; })) << keys.size();
     EXPECT_EQ(keys, (QList<quint16>{53, 36}));
