@@ -1,6 +1,7 @@
 #include "hooks/claude_settings_file.h"
 
 #include "hooks/agent_file_writer.h"
+#include "model/json_record.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,16 +38,6 @@ bool onlyBlanks(const QByteArray &bytes)
 {
     for (char c : bytes)
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
-            return false;
-    return true;
-}
-
-bool isObjectList(const QJsonValue &value)
-{
-    if (!value.isArray())
-        return false;
-    for (const QJsonValue &v : value.toArray())
-        if (!v.isObject())
             return false;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "hooks/hook_installer.h"
 
 #include "hooks/agent_file_writer.h"
+#include "model/json_record.h"
 #include "hooks/relay_files.h"
 
 #include <QCryptographicHash>
@@ -41,16 +42,6 @@ const ClaudeEvent kClaudeEvents[] = {
     {"PostToolUse", 10}, {"PostToolUseFailure", 10}, {"PermissionRequest", 120}, {"Notification", 10},
     {"Stop", 10}, {"StopFailure", 10}, {"SubagentStart", 10}, {"SubagentStop", 10},
 };
-
-bool isObjectList(const QJsonValue &value)
-{
-    if (!value.isArray())
-        return false;
-    for (const QJsonValue &v : value.toArray())
-        if (!v.isObject())
-            return false;
-    return true;
-}
 
 bool commandIsOurs(const QJsonValue &command)
 {

@@ -3,6 +3,7 @@
 #include "hooks/hook_installer.h"
 
 #include "hooks/agent_file_writer.h"
+#include "model/json_record.h"
 #include "hooks/codex_plan_gauge.h"
 
 #include <QFile>
@@ -74,16 +75,6 @@ const HookFamily &familyOf(int which)
           {"SessionEnd", "SessionEnd", 3000, nullptr}}},
     };
     return specs[which];
-}
-
-bool isObjectList(const QJsonValue &value)
-{
-    if (!value.isArray())
-        return false;
-    for (const QJsonValue &v : value.toArray())
-        if (!v.isObject())
-            return false;
-    return true;
 }
 
 bool ours(const QJsonValue &command, const QString &marker)

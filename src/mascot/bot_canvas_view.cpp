@@ -25,6 +25,15 @@ BotColor botColorFromRgba(const RgbaColor &c)
     return BotColor::rgb(c.red, c.green, c.blue, c.alpha);
 }
 
+std::unique_ptr<BotEngine> makeCanvasEngine(BotEngineDeps deps, const MascotFrameItem &canvas)
+{
+    if (!deps.clock)
+        deps.clock = &canvas.mediaClock();
+    if (!deps.scheduler)
+        deps.scheduler = &canvas.scheduler();
+    return std::make_unique<BotEngine>(deps);
+}
+
 void prepareStillBot(BotEngine &e, BotState state)
 {
     e.tweens.clear();
@@ -75,12 +84,7 @@ AppState &BotCanvasView::appState()
 BotEngine &BotCanvasView::engine()
 {
     if (!m_engine) {
-        BotEngineDeps deps = m_deps;
-        if (!deps.clock)
-            deps.clock = &mediaClock();
-        if (!deps.scheduler)
-            deps.scheduler = &scheduler();
-        m_engine = std::make_unique<BotEngine>(deps);
+        m_engine = makeCanvasEngine(m_deps, *this);
     }
     return *m_engine;
 }

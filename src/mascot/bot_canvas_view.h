@@ -97,5 +97,8 @@ private:
 // The calm, frontal still pose of a state, drawn when motion is off.
 void prepareStillBot(BotEngine &engine, BotState state);
 BotColor botColorFromRgba(const RgbaColor &c);
+// A canvas's engine: the given deps, with the canvas's own clock and
+// scheduler where they name none.
+std::unique_ptr<BotEngine> makeCanvasEngine(BotEngineDeps deps, const MascotFrameItem &canvas);
 
 #pragma pop_macro("emit")

@@ -147,6 +147,8 @@ struct BotEngineDeps
     std::optional<std::uint64_t> seed;
 };
 
+struct NubboH;
+
 // Animation state of one drawn mascot: pose, face, badge, outfit, particles.
 // Owners step it once per frame with update(dt) and draw it with the layer
 // functions. Deferred steps never outlive the engine.
@@ -264,6 +266,10 @@ public:
     void drawHandsAndExtras(QPainter &painter, const QSizeF &size) const;
 
     // Drawing parts
+    using OutfitLayerDrawer = void (*)(QPainter &, const Outfit &, const NubboH &, double, double, double,
+                                       double, double, double, double, bool, double, double);
+    // One of the accessory layers, behind or in front of the body.
+    void drawOutfitLayer(QPainter &painter, const QSizeF &size, OutfitLayerDrawer drawLayer) const;
     QPainterPath nubboPath(CGFloat rx, CGFloat ry, CGFloat morph, CGFloat R) const;
     static QPointF rrPoint(CGFloat ca, CGFloat sa, CGFloat W, CGFloat H, CGFloat cr);
     void drawBody(QPainter &ctx, const QPainterPath &path, CGFloat R, CGFloat rx, CGFloat ry,

@@ -547,7 +547,7 @@ void BotEngine::drawHandsBehind(QPainter &painter, const QSizeF &size) const
     painter.restore();
 }
 
-void BotEngine::drawOutfitBehind(QPainter &painter, const QSizeF &size) const
+void BotEngine::drawOutfitLayer(QPainter &painter, const QSizeF &size, OutfitLayerDrawer drawLayer) const
 {
     if (outfit.isNone() || outfitCostume(outfit))
         return;
@@ -555,22 +555,19 @@ void BotEngine::drawOutfitBehind(QPainter &painter, const QSizeF &size) const
     const QPointF c = bodyCenter(size);
     const CGFloat r = outfitPresence > 0.05 ? 0 : roll;
     painter.save();
-    drawOutfitBehindStatic(painter, outfit, NubboH(R, yaw, pitch, physDx, physDy, r), c.x(),
-                           c.y(), tilt, sx, sy, r, morph, isMini, outfitPresence, rollTurns);
+    drawLayer(painter, outfit, NubboH(R, yaw, pitch, physDx, physDy, r), c.x(), c.y(), tilt, sx, sy, r, morph,
+              isMini, outfitPresence, rollTurns);
     painter.restore();
+}
+
+void BotEngine::drawOutfitBehind(QPainter &painter, const QSizeF &size) const
+{
+    drawOutfitLayer(painter, size, &drawOutfitBehindStatic);
 }
 
 void BotEngine::drawOutfitFront(QPainter &painter, const QSizeF &size) const
 {
-    if (outfit.isNone() || outfitCostume(outfit))
-        return;
-    const CGFloat R = 0.3 * size.width();
-    const QPointF c = bodyCenter(size);
-    const CGFloat r = outfitPresence > 0.05 ? 0 : roll;
-    painter.save();
-    drawOutfitFrontStatic(painter, outfit, NubboH(R, yaw, pitch, physDx, physDy, r), c.x(),
-                          c.y(), tilt, sx, sy, r, morph, isMini, outfitPresence, rollTurns);
-    painter.restore();
+    drawOutfitLayer(painter, size, &drawOutfitFrontStatic);
 }
 
 // ---------------------------------------------------------------- badge, particles

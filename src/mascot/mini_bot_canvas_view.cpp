@@ -45,12 +45,7 @@ AppState &MiniBotCanvasView::appState()
 BotEngine &MiniBotCanvasView::engine()
 {
     if (!m_engine) {
-        BotEngineDeps deps = m_deps;
-        if (!deps.clock)
-            deps.clock = &mediaClock();
-        if (!deps.scheduler)
-            deps.scheduler = &scheduler();
-        m_engine = std::make_unique<BotEngine>(deps);
+        m_engine = makeCanvasEngine(m_deps, *this);
         m_engine->isMini = true;
         if (auto c = cgColorFromHex(m_task.color))
             m_engine->bodyColor = botColorFromRgba(*c);

@@ -1,5 +1,7 @@
 #include "model/json_record.h"
 
+#include <QJsonArray>
+
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -71,6 +73,16 @@ QString DecodeError::description() const
     if (path.isEmpty())
         return message;
     return QStringLiteral("%1 (at \"%2\")").arg(message, path);
+}
+
+bool isObjectList(const QJsonValue &value)
+{
+    if (!value.isArray())
+        return false;
+    for (const QJsonValue &v : value.toArray())
+        if (!v.isObject())
+            return false;
+    return true;
 }
 
 QString jsonTypeName(const QJsonValue &value)

@@ -59,6 +59,9 @@ struct DecodeError
 // The name of a JSON value's type as a person reads it ("a number", "null").
 QString jsonTypeName(const QJsonValue &value);
 
+// An array whose elements are all objects (an empty array is one).
+bool isObjectList(const QJsonValue &value);
+
 // A decoded value or the reason it could not be decoded.
 template <typename T>
 class Decoded
