@@ -160,7 +160,9 @@ void IslandWindowController::islandMouseUp(QPointF)
 
 void IslandWindowController::globalMouseUp()
 {
-    finishDrag();
+    // Every click on the desktop comes here; only a drag under way has a drop.
+    if (inAttachDrag)
+        finishDrag();
 }
 
 void IslandWindowController::islandRightMouseDown(QPointF windowPoint)

@@ -18,10 +18,15 @@ std::optional<RunningApp> WindowContextCapture::frontmostApp(const WindowSystem 
     const auto active = windows.activeWindow();
     if (!active)
         return std::nullopt;
+    return ownerOf(*active);
+}
+
+RunningApp WindowContextCapture::ownerOf(const WindowInfo &window)
+{
     RunningApp app;
-    app.pid = active->pid;
-    app.bundleId = active->wmClass;
-    app.name = active->wmClass;
+    app.pid = window.pid;
+    app.bundleId = window.wmClass;
+    app.name = window.wmClass;
     return app;
 }
 

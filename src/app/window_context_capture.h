@@ -6,6 +6,7 @@
 #include <optional>
 
 class WindowSystem;
+struct WindowInfo;
 
 // Describes the window the user works in, for the chat prompt: the
 // application's name and its focused window's title. Browsers' front-tab
@@ -19,4 +20,6 @@ struct WindowContextCapture
     // The application of the active window.
     static std::optional<PromptContext> captureActive(const WindowSystem &windows);
     static std::optional<RunningApp> frontmostApp(const WindowSystem &windows);
+    // The application that owns a window, as far as the window tells.
+    static RunningApp ownerOf(const WindowInfo &window);
 };

@@ -31,9 +31,5 @@ std::optional<PromptContext> windowContextAt(const QPoint &desktopPoint, const W
     const auto w = windowAt(desktopPoint, windows, ownPid);
     if (!w)
         return std::nullopt;
-    RunningApp app;
-    app.pid = w->pid;
-    app.bundleId = w->wmClass;
-    app.name = w->wmClass;
-    return WindowContextCapture::captureActive(app, windows);
+    return WindowContextCapture::captureActive(WindowContextCapture::ownerOf(*w), windows);
 }
