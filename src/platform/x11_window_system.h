@@ -26,6 +26,8 @@ public:
 private:
     quint32 atom(const char *name) const;
     QByteArray property(quint32 window, quint32 property, quint32 type, quint32 maxBytes = 64 * 1024) const;
+    // The value of a property request already sent (its sequence number).
+    QByteArray propertyValue(unsigned int sequence) const;
     std::optional<WindowInfo> describe(quint32 window) const;
 
     xcb_connection_t *m_conn = nullptr;
