@@ -6,7 +6,7 @@
 // The main thread runs the event loop (where requests are applied); the
 // benchmarks run on a thread of their own.
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "hooks/hook_server.h"
 #include "platform/memory_settings_store.h"
 #include "platform/virtual_time.h"

@@ -6,7 +6,7 @@
 // changed to the new request. The median of 100 events is reported as
 // "median_ms".
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "hooks/hook_server.h"
 #include "island/island_kit.h"
 #include "island/session_actions.h"

@@ -1,11 +1,8 @@
-# pebblo_library(NAME folder DEPS ...): one library per src/ folder, built from
-# every .cpp and .h in it (files added later need no CMake edit).
+# pebblo_library(NAME SOURCES ... DEPS ...): one library per src/ folder,
+# its files listed in the folder's CMakeLists.txt.
 function(pebblo_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXTRA" ${ARGN})
-  file(GLOB _src CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  list(FILTER _src EXCLUDE REGEX ".*/main\\.cpp$")
-  add_library(${name} STATIC ${_src} ${ARG_EXTRA})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -9,7 +9,7 @@
 //   byte 1: how a held request ends (answer, deny, ask, time-out, hang-up,
 //           card gone, nothing) and whether the island is expanded
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "hooks/hook_line_reader.h"
 #include "hooks/hook_request.h"
 #include "hooks/hook_server.h"

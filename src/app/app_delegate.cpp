@@ -1,6 +1,6 @@
 #include "app/app_delegate.h"
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "platform/clock.h"
 #include "platform/settings_store.h"
 #include "state/app_state.h"

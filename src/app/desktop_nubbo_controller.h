@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/drag_overlay.h"
+#include "island/drag_overlay.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -6,8 +6,8 @@
 #include "app/island_window_controller.h"
 
 #include "app/desktop_nubbo_controller.h"
-#include "app/island_size.h"
-#include "app/pebblo_workspace.h"
+#include "island/island_size.h"
+#include "workspace/pebblo_workspace.h"
 #include "app/window_context_capture.h"
 #include "app/window_targeting.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/desktop_nubbo_controller.h"
 #include "app/island_keys.h"
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "app/island_window_controller.h"
 #include "app/window_context_capture.h"
 

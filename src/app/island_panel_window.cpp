@@ -1,7 +1,7 @@
 #include "app/island_panel_window.h"
 
 #include "app/island_keys.h"
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "platform/hot_key_service.h"
 #include "state/shortcut_logic.h"
 #include "app/island_view_model.h"

@@ -1,10 +1,10 @@
 #include "app/island_window_controller.h"
 
-#include "app/bot_position.h"
+#include "island/bot_position.h"
 #include "app/island_display_resolver.h"
 #include "app/island_placement.h"
-#include "app/island_size.h"
-#include "app/pebblo_workspace.h"
+#include "island/island_size.h"
+#include "workspace/pebblo_workspace.h"
 
 #include "model/raw_enum.h"
 #include "platform/clock.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/drag_overlay.h"
-#include "app/island_notifications.h"
+#include "island/drag_overlay.h"
+#include "state/island_notifications.h"
 #include "app/island_panel.h"
 #include "app/island_screens.h"
 #include "app/island_state_machine.h"

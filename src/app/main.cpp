@@ -1,13 +1,13 @@
 // Pebblo: the island at the top of the screen and its menu-bar item.
 
 #include "app/app_delegate.h"
-#include "app/app_log.h"
+#include "platform/app_log.h"
 #include "app/desktop_nubbo_controller.h"
 #include "app/hot_key_center.h"
 #include "app/island_hot_keys.h"
 #include "app/island_panel_window.h"
 #include "app/island_screens.h"
-#include "app/pebblo_workspace.h"
+#include "workspace/pebblo_workspace.h"
 #include "app/single_instance.h"
 #include "app/status_item.h"
 #include "app/wake_relay.h"

@@ -1,7 +1,7 @@
 #include "hooks/hook_server.h"
 
-#include "app/app_log.h"
-#include "app/island_notifications.h"
+#include "platform/app_log.h"
+#include "state/island_notifications.h"
 #include "hooks/claude_plan_gauge.h"
 #include "hooks/fd_watcher.h"
 #include "hooks/hook_installer.h"

@@ -5,7 +5,7 @@
 #include "hooks/hook_payload.h"
 #include "model/text_rules.h"
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "hooks/claude_host.h"
 #include "hooks/fd_watcher.h"
 #include "hooks/hook_socket.h"

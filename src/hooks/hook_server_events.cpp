@@ -4,7 +4,7 @@
 #include "hooks/hook_payload.h"
 #include "model/text_rules.h"
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "hooks/claude_host.h"
 #include "model/island_geometry.h"
 #include "model/pill_catalog.h"

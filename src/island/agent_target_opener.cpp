@@ -1,6 +1,6 @@
 #include "island/agent_target_opener.h"
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "island/session_actions.h"
 #include "state/app_state.h"
 

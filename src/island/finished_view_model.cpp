@@ -1,6 +1,6 @@
 #include "island/finished_view_model.h"
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "island/agent_target_opener.h"
 #include "island/session_actions.h"
 #include "model/file_diff.h"

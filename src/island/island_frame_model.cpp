@@ -1,7 +1,7 @@
 #include "island/island_frame_model.h"
 
-#include "app/island_notifications.h"
-#include "app/pebblo_workspace.h"
+#include "state/island_notifications.h"
+#include "workspace/pebblo_workspace.h"
 #include "hooks/claude_plan_gauge.h"
 #include "hooks/codex_plan_gauge.h"
 #include "mascot/bot_canvas_view.h"

@@ -1,8 +1,8 @@
 #include "island/island_frame_rules.h"
 
-#include "app/bot_position.h"
+#include "island/bot_position.h"
 
-#include "app/island_size.h"
+#include "island/island_size.h"
 #include "model/island_geometry.h"
 
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "island/session_actions.h"
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "hooks/claude_host.h"
 #include "hooks/hook_server.h"
 #include "platform/app_registry.h"

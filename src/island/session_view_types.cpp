@@ -1,6 +1,6 @@
 #include "island/session_view_types.h"
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "island/approval_view_model.h"
 #include "island/chip_flow_layout.h"
 #include "island/finished_view_model.h"

@@ -1,6 +1,6 @@
 #include "mascot/bot_canvas_view.h"
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "hooks/claude_plan_gauge.h"
 #include "hooks/codex_plan_gauge.h"
 #include "mascot/media_clock.h"

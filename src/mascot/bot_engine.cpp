@@ -1,6 +1,6 @@
 #include "mascot/bot_engine.h"
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "mascot/mascot_sound.h"
 #include "mascot/media_clock.h"
 #include "platform/clock.h"

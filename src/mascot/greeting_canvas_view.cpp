@@ -1,6 +1,6 @@
 #include "mascot/greeting_canvas_view.h"
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "mascot/mascot_sound.h"
 #include "mascot/media_clock.h"
 #include "model/rgba_color.h"

@@ -1,6 +1,6 @@
 #include "media/qt_sound_sink.h"
 
-#include "app/app_log.h"
+#include "platform/app_log.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

@@ -5,11 +5,11 @@
 // records the cues.
 
 #include "app/desktop_nubbo_controller.h"
-#include "app/drag_overlay.h"
+#include "island/drag_overlay.h"
 #include "app/island_panel.h"
 #include "app/island_screens.h"
 #include "app/island_window_controller.h"
-#include "app/pebblo_workspace.h"
+#include "workspace/pebblo_workspace.h"
 #include "platform/global_input_monitor.h"
 #include "platform/memory_settings_store.h"
 #include "platform/window_system.h"

@@ -1,6 +1,6 @@
 #include "app/island_display_resolver.h"
 #include "app/island_placement.h"
-#include "app/island_size.h"
+#include "island/island_size.h"
 #include "app/island_view_model.h"
 #include "model/ask_question.h"
 #include "model/damped_spring.h"

@@ -6,7 +6,7 @@
 
 #include "x11_desktop_support.h"
 
-#include "app/app_log.h"
+#include "platform/app_log.h"
 #include "hooks/hook_installer.h"
 
 #include <gtest/gtest.h>

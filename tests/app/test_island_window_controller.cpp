@@ -1,6 +1,6 @@
 #include "support_island_fakes.h"
 
-#include "app/island_size.h"
+#include "island/island_size.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "x11_desktop_support.h"
 
-#include "app/bot_position.h"
-#include "app/island_size.h"
+#include "island/bot_position.h"
+#include "island/island_size.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 // A hook server on a real AppState, virtual time and recording doubles.
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "hooks/hook_server.h"
 #include "platform/memory_settings_store.h"
 #include "platform/virtual_time.h"

@@ -3,7 +3,7 @@
 // Loads one session view into an offscreen window on the test bench, finds
 // its controls by object name, clicks them and saves pictures of it.
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "island/island_kit.h"
 #include "island/session_view_types.h"
 #include "session_views_support.h"

@@ -1,6 +1,6 @@
 #include "island/agent_target_opener.h"
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "session_views_support.h"
 
 namespace {

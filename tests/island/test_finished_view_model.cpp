@@ -1,6 +1,6 @@
 #include "island/finished_view_model.h"
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "model/file_diff.h"
 #include "session_views_support.h"
 

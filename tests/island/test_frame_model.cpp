@@ -1,6 +1,6 @@
 #include "island/island_frame_model.h"
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "island_test_support.h"
 
 #include <QSignalSpy>

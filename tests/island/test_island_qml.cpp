@@ -5,7 +5,7 @@
 #include "island/island_frame_model.h"
 #include "island/island_kit.h"
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "island_test_support.h"
 
 #include <QAccessible>

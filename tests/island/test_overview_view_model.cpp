@@ -1,6 +1,6 @@
 #include "island/overview_view_model.h"
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "session_views_support.h"
 
 namespace {

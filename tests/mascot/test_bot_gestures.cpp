@@ -1,6 +1,6 @@
 // Gestures and emotes of the mascot engine on virtual time.
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "mascot_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The island and mini canvases driven by a real application state on
 // virtual time, and their QML registration.
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "mascot/bot_canvas_view.h"
 #include "mascot/mascot_types.h"
 #include "mascot/media_clock.h"

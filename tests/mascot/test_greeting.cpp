@@ -1,7 +1,7 @@
 // The greeting: its pure timeline, its drawing and the view's lifecycle on
 // virtual time.
 
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 #include "mascot/greeting_canvas_view.h"
 #include "mascot/mascot_sound.h"
 #include "mascot/media_clock.h"

@@ -1,4 +1,4 @@
-#include "app/island_notifications.h"
+#include "state/island_notifications.h"
 
 #include <QCoreApplication>
 #include <QThread>

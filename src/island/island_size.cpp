@@ -1,4 +1,4 @@
-#include "app/island_size.h"
+#include "island/island_size.h"
 
 #include "model/ask_question.h"
 

@@ -1,4 +1,4 @@
-#include "app/app_log.h"
+#include "platform/app_log.h"
 
 #include "platform/fd_io.h"
 

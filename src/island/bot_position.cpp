@@ -1,4 +1,4 @@
-#include "app/bot_position.h"
+#include "island/bot_position.h"
 
 #include "model/island_geometry.h"
 

@@ -1,4 +1,4 @@
-#include "app/pebblo_workspace.h"
+#include "workspace/pebblo_workspace.h"
 
 PebbloWorkspace &PebbloWorkspace::shared()
 {

@@ -1,1 +1,0 @@
-// Library hooks: sources are added beside this file.

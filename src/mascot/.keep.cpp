@@ -1,1 +1,0 @@
-// Library mascot: sources are added beside this file.

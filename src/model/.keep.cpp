@@ -1,1 +1,0 @@
-// Library model: sources are added beside this file.

@@ -1,1 +1,0 @@
-// Library state: sources are added beside this file.
