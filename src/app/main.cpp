@@ -42,6 +42,9 @@
 
 int main(int argc, char **argv)
 {
+    // Past the file size limit a write must fail with EFBIG and take the
+    // failed-write paths (the old file kept), not kill the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Everything the island does (placement over the top panel, the pointer
     // poll, click-through, hot keys) needs X11; under Wayland that is XWayland.
     if (const auto problem = x11DisplayProblem()) {

@@ -372,13 +372,31 @@ void HookInstaller::writeStatusLine()
 {
     if (!_pendingStatusLineData)
         return;
-    ClaudeSettingsFile::write(*_pendingStatusLineData, home(".claude/settings.json"), _pendingStatusLineOriginal);
+    const QString settingsPath = home(".claude/settings.json");
     if (_pendingPreviousData) {
+        // The former line is saved before ours replaces it, so that a failed
+        // save cannot lose it; nothing is saved for a file changed since
+        // the preview.
+        if (ClaudeSettingsFile::read(settingsPath).bytes != _pendingStatusLineOriginal)
+            throw ClaudeSettingsFile::Failure(ClaudeSettingsFile::Failure::changed, QStringLiteral("settings.json"));
         // The former command runs in every status line: keep it private.
         AgentFileWriter::Options options;
         options.mode = 0600;
         options.followLinks = false;
-        AgentFileWriter::replace(statusLinePreviousURL(), *_pendingPreviousData, options);
+        const AgentFileWriter::Outcome out = AgentFileWriter::replace(statusLinePreviousURL(), *_pendingPreviousData, options);
+        if (!out.ok)
+            throw InstallerError(QStringLiteral("POSIX"), out.error,
+                                 QStringLiteral("Could not save the former status line to ") + statusLinePreviousURL()
+                                     + QStringLiteral(": ") + out.errorText() + kDash
+                                     + QStringLiteral("Pebblo has not touched settings.json."));
+        try {
+            ClaudeSettingsFile::write(*_pendingStatusLineData, settingsPath, _pendingStatusLineOriginal);
+        } catch (...) {
+            QFile::remove(statusLinePreviousURL());
+            throw;
+        }
+    } else {
+        ClaudeSettingsFile::write(*_pendingStatusLineData, settingsPath, _pendingStatusLineOriginal);
     }
     if (_pendingDeletePrevious)
         QFile::remove(statusLinePreviousURL());

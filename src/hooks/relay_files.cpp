@@ -1,6 +1,7 @@
 #include "hooks/relay_files.h"
 
 #include "hooks/agent_file_writer.h"
+#include "platform/app_log.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,15 +25,20 @@ QByteArray resource(const char *name)
     return file.readAll();
 }
 
-void writeRelay(const QString &path, const QByteArray &text)
+bool writeRelay(const QString &path, const QByteArray &text)
 {
     if (text.isEmpty())
-        return;
+        return false;
     AgentFileWriter::Options options;
     options.mode = 0755;
     options.followLinks = false;
-    AgentFileWriter::replace(path, text, options);
-    ::chmod(QFile::encodeName(path).constData(), 0755);
+    const AgentFileWriter::Outcome out = AgentFileWriter::replace(path, text, options);
+    if (!out.ok) {
+        appendAppLog(QStringLiteral("bl.log"),
+                     QStringLiteral("Could not write the relay %1: %2").arg(path, out.errorText()));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -47,11 +53,11 @@ QByteArray RelayFiles::blHookPythonGitHub()
     return resource("bl-hook.py");
 }
 
-void RelayFiles::install(const QString &supportDir)
+bool RelayFiles::install(const QString &supportDir)
 {
     QDir().mkpath(supportDir);
     ::chmod(QFile::encodeName(supportDir).constData(), 0700);
-    const QString wrapper = supportDir + QStringLiteral("/bl-hook");
-    writeRelay(wrapper, blHookShellWrapper());
-    writeRelay(supportDir + QStringLiteral("/bl-hook.py"), blHookPythonGitHub());
+    const bool wrapper = writeRelay(supportDir + QStringLiteral("/bl-hook"), blHookShellWrapper());
+    const bool relay = writeRelay(supportDir + QStringLiteral("/bl-hook.py"), blHookPythonGitHub());
+    return wrapper && relay;
 }

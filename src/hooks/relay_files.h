@@ -12,6 +12,7 @@ public:
     static QByteArray blHookPythonGitHub();
 
     // Puts both files into the support folder (0700) with mode 0755,
-    // replacing whatever is there. Failures are ignored.
-    static void install(const QString &supportDir);
+    // replacing whatever is there. False (and logged) when a file could not
+    // be written; a file that was there before stays as it was.
+    static bool install(const QString &supportDir);
 };

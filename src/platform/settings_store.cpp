@@ -400,10 +400,17 @@ void JsonSettingsStore::load()
     if (!bad.isEmpty()) {
         // The readable entries are kept; a copy keeps the others for the user.
         const QString aside = asideName(m_path);
-        if (QFile::copy(m_path, aside))
+        if (QFile::copy(m_path, aside)) {
             m_setAside = aside;
+        } else {
+            // Without the copy a rewrite would lose those entries for good.
+            QFile::remove(aside);
+            m_written = ~std::uint64_t(0);
+        }
         qWarning().noquote() << "settings: ignoring unreadable entries" << bad.join(QStringLiteral(", "))
-                             << "of" << m_path << (m_setAside.isEmpty() ? QString() : "; copy kept at " + aside);
+                             << "of" << m_path
+                             << (m_setAside.isEmpty() ? QStringLiteral("; no copy could be made, so the file will not be overwritten")
+                                                      : "; copy kept at " + aside);
     }
 }
 
@@ -528,7 +535,15 @@ bool JsonSettingsStore::writeNow()
         return false;
     }
     out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    out.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    // A short write (disk full, file size limit) must not be committed: the
+    // fragment would replace every setting.
+    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    if (out.write(bytes) != bytes.size() || !out.flush()) {
+        qWarning().noquote() << "settings: cannot write" << m_path << ":" << out.errorString()
+                             << "; the file on disk is kept as it was";
+        out.cancelWriting(); // the temporary file goes with `out`
+        return false;
+    }
     if (!out.commit()) {
         qWarning().noquote() << "settings: cannot write" << m_path << ":" << out.errorString();
         return false;

@@ -238,7 +238,10 @@ public:
 class Pebblo
 {
 public:
-    Pebblo(const Desktop &desktop, const QVariantMap &settings, const QString &bus = QString())
+    // `shellSetup`, when given, runs in /bin/sh before the program replaces
+    // the shell (a `ulimit`, say).
+    Pebblo(const Desktop &desktop, const QVariantMap &settings, const QString &bus = QString(),
+           const QString &shellSetup = QString())
     {
         {
             JsonSettingsStore store;
@@ -264,7 +267,11 @@ public:
         else
             env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
         process.setProcessEnvironment(env);
-        process.start(pebbloPath, {});
+        if (shellSetup.isEmpty())
+            process.start(pebbloPath, {});
+        else
+            process.start(QStringLiteral("/bin/sh"),
+                          {QStringLiteral("-c"), shellSetup + QStringLiteral(" && exec \"$0\""), pebbloPath});
         process.waitForStarted(5000);
     }
     ~Pebblo()

@@ -232,3 +232,26 @@ TEST(ClaudeStatusLine, EditAfterPreviewIsRefusedAndNothingIsSaved)
     EXPECT_FALSE(QFileInfo::exists(installer.statusLinePreviousURL()));
     EXPECT_EQ(home.get(kSettings), R"({"statusLine":{"type":"command","command":"mine2"}})");
 }
+
+// The former status line is saved before ours takes its place: when it
+// cannot be saved (here a folder stands where the file goes), settings.json
+// keeps the user's line and the failure is reported.
+TEST(ClaudeStatusLine, AFormerLineThatCannotBeSavedIsNotReplaced)
+{
+    InstallerTestHome home;
+    QTemporaryDir support;
+    HookInstallerPaths p = home.paths();
+    p.supportDir = support.path();
+    HookInstaller installer(p);
+    const QByteArray user = R"({"statusLine":{"type":"command","command":"~/bin/line.sh"}})";
+    home.put(kSettings, user, 0600);
+    ASSERT_TRUE(QDir().mkpath(installer.statusLinePreviousURL()));
+    installer.previewStatusLine(true);
+    EXPECT_THROW(installer.writeStatusLine(), InstallerError);
+    EXPECT_EQ(home.get(kSettings), user);
+    EXPECT_FALSE(installer.statusLineInstalled());
+    ASSERT_TRUE(QDir().rmdir(installer.statusLinePreviousURL()));
+    EXPECT_NO_THROW(installer.writeStatusLine()); // the preview is still pending
+    EXPECT_TRUE(installer.statusLineInstalled());
+    EXPECT_TRUE(QFileInfo(installer.statusLinePreviousURL()).isFile());
+}

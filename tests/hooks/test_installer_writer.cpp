@@ -3,6 +3,8 @@
 #include "installer_test_home.h"
 
 #include "hooks/agent_file_writer.h"
+#include "hooks/relay_files.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +157,60 @@ TEST(AgentFileWriter, KilledBetweenBackupAndRenameLeavesTheOldFileIntact)
     installer.writeClaudeHooks();
     EXPECT_TRUE(installer.claudeHooksInstalled());
     EXPECT_EQ(home.mode(QStringLiteral(".claude/settings.json")), 0600);
+}
+
+// Real short writes (the file size limit stands in for a full disk): the
+// new file and the backup fail whole, the old file stays, nothing half
+// written is left behind, and the failure is reported.
+TEST(AgentFileWriter, WritesPastTheFileSizeLimitFailWholeAndKeepTheOldFile)
+{
+    using Step = AgentFileWriter::Step;
+    struct Case
+    {
+        QByteArray old;
+        QByteArray next;
+        Step failed;
+    } cases[] = {
+        {"{\"small\": true}", QByteArray(16384, 'n'), Step::WriteTemp},
+        {QByteArray(16384, 'o'), "{}", Step::Backup},
+    };
+    for (const Case &c : cases) {
+        InstallerTestHome home;
+        home.put(QStringLiteral(".gemini/settings.json"), c.old, 0600);
+        const QString path = home.path(QStringLiteral(".gemini/settings.json"));
+        const int code = runWithFileSizeLimit(4096, [&] {
+            AgentFileWriter::Options o;
+            o.backupStem = QStringLiteral("settings.json");
+            const AgentFileWriter::Outcome out = AgentFileWriter::replace(path, c.next, o);
+            if (out.ok)
+                return 1;
+            return out.failedStep == c.failed && out.error == EFBIG ? 0 : 2;
+        });
+        EXPECT_EQ(code, 0) << int(c.failed);
+        EXPECT_EQ(home.get(QStringLiteral(".gemini/settings.json")), c.old);
+        // A backup made before the failed write is a whole copy; a failed
+        // backup leaves none.
+        const QStringList backups = home.backups(QStringLiteral(".gemini"), QStringLiteral("settings.json"));
+        EXPECT_EQ(backups.size(), c.failed == Step::Backup ? 0 : 1);
+        for (const QString &b : backups)
+            EXPECT_EQ(home.get(QStringLiteral(".gemini/") + b), c.old);
+        EXPECT_EQ(QDir(home.path(QStringLiteral(".gemini"))).entryList(QDir::Files | QDir::Hidden).size(),
+                  1 + backups.size());
+    }
+}
+
+// The same for the relay files the program keeps in its support folder.
+TEST(RelayFilesWrite, ARelayThatCannotBeWrittenIsReportedAndTheOldOneKept)
+{
+    InstallerTestHome home;
+    home.put(QStringLiteral("support/bl-hook.py"), "old relay", 0755);
+    const QString support = home.path(QStringLiteral("support"));
+    const int code = runWithFileSizeLimit(4096, [&] { return RelayFiles::install(support) ? 1 : 0; });
+    EXPECT_EQ(code, 0) << "the failed relay write was reported as success";
+    EXPECT_EQ(home.get(QStringLiteral("support/bl-hook.py")), "old relay");
+    EXPECT_EQ(home.get(QStringLiteral("support/bl-hook")), RelayFiles::blHookShellWrapper()); // small enough
+    EXPECT_TRUE(QDir(support).entryList({QStringLiteral("*.pebblo-*")}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(RelayFiles::install(support));
 }
 
 TEST(ClaudeSettingsFileEditor, ReadsStrictlyAndTellsMissingFromEmpty)

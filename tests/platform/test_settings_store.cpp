@@ -1,5 +1,6 @@
 #include "platform/memory_settings_store.h"
 #include "platform/settings_store.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -233,6 +234,49 @@ TEST_F(JsonSettingsStoreTest, UnreadableEntriesAreDroppedAndTheOriginalCopied)
     EXPECT_EQ(store.intValue("good"), 5);
     ASSERT_FALSE(store.setAsidePath().isEmpty());
     EXPECT_EQ(readFile(store.setAsidePath()), bytes);
+}
+
+// A write that cannot finish (the file size limit stands in for a full disk)
+// leaves the last good file in place and is reported, not committed.
+TEST_F(JsonSettingsStoreTest, AWriteThatCannotFinishKeepsTheOldFileAndIsReported)
+{
+    {
+        JsonSettingsStore store(path(), 0);
+        ASSERT_TRUE(store.setText("name", "kept"));
+    }
+    const QByteArray before = readFile(path());
+    ASSERT_FALSE(before.isEmpty());
+    const int result = runWithFileSizeLimit(rlim_t(before.size() + 256), [this] {
+        JsonSettingsStore store(path(), 0);
+        store.setText("big", QString(64 * 1024, QLatin1Char('x')));
+        if (store.textValue("big")->size() != 64 * 1024)
+            return 3; // memory keeps the value
+        return store.flush() ? 1 : 0;
+    });
+    EXPECT_EQ(result, 0) << "1: the failed write was reported as success";
+    EXPECT_EQ(readFile(path()), before);
+    EXPECT_EQ(QDir(dir.path() + "/Pebblo").entryList(QDir::Files), QStringList{"settings.json"});
+    JsonSettingsStore again(path(), 0);
+    EXPECT_EQ(again.textValue("name"), QString("kept"));
+}
+
+// Entries that cannot be read are only dropped from the file once a copy of
+// it exists; when that copy cannot be made the file is left alone.
+TEST_F(JsonSettingsStoreTest, WithoutACopyOfUnreadableEntriesTheFileIsNotRewritten)
+{
+    const QByteArray bytes = R"({"version":1,"values":{"good":{"kind":"int","value":5},"odd":{"kind":"date","value":")"
+                             + QByteArray(8192, 'd') + R"("}}})";
+    writeFile(path(), bytes);
+    const int result = runWithFileSizeLimit(4096, [this] {
+        JsonSettingsStore store(path(), 0);
+        if (store.intValue("good") != 5)
+            return 3;
+        store.setInt("good", 6);
+        return store.flush() ? 1 : 0;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readFile(path()), bytes);
+    EXPECT_EQ(QDir(dir.path() + "/Pebblo").entryList(QDir::Files), QStringList{"settings.json"});
 }
 
 // Reading a key of another kind than asked gives nothing, so that a caller can
