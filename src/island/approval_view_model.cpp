@@ -1,22 +1,9 @@
 #include "island/approval_view_model.h"
 
 #include "island/session_actions.h"
+#include "model/text_rules.h"
 #include "state/app_state.h"
 
-namespace {
-
-bool isBidiOrInvisible(char32_t c)
-{
-    return c == 0x061C || c == 0x180E || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E)
-        || (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF || c == 0x00AD || (c >= 0xFFF9 && c <= 0xFFFB);
-}
-
-QString escapeOf(char32_t c)
-{
-    return QStringLiteral("\u27E8U+%1\u27E9").arg(QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
-}
-
-} // namespace
 
 ApprovalViewModel::ApprovalViewModel(AppState *state, SessionActions *actions, QObject *parent)
     : QObject(parent), m_state(state), m_actions(actions)
@@ -41,6 +28,11 @@ QString ApprovalViewModel::command() const
 {
     const auto &pending = m_state->pendingApproval();
     return pending ? pending->command : QStringLiteral("\u2026");
+}
+
+QString ApprovalViewModel::agentName() const
+{
+    return m_agent ? visibleText(m_agent->name) : QString();
 }
 
 bool ApprovalViewModel::canDecide() const
@@ -87,25 +79,11 @@ bool ApprovalViewModel::decide(const QString &decision, int requestId)
 
 QString ApprovalViewModel::visibleCommand(const QString &text)
 {
-    QString out;
-    out.reserve(text.size() + 16);
-    const auto codePoints = text.toUcs4();
-    for (qsizetype i = 0; i < codePoints.size(); ++i) {
-        const char32_t c = codePoints[i];
-        if (c == U'\r' && i + 1 < codePoints.size() && codePoints[i + 1] == U'\n') {
-            out += QStringLiteral("\u240D"); // ␍ before the break it belongs to
-            continue;
-        }
-        if (c == U'\n') {
-            out += QStringLiteral("\u23CE\n");
-        } else if (c == U'\t') {
-            out += QStringLiteral("\u21E5");
-        } else if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || isBidiOrInvisible(c)
-                   || (c >= 0xD800 && c <= 0xDFFF)) {
-            out += escapeOf(c);
-        } else {
-            out += QString::fromUcs4(&c, 1);
-        }
-    }
-    return out;
+    // Line breaks and tabs get marks of their own and stay in the layout;
+    // every other hidden character is escaped by the shared rule.
+    QString marked = text;
+    marked.replace(QStringLiteral("\r\n"), QStringLiteral("\u240D\n"));
+    marked.replace(QLatin1Char('\n'), QStringLiteral("\u23CE\n"));
+    marked.replace(QLatin1Char('\t'), QStringLiteral("\u21E5"));
+    return visibleText(marked, true);
 }

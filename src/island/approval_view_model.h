@@ -37,7 +37,9 @@ public:
     // invisible character shown as a visible mark.
     QString displayCommand() const { return visibleCommand(command()); }
     bool hasAgent() const { return m_agent.has_value(); }
-    QString agentName() const { return m_agent ? m_agent->name : QString(); }
+    // The agent's name (often its folder's) with hidden characters shown,
+    // so that a name cannot disguise which project asks.
+    QString agentName() const;
     QString agentColor() const { return m_agent ? m_agent->color : QString(); }
     int requestId() const { return m_requestId; }
     // A request is pending, the card has drawn it, and no decision went yet.

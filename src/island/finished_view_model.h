@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/agent_task.h"
+#include "model/text_rules.h"
 
 #include <QObject>
 
@@ -25,7 +26,8 @@ public:
     explicit FinishedViewModel(QObject *parent = nullptr);
 
     bool hasAgent() const { return m_agent.has_value(); }
-    QString agentName() const { return m_agent ? m_agent->name : QString(); }
+    // Hidden characters of the (folder) name shown, as on every card.
+    QString agentName() const { return m_agent ? visibleText(m_agent->name) : QString(); }
     QString agentColor() const { return m_agent ? m_agent->color : QString(); }
     QString summary() const { return summaryLine(m_agent); }
     QString returnTitle() const;

@@ -4,6 +4,7 @@
 
 #include "island/island_size.h"
 #include "model/island_geometry.h"
+#include "model/text_rules.h"
 
 #include <QUrl>
 
@@ -335,24 +336,5 @@ ShimmerRules::Stops ShimmerRules::overlayStops(double phase)
 
 QString CodeBlockRules::visibleText(const QString &text)
 {
-    QString out;
-    out.reserve(text.size());
-    const auto hidden = [](char32_t c) {
-        if (c == U'\n' || c == U'\t')
-            return false;
-        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
-            return true;
-        if (c == 0x061C || c == 0x200B || c == 0x200C || c == 0x200D || c == 0x200E || c == 0x200F)
-            return true;
-        if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x2060 || c == 0xFEFF)
-            return true;
-        return false;
-    };
-    for (char32_t c : text.toUcs4()) {
-        if (hidden(c))
-            out += QStringLiteral("\\u{") + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')) + QLatin1Char('}');
-        else
-            out += QString::fromUcs4(&c, 1);
-    }
-    return out;
+    return ::visibleText(text, true);
 }

@@ -206,6 +206,6 @@ public:
     CodeBlockRules() = delete;
     // Line feeds and tabs stay; other control characters, direction marks
     // and overrides, and invisible characters become visible escapes such
-    // as "\u{202E}", so a command cannot hide what it does.
+    // as "⟨U+202E⟩", so a command cannot hide what it does.
     static QString visibleText(const QString &text);
 };

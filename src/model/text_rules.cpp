@@ -107,3 +107,23 @@ QString trimmedWhitespaceAndNewlines(const QString &text)
 {
     return trimmedBy(text, [](char16_t c) { return isWhitespaceOrNewline(c); });
 }
+
+bool isHiddenCharacter(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x00AD || c == 0x061C || c == 0x180E
+        || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2069)
+        || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xD800 && c <= 0xDFFF);
+}
+
+QString visibleText(const QString &text, bool keepLayout)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (isHiddenCharacter(c) && !(keepLayout && (c == U'\n' || c == U'\t')))
+            out += QStringLiteral("\u27E8U+%1\u27E9").arg(QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        else
+            out += QString::fromUcs4(&c, 1);
+    }
+    return out;
+}

@@ -21,3 +21,12 @@ bool isWhitespaceOrNewline(char32_t c);
 QString trimmedBlanks(const QString &text);
 // Without white space and line ends at both ends.
 QString trimmedWhitespaceAndNewlines(const QString &text);
+
+// A character that can hide or disguise outside text on screen: controls
+// (C0, DEL, C1), direction marks, embeddings, overrides and isolates, line
+// and paragraph separators, and zero-width or other invisible characters.
+bool isHiddenCharacter(char32_t c);
+// Outside text (a command, a folder name) as shown: every hidden character
+// as "⟨U+XXXX⟩", so that nothing can hide what the text says. With
+// keepLayout, line feeds and tabs stay as they are.
+QString visibleText(const QString &text, bool keepLayout = false);

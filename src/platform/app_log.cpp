@@ -66,7 +66,9 @@ QString escapedForLog(const QString &message)
     // code units treats scalars the same; surrogate pairs pass untouched.
     for (const QChar c : message) {
         const ushort u = c.unicode();
-        if (u < 32 || u == 127)
+        // C1 controls and the Unicode line and paragraph separators break
+        // or disguise a line as much as the ASCII controls do.
+        if (u < 32 || (u >= 127 && u < 160) || u == 0x2028 || u == 0x2029)
             out += QLatin1String("\\u") + QString::asprintf("%04X", unsigned(u));
         else
             out += c;

@@ -15,7 +15,8 @@ inline constexpr qint64 kAppLogRestartBytes = 1048576;
 // unset or not absolute.
 QString appLogFolder();
 
-// Every scalar 0-31 and 127 becomes \uXXXX (upper-case hex); all else passes.
+// Every control (0-31, 127-159) and U+2028, U+2029 becomes \uXXXX
+// (upper-case hex); all else passes.
 QString escapedForLog(const QString &message);
 
 // fileName must be a plain name inside the log folder ("bl.log"); anything

@@ -7,9 +7,11 @@
 
 #include "model/island_geometry.h"
 #include "model/pill_catalog.h"
+#include "model/text_rules.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QDebug>
 #include <QPointer>
 #include <QThread>
 
@@ -83,12 +85,6 @@ std::optional<TextMap> textMap(const QVariantMap &map)
         out.insert(it.key(), it.value().toString());
     }
     return out;
-}
-
-bool isBlankSpacesAndTabs(const QString &text)
-{
-    return std::all_of(text.cbegin(), text.cend(),
-                       [](QChar c) { return c == u' ' || c == u'\t'; });
 }
 
 } // namespace
@@ -236,7 +232,9 @@ void AppState::readSettings()
         setSoundVolume(*v);
     setNubboOutfitSelection(Outfit::stored(s));
     setPillColors(PillColors::stored(m_defaults));
-    if (const auto v = s.textValue(QStringLiteral("claudeModel")); v && !isBlankSpacesAndTabs(*v))
+    // Blanks of every kind (no-break and other Unicode spaces too) make no
+    // model name.
+    if (const auto v = s.textValue(QStringLiteral("claudeModel")); v && !trimmedBlanks(*v).isEmpty())
         setClaudeModel(*v);
     if (const auto v = s.textValue(QStringLiteral("chatProvider"))) {
         if (const auto provider = fromRawValue<ChatProvider>(*v))
@@ -321,8 +319,12 @@ template <typename T, typename After>
 void AppState::assign(const QByteArray &name, Published<T> &property, T value,
                       void (AppState::*changed)(), After &&after)
 {
-    // Hook-server threads and fetches must hand their work to the main thread.
-    Q_ASSERT(QThread::currentThread() == thread());
+    // Hook-server threads and fetches must hand their work to the main thread;
+    // a change from any other thread would race the views, so it is refused.
+    if (QThread::currentThread() != thread()) {
+        qWarning().noquote() << "AppState:" << name << "was changed off the main thread; the change is ignored";
+        return;
+    }
     Q_EMIT willChange(name);
     property.publish(value);
     const T old = property.exchange(std::move(value));

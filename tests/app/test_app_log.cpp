@@ -63,8 +63,11 @@ TEST(EscapedForLog, ControlCharactersBecomeUnicodeEscapes)
         {QString(QChar(0x7f)), "\\u007F"},
         {QString(QChar(0x1f)), "\\u001F"},
         {" ~", " ~"},
-        // C1 controls, letters outside ASCII and emoji pass unchanged.
-        {QString(QChar(0x85)) + QChar(0x9f), QString(QChar(0x85)) + QChar(0x9f)},
+        // C1 controls and the Unicode line breaks are escaped too.
+        {QString(QChar(0x85)) + QChar(0x9f) + QChar(0x80), "\\u0085\\u009F\\u0080"},
+        {QString("a") + QChar(0x2028) + "b" + QChar(0x2029), "a\\u2028b\\u2029"},
+        // Letters outside ASCII and emoji pass unchanged.
+        {QString(QChar(0xa0)) + QChar(0x2027), QString(QChar(0xa0)) + QChar(0x2027)},
         {QString::fromUtf8("año ☃ 😀"), QString::fromUtf8("año ☃ 😀")},
         {"", ""},
     };

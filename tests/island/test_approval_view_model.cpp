@@ -127,4 +127,17 @@ TEST(ApprovalViewModel, NamesTheFocusedAgent)
     EXPECT_EQ(vm.agentName(), QStringLiteral("agent_gemini name"));
 }
 
+// A working folder named to pass for another project ("\u202eproj\x1b[2J"
+// draws as "J2]←jorp") shows what its name holds.
+TEST(ApprovalViewModel, TheAgentsFolderNameCannotDisguiseItself)
+{
+    SessionBench bench;
+    AgentTask task = SessionBench::task("agent_gemini");
+    task.name = QStringLiteral("\u202Eproj\x1B[2J\n\u2066x");
+    bench.state->setTasks({task});
+    bench.state->setFocusId(QStringLiteral("agent_gemini"));
+    ApprovalViewModel vm(bench.state.get(), &bench.actions);
+    EXPECT_EQ(vm.agentName(), QStringLiteral("\u27E8U+202E\u27E9proj\u27E8U+001B\u27E9[2J\u27E8U+000A\u27E9\u27E8U+2066\u27E9x"));
+}
+
 } // namespace

@@ -402,8 +402,8 @@ TEST(ShimmerRules, StopsStayOrderedInsideTheBand)
 TEST(CodeBlockRules, HiddenCharactersBecomeVisible)
 {
     EXPECT_EQ(CodeBlockRules::visibleText("rm -rf build\n\tls"), "rm -rf build\n\tls");
-    EXPECT_EQ(CodeBlockRules::visibleText(QString::fromUtf8("a\u202Eb")), "a\\u{202E}b");
-    EXPECT_EQ(CodeBlockRules::visibleText(QString::fromUtf8("x\x1b[31my")), "x\\u{001B}[31my");
-    EXPECT_EQ(CodeBlockRules::visibleText(QString::fromUtf8("a\u200Bb\u2066c")), "a\\u{200B}b\\u{2066}c");
+    EXPECT_EQ(CodeBlockRules::visibleText(QString::fromUtf8("a\u202Eb")), QString::fromUtf8("a⟨U+202E⟩b"));
+    EXPECT_EQ(CodeBlockRules::visibleText(QString::fromUtf8("x\x1b[31my")), QString::fromUtf8("x⟨U+001B⟩[31my"));
+    EXPECT_EQ(CodeBlockRules::visibleText(QString::fromUtf8("a\u200Bb\u2066c")), QString::fromUtf8("a⟨U+200B⟩b⟨U+2066⟩c"));
     EXPECT_EQ(CodeBlockRules::visibleText(QString::fromUtf8("caf\u00E9 \U0001F600")), QString::fromUtf8("caf\u00E9 \U0001F600"));
 }

@@ -161,7 +161,7 @@ TEST_F(KitQml, AgentLabelCodeBlockAndShimmer)
     EXPECT_TRUE(findItem(who, "agentDot")->isVisible());
     EXPECT_EQ(findItem(who, "agentDot")->property("color").value<QColor>(), QColor(Qt::black));
     EXPECT_EQ(findItem(who, "agentName")->property("text").toString(), "<i>Claude</i>");
-    EXPECT_EQ(findItem(findItem(root, "code"), "codeText")->property("text").toString(), "rm \\u{202E}-rf");
+    EXPECT_EQ(findItem(findItem(root, "code"), "codeText")->property("text").toString(), QString::fromUtf8("rm ⟨U+202E⟩-rf"));
     EXPECT_EQ(findItem(root, "empty")->width(), 0);
     EXPECT_GT(findItem(root, "shimmer")->width(), 50);
     const QImage image = grab();

@@ -286,6 +286,8 @@ TEST_F(AppStateTest, StoredSettingFallbacks)
          [](AppState &s) { EXPECT_EQ(s.claudeModel(), "claude-sonnet-4-6"); }},
         {"claude model of spaces and tabs", {{"claudeModel", " \t "}},
          [](AppState &s) { EXPECT_EQ(s.claudeModel(), "claude-sonnet-4-6"); }},
+        {"claude model of Unicode spaces", {{"claudeModel", QString::fromUtf8("\u00A0\u2003\u3000\u202F\t")}},
+         [](AppState &s) { EXPECT_EQ(s.claudeModel(), "claude-sonnet-4-6"); }},
         {"claude model with blanks kept as is", {{"claudeModel", " opus "}},
          [](AppState &s) { EXPECT_EQ(s.claudeModel(), " opus "); }},
         {"claude model of a line break is taken", {{"claudeModel", "\n"}},

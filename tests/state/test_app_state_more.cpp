@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 class MoreTest : public AppStateTest
 {
@@ -226,11 +227,45 @@ TEST_F(CodexTest, ALateReadingDoesNotReplaceANewerOne)
     EXPECT_EQ(s.codexPlanUsage()->resetCredits, 4);
 }
 
+// The reading of a fetch started by a state that is gone reaches nothing:
+// not the state made in its place (often at the same address), which keeps
+// its own fetches.
 TEST_F(CodexTest, AReadingAfterTheStateIsGoneIsDropped)
 {
     settled().refreshCodexPlanUsage();
+    ASSERT_EQ(pending.size(), 1);
+    auto orphan = pending.takeFirst();
     state.reset();
-    pending.takeFirst()(reading(0));
+    AppState &again = make();
+    int changes = 0;
+    QObject::connect(&again, &AppState::codexPlanUsageChanged, [&] { ++changes; });
+    again.refreshCodexPlanUsage();
+    ASSERT_EQ(pending.size(), 1);
+
+    orphan(reading(0, 7));
+    EXPECT_FALSE(again.codexPlanUsage());
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(settings.writes.contains("codexPlanUsage"));
+
+    pending.takeFirst()(reading(0, 8)); // its own fetch still lands
+    ASSERT_TRUE(again.codexPlanUsage());
+    EXPECT_EQ(again.codexPlanUsage()->resetCredits, 8);
+}
+
+// A change from a thread other than the state's own is refused (and
+// logged), in the build users run as in a debug build.
+TEST_F(MoreTest, AChangeOffTheMainThreadIsRefused)
+{
+    AppState &s = settled();
+    const bool before = s.soundEnabled();
+    int changes = 0;
+    QObject::connect(&s, &AppState::soundEnabledChanged, [&] { ++changes; });
+    std::thread([&] { s.setSoundEnabled(!before); }).join();
+    EXPECT_EQ(s.soundEnabled(), before);
+    EXPECT_EQ(changes, 0);
+    s.setSoundEnabled(!before);
+    EXPECT_EQ(s.soundEnabled(), !before);
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(MoreTest, ClaudePlanUsageIsKeptAcrossLaunchesAndNoneKeepsTheStoredOne)
