@@ -12,6 +12,7 @@
 #include "app/status_item.h"
 #include "app/wake_relay.h"
 
+#include "hooks/codex_plan_gauge.h"
 #include "hooks/hook_server.h"
 #include "island/drag_overlay_window.h"
 #include "island/island_kit.h"
@@ -99,6 +100,10 @@ int main(int argc, char **argv)
     std::unique_ptr<IslandHotKeys> hotKeys;
     QtIslandScreens screens;
     AppState &state = AppState::shared();
+    // The Codex plan pill asks the user's own codex program.
+    state.setCodexPlanFetcher([](std::function<void(std::optional<CodexPlanUsage>)> done) {
+        CodexPlanGauge::fetch(std::move(done));
+    });
     // The mascot drag's floating windows; the desktop mascot lives in one.
     DragOverlayFactory makeOverlay = dragOverlayFactory(hints, state);
     DesktopNubboController::Dependencies desktopDeps;

@@ -357,7 +357,8 @@ int HookInstaller::trustCodexHooks(const std::optional<QString> &codexPath)
     if (own.isEmpty())
         return 0;
 
-    const std::optional<QString> codex = codexPath ? codexPath : CodexPlanGauge::codexExecutable();
+    const std::optional<QString> codex = codexPath ? codexPath
+                                                            : CodexPlanGauge::codexExecutable(m_paths.home, qEnvironmentVariable("PATH"));
     if (!codex)
         throw InstallerError(QStringLiteral("Pebblo"), 5,
                              QStringLiteral("Codex was not found. Start Codex once and choose \"Trust all and continue\"."));

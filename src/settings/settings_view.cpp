@@ -82,6 +82,15 @@ const QHash<QString, QString> &englishTexts()
         {QStringLiteral("status.agy-hooks-removed"), QStringLiteral("Antigravity hook removed.")},
         {QStringLiteral("status.codex-hooks-installed"), QStringLiteral("Codex hooks installed.")},
         {QStringLiteral("status.codex-hooks-removed"), QStringLiteral("Codex hooks removed.")},
+        {QStringLiteral("status.codex-hooks-trusted"), QStringLiteral("Codex trusts Pebblo's hooks now.")},
+        {QStringLiteral("hooks.codex.trusted"), QStringLiteral("Codex trusts these hooks and runs them.")},
+        {QStringLiteral("hooks.codex.trust"), QStringLiteral("Trust in Codex")},
+        {QStringLiteral("hooks.codex.untrusted"),
+         QStringLiteral("Codex did not list Pebblo's hooks as trusted. Start Codex once and choose \"Trust all and "
+                        "continue\".")},
+        {QStringLiteral("hooks.codex.trust-offer"),
+         QStringLiteral("Or let Pebblo record the trust now: it asks your Codex for the hooks' fingerprints and "
+                        "writes them to ~/.codex/config.toml, after a backup.")},
         {QStringLiteral("status.copilot-hooks-installed"), QStringLiteral("Copilot hooks installed.")},
         {QStringLiteral("status.copilot-hooks-removed"), QStringLiteral("Copilot hooks removed.")},
         {QStringLiteral("status.muse-hooks-installed"), QStringLiteral("Muse Code hooks installed.")},
@@ -225,6 +234,7 @@ SettingsView::SettingsView(Dependencies deps, QObject *parent) : QObject(parent)
     m_geminiHooksInstalled = hooks.geminiHooksInstalled();
     m_agyHooksInstalled = hooks.agyHooksInstalled();
     m_codexHooksInstalled = hooks.codexHooksInstalled();
+    m_codexHooksTrusted = m_codexHooksInstalled && hooks.codexHooksTrusted();
     m_copilotHooksInstalled = hooks.copilotHooksInstalled();
     m_museHooksInstalled = hooks.museHooksInstalled();
     m_openCodePluginInstalled = hooks.openCodePluginInstalled();
@@ -471,6 +481,12 @@ void SettingsView::confirm(const Row &r)
         (this->*r.pending).clear();
         this->*r.installed = install;
         m_statusMessage = text(QLatin1String(install ? r.installedKey : r.removedKey));
+        if (&r == &row(2)) {
+            // Written hooks are not running hooks: Codex waits for the user's trust.
+            m_codexHooksTrusted = install && m_deps.installer->codexHooksTrusted();
+            if (install)
+                m_statusMessage += QLatin1Char(' ') + codexTrustText();
+        }
         Q_EMIT changed();
     } catch (const std::exception &e) {
         setFailure(describe(e));
@@ -496,6 +512,50 @@ void SettingsView::cancelAgyReview() { cancel(row(1)); }
 void SettingsView::triggerCodexPreview(bool install) { preview(row(2), install); }
 void SettingsView::confirmCodexOp() { confirm(row(2)); }
 void SettingsView::cancelCodexReview() { cancel(row(2)); }
+QString SettingsView::codexTrustText() const
+{
+    if (!m_codexHooksInstalled)
+        return QString();
+    if (m_codexHooksTrusted)
+        return text(QStringLiteral("hooks.codex.trusted"));
+    return HookInstaller::codexTrustNotice + QLatin1Char(' ') + text(QStringLiteral("hooks.codex.trust-offer"));
+}
+
+void SettingsView::trustCodexHooks()
+{
+    if (m_codexTrustBusy || !m_codexHooksInstalled)
+        return;
+    m_codexTrustBusy = true;
+    Q_EMIT changed();
+    HookInstaller *installer = m_deps.installer;
+    QPointer<SettingsView> self(this);
+    // codex app-server can take seconds to answer: never on the main thread.
+    m_checks.start([installer, self] {
+        QString failure;
+        try {
+            installer->trustCodexHooks();
+        } catch (const std::exception &e) {
+            failure = describe(e);
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, failure] {
+                if (!self)
+                    return;
+                self->m_codexTrustBusy = false;
+                self->m_codexHooksTrusted = self->m_deps.installer->codexHooksTrusted();
+                if (!failure.isEmpty())
+                    self->setFailure(failure);
+                else
+                    self->m_statusMessage = text(self->m_codexHooksTrusted ? QStringLiteral("status.codex-hooks-trusted")
+                                                                            : QStringLiteral("hooks.codex.untrusted"));
+                Q_EMIT self->changed();
+                Q_EMIT self->codexTrustFinished();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void SettingsView::triggerCopilotPreview(bool install) { preview(row(3), install); }
 void SettingsView::confirmCopilotOp() { confirm(row(3)); }
 void SettingsView::cancelCopilotReview() { cancel(row(3)); }

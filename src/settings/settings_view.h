@@ -75,6 +75,9 @@ class SettingsView : public QObject
     PEBBLO_VIEW_STATE(bool, showCodexDiff, ShowCodexDiff)
     PEBBLO_VIEW_STATE(QString, pendingCodexJSON, PendingCodexJSON)
     PEBBLO_VIEW_STATE(bool, codexPendingInstall, CodexPendingInstall)
+    PEBBLO_VIEW_STATE(bool, codexHooksTrusted, CodexHooksTrusted)
+    PEBBLO_VIEW_STATE(bool, codexTrustBusy, CodexTrustBusy)
+    Q_PROPERTY(QString codexTrustText READ codexTrustText NOTIFY changed)
     PEBBLO_VIEW_STATE(bool, copilotHooksInstalled, CopilotHooksInstalled)
     PEBBLO_VIEW_STATE(bool, showCopilotDiff, ShowCopilotDiff)
     PEBBLO_VIEW_STATE(QString, pendingCopilotJSON, PendingCopilotJSON)
@@ -207,6 +210,11 @@ public:
     Q_INVOKABLE void triggerCodexPreview(bool install);
     Q_INVOKABLE void confirmCodexOp();
     Q_INVOKABLE void cancelCodexReview();
+    // Whether Codex will run the installed hooks, in the row's words.
+    QString codexTrustText() const;
+    // Asks Codex (off the main thread) for the installed hooks' fingerprints
+    // and records them as trusted; the answer lands in the status line.
+    Q_INVOKABLE void trustCodexHooks();
     Q_INVOKABLE void triggerCopilotPreview(bool install);
     Q_INVOKABLE void confirmCopilotOp();
     Q_INVOKABLE void cancelCopilotReview();
@@ -276,6 +284,8 @@ Q_SIGNALS:
     void sectionChanged();
     // The background check's answer has been assigned.
     void hermesSupportChecked();
+    // The trust request has ended, recorded or refused.
+    void codexTrustFinished();
 
 private:
     struct Row;

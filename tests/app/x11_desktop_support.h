@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QRect>
 #include <QStandardPaths>
@@ -239,9 +240,11 @@ class Pebblo
 {
 public:
     // `shellSetup`, when given, runs in /bin/sh before the program replaces
-    // the shell (a `ulimit`, say).
+    // the shell (a `ulimit`, say). extraEnv: variables set (or, for PATH,
+    // put in front) for this run.
     Pebblo(const Desktop &desktop, const QVariantMap &settings, const QString &bus = QString(),
-           const QString &shellSetup = QString())
+           const QString &shellSetup = QString(), const QStringList &args = {},
+           const QMap<QString, QString> &extraEnv = {})
     {
         {
             JsonSettingsStore store;
@@ -266,12 +269,17 @@ public:
                                                                        QStringLiteral("/no-bus"));
         else
             env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
+        for (auto it = extraEnv.begin(); it != extraEnv.end(); ++it)
+            env.insert(it.key(), it.key() == QLatin1String("PATH")
+                                     ? it.value() + QLatin1Char(':') + env.value(QStringLiteral("PATH"))
+                                     : it.value());
         process.setProcessEnvironment(env);
         if (shellSetup.isEmpty())
-            process.start(pebbloPath, {});
+            process.start(pebbloPath, args);
         else
             process.start(QStringLiteral("/bin/sh"),
-                          {QStringLiteral("-c"), shellSetup + QStringLiteral(" && exec \"$0\""), pebbloPath});
+                          QStringList{QStringLiteral("-c"), shellSetup + QStringLiteral(" && exec \"$0\" \"$@\""),
+                                      pebbloPath} + args);
         process.waitForStarted(5000);
     }
     ~Pebblo()

@@ -205,7 +205,12 @@ TEST_F(AgentsPane, EveryHookRowInstallsWhatItShowsAndRemovesIt)
         EXPECT_TRUE(view->property(r.installed).toBool());
         EXPECT_FALSE(view->property(r.show).toBool());
         EXPECT_EQ(view->property(r.pending).toString(), "");
-        EXPECT_EQ(view->statusMessage(), SettingsView::text(r.okInstall));
+        if (QString(r.name) == "codex")
+            // Written is not running: the line says Codex must trust them first.
+            EXPECT_EQ(view->statusMessage(), SettingsView::text(r.okInstall) + " " + HookInstaller::codexTrustNotice
+                                                 + " " + SettingsView::text("hooks.codex.trust-offer"));
+        else
+            EXPECT_EQ(view->statusMessage(), SettingsView::text(r.okInstall));
 
         (view.get()->*r.preview)(false);
         ASSERT_TRUE(view->property(r.show).toBool());
@@ -221,6 +226,69 @@ TEST_F(AgentsPane, EveryHookRowInstallsWhatItShowsAndRemovesIt)
         else
             EXPECT_FALSE(get(r.file).contains("bl-hook"));
     }
+}
+
+// A stand-in for `codex app-server` in ~/.local/bin: answers hooks/list with
+// a fingerprint for every handler of ~/.codex/hooks.json.
+const QByteArray kTrustingCodex = R"PY(#!/usr/bin/python3
+import json, os, sys
+file = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../.codex/hooks.json")
+hooks = json.load(open(file))["hooks"]
+key = os.path.realpath(file)
+snake = lambda n: "".join("_" + c.lower() if c.isupper() and i else c.lower() for i, c in enumerate(n))
+for line in sys.stdin:
+    msg = json.loads(line)
+    if msg.get("id") == 1:
+        print(json.dumps({"id": 1, "result": {}}), flush=True)
+    elif msg.get("method") == "hooks/list":
+        handlers = [{"key": "%s:%s:%d:%d" % (key, snake(ev), g, h), "currentHash": "sha256:%s%d%d" % (ev, g, h)}
+                    for ev, groups in hooks.items() for g, grp in enumerate(groups) for h, _ in enumerate(grp["hooks"])]
+        print(json.dumps({"id": 2, "result": {"data": [{"hooks": handlers}]}}), flush=True)
+)PY";
+
+TEST_F(AgentsPane, CodexRowSaysWhetherCodexTrustsTheHooksAndRecordsTheTrustOnRequest)
+{
+    auto view = makeView();
+    EXPECT_EQ(view->codexTrustText(), ""); // nothing installed, nothing to trust
+    view->triggerCodexPreview(true);
+    view->confirmCodexOp();
+    ASSERT_TRUE(view->codexHooksInstalled());
+    EXPECT_FALSE(view->codexHooksTrusted());
+    EXPECT_TRUE(view->codexTrustText().contains("\"Trust all and continue\""));
+    EXPECT_TRUE(view->statusMessage().contains("Until then Codex sends nothing to Pebblo."));
+
+    // No codex to ask: a clear refusal and what to do instead.
+    QSignalSpy finished(view.get(), &SettingsView::codexTrustFinished);
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
+    view->trustCodexHooks();
+    EXPECT_TRUE(view->codexTrustBusy());
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_FALSE(view->codexTrustBusy());
+    EXPECT_EQ(view->statusMessage(),
+              failure("Codex was not found. Start Codex once and choose \"Trust all and continue\"."));
+    EXPECT_FALSE(view->codexHooksTrusted());
+    EXPECT_FALSE(exists(".codex/config.toml"));
+
+    // Codex answers: Pebblo's handlers are recorded as trusted.
+    put(".local/bin/codex", kTrustingCodex);
+    ASSERT_TRUE(QFile::setPermissions(path(".local/bin/codex"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                    | QFileDevice::ExeOwner));
+    view->trustCodexHooks();
+    ASSERT_TRUE(finished.wait(20000));
+    qputenv("PATH", savedPath);
+    EXPECT_EQ(view->statusMessage(), SettingsView::text("status.codex-hooks-trusted"));
+    EXPECT_TRUE(view->codexHooksTrusted());
+    EXPECT_EQ(view->codexTrustText(), SettingsView::text("hooks.codex.trusted"));
+    EXPECT_TRUE(get(".codex/config.toml").contains(":session_start:0:0\"]\ntrusted_hash = \"sha256:SessionStart00\""));
+    // A window opened later reads the same from Codex's files.
+    EXPECT_TRUE(makeView()->codexHooksTrusted());
+
+    // Removing the hooks leaves nothing to trust.
+    view->triggerCodexPreview(false);
+    view->confirmCodexOp();
+    EXPECT_FALSE(view->codexHooksTrusted());
+    EXPECT_EQ(view->codexTrustText(), "");
 }
 
 TEST_F(AgentsPane, HookRowFileChangedAfterThePreviewIsRefusedUntouched)

@@ -168,6 +168,35 @@ TEST_F(SettingsWindowTest, HookRowButtonsDriveTheirRowAndPluginInstallShowsHerme
     shoot("agents-rows", 2600);
 }
 
+TEST_F(SettingsWindowTest, CodexRowTellsThatCodexMustTrustItsHooksAndOffersToRecordIt)
+{
+    view->chooseSection("agents");
+    settle();
+    EXPECT_FALSE(findNamed(root.get(), "codexTrustButton"));
+    view->triggerCodexPreview(true);
+    view->confirmCodexOp();
+    settle();
+    auto *text = findNamed(root.get(), "codexTrustText");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->property("text").toString(), view->codexTrustText());
+    EXPECT_TRUE(text->property("text").toString().contains("Hooks need review"));
+    auto *button = findNamed(root.get(), "codexTrustButton");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isEnabled());
+    // Busy: the button waits for the answer.
+    view->setCodexTrustBusy(true);
+    settle();
+    EXPECT_FALSE(button->isEnabled());
+    view->setCodexTrustBusy(false);
+    shoot("agents-codex-trust", 2600);
+    // Trusted: the row says so and offers nothing more.
+    view->setCodexHooksTrusted(true);
+    settle();
+    EXPECT_FALSE(findNamed(root.get(), "codexTrustButton"));
+    EXPECT_EQ(findNamed(root.get(), "codexTrustText")->property("text").toString(),
+              SettingsView::text("hooks.codex.trusted"));
+}
+
 TEST_F(SettingsWindowTest, HermesApprovalsSwitchStoresTheFlagAndOpensTheConfigReview)
 {
     view->chooseSection("agents");

@@ -80,6 +80,29 @@ ColumnLayout {
         installedProp: "codexHooksInstalled"; showProp: "showCodexDiff"; pendingProp: "pendingCodexJSON"
         installedKey: "hooks.codex.installed"; pathLabel: "~/.codex/hooks.json"
         previewFn: "triggerCodexPreview"; confirmFn: "confirmCodexOp"; cancelFn: "cancelCodexReview"
+
+        // Codex runs installed hooks only once they are trusted.
+        ColumnLayout {
+            objectName: "codexTrust"
+            visible: v.codexHooksInstalled
+            Layout.fillWidth: true
+            spacing: 8
+            Label {
+                objectName: "codexTrustText"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: v.codexTrustText
+                font.pixelSize: 11
+                color: v.codexHooksTrusted ? pane.muted : "orange"
+            }
+            Button {
+                objectName: "codexTrustButton"
+                visible: !v.codexHooksTrusted
+                enabled: !v.codexTrustBusy
+                text: v.text("hooks.codex.trust")
+                onClicked: v.trustCodexHooks()
+            }
+        }
     }
     HookFileRow {
         title: v.text("hooks.copilot.title"); view: pane.v; secondary: pane.muted
