@@ -38,6 +38,25 @@ const QList<HostRow> &hostTable()
         // Linux terminals without a macOS counterpart keep their desktop id.
         {"org.gnome.Terminal", "GNOME Terminal", true, {"org.gnome.Terminal"}, {"gnome-terminal"}, {"gnome-terminal-server"}, {"Gnome-terminal"}},
         {"org.kde.konsole", "Konsole", true, {"org.kde.konsole"}, {"konsole"}, {"konsole"}, {"konsole"}},
+        {"com.gexperts.Tilix", "Tilix", true, {"com.gexperts.Tilix"}, {"tilix"}, {"tilix"}, {"Tilix"}},
+        {"terminator", "Terminator", true, {"terminator"}, {"terminator"}, {"terminator"}, {"Terminator"}},
+        {"xterm", "XTerm", true, {"xterm", "debian-xterm", "debian-uxterm"}, {"xterm"}, {"xterm", "uxterm"}, {"XTerm", "UXTerm"}},
+        {"xfce4-terminal", "Xfce Terminal", true, {"xfce4-terminal", "org.xfce.terminal"}, {"xfce4-terminal"}, {"xfce4-terminal"}, {"Xfce4-terminal"}},
+        {"mate-terminal", "MATE Terminal", true, {"mate-terminal"}, {"mate-terminal"}, {"mate-terminal"}, {"Mate-terminal"}},
+        {"lxterminal", "LXTerminal", true, {"lxterminal"}, {"lxterminal"}, {"lxterminal"}, {"Lxterminal"}},
+        {"qterminal", "QTerminal", true, {"qterminal", "org.lxqt.QTerminal"}, {"qterminal"}, {"qterminal"}, {"qterminal"}},
+        {"terminology", "Terminology", true, {"terminology"}, {"terminology"}, {"terminology"}, {"terminology"}},
+        {"rxvt-unicode", "urxvt", true, {"rxvt-unicode"}, {"urxvt"}, {"urxvt", "urxvtd", "rxvt"}, {"URxvt"}},
+        {"st", "st", true, {"st"}, {"st"}, {"st"}, {"st-256color"}},
+        {"org.codeberg.dnkl.foot", "foot", true, {"org.codeberg.dnkl.foot", "foot"}, {"foot"}, {"foot", "footclient"}, {"foot"}},
+        {"org.gnome.Console", "Console", true, {"org.gnome.Console"}, {"kgx"}, {"kgx"}, {"org.gnome.Console"}},
+        {"guake", "Guake", true, {"guake"}, {"guake"}, {"guake"}, {"Guake"}},
+        {"org.kde.yakuake", "Yakuake", true, {"org.kde.yakuake"}, {"yakuake"}, {"yakuake"}, {"yakuake"}},
+        {"tilda", "Tilda", true, {"tilda"}, {"tilda"}, {"tilda"}, {"Tilda"}},
+        {"sakura", "Sakura", true, {"sakura"}, {"sakura"}, {"sakura"}, {"Sakura"}},
+        // A terminal the relay saw but could not name (over ssh, an unknown
+        // emulator): a host, though none that can be brought forward.
+        {ClaudeHost::genericTerminalId, "Terminal", true, {}, {"terminal"}, {}, {}},
         // Editors: known for identity and activation, never a terminal host.
         {"com.microsoft.VSCode", "VS Code", false, {"code", "code-oss", "com.visualstudio.code"}, {}, {"code", "code-oss"}, {"Code"}},
         {"com.todesktop.230313mzl4w4u92", "Cursor", false, {"cursor"}, {}, {"cursor"}, {"Cursor"}},
@@ -117,7 +136,9 @@ bool ClaudeHost::activate(const std::optional<QString> &bundleId, AppRegistry &r
     if (!bundleId)
         return false;
     const HostRow *row = terminalRow(canonicalBundleId(*bundleId));
-    if (!row)
+    // The unnamed terminal has no window of its own to find: the caller's
+    // fallback picks a running terminal.
+    if (!row || *bundleId == QLatin1String(genericTerminalId))
         return false;
     const QString id = QLatin1String(row->bundleId);
     for (const AppProcess &app : registry.runningProcesses()) {
@@ -153,6 +174,8 @@ const QStringList &TerminalTarget::knownTerminals()
         "com.apple.Terminal", "com.googlecode.iterm2", "net.kovidgoyal.kitty",
         "com.mitchellh.ghostty", "com.cmuxterm.app", "dev.warp.Warp-Stable",
         "com.github.wez.wezterm", "org.alacritty", "org.gnome.Terminal", "org.kde.konsole",
+        "org.gnome.Console", "com.gexperts.Tilix", "terminator", "xfce4-terminal", "mate-terminal",
+        "org.codeberg.dnkl.foot", "xterm",
     };
     return list;
 }

@@ -32,7 +32,10 @@ class SettingsStore;
 // "term_program" is TERM_PROGRAM, or what the relay derives from a
 // terminal's own variables when it is unset; compared lower-cased:
 //   warpterminal, apple_terminal, iterm.app, ghostty, kitty, alacritty,
-//   wezterm, hyper, zed, gnome-terminal, konsole.
+//   wezterm, hyper, zed, gnome-terminal, konsole, tilix, terminator, xterm,
+//   xfce4-terminal, mate-terminal, lxterminal, qterminal, terminology, urxvt,
+//   st, foot, kgx, guake, yakuake, tilda, sakura; and "terminal" for an
+//   interactive terminal the relay could not name.
 // ("vscode", set by VS Code and Cursor alike, names no terminal host.)
 struct ClaudeHost
 {
@@ -62,6 +65,8 @@ struct ClaudeHost
     static std::optional<QString> bundleIdOf(const AppProcess &app);
 
     static constexpr const char *terminalCardsKey = "terminalCardsEnabled";
+    // The host of a session in a terminal that the relay could not name.
+    static constexpr const char *genericTerminalId = "terminal";
     // Answer questions and permission requests of terminal sessions in the
     // island; false unless set.
     static bool terminalCardsEnabled();

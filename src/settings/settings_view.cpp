@@ -54,6 +54,12 @@ const QHash<QString, QString> &englishTexts()
         {QStringLiteral("plugin.amp.title"), QStringLiteral("Amp")},
         {QStringLiteral("plugin.hermes.title"), QStringLiteral("Hermes Agent")},
         {QStringLiteral("plan.title"), QStringLiteral("Plan usage")},
+        {QStringLiteral("hooks.terminal-cards.note"),
+         QStringLiteral("Off: Claude Code sessions in a terminal (GNOME Terminal, Konsole, kitty, Tilix, xterm and the "
+                        "others, also inside tmux or screen) show in the island, but their questions and permission "
+                        "requests are asked in the terminal. On: the island shows them first, and the terminal waits "
+                        "until you answer there or close the island (up to 2 min). Sessions in VS Code and Cursor "
+                        "always ask in the island.")},
         {QStringLiteral("hooks.outdated"), QStringLiteral("Pebblo's Claude Code hooks are out of date.")},
         {QStringLiteral("hooks.update"), QStringLiteral("Update hooks")},
         {QStringLiteral("hooks.install"), QStringLiteral("Install hooks")},

@@ -156,3 +156,80 @@ inline QJsonObject jsonOf(const QByteArray &line)
 {
     return QJsonDocument::fromJson(line.trimmed()).object();
 }
+
+// Where an agent session runs, for the relay's look at its processes: a
+// stand-in terminal emulator (a program called `terminal` that opens a
+// pseudo-terminal and runs the session's first process on it, as emulators
+// run the user's shell), or none at all.
+class TerminalFixture
+{
+public:
+    explicit TerminalFixture(const QString &folder) : m_folder(folder) { QDir().mkpath(folder); }
+
+    // Runs `command` (given to sh -c, with the extra arguments as $0…) on a
+    // new terminal held by a program called `terminal`; empty: with no
+    // terminal anywhere above it (its parent gone, so it belongs to init).
+    // Returns once the command has ended.
+    bool run(const QString &terminal, const QString &command, const QStringList &args,
+             const QMap<QString, QString> &env, int timeoutMs = 20000) const
+    {
+        const QString program = m_folder + QLatin1Char('/') + (terminal.isEmpty() ? QStringLiteral("orphan") : terminal);
+        QFile f(program);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        f.write(terminal.isEmpty() ? kOrphan : kTerminal);
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment e;
+        e.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+        e.insert(QStringLiteral("HOME"), QDir::homePath());
+        for (auto it = env.begin(); it != env.end(); ++it)
+            e.insert(it.key(), it.value());
+        QProcess p;
+        p.setProcessEnvironment(e);
+        p.start(program, QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"), command} + args);
+        return p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    // The agent's side: the relay started from the terminal's session, with
+    // no controlling terminal of its own (as Claude Code runs its hooks).
+    static QString agentRunningRelay(const QString &relayArgs)
+    {
+        return QStringLiteral("setsid /bin/sh \"$0\" ") + relayArgs + QStringLiteral(" < \"$1\" > /dev/null 2>&1");
+    }
+
+private:
+    static inline const QByteArray kTerminal = R"PY(#!/usr/bin/python3
+import os, pty, sys
+pid, fd = pty.fork()
+if pid == 0:
+    os.execvp(sys.argv[1], sys.argv[1:])
+while True:
+    try:
+        if not os.read(fd, 4096):
+            break
+    except OSError:
+        break
+os._exit(os.waitpid(pid, 0)[1] >> 8)
+)PY";
+    // Starts the command in a new session and leaves it, then waits for it
+    // to end: the command's parent is init, with no terminal on the way.
+    static inline const QByteArray kOrphan = R"PY(#!/usr/bin/python3
+import os, subprocess, sys, time
+r, w = os.pipe()
+if os.fork() == 0:
+    os.setsid()
+    parent = os.getpid()
+    if os.fork() == 0:
+        while os.getppid() == parent:
+            time.sleep(0.01)
+        os.close(r)
+        subprocess.run(sys.argv[1:], stdin=subprocess.DEVNULL)
+        os._exit(0)
+    os._exit(0)
+os.close(w)
+os.read(r, 1)  # the end of the pipe: the command has ended
+)PY";
+
+    QString m_folder;
+};

@@ -49,10 +49,22 @@ TEST(ClaudeHost, RecognitionTable)
         // Editors are no terminal host, whatever they send.
         {"vscode", "code", nullptr, nullptr},
         {"vscode", "cursor", nullptr, nullptr},
-        // Unknown terminals; bundle ids are matched exactly.
-        {"xterm", "", nullptr, nullptr},
+        // Every terminal the relay names has its row.
+        {"xterm", "", "xterm", "XTerm"},
+        {"", "debian-xterm", "xterm", "XTerm"},
+        {"tilix", "com.gexperts.Tilix", "com.gexperts.Tilix", "Tilix"},
+        {"tilix", "", "com.gexperts.Tilix", "Tilix"},
+        {"terminator", "", "terminator", "Terminator"},
+        {"xfce4-terminal", "", "xfce4-terminal", "Xfce Terminal"},
+        {"kgx", "", "org.gnome.Console", "Console"},
+        {"foot", "", "org.codeberg.dnkl.foot", "foot"},
+        {"urxvt", "", "rxvt-unicode", "urxvt"},
+        // An interactive terminal the relay could not name.
+        {"terminal", "", "terminal", "Terminal"},
+        // Unknown names; bundle ids are matched exactly.
+        {"tmux", "", nullptr, nullptr},
+        {"someterm", "", nullptr, nullptr},
         {"", "KITTY", nullptr, nullptr},
-        {"tilix", "com.gexperts.Tilix", nullptr, nullptr},
     };
     for (const Case &c : cases) {
         const auto host = ClaudeHost::terminal(c.termProgram, c.bundleId);
@@ -98,6 +110,9 @@ TEST(ClaudeHost, IdentityOfRunningProcesses)
         {AppProcess{15, {}, "cursor", {}}, kCursor},
         {AppProcess{16, "org.gnome.Nautilus", "nautilus", {}}, QString("org.gnome.Nautilus")},
         {AppProcess{17, {}, "bash", {}}, std::nullopt},
+        {AppProcess{18, {}, "tilix", {}}, QString("com.gexperts.Tilix")},
+        {AppProcess{19, {}, "python3", "Terminator"}, QString("terminator")},
+        {AppProcess{20, "debian-xterm", "xterm", {}}, QString("xterm")},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ClaudeHost::bundleIdOf(c.app), c.id) << c.app.pid;
@@ -112,6 +127,8 @@ TEST(ClaudeHost, ActivateRunningOrInstalledTerminalsOnly)
         EXPECT_FALSE(ClaudeHost::activate(QString("com.microsoft.VSCode"), registry));
         EXPECT_FALSE(ClaudeHost::activate(std::nullopt, registry));
         EXPECT_FALSE(ClaudeHost::activate(QString("com.example.Unknown"), registry));
+        // The unnamed terminal: left to the fallback among running terminals.
+        EXPECT_FALSE(ClaudeHost::activate(QString("terminal"), registry));
         EXPECT_TRUE(registry.activated.isEmpty());
         EXPECT_TRUE(registry.launched.isEmpty());
     }
@@ -151,7 +168,7 @@ TEST(ClaudeHost, ActivateRunningOrInstalledTerminalsOnly)
 TEST(TerminalTarget, Candidates)
 {
     const QStringList known = TerminalTarget::knownTerminals();
-    ASSERT_EQ(known.size(), 10);
+    ASSERT_EQ(known.size(), 17);
     EXPECT_EQ(known.mid(0, 8), (QStringList{"com.apple.Terminal", "com.googlecode.iterm2", "net.kovidgoyal.kitty",
                                             "com.mitchellh.ghostty", "com.cmuxterm.app", "dev.warp.Warp-Stable",
                                             "com.github.wez.wezterm", "org.alacritty"}));

@@ -5,9 +5,11 @@
 #include "hook_test_support.h"
 #include "relay_test_peer.h"
 
+#include "hooks/claude_host.h"
 #include "hooks/relay_files.h"
 
 #include <QJsonArray>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -125,4 +127,36 @@ TEST_F(RelayWithHookServer, OrdinaryEventsReachTheState)
                        readFixture(QStringLiteral("agents/codex.PreToolUse.Bash.json")), {});
     EXPECT_EQ(finish(*relay), "");
     EXPECT_TRUE(pumpUntil([&] { return task(QStringLiteral("agent_codex")) != nullptr; }, 5000));
+}
+
+TEST_F(RelayWithHookServer, ClaudeSessionsFromEveryInteractiveTerminalAreShownAndRunsWithoutOneIgnored)
+{
+    QTemporaryDir folder;
+    TerminalFixture terminals(folder.path() + QStringLiteral("/terminals"));
+    const QString payload = folder.path() + QStringLiteral("/start.json");
+    QFile f(payload);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(readFixture(QStringLiteral("agents/claude.SessionStart.json")));
+    f.close();
+    const QString agent = TerminalFixture::agentRunningRelay(QString());
+    const QMap<QString, QString> term{{QStringLiteral("TERM"), QStringLiteral("xterm-256color")}};
+    const QString claude = QStringLiteral("integration_claude");
+
+    // No terminal at all: ignored, as before.
+    const TaskList before = state->tasks();
+    ASSERT_TRUE(terminals.run(QString(), agent, {wrapper, payload}, term));
+    pumpFor(500);
+    EXPECT_EQ(state->tasks(), before);
+
+    // A terminal nobody names: shown, under the unnamed terminal.
+    ASSERT_TRUE(terminals.run(QStringLiteral("oddterm"), agent, {wrapper, payload}, term));
+    ASSERT_TRUE(pumpUntil([&] { return task(claude) && task(claude)->hostApp; }, 5000));
+    EXPECT_EQ(task(claude)->hostApp, QStringLiteral("terminal"));
+    EXPECT_EQ(task(claude)->sessionCwd, QStringLiteral("/home/user/project"));
+    EXPECT_EQ(ClaudeHost::name(task(claude)->hostApp), QStringLiteral("Terminal"));
+
+    // Tilix, found from the processes: its own row.
+    ASSERT_TRUE(terminals.run(QStringLiteral("tilix"), agent, {wrapper, payload}, term));
+    ASSERT_TRUE(pumpUntil([&] { return task(claude)->hostApp == QStringLiteral("com.gexperts.Tilix"); }, 5000));
+    EXPECT_EQ(ClaudeHost::name(task(claude)->hostApp), QStringLiteral("Tilix"));
 }

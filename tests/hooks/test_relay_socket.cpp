@@ -94,8 +94,13 @@ TEST_F(RelaySocket, HostFactsFromLinuxTerminalsAndEditors)
         QMap<QString, QString> env;
         QString term, bundle;
     } cases[] = {
+        // tmux names itself, not the terminal; without a tmux to ask, the
+        // terminal's own variables still name it.
         {{{QStringLiteral("TERM_PROGRAM"), QStringLiteral("tmux")}, {QStringLiteral("KITTY_PID"), QStringLiteral("1")}},
-         QStringLiteral("tmux"), QString()},
+         QStringLiteral("kitty"), QString()},
+        {{{QStringLiteral("TILIX_ID"), QStringLiteral("a1")}}, QStringLiteral("tilix"), QString()},
+        {{{QStringLiteral("TERM"), QStringLiteral("xterm-kitty")}}, QStringLiteral("kitty"), QString()},
+        {{{QStringLiteral("TERM"), QStringLiteral("foot")}}, QStringLiteral("foot"), QString()},
         {{{QStringLiteral("GNOME_TERMINAL_SCREEN"), QStringLiteral("/org/gnome/Terminal/screen/1")},
           {QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE"), QStringLiteral("/usr/share/applications/org.gnome.Terminal.desktop")}},
          QStringLiteral("gnome-terminal"), QStringLiteral("org.gnome.Terminal")},
@@ -115,6 +120,82 @@ TEST_F(RelaySocket, HostFactsFromLinuxTerminalsAndEditors)
         EXPECT_EQ(reqs[i].value(QStringLiteral("bundle_id")).toString(), cases[i].bundle) << i;
         EXPECT_EQ(reqs[i].value(QStringLiteral("pebblo_agent")).toString(), QStringLiteral("codex"));
     }
+}
+
+TEST_F(RelaySocket, TheTerminalIsFoundFromTheSessionsProcessesWhenNoVariableNamesIt)
+{
+    RelayTestPeer peer(socketPath);
+    TerminalFixture terminals(m_root.path() + QStringLiteral("/terminals"));
+    QFile payload(m_root.path() + QStringLiteral("/payload.json"));
+    ASSERT_TRUE(payload.open(QIODevice::WriteOnly));
+    payload.write(readFixture(QStringLiteral("agents/claude.SessionStart.json")));
+    payload.close();
+    const QString agent = TerminalFixture::agentRunningRelay(QString());
+    const QMap<QString, QString> term{{QStringLiteral("TERM"), QStringLiteral("xterm-256color")}};
+    struct Case
+    {
+        QString terminal; // empty: no terminal at all
+        QMap<QString, QString> env;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("tilix"), term, QStringLiteral("tilix")},
+        {QStringLiteral("xterm"), term, QStringLiteral("xterm")},
+        {QStringLiteral("terminator"), term, QStringLiteral("terminator")},
+        {QStringLiteral("gnome-terminal-server"), term, QStringLiteral("gnome-terminal")},
+        // A terminal that names itself nowhere: interactive, so a terminal.
+        {QStringLiteral("oddterm"), term, QStringLiteral("terminal")},
+        // No TERM: nothing tells that a person types there.
+        {QStringLiteral("oddterm"), {}, QString()},
+        // A run with no terminal anywhere (cron, a service), TERM or not.
+        {QString(), term, QString()},
+    };
+    for (const Case &c : cases)
+        ASSERT_TRUE(terminals.run(c.terminal, agent, {wrapper, payload.fileName()}, c.env)) << c.terminal.toStdString();
+    const auto reqs = peer.requests(std::size(cases));
+    ASSERT_EQ(reqs.size(), std::size(cases));
+    for (size_t i = 0; i < reqs.size(); ++i) {
+        EXPECT_EQ(reqs[i].value(QStringLiteral("term_program")).toString(), cases[i].expected)
+            << i << " " << cases[i].terminal.toStdString();
+        EXPECT_EQ(reqs[i].value(QStringLiteral("bundle_id")).toString(), QString()) << i;
+        EXPECT_EQ(withoutHostFacts(reqs[i]), jsonOf(readFixture(QStringLiteral("agents/claude.SessionStart.json"))));
+    }
+}
+
+TEST_F(RelaySocket, TmuxAndScreenSessionsAreTracedToTheTerminalTheyAreShownIn)
+{
+    RelayTestPeer peer(socketPath);
+    TerminalFixture terminals(m_root.path() + QStringLiteral("/terminals"));
+    QFile payload(m_root.path() + QStringLiteral("/payload.json"));
+    ASSERT_TRUE(payload.open(QIODevice::WriteOnly));
+    payload.write(readFixture(QStringLiteral("agents/claude.SessionStart.json")));
+    payload.close();
+    const QString relay = QStringLiteral("/bin/sh '%1' < '%2' > /dev/null 2>&1").arg(wrapper, payload.fileName());
+    const QMap<QString, QString> term{{QStringLiteral("TERM"), QStringLiteral("xterm-256color")}};
+
+    // tmux: the session was started in Konsole (its panes inherit Konsole's
+    // variables) and is now shown in Tilix. The pane waits for that client.
+    const QString sock = m_root.path() + QStringLiteral("/tmux.sock");
+    QMap<QString, QString> konsole = term;
+    konsole.insert(QStringLiteral("KONSOLE_VERSION"), QStringLiteral("230804"));
+    const QString pane = QStringLiteral("until tmux list-clients | grep -q .; do sleep 0.05; done; ") + relay;
+    ASSERT_TRUE(terminals.run(QStringLiteral("konsole"),
+                              QStringLiteral("tmux -S \"$0\" -f /dev/null new-session -d -s work \"$1\""),
+                              {sock, pane}, konsole));
+    ASSERT_TRUE(terminals.run(QStringLiteral("tilix"), QStringLiteral("tmux -S \"$0\" attach -t work"), {sock}, term));
+
+    // screen: the session's window runs the relay; its client is in Tilix.
+    QMap<QString, QString> screenEnv = term;
+    const QString screenDir = m_root.path() + QStringLiteral("/screens");
+    QDir().mkpath(screenDir);
+    QFile::setPermissions(screenDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    screenEnv.insert(QStringLiteral("SCREENDIR"), screenDir);
+    ASSERT_TRUE(terminals.run(QStringLiteral("tilix"), QStringLiteral("screen -S pebblo-relay sh -c \"$0\""),
+                              {relay}, screenEnv));
+
+    const auto reqs = peer.requests(2);
+    ASSERT_EQ(reqs.size(), 2u);
+    for (const QJsonObject &req : reqs)
+        EXPECT_EQ(req.value(QStringLiteral("term_program")).toString(), QStringLiteral("tilix"));
 }
 
 TEST_F(RelaySocket, StatusLineSendsRateLimitsThenRunsTheFormerStatusLineInTheAgentsFolder)

@@ -168,6 +168,19 @@ TEST_F(SettingsWindowTest, HookRowButtonsDriveTheirRowAndPluginInstallShowsHerme
     shoot("agents-rows", 2600);
 }
 
+TEST_F(SettingsWindowTest, TerminalCardsNoteNamesTheTerminalsItCoversHere)
+{
+    view->chooseSection("agents");
+    settle();
+    auto *note = findNamed(root.get(), "terminalCardsNote");
+    ASSERT_TRUE(note);
+    const QString text = note->property("text").toString();
+    for (const char *name : {"GNOME Terminal", "Konsole", "Tilix", "xterm", "tmux", "VS Code"})
+        EXPECT_TRUE(text.contains(name)) << name;
+    for (const char *name : {"iTerm", "Warp", "notch"})
+        EXPECT_FALSE(text.contains(name)) << name;
+}
+
 TEST_F(SettingsWindowTest, CodexRowTellsThatCodexMustTrustItsHooksAndOffersToRecordIt)
 {
     view->chooseSection("agents");

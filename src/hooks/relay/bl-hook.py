@@ -24,17 +24,42 @@ COPILOT_TOOLS = {
 AGY_EVENTS = {"PreInvocation": "UserPromptSubmit", "PostInvocation": "PostToolUse"}
 
 
-def host_facts():
-    env = os.environ
+# Process names of terminal programs, as the hook server's host table knows them.
+TERMINALS = {
+    "gnome-terminal-server": "gnome-terminal", "gnome-terminal-": "gnome-terminal",
+    "konsole": "konsole", "kitty": "kitty", "alacritty": "alacritty", "wezterm-gui": "wezterm",
+    "ghostty": "ghostty", "tilix": "tilix", "terminator": "terminator", "xterm": "xterm",
+    "uxterm": "xterm", "xfce4-terminal": "xfce4-terminal", "mate-terminal": "mate-terminal",
+    "lxterminal": "lxterminal", "qterminal": "qterminal", "terminology": "terminology",
+    "urxvt": "urxvt", "rxvt": "urxvt", "urxvtd": "urxvt", "st": "st", "foot": "foot",
+    "footclient": "foot", "kgx": "kgx", "gnome-console": "kgx", "guake": "guake",
+    "yakuake": "yakuake", "tilda": "tilda", "sakura": "sakura", "warp": "WarpTerminal",
+    "warp-terminal": "WarpTerminal", "hyper": "Hyper",
+}
+TERM_NAMES = (("xterm-kitty", "kitty"), ("xterm-ghostty", "ghostty"), ("alacritty", "alacritty"),
+              ("foot", "foot"), ("wezterm", "WezTerm"), ("st-", "st"), ("rxvt-unicode", "urxvt"))
+MULTIPLEXERS = ("tmux", "screen")
+
+
+def facts_of(env):
+    """The terminal and desktop id a set of variables names."""
     term = env.get("TERM_PROGRAM", "")
+    if term in MULTIPLEXERS:
+        term = ""
     if not term:
         for var, name in (("KITTY_PID", "kitty"), ("ALACRITTY_WINDOW_ID", "alacritty"),
                           ("WEZTERM_PANE", "WezTerm"), ("GNOME_TERMINAL_SCREEN", "gnome-terminal"),
                           ("KONSOLE_VERSION", "konsole"), ("TILIX_ID", "tilix"),
                           ("TERMINATOR_UUID", "terminator"), ("VSCODE_PID", "vscode"),
                           ("VSCODE_IPC_HOOK_CLI", "vscode"), ("VSCODE_GIT_IPC_HANDLE", "vscode"),
-                          ("XTERM_VERSION", "xterm")):
+                          ("XTERM_VERSION", "xterm"), ("TERMINOLOGY", "terminology")):
             if env.get(var):
+                term = name
+                break
+    if not term:
+        value = env.get("TERM", "")
+        for prefix, name in TERM_NAMES:
+            if value == prefix or value.startswith(prefix if prefix.endswith("-") else prefix + "-"):
                 term = name
                 break
     bundle = env.get("__CFBundleIdentifier", "")
@@ -42,6 +67,137 @@ def host_facts():
         desktop = os.path.basename(env.get("GIO_LAUNCHED_DESKTOP_FILE", ""))
         bundle = desktop[:-8] if desktop.endswith(".desktop") else desktop
     return term, bundle
+
+
+def read_proc(pid, name, limit=1 << 16):
+    try:
+        with open("/proc/%d/%s" % (pid, name), "rb") as f:
+            return f.read(limit)
+    except OSError:
+        return b""
+
+
+def parent_and_tty(pid):
+    data = read_proc(pid, "stat")
+    try:
+        fields = data[data.rindex(b")") + 2:].split()
+        return int(fields[1]), int(fields[4])
+    except (ValueError, IndexError):
+        return None
+
+
+def names_of(pid):
+    names = [read_proc(pid, "comm").strip().decode(errors="replace")]
+    try:
+        names.append(os.path.basename(os.readlink("/proc/%d/exe" % pid)))
+    except OSError:
+        pass
+    # A terminal written in Python runs as "python3 /usr/bin/terminator".
+    names += [os.path.basename(a.decode(errors="replace"))
+              for a in read_proc(pid, "cmdline").split(b"\0")[:2] if a]
+    return names
+
+
+def environ_of(pid):
+    env = {}
+    for item in read_proc(pid, "environ", 1 << 20).split(b"\0"):
+        key, sep, value = item.partition(b"=")
+        if sep:
+            env[key.decode(errors="replace")] = value.decode(errors="replace")
+    return env
+
+
+def terminal_process(pid):
+    """(whether pid runs in a terminal, the program that holds that terminal or 0)."""
+    facts = parent_and_tty(pid)
+    for _ in range(64):
+        if not facts or facts[1] or pid <= 1:
+            break
+        pid = facts[0]
+        facts = parent_and_tty(pid)
+    if not facts or not facts[1] or pid <= 1:
+        return False, 0
+    # The topmost process on that terminal; its parent holds the terminal.
+    tty = facts[1]
+    for _ in range(64):
+        parent = facts[0]
+        above = parent_and_tty(parent) if parent > 1 else None
+        if not above or above[1] != tty:
+            return True, parent if parent > 1 else 0
+        facts = above
+    return True, 0
+
+
+def screen_client(sty):
+    server, _, session = sty.partition(".")
+    clients = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or entry == server:
+            continue
+        try:
+            if os.stat("/proc/" + entry).st_uid != os.getuid():
+                continue
+        except OSError:
+            continue
+        argv = [a.decode(errors="replace") for a in read_proc(int(entry), "cmdline").split(b"\0") if a]
+        # The session's own process calls itself "SCREEN"; its clients "screen".
+        if argv and os.path.basename(argv[0]) == "screen":
+            clients.append((int(entry), argv[1:]))
+    named = [pid for pid, args in clients if sty in args or session in args or server in args]
+    if len(named) == 1:
+        return named[0]
+    return clients[0][0] if len(clients) == 1 else 0
+
+
+def multiplexer_client(env):
+    """The process of the terminal a tmux or screen session is shown in, or 0."""
+    if env.get("TMUX") or env.get("TERM_PROGRAM") == "tmux":
+        import subprocess
+        args = ["tmux", "display-message", "-p"]
+        if env.get("TMUX_PANE"):
+            args += ["-t", env["TMUX_PANE"]]
+        try:
+            out = subprocess.run(args + ["#{client_pid}"], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                 stderr=subprocess.DEVNULL, timeout=1).stdout
+            return int(out.strip() or b"0")
+        except (OSError, ValueError, subprocess.SubprocessError):
+            return 0
+    if env.get("STY"):
+        try:
+            return screen_client(env["STY"])
+        except OSError:
+            return 0
+    return 0
+
+
+def host_facts():
+    env = os.environ
+    multiplexed = bool(env.get("TMUX") or env.get("STY") or env.get("TERM_PROGRAM") in MULTIPLEXERS)
+    if multiplexed:
+        # The session's own variables may come from whichever terminal started
+        # it: ask for the terminal that shows it now.
+        client = multiplexer_client(env)
+        if client > 0:
+            term, bundle = facts_of(environ_of(client))
+            if term or bundle:
+                return term, bundle
+            return terminal_named(client, env)
+    term, bundle = facts_of(env)
+    if term or bundle:
+        return term, bundle
+    return terminal_named(os.getpid(), env)
+
+
+def terminal_named(pid, env):
+    on_terminal, holder = terminal_process(pid)
+    if holder:
+        for name in names_of(holder):
+            if name in TERMINALS:
+                return TERMINALS[name], ""
+    # An interactive terminal that names itself nowhere still is one.
+    if on_terminal and env.get("TERM", "dumb") != "dumb":
+        return "terminal", ""
+    return "", ""
 
 
 def connect(timeout):

@@ -46,7 +46,8 @@ ColumnLayout {
             onToggled: v.terminalCardsEnabled = checked
         }
         Label {
-            text: v.text("Off: sessions in Warp, Terminal, iTerm… show in the notch, but their questions and permission requests are asked in the terminal. On: the notch shows them first, and the terminal waits until you answer there or close the island (up to 2 min).")
+            objectName: "terminalCardsNote"
+            text: v.text("hooks.terminal-cards.note")
             font.pixelSize: 11
             color: pane.muted
             wrapMode: Text.Wrap
