@@ -1,7 +1,8 @@
 #pragma once
 
-// What the integration pollers publish into the application state. Plain
-// values; the pollers and cards add their derived texts.
+// What the integration pollers publish into the application state: plain
+// values with the texts the cards derive from them. Ages are worked out at
+// every call, against the time given (now by default).
 
 #include <QDateTime>
 #include <QList>
@@ -9,8 +10,21 @@
 #include <QString>
 #include <QStringList>
 
+#include "model/raw_enum.h"
+
 #include <optional>
 #include <variant>
+
+// "just now" below a minute (future times included), else whole minutes,
+// hours or days with "m", "h" or "d".
+QString timeAgo(const QDateTime &time, const QDateTime &now = QDateTime::currentDateTimeUtc());
+
+// Decimal places of an ISO 4217 currency (lower or upper case): 0 for yen,
+// won and the like, 3 for the dinars, 2 for every other currency.
+int currencyExponent(const QString &currency);
+// Minor units written with the currency's decimals and a point ("12.34",
+// "1000" for JPY, "1.234" for KWD); no symbol.
+QString formatMinorUnits(qint64 amount, const QString &currency);
 
 struct VercelDeployment
 {
@@ -21,6 +35,14 @@ struct VercelDeployment
     QDateTime createdAt;
     std::optional<QString> commitMessage;
     std::optional<QString> branch;
+
+    bool isSuccess() const { return state == QLatin1String("READY"); }
+    // "Ready", "Canceled" or "Error".
+    QString statusLabel() const;
+    QString timeAgo(const QDateTime &now = QDateTime::currentDateTimeUtc()) const
+    {
+        return ::timeAgo(createdAt, now);
+    }
     bool operator==(const VercelDeployment &) const = default;
 };
 
@@ -31,6 +53,14 @@ struct ResendEmail
     QString subject;
     QDateTime createdAt;
     QString lastEvent;
+
+    // "?" without recipients, else the first address up to its "@".
+    QString recipientShort() const;
+    bool isDelivered() const { return lastEvent == QLatin1String("delivered"); }
+    QString timeAgo(const QDateTime &now = QDateTime::currentDateTimeUtc()) const
+    {
+        return ::timeAgo(createdAt, now);
+    }
     bool operator==(const ResendEmail &) const = default;
 };
 
@@ -43,6 +73,10 @@ struct GitHubStats
 
 enum class CIState { pending, success, failure, unknown };
 enum class ReviewState { approved, changesRequested, pending, unknown };
+// The sections of the GitHub detail view, in order.
+enum class GitHubDetailSection { myPRs, toReview, mainCI, activity };
+
+PEBBLO_RAW_ENUM_TRAITS(CIState, true, "pending", "success", "failure", "unknown")
 
 struct GitHubPR
 {
@@ -92,6 +126,11 @@ struct GitHubActivity
     qint64 total = 0;
     QList<QList<ContributionDay>> weeks; // oldest first
     QDateTime fetchedAt;
+
+    // The last n days of all weeks, oldest first; empty for n <= 0.
+    QList<ContributionDay> lastDays(qint64 n) const;
+    // The last n weeks; empty for n < 1.
+    QList<QList<ContributionDay>> lastWeeks(qint64 n) const;
     bool operator==(const GitHubActivity &) const = default;
 };
 
@@ -103,6 +142,14 @@ struct StripePayment
     std::optional<QString> description;
     QDateTime createdAt;
     QString status;
+
+    // In the currency's own decimals (the card's "%.2f" for eur and usd).
+    QString amountFormatted() const { return formatMinorUnits(amount, currency); }
+    bool isSuccess() const { return status == QLatin1String("succeeded"); }
+    QString timeAgo(const QDateTime &now = QDateTime::currentDateTimeUtc()) const
+    {
+        return ::timeAgo(createdAt, now);
+    }
     bool operator==(const StripePayment &) const = default;
 };
 
@@ -116,6 +163,11 @@ struct CalcomBooking
     std::optional<QString> attendeeName;
     std::optional<QString> attendeeEmail;
     std::optional<QString> attendeeNotes;
+
+    // "yyyy-MM-dd" of the start in the local time zone.
+    QString dayKey() const;
+    // "HH:mm" of the start in the local time zone.
+    QString timeLabel() const;
     bool operator==(const CalcomBooking &) const = default;
 };
 
