@@ -11,6 +11,7 @@
 #include "app/single_instance.h"
 #include "app/status_item.h"
 #include "app/wake_relay.h"
+#include "chat/provider_model_client.h"
 
 #include "hooks/codex_plan_gauge.h"
 #include "hooks/hook_server.h"
@@ -22,6 +23,7 @@
 #include "settings/settings_window.h"
 #include "state/sound_engine.h"
 #include "mascot/mascot_types.h"
+#include "platform/http_client.h"
 #include "platform/quit_signals.h"
 #include "platform/window_system.h"
 #include "platform/x11_window_system.h"
@@ -104,6 +106,9 @@ int main(int argc, char **argv)
     state.setCodexPlanFetcher([](std::function<void(std::optional<CodexPlanUsage>)> done) {
         CodexPlanGauge::fetch(std::move(done));
     });
+    // The chat's model picker lists through the program's one HTTP client.
+    ProviderModelClient modelClient(HttpClient::shared());
+    state.setModelLister(&modelClient);
     // The mascot drag's floating windows; the desktop mascot lives in one.
     DragOverlayFactory makeOverlay = dragOverlayFactory(hints, state);
     DesktopNubboController::Dependencies desktopDeps;

@@ -25,7 +25,7 @@ std::optional<CardBackgroundPainter::Wash> CardBackgroundPainter::washFromName(c
     static const QHash<QString, Wash> names = {{"red", Wash::red},     {"green", Wash::green},
                                                {"pink", Wash::pink},   {"amber", Wash::amber},
                                                {"cyan", Wash::cyan},   {"indigo", Wash::indigo},
-                                               {"soft", Wash::soft}};
+                                               {"soft", Wash::soft},   {"mint", Wash::mint}};
     const auto it = names.constFind(name);
     if (it == names.constEnd())
         return std::nullopt;
@@ -44,6 +44,7 @@ QColor CardBackgroundPainter::washColor(std::optional<Wash> wash)
     case Wash::cyan: return IslandKit::colorAlpha("#22D3EE", 0.38);
     case Wash::indigo: return IslandKit::colorAlpha("#6366F1", 0.5);
     case Wash::soft: return QColor::fromRgbF(1, 1, 1, 0.08f);
+    case Wash::mint: return IslandKit::colorAlpha("#34D399", 0.22);
     }
     return QColor(0, 0, 0, 0);
 }

@@ -12,11 +12,11 @@
 class CardBackgroundPainter : public QQuickPaintedItem
 {
     Q_OBJECT
-    // "red", "green", "pink", "amber", "cyan", "indigo", "soft", or empty for none.
+    // "red", "green", "pink", "amber", "cyan", "indigo", "soft", "mint", or empty for none.
     Q_PROPERTY(QString wash READ wash WRITE setWash NOTIFY washChanged)
 
 public:
-    enum class Wash { red, green, pink, amber, cyan, indigo, soft };
+    enum class Wash { red, green, pink, amber, cyan, indigo, soft, mint };
 
     static constexpr double radius = 20;
     static constexpr double glowRadius = 280;

@@ -1,5 +1,7 @@
 #include "island/island_kit.h"
 
+#include "chat/chat_page_models.h"
+
 #include "island/agent_pills_model.h"
 
 #include "island/card_background.h"
@@ -111,6 +113,7 @@ void registerIslandTypes(QQmlEngine *engine)
                                             [](QQmlEngine *, QJSEngine *) -> QObject * { return new IslandKit; });
         registerMascotTypes();
         registerSessionViewTypes();
+        registerChatTypes();
         return true;
     }();
     Q_UNUSED(registered);

@@ -2,7 +2,6 @@
 
 #include "state/island_notifications.h"
 #include "island/approval_view_model.h"
-#include "island/chip_flow_layout.h"
 #include "island/finished_view_model.h"
 #include "island/overview_view_model.h"
 #include "island/question_view_model.h"
@@ -142,7 +141,6 @@ void registerSessionViewTypes(QQmlEngine *)
     qmlRegisterType<QmlOverviewViewModel>(uri, 1, 0, "OverviewViewModel");
     qmlRegisterUncreatableType<TickerViewModel>(uri, 1, 0, "TickerViewModel", QStringLiteral("owned by the overview"));
     qmlRegisterUncreatableType<DiffCardViewModel>(uri, 1, 0, "DiffCardViewModel", QStringLiteral("owned by the overview"));
-    qmlRegisterType<ChipFlowLayout>(uri, 1, 0, "ChipFlowLayout");
     qmlRegisterType<TickerShimmerText>(uri, 1, 0, "TickerShimmerText");
     qmlRegisterSingletonType<TickerLook>(uri, 1, 0, "TickerLook",
                                          [](QQmlEngine *, QJSEngine *) -> QObject * { return new TickerLook; });

@@ -20,6 +20,6 @@ struct SessionViewServices
 };
 
 // Registers the session views' C++ types under "Pebblo.Session" (view
-// models, ChipFlowLayout, the TickerLook singleton). Call once per process
+// models, the TickerLook singleton). Call once per process
 // before loading the views.
 void registerSessionViewTypes(QQmlEngine *engine = nullptr);

@@ -1043,3 +1043,100 @@ void AppState::setCodexPlanFetcher(CodexPlanFetcher fetcher)
 {
     m_deps.codexPlanFetcher = std::move(fetcher);
 }
+
+// ---------------------------------------------------------------------------
+// Chat models
+
+QString AppState::selectedModel(ChatProvider provider) const
+{
+    switch (provider) {
+    case ChatProvider::anthropic: return claudeModel();
+    case ChatProvider::google: return googleChatModel();
+    case ChatProvider::openai: return openAIChatModel();
+    case ChatProvider::ollama: return ollamaChatModel();
+    case ChatProvider::lmstudio: return lmstudioChatModel();
+    }
+    return {};
+}
+
+void AppState::setSelectedModel(ChatProvider provider, const QString &model)
+{
+    switch (provider) {
+    case ChatProvider::anthropic: setClaudeModel(model); return;
+    case ChatProvider::google: setGoogleChatModel(model); return;
+    case ChatProvider::openai: setOpenAIChatModel(model); return;
+    case ChatProvider::ollama: setOllamaChatModel(model); return;
+    case ChatProvider::lmstudio: setLmstudioChatModel(model); return;
+    }
+}
+
+void AppState::fetchModelsIfNeeded(ChatProvider provider)
+{
+    if (!m_modelLister || loadingProviderModels().contains(provider)
+        || fetchedProviderModels().contains(provider))
+        return;
+    const auto setError = [this, provider](const QString &text) {
+        ProviderErrorMap errors = providerModelFetchError();
+        errors.insert(provider, text);
+        setProviderModelFetchError(errors);
+    };
+    const bool local = isLocal(provider);
+    QString address;
+    QString key;
+    if (local) {
+        address = m_modelLister->normaliseURL(provider == ChatProvider::ollama ? ollamaServerURL()
+                                                                               : lmstudioServerURL());
+        if (address.isEmpty()) {
+            setError(QStringLiteral("Connect %1 in Settings → Chat first.").arg(displayName(provider)));
+            return;
+        }
+    } else {
+        key = m_deps.secrets ? m_deps.secrets->get(keychainKey(provider)).value_or(QString())
+                             : QString();
+        if (key.isEmpty()) {
+            setError(QStringLiteral("No API key — add it in Settings."));
+            return;
+        }
+    }
+    ProviderSet loading = loadingProviderModels();
+    loading.insert(provider);
+    setLoadingProviderModels(loading);
+    ProviderErrorMap errors = providerModelFetchError();
+    errors.remove(provider);
+    setProviderModelFetchError(errors);
+
+    QPointer<AppState> self(this);
+    auto done = [self, provider, local, address](std::optional<QList<ProviderModel>> models) {
+        if (!self)
+            return;
+        ProviderSet loading = self->loadingProviderModels();
+        loading.remove(provider);
+        self->setLoadingProviderModels(loading);
+        const auto fail = [&](const QString &text) {
+            ProviderErrorMap errors = self->providerModelFetchError();
+            errors.insert(provider, text);
+            self->setProviderModelFetchError(errors);
+        };
+        if (local && !models) {
+            fail(QStringLiteral("Cannot reach ") + address + QStringLiteral(". Is the server running?"));
+            return;
+        }
+        if (!models || models->isEmpty()) {
+            fail(local ? QStringLiteral("No models yet. Download one in %1 first.").arg(displayName(provider))
+                       : QStringLiteral("Failed to load models. Check your API key."));
+            return;
+        }
+        ProviderModelMap fetched = self->fetchedProviderModels();
+        fetched.insert(provider, *models);
+        self->setFetchedProviderModels(fetched);
+        const QString selected = self->selectedModel(provider);
+        const bool listed = std::any_of(models->cbegin(), models->cend(),
+                                        [&](const ProviderModel &m) { return m.first == selected; });
+        if (!listed)
+            self->setSelectedModel(provider, models->first().first);
+    };
+    if (local)
+        m_modelLister->listLocal(provider, address, std::move(done));
+    else
+        m_modelLister->listKeyed(provider, key, std::move(done));
+}

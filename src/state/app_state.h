@@ -19,6 +19,7 @@
 #include "state/chat_message.h"
 #include "state/integration_records.h"
 #include "state/island_display_choice.h"
+#include "state/model_lister.h"
 #include "state/outfit.h"
 #include "state/plan_usage.h"
 #include "state/prompt_context.h"
@@ -77,9 +78,6 @@ struct SeasonalCache
     int year = 0;
     Outfit outfit;
 };
-
-// One model offered by a chat provider: (id, label).
-using ProviderModel = QPair<QString, QString>;
 
 // Type names for the property list (moc and the macros below need them
 // without commas).
@@ -317,6 +315,16 @@ public:
     void toggleIntegration(const QString &id);
     void handleGitHubEvents(const QList<GitHubEvent> &events);
 
+    // ---- Chat models ------------------------------------------------------------------
+    // Lists the provider's models once (nothing while a listing runs or once
+    // a list is there); errors go to providerModelFetchError.
+    void fetchModelsIfNeeded(ChatProvider provider);
+    // The model chosen for the provider, and choosing one.
+    QString selectedModel(ChatProvider provider) const;
+    void setSelectedModel(ChatProvider provider, const QString &model);
+    // The chat library's lister; listing does nothing without one.
+    void setModelLister(ModelLister *lister) { m_modelLister = lister; }
+
     // ---- Outfits and pill colours -----------------------------------------------------
     void setPillColor(const QString &pillId, const std::optional<QString> &color);
     Outfit outfitSelection(const QString &pillId) const;
@@ -363,6 +371,7 @@ private:
     QDateTime now() const { return m_deps.clock->now(); }
 
     Dependencies m_deps;
+    ModelLister *m_modelLister = nullptr;
     SettingsDefaults m_defaults;
     QHash<QString, QDateTime> m_noticeTimes;
     std::optional<SeasonalCache> m_seasonalCache;

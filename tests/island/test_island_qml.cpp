@@ -634,3 +634,54 @@ TEST_F(IslandQml, MoveGripReportsTheDrag)
     EXPECT_NEAR(end.x() - start.x(), 30, 1.5);
     EXPECT_NEAR(end.y() - start.y(), 12, 1.5);
 }
+
+TEST_F(IslandQml, NoteSearchingAndResultPagesShowTheState)
+{
+    const QString dir = QStringLiteral(PEBBLO_BINARY_DIR) + "/artifacts/island";
+    ASSERT_TRUE(QDir().mkpath(dir));
+    t.state->setNoteMessage(QStringLiteral("Still waiting in GNOME Terminal. <b>not bold</b>"));
+    open(IslandView::note);
+    QQuickItem *note = pageOf(item("host_note"));
+    ASSERT_NE(note, nullptr);
+    QQuickItem *noteText = findItem(note, "noteText");
+    ASSERT_NE(noteText, nullptr);
+    EXPECT_TRUE(shown(noteText));
+    EXPECT_EQ(text(noteText), QStringLiteral("Still waiting in GNOME Terminal. <b>not bold</b>"));
+    EXPECT_EQ(noteText->property("textFormat").toInt(), int(Qt::PlainText));
+    EXPECT_EQ(item("placeholder_NoteView"), nullptr);
+    // Inside the card, right of the mascot.
+    const QRectF card = note->mapRectToScene(QRectF(0, 0, note->width(), note->height()));
+    const QRectF box = noteText->mapRectToScene(QRectF(0, 0, noteText->width(), noteText->height()));
+    EXPECT_TRUE(card.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+    ASSERT_TRUE(grab().save(dir + "/note_with_text.png"));
+    t.state->setNoteMessage(QStringLiteral("Handled in Codex."));
+    settle();
+    EXPECT_EQ(text(noteText), QStringLiteral("Handled in Codex."));
+
+    t.state->setPromptContext(PromptContext::window(QStringLiteral("Firefox"), QStringLiteral("Release notes")));
+    open(IslandView::searching);
+    QQuickItem *searching = pageOf(item("host_searching"));
+    ASSERT_NE(searching, nullptr);
+    EXPECT_EQ(text(findItem(searching, "searchingContext")), QStringLiteral("Firefox — Release notes"));
+    EXPECT_TRUE(shown(findItem(searching, "searchingTitle")));
+    ASSERT_TRUE(grab().save(dir + "/searching_with_context.png"));
+
+    t.state->setSearchResult(SearchResult(QStringLiteral("Three files mention it"),
+                                          {ResultItem(QStringLiteral("app_state.cpp"), QStringLiteral("line 12")),
+                                           ResultItem(QStringLiteral("README.md"), QStringLiteral("twice")),
+                                           ResultItem(QStringLiteral("main.cpp"), QStringLiteral("once")),
+                                           ResultItem(QStringLiteral("fourth.cpp"), QStringLiteral("cut"))},
+                                          QStringLiteral("Searched the open project.")));
+    open(IslandView::result);
+    QQuickItem *result = pageOf(item("host_result"));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(text(findItem(result, "resultTitle")), QStringLiteral("Three files mention it"));
+    EXPECT_NE(findItem(result, "resultRow2"), nullptr);
+    EXPECT_EQ(findItem(result, "resultRow3"), nullptr);
+    QQuickItem *remark = findItem(result, "resultNote");
+    EXPECT_EQ(text(remark), QStringLiteral("Searched the open project."));
+    const QRectF resultCard = result->mapRectToScene(QRectF(0, 0, result->width(), result->height()));
+    const QRectF remarkBox = remark->mapRectToScene(QRectF(0, 0, remark->width(), remark->height()));
+    EXPECT_TRUE(resultCard.contains(remarkBox));
+    ASSERT_TRUE(grab().save(dir + "/result_with_rows.png"));
+}

@@ -1,5 +1,6 @@
 import QtQuick
 import Pebblo.IslandKit
+import Pebblo.Chat
 
 // The content of one island page. Each page has one component below; the
 // pages that other parts of the program draw hold a placeholder until then.
@@ -55,9 +56,42 @@ Item {
     Component { id: chooseView; PagePlaceholder { page: "ChooseView" } }
     Component { id: mailView; PagePlaceholder { page: "MailView" } }
     Component { id: workspaceView; PagePlaceholder { page: "PebbloWorkspaceView" } }
-    Component { id: searchingView; PagePlaceholder { page: "SearchingView" } }
-    Component { id: resultView; PagePlaceholder { page: "ResultView" } }
-    Component { id: noteView; PagePlaceholder { page: "NoteView" } }
+    Component {
+        id: searchingView
+        Item {
+            implicitHeight: 98
+            CardBackground { anchors.fill: parent; wash: "indigo" }
+            SearchingView {
+                anchors.fill: parent
+                appState: root.frame ? root.frame.appState : null
+                textColor: Kit.color("#F5F6F8"); dimColor: Kit.color("#9AA0AA"); fontFamily: Kit.fontFamily
+            }
+        }
+    }
+    Component {
+        id: resultView
+        Item {
+            implicitHeight: 98
+            CardBackground { anchors.fill: parent; wash: "mint" }
+            ResultView {
+                anchors.fill: parent
+                appState: root.frame ? root.frame.appState : null
+                textColor: Kit.color("#F5F6F8"); dimColor: Kit.color("#9AA0AA"); fontFamily: Kit.fontFamily
+            }
+        }
+    }
+    Component {
+        id: noteView
+        Item {
+            implicitHeight: 98
+            CardBackground { anchors.fill: parent }
+            NoteView {
+                anchors.fill: parent
+                appState: root.frame ? root.frame.appState : null
+                textColor: Kit.color("#F5F6F8"); fontFamily: Kit.fontFamily
+            }
+        }
+    }
     Component { id: settingsView; PagePlaceholder { page: "SettingsIslandView" } }
     Component { id: wardrobeView; PagePlaceholder { page: "WardrobeView" } }
     Component { id: recapView; PagePlaceholder { page: "WeeklyRecapCardView" } }

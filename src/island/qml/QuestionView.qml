@@ -1,6 +1,7 @@
 import QtQuick
 import Pebblo.IslandKit
 import Pebblo.Session
+import Pebblo.ChatKit
 
 // The question card: one question at a time, answered by an option, by
 // several options or by a free text, or handed back to the terminal.

@@ -1,4 +1,4 @@
-#include "island/chip_flow_layout.h"
+#include "chat/chip_flow_layout.h"
 
 #include <gtest/gtest.h>
 
