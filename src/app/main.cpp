@@ -15,6 +15,9 @@
 
 #include "hooks/codex_plan_gauge.h"
 #include "hooks/hook_server.h"
+#include "integrations/github_poller.h"
+#include "integrations/n8n_poller.h"
+#include "integrations/service_pollers.h"
 #include "island/drag_overlay_window.h"
 #include "island/island_kit.h"
 #include "mascot/mascot_sound.h"
@@ -164,6 +167,12 @@ int main(int argc, char **argv)
     services.launchFlyIfNeeded = [&desktop] { desktop.launchFlyIfNeeded(); };
     services.showSettingsWindow = [](AppDelegate &) { SettingsWindow::shared().open(); };
     services.startHookServer = [] { HookServer::shared().start(); };
+    services.startPollers = {
+        [] { N8nPoller::shared().start(); },    [] { VercelPoller::shared().start(); },
+        [] { ResendPoller::shared().start(); }, [] { GithubPoller::shared().start(); },
+        [] { StripePoller::shared().start(); }, [] { CalcomPoller::shared().start(); },
+        [] { NotionPoller::shared().start(); },
+    };
     services.warmUpWorkspace = [] { PebbloWorkspace::shared().warmUp(); };
     services.stopWorkspace = [] { PebbloWorkspace::shared().stop(); };
     services.unregisterHotKeys = [] { HotKeyCenter::shared().unregisterAll(); };

@@ -45,6 +45,10 @@ struct PollerFixture
         for (auto it = secrets.cbegin(); it != secrets.cend(); ++it)
             backend->setItem(it.key(), it.value());
         keychain = std::make_unique<KeychainStore>(std::move(backend));
+        // Past the first-launch pill migrations: the default pills stay on
+        // (Resend, n8n, Vercel, GitHub).
+        for (const char *flag : {"googleTasksPillsMigration", "tasksPillMigration", "recorderPillMigration"})
+            settings.setBool(QLatin1String(flag), true);
         AppState::Dependencies deps;
         deps.settings = &settings;
         deps.clock = &time;
