@@ -138,10 +138,10 @@ GithubPoller::GithubPoller(Dependencies deps, CliToken cliToken)
 GithubPoller::~GithubPoller()
 {
     *m_alive = false;
-    if (m_statsPending)
-        scheduler().cancel(m_statsTimer);
-    if (m_activityPending)
-        scheduler().cancel(m_activityTimer);
+    for (SlowPoll *slow : {&m_stats, &m_activity}) {
+        if (slow->pending)
+            scheduler().cancel(slow->timer);
+    }
 }
 
 GithubPoller &GithubPoller::shared()
@@ -305,8 +305,8 @@ void GithubPoller::poll(std::function<void()> done)
 {
     if (!m_slowStarted && isStarted()) {
         m_slowStarted = true;
-        scheduleSlow(m_statsTimer, m_statsPending, [this] { pollStats(); }, 0);
-        scheduleSlow(m_activityTimer, m_activityPending, [this] { pollActivity(); }, 0);
+        scheduleSlow(m_stats, [this] { pollStats(); }, 0);
+        scheduleSlow(m_activity, [this] { pollActivity(); }, 0);
     }
     if (!pillActive()) {
         done();
@@ -333,69 +333,60 @@ void GithubPoller::poll(std::function<void()> done)
     });
 }
 
-void GithubPoller::scheduleSlow(Scheduler::Token &token, bool &pending, std::function<void()> work, qint64 delay)
+void GithubPoller::scheduleSlow(SlowPoll &slow, std::function<void()> work, qint64 delay)
 {
-    if (pending)
-        scheduler().cancel(token);
-    pending = true;
+    if (slow.pending)
+        scheduler().cancel(slow.timer);
+    slow.pending = true;
     std::weak_ptr<bool> alive = m_alive;
-    bool *flag = &pending;
-    token = scheduler().after(delay, [alive, flag, work] {
+    SlowPoll *poll = &slow;
+    slow.timer = scheduler().after(delay, [alive, poll, work] {
         if (!alive.lock())
             return;
-        *flag = false;
+        poll->pending = false;
         work();
     });
 }
 
 void GithubPoller::pollStats()
 {
-    const auto again = [this] {
-        m_statsRunning = false;
-        scheduleSlow(m_statsTimer, m_statsPending, [this] { pollStats(); }, slowPeriodMs);
-    };
-    if (m_statsRunning)
-        return;
-    if (isPaused() || !pillActive()) {
-        again();
-        return;
-    }
-    m_statsRunning = true;
-    withToken([this, again](std::optional<QString> token) {
-        if (!token) {
-            again();
-            return;
-        }
-        query(*token, kStatsQuery, [this, again](const HttpResponse &r) {
-            if (const auto stats = r.isSuccess() ? parseStats(r.body) : std::nullopt)
-                state().setGithubStats(stats);
-            again();
-        });
+    pollSlow(m_stats, kStatsQuery, [this](const QByteArray &body) {
+        if (const auto stats = parseStats(body))
+            state().setGithubStats(stats);
     });
 }
 
 void GithubPoller::pollActivity()
 {
-    const auto again = [this] {
-        m_activityRunning = false;
-        scheduleSlow(m_activityTimer, m_activityPending, [this] { pollActivity(); }, slowPeriodMs);
+    pollSlow(m_activity, kActivityQuery, [this](const QByteArray &body) {
+        if (const auto activity = parseActivity(body, clock().now()))
+            state().setGithubActivity(activity);
+    });
+}
+
+void GithubPoller::pollSlow(SlowPoll &slow, const QByteArray &graphql, std::function<void(const QByteArray &)> apply)
+{
+    SlowPoll *poll = &slow;
+    const auto again = [this, poll, graphql, apply] {
+        poll->running = false;
+        scheduleSlow(*poll, [this, poll, graphql, apply] { pollSlow(*poll, graphql, apply); }, slowPeriodMs);
     };
-    if (m_activityRunning)
+    if (poll->running)
         return;
     if (isPaused() || !pillActive()) {
         again();
         return;
     }
-    m_activityRunning = true;
-    withToken([this, again](std::optional<QString> token) {
+    poll->running = true;
+    withToken([this, again, graphql, apply](std::optional<QString> token) {
         if (!token) {
             again();
             return;
         }
-        query(*token, kActivityQuery, [this, again](const HttpResponse &r) {
-            if (const auto activity = r.isSuccess() ? parseActivity(r.body, clock().now()) : std::nullopt;
-                activity && pillActive())
-                state().setGithubActivity(activity);
+        query(*token, graphql, [this, again, apply](const HttpResponse &r) {
+            // A pill switched off meanwhile keeps its values cleared.
+            if (r.isSuccess() && pillActive())
+                apply(r.body);
             again();
         });
     });
@@ -417,13 +408,13 @@ void GithubPoller::refreshActivityIfStale(qint64 maxAgeSeconds)
 {
     std::weak_ptr<bool> alive = m_alive;
     scheduler().after(0, [this, alive, maxAgeSeconds] {
-        if (!alive.lock() || m_activityRunning)
+        if (!alive.lock() || m_activity.running)
             return;
         const auto &activity = state().githubActivity();
         if (!activity || activity->fetchedAt.secsTo(clock().now()) > maxAgeSeconds) {
-            if (m_activityPending) {
-                scheduler().cancel(m_activityTimer);
-                m_activityPending = false;
+            if (m_activity.pending) {
+                scheduler().cancel(m_activity.timer);
+                m_activity.pending = false;
             }
             pollActivity();
         }

@@ -33,7 +33,7 @@ public:
     // Schedules on the main queue: the pulse now, unless one is under way.
     void triggerPulseNow();
 
-    bool isActivityPolling() const { return m_activityRunning; }
+    bool isActivityPolling() const { return m_activity.running; }
 
     // Pure parts, for tests.
     static std::optional<GitHubPulse> parsePulse(const QByteArray &body, const QDateTime &now);
@@ -47,21 +47,25 @@ protected:
 private:
     void withToken(std::function<void(std::optional<QString>)> next);
     void query(const QString &token, const QByteArray &graphql, std::function<void(const HttpResponse &)> done);
+    // The statistics and the calendar: one query every slow period each.
+    struct SlowPoll
+    {
+        bool running = false;
+        bool pending = false;
+        Scheduler::Token timer = 0;
+    };
     void pollStats();
     void pollActivity();
-    void scheduleSlow(Scheduler::Token &token, bool &pending, std::function<void()> work, qint64 delay);
+    void pollSlow(SlowPoll &slow, const QByteArray &graphql, std::function<void(const QByteArray &)> apply);
+    void scheduleSlow(SlowPoll &slow, std::function<void()> work, qint64 delay);
     bool pillActive() const;
 
     CliToken m_cliToken;
     std::optional<QString> m_cachedCliToken;
     qint64 m_cliTokenAt = -1;
     std::optional<GitHubPulse> m_previous;
-    bool m_statsRunning = false;
-    bool m_activityRunning = false;
-    Scheduler::Token m_statsTimer = 0;
-    Scheduler::Token m_activityTimer = 0;
-    bool m_statsPending = false;
-    bool m_activityPending = false;
+    SlowPoll m_stats;
+    SlowPoll m_activity;
     bool m_slowStarted = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

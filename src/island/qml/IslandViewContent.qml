@@ -64,6 +64,7 @@ Item {
             SearchingView {
                 anchors.fill: parent
                 appState: root.frame ? root.frame.appState : null
+                animated: root.frame !== null && root.frame.appState !== null && root.frame.appState.animationsEnabled
                 textColor: Kit.color("#F5F6F8"); dimColor: Kit.color("#9AA0AA"); fontFamily: Kit.fontFamily
             }
         }
