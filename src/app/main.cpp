@@ -2,6 +2,7 @@
 
 #include "app/app_delegate.h"
 #include "platform/app_log.h"
+#include "app/desktop_entry.h"
 #include "app/desktop_nubbo_controller.h"
 #include "app/hot_key_center.h"
 #include "app/island_hot_keys.h"
@@ -42,6 +43,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QStandardPaths>
 
 #include <csignal>
 #include <cstdio>
@@ -67,8 +69,12 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Pebblo"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The desktop entry's Settings action: the settings window of the running
+    // Pebblo, or of this one once it has started.
+    const bool settingsAsked = app.arguments().mid(1).contains(QStringLiteral("--settings"));
     SingleInstance instance;
-    switch (instance.claim()) {
+    switch (instance.claim(QString(), settingsAsked ? SingleInstance::Request::openSettings
+                                                    : SingleInstance::Request::openIsland)) {
     case SingleInstance::Outcome::first:
         break;
     case SingleInstance::Outcome::handedOver:
@@ -192,12 +198,21 @@ int main(int argc, char **argv)
     AppDelegate delegate(services);
     QObject::connect(&instance, &SingleInstance::openIslandRequested, &delegate,
                      [&delegate] { delegate.applicationShouldHandleReopen(); });
+    QObject::connect(&instance, &SingleInstance::openSettingsRequested, &delegate,
+                     [&delegate] { delegate.openSettings(); });
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &delegate,
                      [&delegate](int) { delegate.requestTermination(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                      [&delegate] { delegate.applicationWillTerminate(); });
 
     delegate.applicationDidFinishLaunching();
+    if (settingsAsked)
+        delegate.openSettings();
+    // Without a tray the application list is the other way in.
+    QString entryError;
+    if (!DesktopEntry::install(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation),
+                               QCoreApplication::applicationFilePath(), &entryError))
+        appendAppLog(QStringLiteral("pebblo.log"), QStringLiteral("Could not write the desktop entry: ") + entryError);
     const int code = app.exec();
     HookServer::shared().stop();
     AppRegistry::setShared(nullptr);

@@ -17,7 +17,7 @@ SingleInstance::~SingleInstance()
     }
 }
 
-SingleInstance::Outcome SingleInstance::claim(const QString &lockDir)
+SingleInstance::Outcome SingleInstance::claim(const QString &lockDir, Request request)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
@@ -28,7 +28,9 @@ SingleInstance::Outcome SingleInstance::claim(const QString &lockDir)
             return Outcome::first;
         }
         QDBusMessage call = QDBusMessage::createMethodCall(name, QString::fromLatin1(objectPath), name,
-                                                           QStringLiteral("OpenIsland"));
+                                                           request == Request::openSettings
+                                                               ? QStringLiteral("OpenSettings")
+                                                               : QStringLiteral("OpenIsland"));
         const QDBusMessage reply = bus.call(call, QDBus::Block, 3000);
         return reply.type() == QDBusMessage::ReplyMessage ? Outcome::handedOver : Outcome::alreadyRunning;
     }
@@ -49,4 +51,9 @@ SingleInstance::Outcome SingleInstance::claim(const QString &lockDir)
 void SingleInstance::OpenIsland()
 {
     emit openIslandRequested();
+}
+
+void SingleInstance::OpenSettings()
+{
+    emit openSettingsRequested();
 }

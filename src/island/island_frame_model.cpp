@@ -450,8 +450,9 @@ void IslandFrameModel::selectTab(int v)
 
 void IslandFrameModel::openSettings()
 {
-    if (m_state)
-        m_state->setView(IslandView::settings);
+    // The island has no settings page of its own yet: the gear opens the
+    // settings window.
+    NotificationCenter::defaultCenter().post(IslandNotification::openFullSettings);
 }
 
 void IslandFrameModel::toggleSound()

@@ -254,11 +254,15 @@ TEST_F(IslandQml, HeaderTabsPresenceSelectionAndSize)
 TEST_F(IslandQml, SettingsSoundAndWindowButtons)
 {
     open(IslandView::overview);
+    // The gear asks for the settings window; the island's page stays.
+    int asked = 0;
+    const auto token = NotificationCenter::defaultCenter().addObserver(
+        IslandNotification::openFullSettings, [&](const QVariant &) { ++asked; });
     click(item("settingsButton"));
-    EXPECT_EQ(t.state->view(), IslandView::settings);
-    EXPECT_EQ(item("settingsButton")->property("symbol").toString(), "gearshape.fill");
-    click(item("settingsButton"));
-    EXPECT_EQ(t.state->view(), IslandView::settings);
+    NotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(t.state->view(), IslandView::overview);
+    EXPECT_EQ(item("settingsButton")->property("symbol").toString(), "gearshape");
 
     const bool sound = t.state->soundEnabled();
     click(item("soundButton"));
