@@ -140,11 +140,9 @@ TEST_F(IslandX11, ASecondLaunchOpensTheFirstIslandAndSignalsQuit)
     Desktop d;
     ASSERT_TRUE(d.ready);
     ClickCatcher catcher(d.display().toUtf8(), 1280, 800);
-    QProcess bus;
-    bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                               QStringLiteral("--print-address")});
-    ASSERT_TRUE(bus.waitForReadyRead(5000));
-    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+    SessionBus bus;
+    ASSERT_FALSE(bus.address.isEmpty());
+    const QString address = bus.address;
     {
         Pebblo first(d, {}, address);
         ASSERT_TRUE(waitFor([&] { return !panelWindow(d).isEmpty(); }));
@@ -161,8 +159,7 @@ TEST_F(IslandX11, ASecondLaunchOpensTheFirstIslandAndSignalsQuit)
         EXPECT_EQ(first.process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(first.process.exitCode(), 0);
     }
-    bus.terminate();
-    bus.waitForFinished(3000);
+    bus.stop();
 
     // Without a session bus the lock file keeps a second one out.
     Pebblo first(d, {});

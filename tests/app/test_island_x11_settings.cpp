@@ -62,13 +62,10 @@ TEST_F(IslandX11Settings, TheDesktopEntrysSettingsActionOpensTheWindowInTheRunni
     Desktop d;
     ASSERT_TRUE(d.ready);
     ClickCatcher background(d.display().toUtf8(), 1280, 800);
-    QProcess bus;
-    bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                               QStringLiteral("--print-address")});
-    ASSERT_TRUE(bus.waitForReadyRead(5000));
-    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+    SessionBus bus;
+    ASSERT_FALSE(bus.address.isEmpty());
     {
-        Pebblo first(d, {}, address);
+        Pebblo first(d, {}, bus.address);
         ASSERT_TRUE(waitFor([&] { return !panelWindow(d).isEmpty(); }));
         ASSERT_TRUE(waitFor([&] { return compactShown(d, 640); }, 15000));
         EXPECT_FALSE(settingsWindowShown(d));
@@ -97,6 +94,4 @@ TEST_F(IslandX11Settings, TheDesktopEntrysSettingsActionOpensTheWindowInTheRunni
         d.shot(artifacts + QStringLiteral("/settings-from-action.png"));
         EXPECT_EQ(first.process.state(), QProcess::Running);
     }
-    bus.terminate();
-    bus.waitForFinished(3000);
 }

@@ -235,6 +235,27 @@ public:
     bool ready = false;
 };
 
+// A session bus of the test's own; stopped with the object.
+class SessionBus
+{
+public:
+    SessionBus()
+    {
+        process.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                       QStringLiteral("--print-address")});
+        if (process.waitForReadyRead(5000))
+            address = QString::fromUtf8(process.readLine()).trimmed();
+    }
+    ~SessionBus() { stop(); }
+    void stop()
+    {
+        process.terminate();
+        process.waitForFinished(3000);
+    }
+    QProcess process;
+    QString address; // empty when the bus did not start
+};
+
 // One run of the program, with its own settings written first.
 class Pebblo
 {

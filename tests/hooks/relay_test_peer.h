@@ -191,6 +191,16 @@ public:
         return p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
+    // A file in the fixture's folder holding `bytes` (a payload for the
+    // relay's standard input); empty when it cannot be written.
+    QString file(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(m_folder + QLatin1Char('/') + name);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+            return QString();
+        return f.fileName();
+    }
+
     // The agent's side: the relay started from the terminal's session, with
     // no controlling terminal of its own (as Claude Code runs its hooks).
     static QString agentRunningRelay(const QString &relayArgs)

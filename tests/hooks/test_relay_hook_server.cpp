@@ -133,11 +133,9 @@ TEST_F(RelayWithHookServer, ClaudeSessionsFromEveryInteractiveTerminalAreShownAn
 {
     QTemporaryDir folder;
     TerminalFixture terminals(folder.path() + QStringLiteral("/terminals"));
-    const QString payload = folder.path() + QStringLiteral("/start.json");
-    QFile f(payload);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(readFixture(QStringLiteral("agents/claude.SessionStart.json")));
-    f.close();
+    const QString payload =
+        terminals.file(QStringLiteral("start.json"), readFixture(QStringLiteral("agents/claude.SessionStart.json")));
+    ASSERT_FALSE(payload.isEmpty());
     const QString agent = TerminalFixture::agentRunningRelay(QString());
     const QMap<QString, QString> term{{QStringLiteral("TERM"), QStringLiteral("xterm-256color")}};
     const QString claude = QStringLiteral("integration_claude");

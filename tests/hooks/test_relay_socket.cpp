@@ -126,10 +126,9 @@ TEST_F(RelaySocket, TheTerminalIsFoundFromTheSessionsProcessesWhenNoVariableName
 {
     RelayTestPeer peer(socketPath);
     TerminalFixture terminals(m_root.path() + QStringLiteral("/terminals"));
-    QFile payload(m_root.path() + QStringLiteral("/payload.json"));
-    ASSERT_TRUE(payload.open(QIODevice::WriteOnly));
-    payload.write(readFixture(QStringLiteral("agents/claude.SessionStart.json")));
-    payload.close();
+    const QString payload =
+        terminals.file(QStringLiteral("payload.json"), readFixture(QStringLiteral("agents/claude.SessionStart.json")));
+    ASSERT_FALSE(payload.isEmpty());
     const QString agent = TerminalFixture::agentRunningRelay(QString());
     const QMap<QString, QString> term{{QStringLiteral("TERM"), QStringLiteral("xterm-256color")}};
     struct Case
@@ -150,7 +149,7 @@ TEST_F(RelaySocket, TheTerminalIsFoundFromTheSessionsProcessesWhenNoVariableName
         {QString(), term, QString()},
     };
     for (const Case &c : cases)
-        ASSERT_TRUE(terminals.run(c.terminal, agent, {wrapper, payload.fileName()}, c.env)) << c.terminal.toStdString();
+        ASSERT_TRUE(terminals.run(c.terminal, agent, {wrapper, payload}, c.env)) << c.terminal.toStdString();
     const auto reqs = peer.requests(std::size(cases));
     ASSERT_EQ(reqs.size(), std::size(cases));
     for (size_t i = 0; i < reqs.size(); ++i) {
@@ -165,11 +164,10 @@ TEST_F(RelaySocket, TmuxAndScreenSessionsAreTracedToTheTerminalTheyAreShownIn)
 {
     RelayTestPeer peer(socketPath);
     TerminalFixture terminals(m_root.path() + QStringLiteral("/terminals"));
-    QFile payload(m_root.path() + QStringLiteral("/payload.json"));
-    ASSERT_TRUE(payload.open(QIODevice::WriteOnly));
-    payload.write(readFixture(QStringLiteral("agents/claude.SessionStart.json")));
-    payload.close();
-    const QString relay = QStringLiteral("/bin/sh '%1' < '%2' > /dev/null 2>&1").arg(wrapper, payload.fileName());
+    const QString payload =
+        terminals.file(QStringLiteral("payload.json"), readFixture(QStringLiteral("agents/claude.SessionStart.json")));
+    ASSERT_FALSE(payload.isEmpty());
+    const QString relay = QStringLiteral("/bin/sh '%1' < '%2' > /dev/null 2>&1").arg(wrapper, payload);
     const QMap<QString, QString> term{{QStringLiteral("TERM"), QStringLiteral("xterm-256color")}};
 
     // tmux: the session was started in Konsole (its panes inherit Konsole's
