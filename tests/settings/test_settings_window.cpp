@@ -215,10 +215,15 @@ TEST_F(SettingsWindowTest, HermesApprovalsSwitchStoresTheFlagAndOpensTheConfigRe
     view->chooseSection("agents");
     window.resize(720, 2600);
     root->setSize(window.size());
+    // A Hermes that carries approvals: its interpreter imports the transport.
+    // Every background check then answers the same, whenever it lands.
+    put(".local/bin/hermes-python", "#!/bin/sh\nexit 0\n");
+    put(".local/bin/hermes", "#!" + path(".local/bin/hermes-python").toUtf8() + "\n");
+    for (const char *file : {".local/bin/hermes-python", ".local/bin/hermes"})
+        QFile::setPermissions(path(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     view->triggerHermesPluginPreview(true);
     view->confirmHermesPluginOp();
-    settle();
-    view->setHermesSupportsApprovals(true); // as the background check answers for a new Hermes
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hermesSupportsApprovals(); }, 10000));
     settle();
     auto *approvals = findNamed(root.get(), "hermesApprovals");
     ASSERT_TRUE(approvals);
