@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hooks/hook_request.h"
+#include "model/agent_task.h"
 #include "model/ask_question.h"
 #include "model/file_diff.h"
 #include "model/island_enums.h"
@@ -140,6 +141,11 @@ public:
     static QString oneLine(const QString &text, qsizetype limit = 60);
     static std::optional<FileDiff> buildFileDiff(const QString &tool, const QJsonObject &input);
     static QString approvalInputKey(const QJsonObject &input);
+
+    // The task a session's first event creates on its pill: the Claude,
+    // Cursor and Codex pills are integration pills (drawn by the pill
+    // card); every other agent is a plain session.
+    static AgentTask newSessionTask(const QString &pillId, const QString &name);
 
     // Waits of the held requests, in milliseconds.
     static constexpr qint64 approvalWaitMs = 115000;

@@ -77,13 +77,23 @@ QString HookServer::claudeHostName() const
     return ClaudeHost::name(i >= 0 ? state().tasks()[i].hostApp : std::nullopt);
 }
 
+AgentTask HookServer::newSessionTask(const QString &pillId, const QString &name)
+{
+    const auto definition = PillCatalog::definition(pillId);
+    const bool workspace = pillId == kClaudePill || pillId == QLatin1String("agent_cursor")
+        || pillId == QLatin1String("agent_codex");
+    if (workspace)
+        return AgentTask(pillId, name, definition ? definition->color() : QStringLiteral("#C0C4CC"), BotState::idle,
+                         0, {}, definition ? definition->source : AgentSource::agent, true);
+    return AgentTask(pillId, name, definition ? definition->color() : IslandConst::colorForProject(name),
+                     BotState::idle, 0, {}, AgentSource::agent, false);
+}
+
 void HookServer::upsertExternalAgent(const QString &id, const QString &name)
 {
     if (taskIndex(id) >= 0)
         return;
-    const auto definition = PillCatalog::definition(id);
-    AgentTask task(id, name, definition ? definition->color() : IslandConst::colorForProject(name),
-                   BotState::idle, 0, {}, AgentSource::agent, false);
+    const AgentTask task = newSessionTask(id, name);
     TaskList tasks = state().tasks();
     const int claude = taskIndex(kClaudePill);
     if (claude >= 0)
@@ -101,9 +111,7 @@ void HookServer::upsertWorkspaceTask(const QString &id, const QString &projectNa
 {
     const int existing = taskIndex(id);
     if (existing < 0) {
-        const auto definition = PillCatalog::definition(id);
-        AgentTask task(id, projectName, definition ? definition->color() : QStringLiteral("#C0C4CC"),
-                       BotState::idle, 0, {}, definition ? definition->source : AgentSource::agent, true);
+        AgentTask task = newSessionTask(id, projectName);
         if (!cwd.isEmpty())
             task.sessionCwd = cwd;
         if (!bundleId.isEmpty())
@@ -355,6 +363,18 @@ void HookServer::processEvent(const QString &name, const QJsonObject &payload)
     } else if (name == QLatin1String("StopFailure")) {
         collaborators().recapStop(sessionKey);
         state().updateTask(pillId, BotState::error);
+        // The failure's own words ("API Error: 400 …") are what the error
+        // page shows, not the last step before it.
+        QString failure = HookPayload::text(payload, QLatin1String("last_assistant_message"));
+        if (failure.isEmpty())
+            failure = HookPayload::text(payload, QLatin1String("message"));
+        if (failure.isEmpty() && HookPayload::text(payload, QLatin1String("error")) != QLatin1String("unknown"))
+            failure = HookPayload::text(payload, QLatin1String("error"));
+        const QString line = plainStepText(DiffEngine::toOneLine(failure));
+        if (!line.isEmpty()) {
+            appendStep(pillId, line);
+            setFinalLine(pillId, line);
+        }
         playSound(QStringLiteral("error"));
         if (focused)
             expandIfNeeded(IslandView::error);

@@ -430,6 +430,14 @@ QString IslandFrameModel::pageFor(int v) const
     return page ? IslandViewSwitch::pageFor(*page) : QString();
 }
 
+QString IslandFrameModel::placeholderText(int v) const
+{
+    const auto page = viewOf(v);
+    if (!page)
+        return QString();
+    return IslandViewSwitch::unavailableText(*page);
+}
+
 QString IslandFrameModel::nameOfView(int v) const
 {
     const auto page = viewOf(v);

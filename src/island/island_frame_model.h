@@ -198,6 +198,8 @@ public:
     Q_INVOKABLE bool hostSolo(int v) const;
     Q_INVOKABLE QString pageFor(int v) const;
     Q_INVOKABLE QString nameOfView(int v) const;
+    // What the place of a page that is not drawn yet says to the user.
+    Q_INVOKABLE QString placeholderText(int v) const;
     Q_INVOKABLE int viewCount() const;
 
     // Countdown bar and upload run, read at each frame.

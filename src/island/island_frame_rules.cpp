@@ -128,6 +128,30 @@ QString IslandViewSwitch::pageFor(IslandView v)
     return {};
 }
 
+QString IslandViewSwitch::unavailableText(IslandView v)
+{
+    switch (v) {
+    case IslandView::upload:
+    case IslandView::uploading:
+    case IslandView::choose:
+        return QStringLiteral("Dropping files on the island is not available yet.");
+    case IslandView::mail:
+        return QStringLiteral("Sending mail from the island is not available yet.");
+    case IslandView::prompt:
+        return QStringLiteral("The chat page is not available yet.");
+    case IslandView::sessions:
+        return QStringLiteral("The web workspace is not available yet.");
+    case IslandView::settings:
+        return QStringLiteral("Island settings are not available yet: use the settings window.");
+    case IslandView::wardrobe:
+        return QStringLiteral("The wardrobe is not available yet.");
+    case IslandView::recap:
+        return QStringLiteral("The weekly recap is not available yet.");
+    default:
+        return {};
+    }
+}
+
 QList<IslandView> IslandViewSwitch::presentHosts(IslandView current)
 {
     QList<IslandView> hosts;

@@ -66,6 +66,8 @@ public:
     // Name of the content view a page shows ("" for the greeting, which
     // shows nothing of its own).
     static QString pageFor(IslandView v);
+    // What a page that this version does not draw yet says in its place.
+    static QString unavailableText(IslandView v);
     // The hosts in the content stack, in declaration order.
     static QList<IslandView> presentHosts(IslandView current);
     static constexpr double fixedHostHeight = 98;

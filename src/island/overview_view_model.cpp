@@ -14,7 +14,8 @@ OverviewViewModel::OverviewViewModel(Services services, QObject *parent)
       m_actions(services.actions ? services.actions : &SessionActions::shared()),
       m_notifications(services.notifications ? services.notifications : &NotificationCenter::defaultCenter()),
       m_ticker(new TickerViewModel(services.scheduler, this)),
-      m_diffCard(new DiffCardViewModel(m_actions, this))
+      m_diffCard(new DiffCardViewModel(m_actions, this)),
+      m_card(new IntegrationCardModel({m_actions, std::move(services.hooksInstalled)}, this))
 {
     connect(m_state, &AppState::tasksChanged, this, &OverviewViewModel::refresh);
     connect(m_state, &AppState::sessionDiffsChanged, this, &OverviewViewModel::refresh);
@@ -91,6 +92,7 @@ void OverviewViewModel::refresh()
         m_planAnimated = true; // the next opening comes from the header pill
     m_agent = m_state->focusTask();
     m_ticker->setTask(m_agent);
+    m_card->setTask(m_agent && m_agent->isIntegration ? m_agent : std::nullopt);
     std::optional<FileDiff> shown;
     if (m_activeDiffId && m_agent) {
         const auto &diffs = m_state->sessionDiffs();

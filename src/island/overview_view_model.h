@@ -2,6 +2,7 @@
 
 #include "island/agent_target_opener.h"
 #include "island/diff_card_view_model.h"
+#include "island/integration_card_model.h"
 #include "island/ticker_view_model.h"
 #include "model/island_enums.h"
 
@@ -36,6 +37,8 @@ class OverviewViewModel : public QObject
     Q_PROPERTY(bool planAnimated READ planAnimated NOTIFY changed)
     Q_PROPERTY(TickerViewModel *ticker READ ticker CONSTANT)
     Q_PROPERTY(DiffCardViewModel *diffCard READ diffCard CONSTANT)
+    // The card of a focused pill task (isIntegration).
+    Q_PROPERTY(IntegrationCardModel *card READ card CONSTANT)
 
 public:
     struct Services
@@ -44,6 +47,7 @@ public:
         SessionActions *actions = nullptr;           // SessionActions::shared() when null
         NotificationCenter *notifications = nullptr; // the default centre when null
         Scheduler *scheduler = nullptr;              // Scheduler::main() when null
+        IntegrationCardModel::HooksInstalled hooksInstalled; // the agents' files when empty
     };
     explicit OverviewViewModel(Services services, QObject *parent = nullptr);
     explicit OverviewViewModel(QObject *parent = nullptr);
@@ -65,6 +69,7 @@ public:
     bool planAnimated() const { return m_planAnimated; }
     TickerViewModel *ticker() const { return m_ticker; }
     DiffCardViewModel *diffCard() const { return m_diffCard; }
+    IntegrationCardModel *card() const { return m_card; }
 
     // A diff step or a diff in the integration card was tapped.
     Q_INVOKABLE void diffTap(int diffId);
@@ -92,6 +97,7 @@ private:
     std::optional<qint64> m_activeDiffId;
     TickerViewModel *m_ticker;
     DiffCardViewModel *m_diffCard;
+    IntegrationCardModel *m_card;
     std::uint64_t m_toggleToken = 0;
     bool m_diffAnimated = false;
     bool m_showsDiff = false;

@@ -95,6 +95,8 @@ QString DesktopSessionActions::desktopIdFor(const QString &bundleId)
         {QStringLiteral("com.openai.codex"), QStringLiteral("codex")},
         {QStringLiteral("com.todesktop.230313mzl4w4u92"), QStringLiteral("cursor")},
         {QStringLiteral("com.microsoft.VSCode"), QStringLiteral("code")},
+        {QStringLiteral("com.microsoft.VSCodeInsiders"), QStringLiteral("code-insiders")},
+        {QStringLiteral("com.vscodium.codium"), QStringLiteral("codium")},
         {QStringLiteral("com.spotify.client"), QStringLiteral("spotify")},
     };
     return table.value(bundleId, bundleId);
@@ -107,6 +109,11 @@ bool DesktopSessionActions::launchApplication(const QString &bundleId)
     if (!apps.desktopFile(id))
         return false;
     return apps.launch(id);
+}
+
+bool DesktopSessionActions::isApplicationInstalled(const QString &bundleId)
+{
+    return registry().desktopFile(desktopIdFor(bundleId)).has_value();
 }
 
 bool DesktopSessionActions::activateRunning(const QString &bundleId)

@@ -46,6 +46,7 @@ public:
     virtual bool launchApplication(const QString &bundleId) = 0;
     // Brings a running application forward; false when none runs.
     virtual bool activateRunning(const QString &bundleId) = 0;
+    virtual bool isApplicationInstalled(const QString &bundleId) = 0;
     virtual void openTerminalApplication() = 0;
     virtual void toggleRecording() = 0;
     virtual void openMusic() = 0;
@@ -83,6 +84,7 @@ public:
     bool activateTerminal(const std::optional<QString> &sessionBundleId) override;
     bool launchApplication(const QString &bundleId) override;
     bool activateRunning(const QString &bundleId) override;
+    bool isApplicationInstalled(const QString &bundleId) override;
     void openTerminalApplication() override;
     void toggleRecording() override;
     void openMusic() override;

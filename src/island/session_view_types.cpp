@@ -92,7 +92,7 @@ class QmlOverviewViewModel : public OverviewViewModel
 public:
     explicit QmlOverviewViewModel(QObject *parent = nullptr)
         : OverviewViewModel(Services{&SessionViewServices::state(), &SessionViewServices::actions(),
-                                     &SessionViewServices::notifications(), &SessionViewServices::scheduler()},
+                                     &SessionViewServices::notifications(), &SessionViewServices::scheduler(), {}},
                             parent) {}
 };
 } // namespace
@@ -141,6 +141,8 @@ void registerSessionViewTypes(QQmlEngine *)
     qmlRegisterType<QmlOverviewViewModel>(uri, 1, 0, "OverviewViewModel");
     qmlRegisterUncreatableType<TickerViewModel>(uri, 1, 0, "TickerViewModel", QStringLiteral("owned by the overview"));
     qmlRegisterUncreatableType<DiffCardViewModel>(uri, 1, 0, "DiffCardViewModel", QStringLiteral("owned by the overview"));
+    qmlRegisterUncreatableType<IntegrationCardModel>(uri, 1, 0, "IntegrationCardModel",
+                                                     QStringLiteral("owned by the overview"));
     qmlRegisterType<TickerShimmerText>(uri, 1, 0, "TickerShimmerText");
     qmlRegisterSingletonType<TickerLook>(uri, 1, 0, "TickerLook",
                                          [](QQmlEngine *, QJSEngine *) -> QObject * { return new TickerLook; });

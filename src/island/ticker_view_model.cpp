@@ -75,6 +75,14 @@ int TickerViewModel::rowBDiffId() const
 
 void TickerViewModel::setTask(const std::optional<AgentTask> &task)
 {
+    const std::optional<QString> before = m_task ? std::optional<QString>(m_task->id) : std::nullopt;
+    const std::optional<QString> after = task ? std::optional<QString>(task->id) : std::nullopt;
+    if (before != after) {
+        // Another session: its lines start afresh, so that nothing of the
+        // previous session (a line, a roll under way) shows under its name.
+        restart(task);
+        return;
+    }
     const bool workingBefore = working();
     m_task = task;
     // The count alone stops changing once a session holds its cap of steps,
@@ -88,6 +96,24 @@ void TickerViewModel::setTask(const std::optional<AgentTask> &task)
         stepChange();
     else if (workingBefore != working())
         emit linesChanged();
+}
+
+void TickerViewModel::restart(const std::optional<AgentTask> &task)
+{
+    if (m_snapToken) {
+        m_scheduler->cancel(m_snapToken);
+        m_snapToken = 0;
+    }
+    m_task = task;
+    m_watched.reset();
+    if (m_task)
+        m_watched = qMakePair(m_task->steps.size(), m_task->steps.isEmpty() ? QString() : m_task->steps.last());
+    m_isTransitioning = false;
+    m_rowA = m_rowB = QStringLiteral("\u2026");
+    m_rowC.clear();
+    m_displayIndex = -1;
+    emit snapped(); // the view puts its lines back at rest
+    appear();
 }
 
 void TickerViewModel::appear()

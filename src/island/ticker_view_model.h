@@ -76,6 +76,7 @@ private:
     bool needsRoll(qint64 target) const;
     void tickerAnimate(qint64 target);
     void snap(qint64 target);
+    void restart(const std::optional<AgentTask> &task);
 
     Scheduler *m_scheduler;
     std::optional<AgentTask> m_task;

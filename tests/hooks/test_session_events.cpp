@@ -282,6 +282,28 @@ TEST_F(SessionEvents, StopOfAnUnfocusedPillBadgesItAndWithoutTextAddsNoStep)
     EXPECT_EQ(task("agent_gemini"), nullptr);
 }
 
+TEST_F(SessionEvents, AFailureKeepsItsMessage)
+{
+    QFile file(QStringLiteral(PEBBLO_FIXTURES "/agents/claude.StopFailure.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonObject failure = QJsonDocument::fromJson(file.readAll()).object();
+    event("SessionStart", vscode());
+    event("PreToolUse", vscode({{"tool_name", "Edit"}, {"tool_input", QJsonObject{{"file_path", "/w/seed.txt"}}}}));
+    event("StopFailure", vscode(failure));
+    const AgentTask *claude = task("integration_claude");
+    const QString message = QStringLiteral("API Error: 400 pebble fake server refuses this request");
+    EXPECT_EQ(claude->finalLine, message);
+    EXPECT_EQ(claude->steps.last(), message);
+
+    // A failure that says nothing of itself ("unknown") adds nothing.
+    event("UserPromptSubmit", vscode({{"prompt", "again"}}));
+    event("StopFailure", vscode({{"error", "unknown"}}));
+    EXPECT_FALSE(task("integration_claude")->finalLine);
+    EXPECT_EQ(task("integration_claude")->steps.last(), QStringLiteral("again"));
+    event("StopFailure", vscode({{"error", "rate_limit"}}));
+    EXPECT_EQ(task("integration_claude")->finalLine, QStringLiteral("rate_limit"));
+}
+
 TEST_F(SessionEvents, FailureInterruptEndAndSubagents)
 {
     event("SessionStart", vscode());

@@ -3,6 +3,7 @@
 // The session views' test bench: a state on virtual time and actions that
 // record every call instead of reaching the hook server or the desktop.
 
+#include "hooks/hook_server.h"
 #include "island/session_actions.h"
 #include "platform/memory_settings_store.h"
 #include "platform/virtual_time.h"
@@ -69,6 +70,8 @@ public:
         calls << "launch " + bundleId;
         return launchResult;
     }
+    QStringList installedApps; // bundle identifiers
+    bool isApplicationInstalled(const QString &bundleId) override { return installedApps.contains(bundleId); }
     bool activateRunning(const QString &bundleId) override
     {
         calls << "activate " + bundleId;
@@ -111,10 +114,14 @@ struct SessionBench
         state->setTasks({}); // no integration pills unless a test adds them
     }
 
+    // A session task as the hook server makes it on that pill.
     static AgentTask task(const QString &id, const QStringList &steps = {}, qint64 stepIndex = 0,
                           BotState botState = BotState::working)
     {
-        return AgentTask(id, id + " name", QStringLiteral("#22D3EE"), botState, stepIndex, steps,
-                         AgentSource::claudeCode);
+        AgentTask t = HookServer::newSessionTask(id, id + " name");
+        t.steps = steps;
+        t.stepIndex = stepIndex;
+        t.state = botState;
+        return t;
     }
 };

@@ -163,4 +163,38 @@ TEST(TickerViewModel, SameStepsChangeNothingAndDiffLinesReportIds)
     EXPECT_EQ(rolls.count(), 0);
 }
 
+TEST(TickerViewModel, AnotherSessionShowsOnlyItsOwnSteps)
+{
+    TickerBench b;
+    AgentTask codex = SessionBench::task("agent_codex", {"Reads · a.txt", "Runs · echo hi"}, 1);
+    AgentTask gemini = SessionBench::task("agent_gemini", {"Reads · b.txt", "Edits · c.txt"}, 1);
+    b.ticker.setTask(codex);
+    b.ticker.appear();
+    EXPECT_EQ(b.ticker.rowB(), QStringLiteral("Runs · echo hi"));
+
+    // The focus moves: the lines are the new session's, at once, with no roll.
+    QSignalSpy rolls(&b.ticker, &TickerViewModel::rollStarted);
+    b.ticker.setTask(gemini);
+    EXPECT_EQ(rolls.count(), 0);
+    EXPECT_EQ(b.ticker.rowA(), QStringLiteral("Reads · b.txt"));
+    EXPECT_EQ(b.ticker.rowB(), QStringLiteral("Edits · c.txt"));
+
+    // A roll under way for the old session does not land in the new one.
+    codex.steps << QStringLiteral("Runs · make");
+    codex.stepIndex = 2;
+    b.ticker.setTask(codex);
+    b.ticker.setTask(codex); // same session again: no restart
+    codex.steps << makeDiffStep(QStringLiteral("main.cpp"), 1, 0, 7);
+    codex.stepIndex = 3;
+    b.ticker.setTask(codex);
+    ASSERT_TRUE(b.ticker.isTransitioning());
+    b.ticker.setTask(gemini);
+    b.time.advance(1000);
+    EXPECT_FALSE(b.ticker.isTransitioning());
+    EXPECT_EQ(b.ticker.rowA(), QStringLiteral("Reads · b.txt"));
+    EXPECT_EQ(b.ticker.rowB(), QStringLiteral("Edits · c.txt"));
+    EXPECT_EQ(b.ticker.rowADiffId(), -1);
+    EXPECT_EQ(b.ticker.rowBDiffId(), -1);
+}
+
 } // namespace

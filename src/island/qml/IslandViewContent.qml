@@ -51,11 +51,11 @@ Item {
     Component { id: errorView; ErrorView {} }
     Component { id: finishedView; FinishedView {} }
     Component { id: confusedView; ConfusedView {} }
-    Component { id: uploadView; PagePlaceholder { page: "UploadView" } }
-    Component { id: uploadingView; PagePlaceholder { page: "UploadingView" } }
-    Component { id: chooseView; PagePlaceholder { page: "ChooseView" } }
-    Component { id: mailView; PagePlaceholder { page: "MailView" } }
-    Component { id: workspaceView; PagePlaceholder { page: "PebbloWorkspaceView" } }
+    Component { id: uploadView; PagePlaceholder { page: "UploadView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
+    Component { id: uploadingView; PagePlaceholder { page: "UploadingView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
+    Component { id: chooseView; PagePlaceholder { page: "ChooseView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
+    Component { id: mailView; PagePlaceholder { page: "MailView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
+    Component { id: workspaceView; PagePlaceholder { page: "PebbloWorkspaceView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
     Component {
         id: searchingView
         Item {
@@ -93,7 +93,7 @@ Item {
             }
         }
     }
-    Component { id: settingsView; PagePlaceholder { page: "SettingsIslandView" } }
-    Component { id: wardrobeView; PagePlaceholder { page: "WardrobeView" } }
-    Component { id: recapView; PagePlaceholder { page: "WeeklyRecapCardView" } }
+    Component { id: settingsView; PagePlaceholder { page: "SettingsIslandView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
+    Component { id: wardrobeView; PagePlaceholder { page: "WardrobeView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
+    Component { id: recapView; PagePlaceholder { page: "WeeklyRecapCardView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
 }

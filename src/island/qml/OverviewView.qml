@@ -25,69 +25,23 @@ Item {
 
             CardBackground { anchors.fill: parent }
 
-            // The session column; the left 108 points are the mascot's.
-            Column {
+            AgentSessionColumn {
+                objectName: "sessionColumn"
                 visible: vm.hasAgent && !vm.isIntegration
-                y: 4
                 width: parent.width
-                spacing: 0
-                Item {
-                    x: 108
-                    width: parent.width - 108 - 36
-                    height: 6 + nameText.implicitHeight
-                    Rectangle {
-                        id: dot
-                        y: 6 + (nameText.implicitHeight - 7) / 2
-                        width: 7; height: 7; radius: 3.5
-                        color: Kit.color(vm.agentColor)
-                    }
-                    IslandText {
-                        id: nameText
-                        objectName: "agentName"
-                        x: dot.width + 6
-                        y: 6
-                        width: Math.min(implicitWidth, parent.width - x - counter.implicitWidth - 8)
-                        text: vm.agentName
-                        size: 12
-                        weight: Font.DemiBold
-                        elide: Text.ElideRight
-                    }
-                    IslandText {
-                        objectName: "sourceLabel"
-                        x: nameText.x + nameText.width + 6
-                        y: 6 + (nameText.implicitHeight - implicitHeight) / 2
-                        width: Math.max(0, Math.min(implicitWidth, parent.width - x - counter.implicitWidth - 8))
-                        text: vm.sourceLabel
-                        size: 11
-                        elide: Text.ElideRight
-                        color: Kit.color("#8E939C")
-                    }
-                    IslandText {
-                        id: counter
-                        objectName: "stepCounter"
-                        anchors.right: parent.right
-                        y: 6 + (nameText.implicitHeight - implicitHeight) / 2
-                        visible: vm.stepCounter.length > 0
-                        text: vm.stepCounter
-                        size: 11
-                        color: Kit.color("#6B7079")
-                    }
-                }
-                SessionTicker {
-                    x: 108
-                    y: 6
-                    width: focusCard.width - 108 - 12
-                    ticker: vm.ticker
-                    onDiffTapped: (diffId) => vm.diffTap(diffId)
-                }
+                name: vm.agentName
+                dotColor: vm.agentColor
+                subtitle: vm.sourceLabel
+                counter: vm.stepCounter
+                ticker: vm.ticker
+                onDiffTapped: (diffId) => vm.diffTap(diffId)
             }
-            IslandText {
+            IntegrationCardView {
                 visible: vm.hasAgent && vm.isIntegration
-                x: 108
-                y: 10
-                text: vm.agentName
-                size: 12
-                weight: Font.DemiBold
+                anchors.fill: parent
+                card: vm.card
+                ticker: vm.ticker
+                onDiffTapped: (diffId) => vm.diffTap(diffId)
             }
 
             Item {

@@ -1,21 +1,26 @@
 import QtQuick
 import Pebblo.IslandKit
 
-// The place of a page that another part of the program draws; it shows the
-// page's name until that page takes its place.
+// The place of a page that this version does not draw yet: it says so in the
+// user's words (the page's name stays for tests and accessibility tools).
 Item {
     id: root
     property string page: ""
+    property string text: ""
     objectName: "placeholder_" + page
     implicitWidth: 200
     implicitHeight: 98
     Accessible.role: Accessible.Pane
-    Accessible.name: page
+    Accessible.name: text
 
     IslandText {
-        anchors.centerIn: parent
-        text: root.page
-        size: 11
-        color: Kit.color("#6B7079")
+        objectName: "placeholderText"
+        x: 116
+        width: root.width - 116 - 16
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.text
+        size: 12
+        wrapMode: Text.Wrap
+        color: Kit.color("#8E939C")
     }
 }

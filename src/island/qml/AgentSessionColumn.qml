@@ -1,0 +1,67 @@
+import QtQuick
+import Pebblo.IslandKit
+import Pebblo.Session
+
+// An agent session's title line (dot, name, subtitle, step counter) above
+// its ticker; the left 108 points are the mascot's.
+Column {
+    id: root
+    property string name: ""
+    property string dotColor: ""
+    property string subtitle: ""
+    property string counter: ""
+    property TickerViewModel ticker
+    signal diffTapped(int diffId)
+
+    y: 4
+    spacing: 0
+    Item {
+        x: 108
+        width: root.width - 108 - 36
+        height: 6 + nameText.implicitHeight
+        Rectangle {
+            id: dot
+            y: 6 + (nameText.implicitHeight - 7) / 2
+            width: 7; height: 7; radius: 3.5
+            color: Kit.color(root.dotColor)
+        }
+        IslandText {
+            id: nameText
+            objectName: "agentName"
+            x: dot.width + 6
+            y: 6
+            width: Math.min(implicitWidth, parent.width - x - counterText.implicitWidth - 8)
+            text: root.name
+            size: 12
+            weight: Font.DemiBold
+            elide: Text.ElideRight
+        }
+        IslandText {
+            objectName: "sourceLabel"
+            x: nameText.x + nameText.width + 6
+            y: 6 + (nameText.implicitHeight - implicitHeight) / 2
+            width: Math.max(0, Math.min(implicitWidth, parent.width - x - counterText.implicitWidth - 8))
+            text: root.subtitle
+            size: 11
+            elide: Text.ElideRight
+            color: Kit.color("#8E939C")
+        }
+        IslandText {
+            id: counterText
+            objectName: "stepCounter"
+            anchors.right: parent.right
+            y: 6 + (nameText.implicitHeight - implicitHeight) / 2
+            visible: root.counter.length > 0
+            text: root.counter
+            size: 11
+            color: Kit.color("#6B7079")
+        }
+    }
+    SessionTicker {
+        x: 108
+        y: 6
+        width: root.width - 108 - 12
+        ticker: root.ticker
+        onDiffTapped: (diffId) => root.diffTapped(diffId)
+    }
+}
