@@ -1,0 +1,221 @@
+// The pill card of the home page: which layout a pill task takes, its title,
+// status and action row, what the buttons do, and the card on screen for
+// sessions that a real hook server made from the agents' own events.
+
+#include "island/integration_card_model.h"
+#include "island/overview_view_model.h"
+#include "session_views_qml.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+struct CardBench : SessionBench
+{
+    QSet<QString> installed; // pills whose hooks are installed
+    IntegrationCardModel card{{&actions, [this](const QString &id) { return installed.contains(id); }}};
+
+    QStringList titles() const
+    {
+        QStringList out;
+        for (const CardAction &a : card.actions())
+            out << a.title;
+        return out;
+    }
+};
+
+TEST(IntegrationCard, LayoutTitleStatusAndActionsOfTheAgentPills)
+{
+    struct Case
+    {
+        AgentTask task;
+        bool hooks;
+        QStringList apps; // installed applications
+        QString content, title, subtitle, counter, dot, label;
+        QStringList actions;
+    };
+    const auto idle = [](const char *id) { return SessionBench::task(id, {}, 0, BotState::idle); };
+    AgentTask hosted = idle("integration_claude");
+    hosted.hostApp = QStringLiteral("com.mitchellh.ghostty");
+    AgentTask unknownHost = idle("integration_claude");
+    unknownHost.hostApp = QStringLiteral("org.example.unknown");
+    const QString vscode = "com.microsoft.VSCode", codexApp = "com.openai.codex";
+    const QList<Case> cases = {
+        {idle("integration_claude"), false, {}, "generic", "VS Code", "Integration", "", "#F4505E",
+         "Hooks not installed", {"Open Visual Studio Code", "Settings…"}},
+        {hosted, true, {}, "generic", "Claude Code", "Integration", "", "#22C55E", "Hooks installed",
+         {"Open Ghostty"}},
+        {unknownHost, true, {}, "generic", "Claude Code", "Integration", "", "#22C55E", "Hooks installed",
+         {"Open VS Code"}},
+        {idle("agent_codex"), false, {}, "generic", "Codex", "Integration", "", "#F4505E", "Hooks not installed", {}},
+        {idle("agent_codex"), true, {codexApp}, "generic", "Codex", "Integration", "", "#22C55E", "Hooks installed",
+         {"Open Codex"}},
+        {idle("agent_cursor"), false, {vscode}, "generic", "Cursor", "Integration", "", "#F4505E",
+         "Hooks not installed", {}},
+        {idle("agent_gemini"), false, {}, "generic", "Gemini CLI", "Agent", "", "#F4505E", "Hooks not installed",
+         {"Settings…"}},
+        {idle("agent_gemini"), true, {}, "generic", "Gemini CLI", "Agent", "", "#22C55E", "Hooks installed", {}},
+        {idle("agent_claude-desktop"), false, {}, "generic", "Claude Desktop", "Agent", "", "#22C55E",
+         "Ready · no setup needed", {}},
+        // At work: the session's own name, its kind and the counter.
+        {SessionBench::task("integration_claude", {"a", "b", "c"}, 5), true, {}, "agent", "integration_claude name",
+         "Claude Code", "3/3", "", "", {}},
+        {SessionBench::task("agent_codex", {"Runs · ls"}, 0, BotState::idle), true, {}, "agent",
+         "agent_codex name", "Codex", "", "", "", {}},
+        {SessionBench::task("agent_codex", {}, 0, BotState::thinking), true, {}, "agent", "agent_codex name",
+         "Codex", "", "", "", {}},
+        // Cards of services are not drawn by this version: a sentence says so.
+        {idle("integration_vercel"), false, {}, "unavailable", "Vercel", "Integration", "", "",
+         "This card is not available in this version yet.", {}},
+        {AgentTask("integration_nowhere", "Elsewhere", "#FFFFFF", BotState::working, 0, {"x"}, AgentSource::agent,
+                   true),
+         false, {}, "unavailable", "Elsewhere", "Integration", "", "", "This card is not available in this version yet.",
+         {}},
+    };
+    for (const Case &c : cases) {
+        CardBench b;
+        if (c.hooks)
+            b.installed.insert(c.task.id);
+        b.actions.installedApps = c.apps;
+        b.card.setTask(c.task);
+        const std::string what = (c.task.id + " " + c.content).toStdString();
+        EXPECT_EQ(b.card.contentName(), c.content) << what;
+        EXPECT_EQ(b.card.title(), c.title) << what;
+        EXPECT_EQ(b.card.subtitle(), c.subtitle) << what;
+        EXPECT_EQ(b.card.stepCounter(), c.counter) << what;
+        EXPECT_EQ(b.card.statusDot(), c.dot) << what;
+        EXPECT_EQ(b.card.statusLabel(), c.label) << what;
+        EXPECT_EQ(b.titles(), c.actions) << what;
+    }
+}
+
+TEST(IntegrationCard, ButtonsReachTheirTargets)
+{
+    CardBench b;
+    AgentTask claude = SessionBench::task("integration_claude", {}, 0, BotState::idle);
+    b.card.setTask(claude);
+    b.actions.installedApps = {"com.vscodium.codium"};
+    b.card.trigger(0); // Open Visual Studio Code: none runs, VSCodium is installed
+    EXPECT_EQ(b.actions.calls, (QStringList{"activate com.microsoft.VSCode", "activate com.microsoft.VSCodeInsiders",
+                                            "activate com.vscodium.codium", "launch com.vscodium.codium"}));
+    b.actions.calls.clear();
+    b.card.trigger(1); // Settings…
+    EXPECT_EQ(b.actions.calls, QStringList{"post " + IslandNotification::openFullSettings + " agents"});
+    b.actions.calls.clear();
+    b.card.trigger(2);
+    b.card.trigger(-1);
+    EXPECT_TRUE(b.actions.calls.isEmpty());
+
+    claude.hostApp = QStringLiteral("net.kovidgoyal.kitty");
+    b.installed.insert(claude.id);
+    b.card.setTask(claude);
+    b.card.trigger(0);
+    EXPECT_EQ(b.actions.calls, QStringList{"claudeHost net.kovidgoyal.kitty"});
+
+    b.actions.calls.clear();
+    b.actions.installedApps = {"com.openai.codex"};
+    b.card.setTask(SessionBench::task("agent_codex", {}, 0, BotState::idle));
+    b.card.trigger(0);
+    EXPECT_EQ(b.actions.calls, QStringList{"launch com.openai.codex"});
+}
+
+TEST(IntegrationCard, SettingsSectionsAndActiveSessions)
+{
+    EXPECT_EQ(IntegrationCardModel::settingsSection("agent_codex"), "agents");
+    EXPECT_EQ(IntegrationCardModel::settingsSection("agent_gemini"), "agents");
+    EXPECT_EQ(IntegrationCardModel::settingsSection("ai_google"), "chat");
+    EXPECT_EQ(IntegrationCardModel::settingsSection("integration_vercel"), "integrations");
+    EXPECT_EQ(IntegrationCardModel::settingsSection("integration_nowhere"), "integrations");
+    EXPECT_FALSE(IntegrationCardModel::agentSessionActive(SessionBench::task("agent_codex", {}, 0, BotState::idle)));
+    EXPECT_TRUE(IntegrationCardModel::agentSessionActive(SessionBench::task("agent_codex", {"x"}, 0, BotState::idle)));
+    EXPECT_FALSE(IntegrationCardModel::agentSessionActive(SessionBench::task("integration_tasks", {"x"})));
+}
+
+// The overview on screen, fed by a hook server from the agents' recorded
+// events, as the program runs it.
+struct LiveOverview : SessionViewHost
+{
+    QTemporaryDir dir;
+    std::unique_ptr<HookServer> server;
+
+    LiveOverview()
+    {
+        HookServer::Config config;
+        config.supportDir = dir.path() + QStringLiteral("/Brimlet");
+        config.state = state.get();
+        config.sound = &sound;
+        config.notifications = &center;
+        config.scheduler = &time;
+        server = std::make_unique<HookServer>(config);
+    }
+
+    void send(const QString &fixture, const QJsonObject &extra = {})
+    {
+        QFile file(QStringLiteral(PEBBLO_FIXTURES "/agents/") + fixture);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << fixture.toStdString();
+        QJsonObject payload = QJsonDocument::fromJson(file.readAll()).object();
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            payload.insert(it.key(), it.value());
+        server->processEvent(payload.value("hook_event_name").toString(), payload);
+        settle();
+    }
+
+    QString text(const QString &name) const
+    {
+        const auto items = findAll(name);
+        return items.size() == 1 ? items.first()->property("text").toString()
+                                 : QStringLiteral("<%1 shown %2 times>").arg(name).arg(items.size());
+    }
+};
+
+TEST(IntegrationCard, ClaudeCodeAndCodexSessionsShowTheirSteps)
+{
+    LiveOverview live;
+    const QJsonObject claude{{"term_program", "vscode"}};
+    live.send("claude.SessionStart.json", claude);
+    ASSERT_NE(live.load("OverviewView"), nullptr);
+    const AgentTask made = *live.state->focusTask();
+    ASSERT_TRUE(made.isIntegration) << "the program makes the Claude pill an integration";
+
+    // Idle: the card's title, status and actions.
+    EXPECT_EQ(live.text("cardTitle"), QStringLiteral("VS Code"));
+    EXPECT_EQ(live.text("statusLabel"), QStringLiteral("Hooks not installed"));
+    EXPECT_EQ(live.text("cardAction0"), QStringLiteral("Open Visual Studio Code"));
+    live.shot("card_claude_idle");
+    live.click("cardAction1");
+    EXPECT_TRUE(live.actions.calls.contains("post " + IslandNotification::openFullSettings + " agents"));
+
+    live.send("claude.UserPromptSubmit.json", claude);
+    live.send("claude.PreToolUse.Write.json", claude);
+    live.send("claude.PostToolUse.Write.json", claude);
+    live.time.advance(600);
+    live.time.advance(600);
+    live.settle();
+    const AgentTask busy = *live.state->focusTask();
+    ASSERT_GE(busy.steps.size(), 3);
+    EXPECT_EQ(live.text("agentName"), busy.name);
+    EXPECT_EQ(live.text("sourceLabel"), QStringLiteral("Claude Code"));
+    EXPECT_EQ(live.text("stepCounter"), QStringLiteral("%1/%1").arg(busy.steps.size()));
+    EXPECT_EQ(live.text("rowB"), busy.steps.last());
+    EXPECT_TRUE(live.findAll("genericLayout").isEmpty());
+    live.shot("card_claude_working");
+    // The diff step opens the diff card.
+    live.click(live.findAll("rowB").value(0));
+    EXPECT_EQ(live.findAll("diffCard").size(), 1);
+
+    // Codex takes the focus: its own steps, none of Claude's.
+    live.send("codex.SessionStart.json", {{"pebblo_agent", "codex"}});
+    live.state->setFocusId(QStringLiteral("agent_codex"));
+    live.send("codex.PreToolUse.Bash.json", {{"pebblo_agent", "codex"}});
+    live.time.advance(600);
+    live.settle();
+    const AgentTask codex = *live.state->focusTask();
+    ASSERT_EQ(codex.id, QStringLiteral("agent_codex"));
+    ASSERT_TRUE(codex.isIntegration);
+    EXPECT_EQ(live.text("sourceLabel"), QStringLiteral("Codex"));
+    EXPECT_EQ(live.text("rowB"), codex.steps.last());
+    EXPECT_EQ(live.text("rowA"), QStringLiteral("…"));
+    live.shot("card_codex_working");
+}
+
+} // namespace
