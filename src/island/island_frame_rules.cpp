@@ -80,7 +80,9 @@ bool IslandViewSwitch::present(IslandView v, IslandView current)
 
 bool IslandViewSwitch::scrolls(IslandView v)
 {
-    return v == IslandView::mail || v == IslandView::question;
+    // The question card scrolls its answers itself, below a question and
+    // above a Send that stay in view.
+    return v == IslandView::mail;
 }
 
 bool IslandViewSwitch::fills(IslandView v, IslandView current)

@@ -137,7 +137,7 @@ TEST(IslandViewSwitch, HostConditions)
         }
     }
     for (IslandView v : allViews)
-        EXPECT_EQ(IslandViewSwitch::scrolls(v), v == IslandView::mail || v == IslandView::question);
+        EXPECT_EQ(IslandViewSwitch::scrolls(v), v == IslandView::mail);
 }
 
 TEST(CountdownRules, PresenceFractionAndColour)

@@ -4,6 +4,7 @@
 
 #include "island/island_frame_model.h"
 #include "island/island_kit.h"
+#include "island/session_view_types.h"
 
 #include "state/island_notifications.h"
 #include "island_test_support.h"
@@ -22,7 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -76,6 +80,114 @@ bool shown(QQuickItem *item)
     return item != nullptr;
 }
 
+
+// ---- What a page must show --------------------------------------------------
+
+// The item's rectangle in window pixels.
+QRectF windowRect(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Where the island shows its page: the content band, cut to the island body.
+QRectF visibleContent(QQuickItem *root)
+{
+    return windowRect(findItem(root, "contentStack")).intersected(windowRect(findItem(root, "islandBody")));
+}
+
+// The rounded controls of a page (buttons, chips, option rows): their fill
+// must be one even colour apart from their texts. A seam between the pieces
+// of a shape drawn at a fractional position shows as a line of another colour.
+QStringList seamsIn(const QImage &image, QQuickItem *page)
+{
+    QStringList faults;
+    const auto pills = findAll(page, [](QQuickItem *i) {
+        return (i->objectName() == "pillShape" || i->inherits("PillShape")) && shown(i) && i->width() > 0;
+    });
+    for (QQuickItem *pill : pills) {
+        const QRectF r = windowRect(pill);
+        const double scale = r.height() / pill->height();
+        const double radius = pill->property("radius").toDouble();
+        const double rr = (radius < 0 ? pill->height() / 2 : std::min(radius, pill->height() / 2)) * scale;
+        QList<QRect> texts;
+        for (QQuickItem *t : findAll(pill->parentItem(), [](QQuickItem *i) { return (i->inherits("QQuickText") || i->inherits("QQuickScrollBar")) && shown(i);
+             }))
+            texts << windowRect(t).toAlignedRect().adjusted(-2, -2, 2, 2);
+        // Inside the rounded box by at least two pixels (clear of its edge and outline).
+        auto inside = [&](double x, double y) {
+            const double qx = std::abs(x - r.center().x()) - (r.width() / 2 - rr);
+            const double qy = std::abs(y - r.center().y()) - (r.height() / 2 - rr);
+            const double d = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - rr;
+            return d < -2.5;
+        };
+        auto clear = [&](int x, int y) {
+            return inside(x + 0.5, y + 0.5) && image.rect().contains(x, y)
+                && std::none_of(texts.begin(), texts.end(), [&](const QRect &t) { return t.contains(x, y); });
+        };
+        // A seam is a line sharper than anything the fill's own gradient
+        // (a card's wash seen through it) makes: a pixel off the mean of its
+        // neighbours two pixels away on either side.
+        auto off = [&](int x, int y, int dx, int dy) {
+            if (!clear(x - dx, y - dy) || !clear(x + dx, y + dy))
+                return 0;
+            const QColor a = image.pixelColor(x - dx, y - dy), b = image.pixelColor(x + dx, y + dy),
+                         c = image.pixelColor(x, y);
+            return std::max({std::abs(2 * c.red() - a.red() - b.red()), std::abs(2 * c.green() - a.green() - b.green()),
+                             std::abs(2 * c.blue() - a.blue() - b.blue())}) / 2;
+        };
+        int bad = 0;
+        QString first;
+        for (int y = int(r.top()); y <= int(r.bottom()); ++y) {
+            for (int x = int(r.left()); x <= int(r.right()); ++x) {
+                if (!clear(x, y))
+                    continue;
+                const int d = std::max(off(x, y, 0, 2), off(x, y, 2, 0));
+                if (d > 8 && bad++ == 0)
+                    first = QStringLiteral("%1,%2 %3 off its neighbours by %4")
+                                .arg(x).arg(y).arg(image.pixelColor(x, y).name()).arg(d);
+            }
+        }
+        if (bad > 0)
+            faults << QStringLiteral("%1 (%2): %3 odd pixels, first %4")
+                          .arg(pill->objectName(), pill->parentItem()->objectName())
+                          .arg(bad)
+                          .arg(first);
+    }
+    return faults;
+}
+
+// The named items of a page: each on screen, wholly inside the visible
+// content (not clipped), and none over another.
+QStringList layoutFaults(QQuickItem *root, QQuickItem *page, const QStringList &names)
+{
+    QStringList faults;
+    const QRectF content = visibleContent(root);
+    QList<QPair<QString, QRectF>> placed;
+    for (const QString &name : names) {
+        const auto items = findAll(page, [&](QQuickItem *i) { return i->objectName() == name && shown(i); });
+        if (items.isEmpty()) {
+            faults << name + " is not shown";
+            continue;
+        }
+        for (QQuickItem *item : items) {
+            const QRectF r = windowRect(item);
+            QRectF room = content;
+            for (QQuickItem *a = item->parentItem(); a; a = a->parentItem())
+                if (a->clip())
+                    room = room.intersected(windowRect(a));
+            if (!room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r))
+                faults << QStringLiteral("%1 is cut off: %2,%3 %4x%5 outside %6,%7 %8x%9")
+                              .arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                              .arg(room.x()).arg(room.y()).arg(room.width()).arg(room.height());
+            for (const auto &other : placed)
+                if (r.intersected(other.second).width() > 0.5 && r.intersected(other.second).height() > 0.5)
+                    faults << name + " lies over " + other.first;
+            placed.append({name, r});
+        }
+    }
+    return faults;
+}
+
 class IslandQml : public ::testing::Test
 {
 protected:
@@ -84,6 +196,8 @@ protected:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         qmlWarnings.clear();
         previousHandler = qInstallMessageHandler(collectWarnings);
+        // The pages read this state too.
+        SessionViewServices::install(t.state.get(), nullptr, nullptr, &t.time);
         t.state->setAnimationsEnabled(false);
         t.state->setNotchWidth(184);
         t.state->setNotchHeight(32);
@@ -106,6 +220,7 @@ protected:
     void TearDown() override
     {
         view.reset();
+        SessionViewServices::install(nullptr, nullptr);
         qInstallMessageHandler(previousHandler);
         EXPECT_TRUE(qmlWarnings.isEmpty()) << qPrintable(qmlWarnings.join('\n'));
     }
@@ -546,6 +661,113 @@ TEST_F(IslandQml, PicturesOfEveryPage)
         EXPECT_LT(std::max({top.red(), top.green(), top.blue()}), 16) << rawValue(v).toStdString();
         ASSERT_TRUE(image.save(dir + "/expanded_" + rawValue(v) + ".png"));
     }
+}
+
+
+TEST_F(IslandQml, PagesShowWhatTheyMust)
+{
+    const QString dir = QStringLiteral(PEBBLO_BINARY_DIR) + "/artifacts/island";
+    ASSERT_TRUE(QDir().mkpath(dir));
+    AgentTask claude = islandTask("integration_claude", "pebblo");
+    claude.isIntegration = true;
+    t.state->addTask(claude);
+    t.state->setFocusId(QStringLiteral("integration_claude"));
+    auto page = [&](IslandView v) { return pageOf(item("host_" + rawValue(v))); };
+    auto save = [&](const QImage &image, const QString &name) {
+        ASSERT_TRUE(image.save(dir + "/page_" + name + ".png"));
+        // The island at four times its size, to look at its edges.
+        const QRect body = windowRect(item("islandBody")).toAlignedRect().intersected(image.rect());
+        ASSERT_TRUE(image.copy(body).scaled(body.size() * 3).save(dir + "/page_" + name + "_zoom.png"));
+    };
+
+    // A long multi-line command: the code block, then a gap, then the buttons.
+    QString command = QStringLiteral("set -e\n");
+    for (int i = 0; i < 12; ++i)
+        command += QStringLiteral("echo step %1 of a long script\n").arg(i);
+    t.state->setPendingApproval(ApprovalInfo("s1", "Bash", command, "{}", "integration_claude"));
+    open(IslandView::approval);
+    QImage image = grab();
+    save(image, "approval_long");
+    QQuickItem *approval = page(IslandView::approval);
+    ASSERT_NE(approval, nullptr);
+    EXPECT_EQ(layoutFaults(root, approval, {"agentPhrase", "commandBlock", "denyButton", "allowButton"}), QStringList());
+    EXPECT_GE(windowRect(findItem(approval, "denyButton")).top() - windowRect(findItem(approval, "commandBlock")).bottom(),
+              3.5);
+    EXPECT_EQ(seamsIn(image, approval), QStringList());
+
+    // A multi-select question of three options: every option, "Other…" and
+    // Send are on screen without scrolling.
+    AskQuestionItem sizes;
+    sizes.question = QStringLiteral("Which sizes should the pebble come in?");
+    sizes.header = QStringLiteral("Sizes");
+    sizes.multiSelect = true;
+    sizes.options = {AskQuestionOption("S", ""), AskQuestionOption("M", ""), AskQuestionOption("L", "")};
+    AskQuestion q;
+    q.questions = {sizes};
+    t.state->setPendingQuestion(q);
+    open(IslandView::question);
+    image = grab();
+    save(image, "question_multi");
+    QQuickItem *question = page(IslandView::question);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(layoutFaults(root, question, {"questionText", "option0", "option1", "option2", "otherButton",
+                                             "proceedButton"}),
+              QStringList());
+    EXPECT_EQ(seamsIn(image, question), QStringList());
+
+    // The first of two questions with descriptions: both option rows whole.
+    AskQuestionItem db;
+    db.question = QStringLiteral("Which database?");
+    db.header = QStringLiteral("Storage");
+    db.options = {AskQuestionOption("Postgres", "A relational database"), AskQuestionOption("SQLite", "One file")};
+    q.questions = {db, sizes};
+    t.state->setPendingQuestion(q);
+    settle(100);
+    image = grab();
+    save(image, "question_rows");
+    // Taller than the island allows: the rows scroll, the question stays.
+    EXPECT_EQ(layoutFaults(root, question, {"questionText", "option0"}), QStringList());
+    QQuickItem *answers = findItem(question, "answersScroller");
+    ASSERT_NE(answers, nullptr);
+    if (answers->property("contentHeight").toDouble() > answers->height()) {
+        EXPECT_TRUE(shown(findItem(question, "answersScrollBar")));
+        answers->setProperty("contentY", answers->property("contentHeight").toDouble() - answers->height());
+        settle(60);
+        save(grab(), "question_rows_scrolled");
+        EXPECT_GE(windowRect(findItem(question, "otherButton")).top(), windowRect(answers).top());
+        EXPECT_LE(windowRect(findItem(question, "otherButton")).bottom(), windowRect(answers).bottom() + 0.5);
+    } else {
+        EXPECT_EQ(layoutFaults(root, question, {"questionText", "option0", "option1", "otherButton"}), QStringList());
+    }
+    // The card fills the island: no bare strip below it.
+    EXPECT_GE(windowRect(question).bottom(), visibleContent(root).bottom() - 0.5);
+
+    // The finished card's buttons draw clean at the island's scale.
+    t.state->setPendingQuestion(std::nullopt);
+    open(IslandView::finished);
+    image = grab();
+    save(image, "finished");
+    QQuickItem *finished = page(IslandView::finished);
+    EXPECT_EQ(layoutFaults(root, finished, {"returnButton", "okButton"}), QStringList());
+    EXPECT_EQ(seamsIn(image, finished), QStringList());
+
+    // Pages this version does not draw say so, never by an internal name.
+    for (IslandView v : {IslandView::sessions, IslandView::upload, IslandView::recap, IslandView::settings,
+                         IslandView::note, IslandView::wardrobe, IslandView::mail}) {
+        open(v);
+        image = grab();
+        save(image, rawValue(v));
+        QStringList texts;
+        for (QQuickItem *i : findAll(root, [](QQuickItem *i) { return shown(i) && i->property("text").isValid(); }))
+            texts << i->property("text").toString();
+        const QString all = texts.join('|');
+        for (const char *internal : {"View", "Canvas"})
+            EXPECT_FALSE(all.contains(QLatin1String(internal))) << rawValue(v).toStdString() << ": " << all.toStdString();
+    }
+    t.state->setNoteMessage(QStringLiteral("Handled in VS Code."));
+    open(IslandView::note);
+    save(grab(), "note_text");
+    EXPECT_EQ(text(findItem(page(IslandView::note), "placeholderText")), QStringLiteral("Handled in VS Code."));
 }
 
 TEST_F(IslandQml, PlanCardsWithReadings)

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pebblo.IslandKit
 import Pebblo.Session
 
@@ -56,25 +55,14 @@ Item {
             taskColor: vm.agentColor
             label: "needs permission"
         }
-        Flickable {
-            id: scroller
-            objectName: "commandScroller"
+        CodeBlock {
+            id: code
+            objectName: "commandBlock"
             width: column.width
-            height: Math.max(0, Math.min(code.implicitHeight, column.height - who.height - buttons.height - 2 * column.spacing))
-            contentWidth: width
-            contentHeight: code.implicitHeight
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {
-                objectName: "commandScrollBar"
-                policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-            }
-            CodeBlock {
-                id: code
-                objectName: "commandBlock"
-                width: scroller.width - (scroller.contentHeight > scroller.height ? 8 : 0)
-                text: vm.displayCommand
-            }
+            // What the identity line and the buttons leave; a longer
+            // command scrolls inside the frame.
+            maxHeight: column.height - who.height - buttons.height - 2 * column.spacing
+            text: vm.displayCommand
         }
         Row {
             id: buttons

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Pebblo.IslandKit
 import Pebblo.Session
 import Pebblo.ChatKit
@@ -12,7 +13,12 @@ Item {
     // Digit keys act only while this page is the one on screen.
     property bool active: true
     implicitWidth: 620
-    implicitHeight: vm.hasQuestion ? column.implicitHeight + 8 : 98
+    // Its own height when nothing limits it: the question, every answer
+    // and Send.
+    implicitHeight: vm.hasQuestion
+        ? column.y + column.height + column.spacing + answers.implicitHeight
+          + (proceed.visible ? column.spacing + proceed.height : 0) + 4
+        : 98
 
     QuestionViewModel { id: vm }
 
@@ -88,179 +94,211 @@ Item {
             weight: Font.DemiBold
             wrapMode: Text.Wrap
         }
+    }
 
-        // Free text in place of the options.
-        Row {
-            id: fieldRow
-            visible: vm.fieldOpen
-            spacing: 6
-            Rectangle {
-                width: Math.min(260, column.width - commit.width - close.width - 12)
-                height: input.implicitHeight + 10
-                radius: 8
-                color: Kit.white(0.07)
-                TextInput {
-                    id: input
-                    objectName: "otherField"
-                    x: 8
-                    width: parent.width - 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: vm.otherText
-                    font.family: Kit.fontFamily
-                    font.pixelSize: 12
-                    color: Kit.color("#F5F6F8")
-                    clip: true
-                    onTextEdited: vm.otherText = text
-                    Keys.onReturnPressed: vm.commitOther()
-                    Keys.onEnterPressed: vm.commitOther()
-                    Keys.onEscapePressed: vm.closeOther()
-                    IslandText {
-                        visible: input.text.length === 0
-                        text: Kit.tr("Your answer…")
-                        size: 12
-                        color: Kit.color("#6B7079")
-                    }
-                }
-            }
-            Rectangle {
-                id: commit
-                objectName: "commitButton"
-                readonly property bool ready: vm.otherText.length > 0
-                width: commitText.implicitWidth + 16
-                height: commitText.implicitHeight + 10
-                radius: height / 2
-                anchors.verticalCenter: parent.verticalCenter
-                color: Kit.white(ready ? 0.15 : 0.05)
-                enabled: ready
-                IslandText {
-                    id: commitText
-                    anchors.centerIn: parent
-                    text: Kit.tr(vm.proceedTitle)
-                    size: 11
-                    weight: Font.Medium
-                    color: Kit.color(commit.ready ? "#F5F6F8" : "#6B7079")
-                }
-                TapHandler { onTapped: vm.commitOther() }
-            }
-            IslandText {
-                id: close
-                objectName: "closeOther"
-                anchors.verticalCenter: parent.verticalCenter
-                text: Kit.tr("✕")
-                size: 9
-                color: Kit.color("#6B7079")
-                TapHandler { onTapped: vm.closeOther() }
-            }
-            onVisibleChanged: if (visible) input.forceActiveFocus()
+    // The answers scroll between the question and Send when they do not fit
+    // the island, so that Send always stays in view.
+    Flickable {
+        id: answersScroller
+        objectName: "answersScroller"
+        visible: vm.hasQuestion
+        x: column.x
+        y: column.y + column.height + column.spacing
+        width: column.width
+        height: Math.max(0, Math.min(answers.implicitHeight,
+                                     root.height - 4 - (proceed.visible ? proceed.height + column.spacing : 0) - y))
+        contentWidth: width
+        contentHeight: answers.implicitHeight
+        clip: contentHeight > height
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+            objectName: "answersScrollBar"
+            policy: answersScroller.contentHeight > answersScroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 
-        // Options with descriptions: one row each.
         Column {
-            visible: !vm.fieldOpen && vm.showsList
-            width: column.width
-            spacing: 6
-            Repeater {
-                model: vm.showsList ? vm.options : []
-                delegate: Rectangle {
-                    required property var modelData
-                    required property int index
-                    objectName: "option" + index
-                    width: column.width
-                    height: optionColumn.implicitHeight + 12
+            id: answers
+            width: column.width - (answersScroller.interactive ? 10 : 0)
+            spacing: column.spacing
+
+            // Free text in place of the options.
+            Row {
+                id: fieldRow
+                visible: vm.fieldOpen
+                spacing: 6
+                PillShape {
+                    width: Math.min(260, answers.width - commit.width - close.width - 12)
+                    height: input.implicitHeight + 10
                     radius: 8
-                    color: modelData.selected ? Kit.colorAlpha("#22D3EE", 0.22) : Kit.white(0.07)
-                    border.width: 1
-                    border.color: modelData.selected ? Kit.colorAlpha("#22D3EE", 0.55) : Kit.white(0.1)
-                    Column {
-                        id: optionColumn
-                        x: 10
-                        y: 6
-                        width: parent.width - 20
-                        spacing: 2
+                    color: Kit.white(0.07)
+                    TextInput {
+                        id: input
+                        objectName: "otherField"
+                        x: 8
+                        width: parent.width - 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: vm.otherText
+                        font.family: Kit.fontFamily
+                        font.pixelSize: 12
+                        color: Kit.color("#F5F6F8")
+                        clip: true
+                        onTextEdited: vm.otherText = text
+                        Keys.onReturnPressed: vm.commitOther()
+                        Keys.onEnterPressed: vm.commitOther()
+                        Keys.onEscapePressed: vm.closeOther()
                         IslandText {
-                            text: modelData.label
+                            visible: input.text.length === 0
+                            text: Kit.tr("Your answer…")
                             size: 12
-                            weight: Font.Medium
-                            color: Kit.color(modelData.selected ? "#67E8F9" : "#F5F6F8")
+                            color: Kit.color("#6B7079")
                         }
-                        IslandText {
-                            visible: modelData.description.length > 0
-                            width: parent.width
-                            text: modelData.description
-                            size: 11
-                            wrapMode: Text.Wrap
-                            color: Kit.color("#9AA0A8")
-                        }
-                    }
-                    TapHandler { onTapped: vm.activateOption(index) }
-                }
-            }
-            SecondaryButton {
-                objectName: "otherButton"
-                title: "Other…"
-                onClicked: vm.openOther()
-            }
-        }
-
-        // Options without descriptions: chips that flow into rows.
-        ChipFlowLayout {
-            objectName: "chips"
-            visible: !vm.fieldOpen && !vm.showsList
-            width: column.width
-            height: implicitHeight
-            spacing: 6
-            Repeater {
-                model: vm.showsList ? [] : vm.options
-                delegate: Item {
-                    id: chip
-                    required property var modelData
-                    required property int index
-                    objectName: "option" + index
-                    implicitWidth: vm.multiSelect ? multiChip.implicitWidth : singleChip.implicitWidth
-                    implicitHeight: vm.multiSelect ? multiChip.implicitHeight : singleChip.implicitHeight
-                    Rectangle {
-                        id: multiChip
-                        visible: vm.multiSelect
-                        implicitWidth: chipText.implicitWidth + 16
-                        implicitHeight: chipText.implicitHeight + 8
-                        anchors.fill: parent
-                        radius: 7
-                        color: chip.modelData.selected ? Kit.colorAlpha("#22D3EE", 0.22) : Kit.white(0.07)
-                        border.width: 1
-                        border.color: chip.modelData.selected ? Kit.colorAlpha("#22D3EE", 0.55) : Kit.white(0.1)
-                        IslandText {
-                            id: chipText
-                            anchors.centerIn: parent
-                            text: chip.modelData.label
-                            size: 12
-                            weight: Font.Medium
-                            color: Kit.color(chip.modelData.selected ? "#67E8F9" : "#C5C8CD")
-                        }
-                        TapHandler { onTapped: vm.activateOption(chip.index) }
-                    }
-                    SecondaryButton {
-                        id: singleChip
-                        visible: !vm.multiSelect
-                        verbatim: true
-                        title: chip.modelData.label
-                        onClicked: vm.activateOption(chip.index)
                     }
                 }
+                PillShape {
+                    id: commit
+                    objectName: "commitButton"
+                    readonly property bool ready: vm.otherText.length > 0
+                    width: commitText.implicitWidth + 16
+                    height: commitText.implicitHeight + 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Kit.white(ready ? 0.15 : 0.05)
+                    enabled: ready
+                    IslandText {
+                        id: commitText
+                        anchors.centerIn: parent
+                        text: Kit.tr(vm.proceedTitle)
+                        size: 11
+                        weight: Font.Medium
+                        color: Kit.color(commit.ready ? "#F5F6F8" : "#6B7079")
+                    }
+                    TapHandler { onTapped: vm.commitOther() }
+                }
+                IslandText {
+                    id: close
+                    objectName: "closeOther"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Kit.tr("✕")
+                    size: 9
+                    color: Kit.color("#6B7079")
+                    TapHandler { onTapped: vm.closeOther() }
+                }
+                onVisibleChanged: if (visible) input.forceActiveFocus()
             }
-            SecondaryButton {
-                objectName: "otherButton"
-                title: "Other…"
-                onClicked: vm.openOther()
-            }
-        }
 
-        PrimaryButton {
-            objectName: "proceedButton"
-            visible: vm.multiSelect && !vm.fieldOpen
-            title: vm.proceedTitle
-            enabled: vm.canProceed
-            opacity: enabled ? 1 : 0.4
-            onClicked: vm.proceed()
+            // Options with descriptions: one row each.
+            Column {
+                visible: !vm.fieldOpen && vm.showsList
+                width: answers.width
+                spacing: 6
+                Repeater {
+                    model: vm.showsList ? vm.options : []
+                    delegate: PillShape {
+                        required property var modelData
+                        required property int index
+                        objectName: "option" + index
+                        width: answers.width
+                        height: optionColumn.implicitHeight + 12
+                        radius: 8
+                        color: modelData.selected ? Kit.colorAlpha("#22D3EE", 0.22) : Kit.white(0.07)
+                        borderWidth: 1
+                        borderColor: modelData.selected ? Kit.colorAlpha("#22D3EE", 0.55) : Kit.white(0.1)
+                        Column {
+                            id: optionColumn
+                            x: 10
+                            y: 6
+                            width: parent.width - 20
+                            spacing: 2
+                            IslandText {
+                                text: modelData.label
+                                size: 12
+                                weight: Font.Medium
+                                color: Kit.color(modelData.selected ? "#67E8F9" : "#F5F6F8")
+                            }
+                            IslandText {
+                                visible: modelData.description.length > 0
+                                width: parent.width
+                                text: modelData.description
+                                size: 11
+                                wrapMode: Text.Wrap
+                                color: Kit.color("#9AA0A8")
+                            }
+                        }
+                        TapHandler { onTapped: vm.activateOption(index) }
+                    }
+                }
+                SecondaryButton {
+                    objectName: "otherButton"
+                    title: "Other…"
+                    onClicked: vm.openOther()
+                }
+            }
+
+            // Options without descriptions: chips that flow into rows.
+            ChipFlowLayout {
+                objectName: "chips"
+                visible: !vm.fieldOpen && !vm.showsList
+                width: answers.width
+                height: implicitHeight
+                spacing: 6
+                Repeater {
+                    model: vm.showsList ? [] : vm.options
+                    delegate: Item {
+                        id: chip
+                        required property var modelData
+                        required property int index
+                        objectName: "option" + index
+                        implicitWidth: vm.multiSelect ? multiChip.implicitWidth : singleChip.implicitWidth
+                        implicitHeight: vm.multiSelect ? multiChip.implicitHeight : singleChip.implicitHeight
+                        PillShape {
+                            id: multiChip
+                            objectName: "pillShape"
+                            visible: vm.multiSelect
+                            implicitWidth: chipText.implicitWidth + 16
+                            implicitHeight: chipText.implicitHeight + 8
+                            anchors.fill: parent
+                            radius: 7
+                            color: chip.modelData.selected ? Kit.colorAlpha("#22D3EE", 0.22) : Kit.white(0.07)
+                            borderWidth: 1
+                            borderColor: chip.modelData.selected ? Kit.colorAlpha("#22D3EE", 0.55) : Kit.white(0.1)
+                            IslandText {
+                                id: chipText
+                                objectName: "chipCaption"
+                                anchors.centerIn: parent
+                                text: chip.modelData.label
+                                size: 12
+                                weight: Font.Medium
+                                color: Kit.color(chip.modelData.selected ? "#67E8F9" : "#C5C8CD")
+                            }
+                            TapHandler { onTapped: vm.activateOption(chip.index) }
+                        }
+                        SecondaryButton {
+                            id: singleChip
+                            visible: !vm.multiSelect
+                            verbatim: true
+                            title: chip.modelData.label
+                            onClicked: vm.activateOption(chip.index)
+                        }
+                    }
+                }
+                SecondaryButton {
+                    objectName: "otherButton"
+                    title: "Other…"
+                    onClicked: vm.openOther()
+                }
+            }
         }
+    }
+
+    PrimaryButton {
+        id: proceed
+        objectName: "proceedButton"
+        x: column.x
+        y: answersScroller.y + answersScroller.height + column.spacing
+        visible: vm.hasQuestion && vm.multiSelect && !vm.fieldOpen
+        title: vm.proceedTitle
+        enabled: vm.canProceed
+        opacity: enabled ? 1 : 0.4
+        onClicked: vm.proceed()
     }
 }

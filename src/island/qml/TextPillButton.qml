@@ -23,9 +23,9 @@ Item {
     Accessible.name: caption
     Accessible.onPressAction: root.clicked()
 
-    Rectangle {
+    PillShape {
+        objectName: "pillShape"
         anchors.fill: parent
-        radius: height / 2
         color: root.primary ? Kit.color("#F5F6F8") : Kit.white(0.09)
     }
     Row {
