@@ -660,6 +660,13 @@ TEST_F(IslandQml, PicturesOfEveryPage)
         const QColor top = image.pixelColor(image.width() / 2, 4);
         EXPECT_LT(std::max({top.red(), top.green(), top.blue()}), 16) << rawValue(v).toStdString();
         ASSERT_TRUE(image.save(dir + "/expanded_" + rawValue(v) + ".png"));
+        // No page shows the internal name of a view in its place.
+        for (QQuickItem *i : findAll(root, [](QQuickItem *i) { return shown(i) && i->property("text").isValid(); })) {
+            const QString shownText = i->property("text").toString();
+            EXPECT_FALSE(shownText.endsWith(QLatin1String("View")) || shownText.endsWith(QLatin1String("Canvas"))
+                         || shownText.contains(QLatin1String("CanvasView")))
+                << rawValue(v).toStdString() << ": " << shownText.toStdString();
+        }
     }
 }
 
@@ -768,6 +775,38 @@ TEST_F(IslandQml, PagesShowWhatTheyMust)
     open(IslandView::note);
     save(grab(), "note_text");
     EXPECT_EQ(text(findItem(page(IslandView::note), "placeholderText")), QStringLiteral("Handled in VS Code."));
+}
+
+
+TEST_F(IslandQml, ContentNeverCoversTheTabRow)
+{
+    t.state->setAnimationsEnabled(true);
+    t.state->addTask(islandTask("agent_gemini"));
+    open(IslandView::sessions);
+    QTest::qWait(1200);
+    QQuickItem *header = item("islandHeader");
+    ASSERT_NE(header, nullptr);
+    const QRectF tabs = windowRect(header);
+    // What of an item is on screen: its rectangle cut by every clipping ancestor.
+    auto visible = [](QQuickItem *i) {
+        QRectF r = windowRect(i);
+        for (QQuickItem *a = i->parentItem(); a; a = a->parentItem())
+            if (a->clip())
+                r = r.intersected(windowRect(a));
+        return r;
+    };
+    for (IslandView to : {IslandView::tasks, IslandView::sessions, IslandView::tasks}) {
+        t.state->setView(to);
+        QQuickItem *host = item("host_" + rawValue(to));
+        double worst = 1e9;
+        for (int i = 0; i < 60; ++i) {
+            QTest::qWait(20);
+            const QRectF r = visible(host);
+            if (!r.isEmpty() && host->opacity() > 0.01)
+                worst = std::min(worst, r.top() - tabs.bottom());
+        }
+        EXPECT_GE(worst, -0.5) << "the " << rawValue(to).toStdString() << " page rose over the tabs";
+    }
 }
 
 TEST_F(IslandQml, PlanCardsWithReadings)

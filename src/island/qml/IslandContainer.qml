@@ -94,6 +94,7 @@ Item {
                 PagePlaceholder {
                     anchors.fill: parent
                     page: "UploadCanvasView"
+                    text: c.frame.placeholderText(c.frame.view)
                 }
                 IslandHeader {
                     y: 8

@@ -9,6 +9,8 @@ import Pebblo.IslandKit
 Item {
     id: root
     property IslandFrameModel frame
+    // A page whose height is still moving never reaches over the header.
+    clip: true
 
     Repeater {
         model: root.frame.viewCount()
@@ -26,7 +28,7 @@ Item {
             enabled: current
             width: root.width
             height: fills ? root.height : 98
-            y: (root.height - height) / 2
+            y: Math.max(0, (root.height - height) / 2)
             z: index
             opacity: 0
             scale: 0.97
