@@ -38,10 +38,11 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A pixel of the plan's traffic-light green (#22C55E) in the header row.
+// A pixel of the plan's traffic-light green (#22C55E) in the header row
+// (8 to 42 points from the top, drawn at three quarters), above the cards.
 bool greenInHeader(const QImage &img)
 {
-    for (int y = 2; y < 44; ++y) {
+    for (int y = 2; y < 32; ++y) {
         for (int x = 300; x < 980; ++x) {
             const QColor c = img.pixelColor(x, y);
             if (std::abs(c.red() - 0x22) < 24 && std::abs(c.green() - 0xC5) < 24 && std::abs(c.blue() - 0x5E) < 24)

@@ -19,13 +19,12 @@ Item {
     Accessible.name: pill.name
     Accessible.onPressAction: root.tapped()
 
-    Rectangle {
+    PillShape {
         id: body
         anchors.fill: parent
-        radius: height / 2
         color: root.hovered ? root.pill.hoverFill : "#0E0F11"
-        border.width: 1
-        border.color: root.hovered ? root.pill.hoverOutline : root.pill.outline
+        borderWidth: 1
+        borderColor: root.hovered ? root.pill.hoverOutline : root.pill.outline
         Behavior on color { ColorAnimation { duration: 160 } }
     }
 

@@ -19,10 +19,10 @@ Column {
         x: 108
         width: root.width - 108 - 36
         height: 6 + nameText.implicitHeight
-        Rectangle {
+        PillShape {
             id: dot
             y: 6 + (nameText.implicitHeight - 7) / 2
-            width: 7; height: 7; radius: 3.5
+            width: 7; height: 7
             color: Kit.color(root.dotColor)
         }
         IslandText {

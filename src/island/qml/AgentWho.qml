@@ -13,13 +13,12 @@ Row {
     property string label: ""
     spacing: 7
 
-    Rectangle {
+    PillShape {
         objectName: "agentDot"
         visible: root.hasTask
         anchors.verticalCenter: parent.verticalCenter
         width: 8
         height: 8
-        radius: 4
         color: Kit.color(root.taskColor)
     }
     IslandText {

@@ -44,18 +44,17 @@ Item {
         ColorAnimation { duration: Kit.springDuration(0.2, 0.7); easing: Kit.spring(0.2, 0.7) }
     }
 
-    Rectangle {
+    PillShape {
         anchors.fill: parent
-        radius: height / 2
         color: root.fillColor
-        border.width: 1
-        border.color: root.lineColor
+        borderWidth: 1
+        borderColor: root.lineColor
     }
     Row {
         id: row
         anchors.centerIn: parent
         spacing: 4
-        Rectangle {
+        PillShape {
             objectName: "planDot"
             anchors.verticalCenter: parent.verticalCenter
             width: 6

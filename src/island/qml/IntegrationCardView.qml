@@ -39,9 +39,9 @@ Item {
             topPadding: 6
             width: root.width - 108 - 36
             spacing: 6
-            Rectangle {
+            PillShape {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 7; height: 7; radius: 3.5
+                width: 7; height: 7
                 color: Kit.color(root.card ? root.card.color : "")
             }
             IslandText {
@@ -69,11 +69,11 @@ Item {
             topPadding: 2
             width: root.width - 108 - 12
             spacing: 5
-            Rectangle {
+            PillShape {
                 objectName: "statusDot"
                 visible: root.card !== null && root.card.statusDot.length > 0
                 anchors.verticalCenter: parent.verticalCenter
-                width: 5; height: 5; radius: 2.5
+                width: 5; height: 5
                 color: Kit.color(root.card ? root.card.statusDot : "")
             }
             IslandText {
@@ -81,6 +81,8 @@ Item {
                 width: Math.min(implicitWidth, parent.width - 10)
                 text: root.card ? Kit.tr(root.card.statusLabel) : ""
                 size: 11
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 color: Kit.color("#6B7079")
                 HoverHandler { id: statusHover }

@@ -10,12 +10,12 @@ Item {
     width: 14
     height: 14
 
-    Rectangle {
+    PillShape {
         anchors.fill: parent
         radius: 7
         color: "#0B0C0E"
     }
-    Rectangle {
+    PillShape {
         anchors.centerIn: parent
         width: 12
         height: 12

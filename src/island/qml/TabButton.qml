@@ -26,10 +26,9 @@ Item {
     Accessible.checked: isOn
     Accessible.onPressAction: root.clicked()
 
-    Rectangle {
+    PillShape {
         objectName: "tabBackground"
         anchors.fill: parent
-        radius: height / 2
         color: root.isOn ? Kit.color("#1D1F23") : root.isHovered ? Kit.white(0.07) : "transparent"
     }
     Row {
