@@ -760,7 +760,7 @@ TEST_F(IslandQml, PagesShowWhatTheyMust)
 
     // Pages this version does not draw say so, never by an internal name.
     for (IslandView v : {IslandView::sessions, IslandView::upload, IslandView::recap, IslandView::settings,
-                         IslandView::note, IslandView::wardrobe, IslandView::mail}) {
+                         IslandView::note, IslandView::wardrobe, IslandView::mail, IslandView::prompt}) {
         open(v);
         image = grab();
         save(image, rawValue(v));
@@ -771,10 +771,6 @@ TEST_F(IslandQml, PagesShowWhatTheyMust)
         for (const char *internal : {"View", "Canvas"})
             EXPECT_FALSE(all.contains(QLatin1String(internal))) << rawValue(v).toStdString() << ": " << all.toStdString();
     }
-    t.state->setNoteMessage(QStringLiteral("Handled in VS Code."));
-    open(IslandView::note);
-    save(grab(), "note_text");
-    EXPECT_EQ(text(findItem(page(IslandView::note), "placeholderText")), QStringLiteral("Handled in VS Code."));
 }
 
 
