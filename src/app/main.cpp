@@ -80,7 +80,10 @@ int main(int argc, char **argv)
     case SingleInstance::Outcome::handedOver:
         return 0;
     case SingleInstance::Outcome::alreadyRunning:
-        std::fprintf(stderr, "pebblo: Pebblo is already running.\n");
+        // Without a session bus the running one cannot be asked for anything.
+        std::fprintf(stderr, settingsAsked ? "pebblo: Pebblo is already running; without a session bus it cannot be "
+                                             "asked to open its settings.\n"
+                                           : "pebblo: Pebblo is already running.\n");
         return 1;
     case SingleInstance::Outcome::failed:
         std::fprintf(stderr, "pebblo: cannot tell whether Pebblo is already running (no session bus and no "

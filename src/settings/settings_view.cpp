@@ -527,6 +527,15 @@ QString SettingsView::codexTrustText() const
     return HookInstaller::codexTrustNotice + QLatin1Char(' ') + text(QStringLiteral("hooks.codex.trust-offer"));
 }
 
+void SettingsView::refreshCodexTrust()
+{
+    const bool trusted = m_codexHooksInstalled && m_deps.installer->codexHooksTrusted();
+    if (trusted == m_codexHooksTrusted)
+        return;
+    m_codexHooksTrusted = trusted;
+    Q_EMIT changed();
+}
+
 void SettingsView::trustCodexHooks()
 {
     if (m_codexTrustBusy || !m_codexHooksInstalled)

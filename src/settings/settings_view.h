@@ -215,6 +215,9 @@ public:
     // Asks Codex (off the main thread) for the installed hooks' fingerprints
     // and records them as trusted; the answer lands in the status line.
     Q_INVOKABLE void trustCodexHooks();
+    // Reads again whether Codex trusts the hooks (the user may have trusted
+    // them in Codex meanwhile); the agents pane asks when it comes on screen.
+    Q_INVOKABLE void refreshCodexTrust();
     Q_INVOKABLE void triggerCopilotPreview(bool install);
     Q_INVOKABLE void confirmCopilotOp();
     Q_INVOKABLE void cancelCopilotReview();

@@ -94,4 +94,15 @@ TEST_F(IslandX11Settings, TheDesktopEntrysSettingsActionOpensTheWindowInTheRunni
         d.shot(artifacts + QStringLiteral("/settings-from-action.png"));
         EXPECT_EQ(first.process.state(), QProcess::Running);
     }
+    bus.stop();
+
+    // Without a session bus the running one cannot be reached: it says so.
+    Pebblo first(d, {});
+    ASSERT_TRUE(waitFor([&] { return !panelWindow(d).isEmpty(); }));
+    QProcess second;
+    second.setProcessEnvironment(first.env);
+    second.start(pebbloPath, {QStringLiteral("--settings")});
+    ASSERT_TRUE(second.waitForFinished(5000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_TRUE(second.readAllStandardError().contains("cannot be asked to open its settings"));
 }

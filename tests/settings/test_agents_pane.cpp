@@ -256,6 +256,22 @@ TEST_F(AgentsPane, CodexRowSaysWhetherCodexTrustsTheHooksAndRecordsTheTrustOnReq
     EXPECT_FALSE(view->codexHooksTrusted());
     EXPECT_TRUE(view->codexTrustText().contains("\"Trust all and continue\""));
     EXPECT_TRUE(view->statusMessage().contains("Until then Codex sends nothing to Pebblo."));
+    // Trusted in Codex itself while the window is open: read again when asked.
+    {
+        const QByteArray config = get(".codex/config.toml");
+        QByteArray toml;
+        for (const char *ev : {"session_start", "user_prompt_submit", "pre_tool_use", "permission_request",
+                               "post_tool_use", "stop", "subagent_start", "subagent_stop", "interrupt", "session_end"})
+            toml += "[hooks.state.\"" + path(".codex/hooks.json").toUtf8() + ":" + ev + ":0:0\"]\ntrusted_hash = \"sha256:x\"\n";
+        put(".codex/config.toml", toml);
+        view->refreshCodexTrust();
+        EXPECT_TRUE(view->codexHooksTrusted());
+        EXPECT_EQ(view->codexTrustText(), SettingsView::text("hooks.codex.trusted"));
+        if (config == "<missing>")
+            QFile::remove(path(".codex/config.toml"));
+        view->refreshCodexTrust();
+        EXPECT_FALSE(view->codexHooksTrusted());
+    }
 
     // No codex to ask: a clear refusal and what to do instead.
     QSignalSpy finished(view.get(), &SettingsView::codexTrustFinished);

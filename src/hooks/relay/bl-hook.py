@@ -151,7 +151,9 @@ def screen_client(sty):
 
 def multiplexer_client(env):
     """The process of the terminal a tmux or screen session is shown in, or 0."""
-    if env.get("TMUX") or env.get("TERM_PROGRAM") == "tmux":
+    # TMUX names the server of this pane; without it another session's
+    # server would answer.
+    if env.get("TMUX"):
         import subprocess
         args = ["tmux", "display-message", "-p"]
         if env.get("TMUX_PANE"):

@@ -10,7 +10,10 @@ ColumnLayout {
     readonly property var v: view
     readonly property color muted: secondary
 
-    Component.onCompleted: Qt.callLater(v.checkHermesSupport)
+    Component.onCompleted: {
+        v.refreshCodexTrust()
+        Qt.callLater(v.checkHermesSupport)
+    }
 
     // 1. Claude Code
     PaneGroup {
