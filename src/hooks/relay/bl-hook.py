@@ -357,7 +357,11 @@ def main(argv):
         payload["hook_event_name"] = event
     if agent and not payload.get("pebblo_agent"):
         payload["pebblo_agent"] = agent
-    payload["term_program"], payload["bundle_id"] = host_facts()
+    try:
+        payload["term_program"], payload["bundle_id"] = host_facts()
+    except Exception:
+        # Looking at processes must never cost the agent its event.
+        payload["term_program"], payload["bundle_id"] = "", ""
     name = payload.get("hook_event_name")
 
     if ask:
