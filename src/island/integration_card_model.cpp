@@ -220,16 +220,27 @@ QVariantList IntegrationCardModel::actionList() const
 
 void IntegrationCardModel::openVSCode()
 {
-    // A running editor is brought forward before an installed one is started.
     static const QStringList candidates = {QStringLiteral("com.microsoft.VSCode"),
                                            QStringLiteral("com.microsoft.VSCodeInsiders"),
                                            QStringLiteral("com.vscodium.codium")};
+    std::optional<QString> installed;
+    for (const QString &bundle : candidates) {
+        if (m_actions.isApplicationInstalled(bundle)) {
+            installed = bundle;
+            break;
+        }
+    }
+    // The session's folder in the first installed editor; else a running
+    // editor comes forward before an installed one is started.
+    if (installed && m_task->sessionCwd && !m_task->sessionCwd->isEmpty()) {
+        m_actions.openFolderInApplication(*installed, *m_task->sessionCwd);
+        return;
+    }
     for (const QString &bundle : candidates)
         if (m_actions.activateRunning(bundle))
             return;
-    for (const QString &bundle : candidates)
-        if (m_actions.isApplicationInstalled(bundle) && m_actions.launchApplication(bundle))
-            return;
+    if (installed)
+        m_actions.launchApplication(*installed);
 }
 
 void IntegrationCardModel::trigger(int index)

@@ -8,6 +8,9 @@
 #include "state/keychain_store.h"
 #include "state/sound_engine.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <QDesktopServices>
 #include <QHash>
 #include <QProcess>
@@ -114,6 +117,20 @@ bool DesktopSessionActions::launchApplication(const QString &bundleId)
 bool DesktopSessionActions::isApplicationInstalled(const QString &bundleId)
 {
     return registry().desktopFile(desktopIdFor(bundleId)).has_value();
+}
+
+bool DesktopSessionActions::openFolderInApplication(const QString &bundleId, const QString &folder)
+{
+    // The folder comes from an agent's hook event: only a real folder, and
+    // always as one argument, so that it can never read as an option.
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || !info.isDir())
+        return false;
+    const QString id = desktopIdFor(bundleId);
+    AppRegistry &apps = registry();
+    if (!apps.desktopFile(id))
+        return false;
+    return apps.launch(id, info.absoluteFilePath());
 }
 
 bool DesktopSessionActions::activateRunning(const QString &bundleId)

@@ -47,6 +47,9 @@ public:
     // Brings a running application forward; false when none runs.
     virtual bool activateRunning(const QString &bundleId) = 0;
     virtual bool isApplicationInstalled(const QString &bundleId) = 0;
+    // Opens a folder in an installed application; false when it is not
+    // installed or the folder is not an existing absolute folder.
+    virtual bool openFolderInApplication(const QString &bundleId, const QString &folder) = 0;
     virtual void openTerminalApplication() = 0;
     virtual void toggleRecording() = 0;
     virtual void openMusic() = 0;
@@ -85,6 +88,7 @@ public:
     bool launchApplication(const QString &bundleId) override;
     bool activateRunning(const QString &bundleId) override;
     bool isApplicationInstalled(const QString &bundleId) override;
+    bool openFolderInApplication(const QString &bundleId, const QString &folder) override;
     void openTerminalApplication() override;
     void toggleRecording() override;
     void openMusic() override;

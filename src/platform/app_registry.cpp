@@ -1,9 +1,12 @@
 #include "platform/app_registry.h"
 
+#include <QUrl>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
 #include <QHash>
 
 #include <atomic>
@@ -177,7 +180,7 @@ std::optional<QString> ProcAppRegistry::desktopFile(const QString &desktopId) co
     return std::nullopt;
 }
 
-QStringList ProcAppRegistry::execArguments(const QString &exec)
+QStringList ProcAppRegistry::execArguments(const QString &exec, const QString &file)
 {
     // Split by the desktop entry rules: double quotes group, and inside
     // them a backslash escapes ", `, $ and \. Field codes are dropped.
@@ -214,17 +217,26 @@ QStringList ProcAppRegistry::execArguments(const QString &exec)
         args << current;
 
     QStringList out;
+    bool fileGiven = file.isEmpty();
     for (QString arg : std::as_const(args)) {
         static const QStringList fieldCodes{"%f", "%F", "%u", "%U", "%i", "%c", "%k", "%d", "%D", "%n", "%N", "%v", "%m"};
-        if (fieldCodes.contains(arg))
+        if (fieldCodes.contains(arg)) {
+            if (!fileGiven && (arg == QLatin1String("%f") || arg == QLatin1String("%F"))) {
+                out << file;
+                fileGiven = true;
+            } else if (!fileGiven && (arg == QLatin1String("%u") || arg == QLatin1String("%U"))) {
+                out << QUrl::fromLocalFile(file).toString();
+                fileGiven = true;
+            }
             continue;
+        }
         arg.replace(QLatin1String("%%"), QLatin1String("%"));
         out << arg;
     }
     return out;
 }
 
-bool ProcAppRegistry::launch(const QString &desktopId)
+bool ProcAppRegistry::launch(const QString &desktopId, const QString &file)
 {
     const auto path = desktopFile(desktopId);
     if (!path)
@@ -232,7 +244,7 @@ bool ProcAppRegistry::launch(const QString &desktopId)
     const QHash<QString, QString> entry = desktopEntry(*path);
     if (entry.value(QStringLiteral("Hidden")) == QLatin1String("true"))
         return false;
-    const QStringList args = execArguments(entry.value(QStringLiteral("Exec")));
+    const QStringList args = execArguments(entry.value(QStringLiteral("Exec")), file);
     if (args.isEmpty())
         return false;
     // Started directly, never through a shell.

@@ -46,7 +46,9 @@ public:
     // The desktop file of an installed application, by desktop id.
     virtual std::optional<QString> desktopFile(const QString &desktopId) const = 0;
     // Starts an installed application from its desktop file; no shell.
-    virtual bool launch(const QString &desktopId) = 0;
+    // A file (a folder) goes to the entry's file or URL field, as one
+    // argument.
+    virtual bool launch(const QString &desktopId, const QString &file = QString()) = 0;
 
     // The program's registry (ProcAppRegistry unless one was installed).
     static AppRegistry &shared();
@@ -67,13 +69,14 @@ public:
     QList<AppProcess> runningProcesses() const override;
     bool activate(const AppProcess &app, bool ignoringOtherApps) override;
     std::optional<QString> desktopFile(const QString &desktopId) const override;
-    bool launch(const QString &desktopId) override;
+    bool launch(const QString &desktopId, const QString &file = QString()) override;
 
     void setActivator(WindowActivator *activator) { m_activator = activator; }
 
     // The argument list of a desktop file's Exec line (quoting rules of the
-    // desktop entry format, field codes removed); empty when unusable.
-    static QStringList execArguments(const QString &exec);
+    // desktop entry format); the first file or URL field code takes `file`,
+    // the other field codes are removed; empty when unusable.
+    static QStringList execArguments(const QString &exec, const QString &file = QString());
     // $XDG_DATA_HOME/applications, then each $XDG_DATA_DIRS/applications.
     static QStringList applicationFolders();
 
@@ -105,11 +108,11 @@ public:
             return QStringLiteral("/fake/applications/") + desktopId + QStringLiteral(".desktop");
         return std::nullopt;
     }
-    bool launch(const QString &desktopId) override
+    bool launch(const QString &desktopId, const QString &file = QString()) override
     {
         if (!installed.contains(desktopId))
             return false;
-        launched.append(desktopId);
+        launched.append(file.isEmpty() ? desktopId : desktopId + QLatin1Char(' ') + file);
         return true;
     }
 };

@@ -72,6 +72,11 @@ public:
     }
     QStringList installedApps; // bundle identifiers
     bool isApplicationInstalled(const QString &bundleId) override { return installedApps.contains(bundleId); }
+    bool openFolderInApplication(const QString &bundleId, const QString &folder) override
+    {
+        calls << "openFolder " + bundleId + " " + folder;
+        return installedApps.contains(bundleId);
+    }
     bool activateRunning(const QString &bundleId) override
     {
         calls << "activate " + bundleId;

@@ -4,6 +4,7 @@
 
 #include "island/integration_card_model.h"
 #include "island/overview_view_model.h"
+#include "platform/app_registry.h"
 #include "session_views_qml.h"
 
 #include <QTemporaryDir>
@@ -106,6 +107,21 @@ TEST(IntegrationCard, ButtonsReachTheirTargets)
     b.card.trigger(-1);
     EXPECT_TRUE(b.actions.calls.isEmpty());
 
+    // With the session's folder: the folder in the first installed editor.
+    b.actions.calls.clear();
+    b.actions.installedApps = {"com.microsoft.VSCodeInsiders", "com.vscodium.codium"};
+    claude.sessionCwd = QStringLiteral("/home/u/proj");
+    b.card.setTask(claude);
+    b.card.trigger(0);
+    EXPECT_EQ(b.actions.calls, QStringList{"openFolder com.microsoft.VSCodeInsiders /home/u/proj"});
+    b.actions.calls.clear();
+    b.actions.installedApps.clear();
+    b.card.setTask(claude);
+    b.card.trigger(0); // nothing installed: the running test only
+    EXPECT_EQ(b.actions.calls, (QStringList{"activate com.microsoft.VSCode", "activate com.microsoft.VSCodeInsiders",
+                                            "activate com.vscodium.codium"}));
+
+    b.actions.calls.clear();
     claude.hostApp = QStringLiteral("net.kovidgoyal.kitty");
     b.installed.insert(claude.id);
     b.card.setTask(claude);
@@ -117,6 +133,26 @@ TEST(IntegrationCard, ButtonsReachTheirTargets)
     b.card.setTask(SessionBench::task("agent_codex", {}, 0, BotState::idle));
     b.card.trigger(0);
     EXPECT_EQ(b.actions.calls, QStringList{"launch com.openai.codex"});
+}
+
+TEST(IntegrationCard, AFolderOpensOnlyAsARealFolder)
+{
+    FakeAppRegistry apps;
+    apps.installed = {"code"};
+    DesktopSessionActions::Services services;
+    services.registry = &apps;
+    SessionBench bench;
+    services.state = bench.state.get();
+    DesktopSessionActions desktop(services);
+    QTemporaryDir dir;
+    EXPECT_TRUE(desktop.openFolderInApplication("com.microsoft.VSCode", dir.path()));
+    EXPECT_EQ(apps.launched, QStringList{"code " + dir.path()});
+    // An agent's folder that is relative, an option or missing opens nothing.
+    for (const QString &bad : {QStringLiteral("proj"), QStringLiteral("--disable-extensions"),
+                               dir.path() + QStringLiteral("/missing"), QString()})
+        EXPECT_FALSE(desktop.openFolderInApplication("com.microsoft.VSCode", bad)) << bad.toStdString();
+    EXPECT_FALSE(desktop.openFolderInApplication("com.vscodium.codium", dir.path())); // not installed
+    EXPECT_EQ(apps.launched.size(), 1);
 }
 
 TEST(IntegrationCard, SettingsSectionsAndActiveSessions)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QThread>
 
 #include <unistd.h>
@@ -98,6 +99,17 @@ TEST(ProcAppRegistry, ExecLineSplitting)
     };
     for (const Case &c : cases)
         EXPECT_EQ(ProcAppRegistry::execArguments(c.exec), c.args) << c.exec.toStdString();
+}
+
+TEST(ProcAppRegistry, ExecLineTakesAFileAsOneArgument)
+{
+    const QString folder = QStringLiteral("/home/u/my proj; rm -rf ~");
+    EXPECT_EQ(ProcAppRegistry::execArguments("/usr/bin/code --unity-launch %F", folder),
+              (QStringList{"/usr/bin/code", "--unity-launch", folder}));
+    EXPECT_EQ(ProcAppRegistry::execArguments("codium %U %F", folder),
+              (QStringList{"codium", QUrl::fromLocalFile(folder).toString()}));
+    // An entry that takes no file is started without it.
+    EXPECT_EQ(ProcAppRegistry::execArguments("cursor --new-window", folder), (QStringList{"cursor", "--new-window"}));
 }
 
 TEST(ProcAppRegistry, FindsAndLaunchesDesktopFilesWithoutAShell)
