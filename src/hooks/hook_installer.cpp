@@ -29,7 +29,6 @@ std::optional<QJsonObject> parseObjectFile(const QString &path)
 namespace {
 
 const QString kDash = QStringLiteral(" \u2014 ");
-const QString kRelayName = QStringLiteral("bl-hook");
 
 struct ClaudeEvent
 {
@@ -42,11 +41,6 @@ const ClaudeEvent kClaudeEvents[] = {
     {"PostToolUse", 10}, {"PostToolUseFailure", 10}, {"PermissionRequest", 120}, {"Notification", 10},
     {"Stop", 10}, {"StopFailure", 10}, {"SubagentStart", 10}, {"SubagentStop", 10},
 };
-
-bool commandIsOurs(const QJsonValue &command)
-{
-    return command.isString() && command.toString().contains(kRelayName);
-}
 
 QJsonObject entry(const QString &command, int timeout)
 {
@@ -120,10 +114,85 @@ QString HookInstaller::scriptLiteral(const QString &text)
 
 QString HookInstaller::hookBase() const
 {
-    return QStringLiteral("/bin/sh ") + shellQuoted(m_paths.hookScriptPath());
+    const QString relay = shellQuoted(m_paths.hookScriptPath());
+    return QStringLiteral("[ ! -f ") + relay + QStringLiteral(" ] || /bin/sh ") + relay;
 }
 
-QJsonArray HookInstaller::removeBlHookEntries(const QJsonArray &groups)
+namespace {
+
+// A single-quoted shell word at `at`, as shellQuoted writes it ('…' pieces
+// joined by \'); `at` moves past it. Nothing when there is none.
+std::optional<QString> quotedWord(const QString &c, qsizetype &at)
+{
+    qsizetype i = at;
+    if (i >= c.size() || c.at(i) != QLatin1Char('\''))
+        return std::nullopt;
+    QString out;
+    for (;;) {
+        const qsizetype end = c.indexOf(QLatin1Char('\''), i + 1);
+        if (end < 0)
+            return std::nullopt;
+        out += c.mid(i + 1, end - i - 1);
+        i = end + 1;
+        if (c.mid(i, 3) != QLatin1String("\\''"))
+            break;
+        out += QLatin1Char('\'');
+        i += 2;
+    }
+    at = i;
+    return out;
+}
+
+// The relay path of a command in one of the forms the installers have
+// written, with `at` just past it.
+std::optional<QString> relayOfCommand(const QString &c, qsizetype &at)
+{
+    qsizetype i = 0;
+    if (c.startsWith(QLatin1String("[ ! -f "))) {
+        i = 7;
+        const auto tested = quotedWord(c, i);
+        const QLatin1String between(" ] || /bin/sh ");
+        if (!tested || c.mid(i, between.size()) != between)
+            return std::nullopt;
+        i += between.size();
+        const auto run = quotedWord(c, i);
+        if (!run || *run != *tested)
+            return std::nullopt;
+        at = i;
+        return run;
+    }
+    if (c.startsWith(QLatin1String("/bin/sh ")))
+        i = 8;
+    const auto word = quotedWord(c, i);
+    at = i;
+    return word;
+}
+
+} // namespace
+
+bool HookInstaller::commandIsOurs(const QJsonValue &command, const QString &marker) const
+{
+    if (!command.isString())
+        return false;
+    const QString c = command.toString();
+    qsizetype end = 0;
+    const auto relay = relayOfCommand(c, end);
+    if (!relay || (end < c.size() && c.at(end) != QLatin1Char(' ')))
+        return false;
+    // This relay, or ours in the support folder of another data folder (an
+    // install made with another XDG_DATA_HOME).
+    const bool ours = *relay == m_paths.hookScriptPath()
+        || (relay->startsWith(QLatin1Char('/')) && relay->endsWith(QLatin1String("/Brimlet/bl-hook")));
+    return ours && (marker.isEmpty() || c.contains(marker));
+}
+
+bool HookInstaller::commandIsOlderForm(const QJsonValue &command) const
+{
+    const QString c = command.toString();
+    return commandIsOurs(command) && c != hookBase() && !c.startsWith(hookBase() + QLatin1Char(' '));
+}
+
+QJsonArray HookInstaller::removeBlHookEntries(const QJsonArray &groups) const
 {
     QJsonArray out;
     for (const QJsonValue &value : groups) {
@@ -192,7 +261,7 @@ QString HookInstaller::previewClaudeHooks()
     const QString path = home(".claude/settings.json");
     const QString name = QStringLiteral("settings.json");
     const ClaudeSettingsFile::Read read = ClaudeSettingsFile::read(path);
-    const QString relay = shellQuoted(m_paths.hookScriptPath());
+    const QString relay = hookBase();
     QJsonObject settings = read.object;
     QJsonObject hooks = ClaudeSettingsFile::hooks(settings, name);
     for (const ClaudeEvent &ev : kClaudeEvents) {
@@ -280,6 +349,9 @@ bool HookInstaller::hooksNeedUpdate() const
                 const QJsonObject o = e.toObject();
                 if (!commandIsOurs(o.value(QStringLiteral("command"))))
                     continue;
+                // An older command form fails the agent when the relay is gone.
+                if (commandIsOlderForm(o.value(QStringLiteral("command"))))
+                    return true;
                 const QJsonValue t = o.value(QStringLiteral("timeout"));
                 if (t.isDouble() && t.toDouble() == double(qint64(t.toDouble())) && t.toDouble() < 120)
                     return true;
@@ -316,7 +388,7 @@ QString HookInstaller::previewStatusLine(bool install)
 {
     const QString path = home(".claude/settings.json");
     const ClaudeSettingsFile::Read read = ClaudeSettingsFile::read(path);
-    const QString command = shellQuoted(m_paths.hookScriptPath()) + QStringLiteral(" --statusline");
+    const QString command = hookBase() + QStringLiteral(" --statusline");
     _pendingPreviousData.reset();
     _pendingDeletePrevious = false;
     QJsonObject settings = read.object;
@@ -332,7 +404,7 @@ QString HookInstaller::previewStatusLine(bool install)
             throw InstallerError(QStringLiteral("Pebblo"), 5,
                                  QStringLiteral("Python 3 is required but ") + m_paths.python3
                                      + QStringLiteral(" is missing or not executable. Run: sudo apt install python3"));
-        if (cmd.isString() && !cmd.toString().contains(kRelayName)) {
+        if (cmd.isString() && !commandIsOurs(cmd)) {
             next = *current;
             next->insert(QStringLiteral("command"), command);
             previous = pebbloJson(*current, true);
@@ -343,7 +415,7 @@ QString HookInstaller::previewStatusLine(bool install)
             next = QJsonObject{{QStringLiteral("type"), QStringLiteral("command")},
                                {QStringLiteral("command"), command}};
         }
-    } else if (cmd.isString() && cmd.toString().contains(kRelayName)) {
+    } else if (commandIsOurs(cmd)) {
         if (const auto saved = parseObjectFile(statusLinePreviousURL())) {
             next = *saved;
             deletePrevious = true;

@@ -43,8 +43,18 @@ public:
     void installHookScript();
 
     // Shared helpers.
+    // The command that runs the relay. When the relay file is gone (its
+    // folder deleted while agents run) it ends at once with status 0 and no
+    // output, so the agent goes on as if Pebblo were not installed.
     QString hookBase() const;
-    static QJsonArray removeBlHookEntries(const QJsonArray &groups);
+    // A command of ours: the relay at this exact path, in the form written
+    // now or in one written before ("/bin/sh '<relay>'", "'<relay>'"), with
+    // `marker` in it when one is given. Nothing looser, so a user's own
+    // hook with a similar name stays.
+    bool commandIsOurs(const QJsonValue &command, const QString &marker = QString()) const;
+    // One of ours in an older form than hookBase() gives.
+    bool commandIsOlderForm(const QJsonValue &command) const;
+    QJsonArray removeBlHookEntries(const QJsonArray &groups) const;
     static QJsonObject strictReadJSONObject(const QString &path, const QString &label);
     void writeJSONFile(const QByteArray &bytes, const QString &path, const QString &suffix);
     static QString sha256Hex(const QByteArray &bytes);

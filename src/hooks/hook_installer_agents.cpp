@@ -77,14 +77,6 @@ const HookFamily &familyOf(int which)
     return specs[which];
 }
 
-bool ours(const QJsonValue &command, const QString &marker)
-{
-    if (!command.isString())
-        return false;
-    const QString c = command.toString();
-    return c.contains(kRelayName) && (marker.isEmpty() || c.contains(marker));
-}
-
 QByteArray currentBytes(const QString &path)
 {
     QFile file(path);
@@ -184,9 +176,9 @@ bool HookInstaller::familyInstalled(Family f) const
             const QJsonValue entries = group.value(QStringLiteral("hooks"));
             if (isObjectList(entries))
                 for (const QJsonValue &e : entries.toArray())
-                    if (ours(e.toObject().value(QStringLiteral("command")), marker))
+                    if (commandIsOurs(e.toObject().value(QStringLiteral("command")), marker))
                         return true;
-            if (s.groupCommandCounts && ours(group.value(QStringLiteral("command")), marker))
+            if (s.groupCommandCounts && commandIsOurs(group.value(QStringLiteral("command")), marker))
                 return true;
         }
     }
@@ -349,7 +341,7 @@ int HookInstaller::trustCodexHooks(const std::optional<QString> &codexPath)
         for (int g = 0; g < groups.size(); ++g) {
             const QJsonArray entries = groups.at(g).toObject().value(QStringLiteral("hooks")).toArray();
             for (int h = 0; h < entries.size(); ++h)
-                if (ours(entries.at(h).toObject().value(QStringLiteral("command")), QStringLiteral("--agent codex")))
+                if (commandIsOurs(entries.at(h).toObject().value(QStringLiteral("command")), QStringLiteral("--agent codex")))
                     own.insert(codexHooksURL() + QLatin1Char(':') + snakeCase(it.key()) + QLatin1Char(':')
                                + QString::number(g) + QLatin1Char(':') + QString::number(h));
         }
@@ -471,7 +463,7 @@ bool HookInstaller::codexHooksTrusted() const
         for (int g = 0; g < groups.size(); ++g) {
             const QJsonArray entries = groups.at(g).toObject().value(QStringLiteral("hooks")).toArray();
             for (int h = 0; h < entries.size(); ++h) {
-                if (!ours(entries.at(h).toObject().value(QStringLiteral("command")), QStringLiteral("--agent codex")))
+                if (!commandIsOurs(entries.at(h).toObject().value(QStringLiteral("command")), QStringLiteral("--agent codex")))
                     continue;
                 any = true;
                 const QString key = codexHooksURL() + QLatin1Char(':') + snakeCase(it.key()) + QLatin1Char(':')
@@ -572,7 +564,7 @@ bool HookInstaller::copilotHooksInstalled() const
         if (!isObjectList(list))
             continue;
         for (const QJsonValue &e : list.toArray())
-            if (ours(e.toObject().value(QStringLiteral("bash")), QStringLiteral("--agent copilot")))
+            if (commandIsOurs(e.toObject().value(QStringLiteral("bash")), QStringLiteral("--agent copilot")))
                 return true;
     }
     return false;
@@ -596,7 +588,7 @@ QByteArray HookInstaller::buildCopilotHooksData() const
             throw eventTypeError(label, event);
         QJsonArray list;
         for (const QJsonValue &e : hooks.value(event).toArray())
-            if (!ours(e.toObject().value(QStringLiteral("bash")), QString()))
+            if (!commandIsOurs(e.toObject().value(QStringLiteral("bash")), QString()))
                 list.append(e);
         list.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("command")},
                                 {QStringLiteral("bash"), base + QStringLiteral(" --agent copilot ") + event},

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 
 #include <functional>
 
@@ -92,7 +93,8 @@ TEST(AgentHookInstallers, InstallThenRemoveGivesBackTheUsersContent)
   "theme": "dark",
   "hooks": {
     "BeforeTool": [{"matcher": "*", "hooks": [{"type": "command", "command": "~/bin/audit.sh"}]}],
-    "PreToolUse": [{"hooks": [{"type": "command", "command": "~/bin/audit.sh"}, {"type": "command", "command": "/bin/sh '/old/bl-hook' --agent codex"}]}],
+    "PreToolUse": [{"hooks": [{"type": "command", "command": "~/bin/audit.sh"}, {"type": "command", "command": "/bin/sh '/old/data/Brimlet/bl-hook' --agent codex"}]}],
+    "Stop": [{"hooks": [{"type": "command", "command": "/usr/local/bin/tabl-hook"}]}],
     "SessionStart": [{"hooks": [{"type": "command", "command": "echo pebblo starting"}]}],
     "preToolUse": [{"type": "command", "bash": "~/bin/audit.sh"}]
   }
@@ -186,11 +188,11 @@ TEST(AgentHookInstallers, InstalledTestsLookForTheRelayAndTheAgent)
 {
     InstallerTestHome home;
     HookInstaller installer(home.paths());
-    home.put(QStringLiteral(".gemini/settings.json"), R"({"hooks":{"X":[{"command":"/bin/sh '/a/bl-hook' --agent gemini"}]}})");
+    home.put(QStringLiteral(".gemini/settings.json"), R"({"hooks":{"X":[{"command":"/bin/sh '/a/Brimlet/bl-hook' --agent gemini"}]}})");
     EXPECT_TRUE(installer.geminiHooksInstalled());
     home.put(QStringLiteral(".gemini/settings.json"), R"({"hooks":{"X":[{"command":"/bin/sh relay --agent gemini"}]}})");
     EXPECT_FALSE(installer.geminiHooksInstalled());
-    home.put(QStringLiteral(".codex/hooks.json"), R"({"hooks":{"X":[{"command":"/bin/sh '/a/bl-hook' --agent codex"}]}})");
+    home.put(QStringLiteral(".codex/hooks.json"), R"({"hooks":{"X":[{"command":"/bin/sh '/a/Brimlet/bl-hook' --agent codex"}]}})");
     EXPECT_FALSE(installer.codexHooksInstalled()); // flat groups do not count for Codex
     home.put(QStringLiteral(".gemini/config/hooks.json"), R"({"pebblo":"bl-hook"})");
     EXPECT_FALSE(installer.agyHooksInstalled());
@@ -198,6 +200,67 @@ TEST(AgentHookInstallers, InstalledTestsLookForTheRelayAndTheAgent)
     EXPECT_TRUE(installer.agyHooksInstalled());
     home.put(QStringLiteral(".copilot/hooks/pebblo.json"), R"({"hooks":{"x":[{"bash":"bl-hook --agent other"}]}})");
     EXPECT_FALSE(installer.copilotHooksInstalled());
+    home.put(QStringLiteral(".gemini/settings.json"), R"({"hooks":{"X":[{"command":"/usr/local/bin/tabl-hook --agent gemini"}]}})");
+    EXPECT_FALSE(installer.geminiHooksInstalled());
+}
+
+namespace {
+
+// Every hook command in a JSON value, under "command" or (Copilot) "bash".
+void collectCommands(const QJsonValue &v, QList<QPair<QString, QString>> &out)
+{
+    if (v.isArray()) {
+        for (const QJsonValue &e : v.toArray())
+            collectCommands(e, out);
+    } else if (v.isObject()) {
+        const QJsonObject o = v.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            if ((it.key() == QLatin1String("command") || it.key() == QLatin1String("bash")) && it.value().isString())
+                out.append({it.key(), it.value().toString()});
+            else
+                collectCommands(it.value(), out);
+        }
+    }
+}
+
+} // namespace
+
+// The support folder deleted while agents run: every installed command
+// (each agent's, Claude Code's hooks and status line) ends with status 0
+// and prints nothing, so no agent denies or blocks a tool for it.
+TEST(AgentHookInstallers, WithTheRelayGoneEveryInstalledCommandLetsTheAgentGoOn)
+{
+    InstallerTestHome home;
+    HookInstallerPaths p = home.paths();
+    p.supportDir = home.path(QStringLiteral("gone/it's here/Brimlet"));
+    HookInstaller installer(p);
+    QList<QPair<QString, QString>> commands;
+    for (const Agent &a : kAgents) {
+        a.preview(installer, true);
+        a.write(installer);
+        collectCommands(QJsonDocument::fromJson(home.get(QLatin1String(a.file))).object(), commands);
+    }
+    installer.previewClaudeHooks();
+    installer.writeClaudeHooks();
+    installer.previewStatusLine(true);
+    installer.writeStatusLine();
+    collectCommands(QJsonDocument::fromJson(home.get(QStringLiteral(".claude/settings.json"))).object(), commands);
+    ASSERT_GT(commands.size(), 40);
+    ASSERT_FALSE(QFileInfo::exists(p.supportDir));
+    for (const auto &[key, command] : commands) {
+        ASSERT_TRUE(installer.commandIsOurs(command)) << command.toStdString();
+        QProcess sh;
+        // Copilot runs its "bash" entries with bash, the others use sh -c.
+        sh.start(key == QLatin1String("bash") ? QStringLiteral("/bin/bash") : QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), command});
+        ASSERT_TRUE(sh.waitForStarted());
+        sh.write("{\"hook_event_name\":\"PreToolUse\"}");
+        sh.closeWriteChannel();
+        ASSERT_TRUE(sh.waitForFinished(5000));
+        EXPECT_EQ(sh.exitCode(), 0) << command.toStdString();
+        EXPECT_EQ(sh.readAllStandardOutput(), QByteArray()) << command.toStdString();
+        EXPECT_EQ(sh.readAllStandardError(), QByteArray()) << command.toStdString();
+    }
 }
 
 TEST(AgentHookInstallers, CopilotRemovalDeletesTheFileWithoutBackup)

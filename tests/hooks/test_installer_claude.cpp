@@ -124,9 +124,9 @@ TEST(ClaudeHooksInstaller, OutdatedTest)
     home.put(kSettings, R"({"hooks":{"PermissionRequest":[{"hooks":[{"command":"other","timeout":1}]}]}})");
     EXPECT_FALSE(installer.hooksNeedUpdate());
     // Installed means a relay entry under SessionStart, and only there.
-    home.put(kSettings, R"({"hooks":{"Stop":[{"hooks":[{"command":"'/x/bl-hook'"}]}]}})");
+    home.put(kSettings, R"({"hooks":{"Stop":[{"hooks":[{"command":"'/x/Brimlet/bl-hook'"}]}]}})");
     EXPECT_FALSE(installer.claudeHooksInstalled());
-    home.put(kSettings, R"({"hooks":{"SessionStart":[{"hooks":[{"command":"'/x/bl-hook'"}]}]}})");
+    home.put(kSettings, R"({"hooks":{"SessionStart":[{"hooks":[{"command":"'/x/Brimlet/bl-hook'"}]}]}})");
     EXPECT_TRUE(installer.claudeHooksInstalled());
     // A user's hook that merely mentions the product is not Pebblo's.
     home.put(kSettings, R"({"hooks":{"SessionStart":[{"hooks":[{"command":"~/pebblo/Brimlet-notes.sh"}]}]}})");
@@ -145,10 +145,11 @@ TEST(ClaudeHooksInstaller, RelayPathIsQuotedForTheShell)
     const QString command = s.value(QStringLiteral("hooks")).toObject().value(QStringLiteral("Stop")).toArray().at(0)
                                 .toObject().value(QStringLiteral("hooks")).toArray().at(0).toObject()
                                 .value(QStringLiteral("command")).toString();
-    // sh parses the command back into exactly the path, running nothing.
+    // sh runs exactly the relay at that path, and nothing else.
+    home.put(QStringLiteral("a'b $(touch pwned) `x` \\\"q\"/Brimlet/bl-hook"), "printf '%s' \"$0\"\n", 0755);
     QProcess sh;
     sh.setWorkingDirectory(home.dir.path());
-    sh.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("printf '%s' ") + command});
+    sh.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
     sh.waitForFinished();
     EXPECT_EQ(QString::fromUtf8(sh.readAllStandardOutput()), p.hookScriptPath());
     EXPECT_FALSE(QFileInfo::exists(home.path(QStringLiteral("pwned"))));
@@ -171,7 +172,7 @@ TEST(ClaudeStatusLine, InstallOverAForeignStatusLineAndRemoveRestoresIt)
     const QJsonObject after = QJsonDocument::fromJson(home.get(kSettings)).object();
     const QJsonObject sl = after.value(QStringLiteral("statusLine")).toObject();
     EXPECT_EQ(sl.value(QStringLiteral("command")).toString(),
-              HookInstaller::shellQuoted(p.hookScriptPath()) + QStringLiteral(" --statusline"));
+              installer.hookBase() + QStringLiteral(" --statusline"));
     EXPECT_EQ(sl.value(QStringLiteral("padding")).toInt(), 2);
     EXPECT_EQ(after.value(QStringLiteral("theme")).toString(), QStringLiteral("dark"));
     EXPECT_FALSE(home.get(kSettings).contains("\\/")); // plain slashes in the file

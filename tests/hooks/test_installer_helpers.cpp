@@ -20,26 +20,48 @@ QJsonArray arr(const char *json)
 
 TEST(InstallerHelpers, RemoveBlHookEntriesTakesOnlyPebblosEntries)
 {
+    HookInstallerPaths paths;
+    paths.supportDir = QStringLiteral("/srv/pebblo/Brimlet");
+    const HookInstaller installer(paths);
     const struct
     {
         const char *in, *out;
     } cases[] = {
         {"[]", "[]"},
         // A flat group of ours goes even with foreign entries beside it.
-        {R"([{"command":"/bin/sh '/a/bl-hook' --agent x","hooks":[{"command":"mine"}]}])", "[]"},
-        // Only our entries leave a shared group; a group left empty goes.
-        {R"([{"matcher":"*","hooks":[{"command":"mine"},{"command":"/x/bl-hook"}]},{"hooks":[{"command":"bl-hook"}]}])",
+        {R"([{"command":"/bin/sh '/srv/pebblo/Brimlet/bl-hook' --agent x","hooks":[{"command":"mine"}]}])", "[]"},
+        // Only our entries leave a shared group (in the form written now and
+        // the older ones); a group left empty goes.
+        {R"([{"matcher":"*","hooks":[{"command":"mine"},{"command":"'/srv/pebblo/Brimlet/bl-hook' --ask"}]},)"
+         R"({"hooks":[{"command":"[ ! -f '/srv/pebblo/Brimlet/bl-hook' ] || /bin/sh '/srv/pebblo/Brimlet/bl-hook'"}]}])",
          R"([{"matcher":"*","hooks":[{"command":"mine"}]}])"},
+        // Ours from another data folder.
+        {R"([{"hooks":[{"command":"'/home/u/.local/share/Brimlet/bl-hook'"}]}])", "[]"},
         // Entries without a text command stay; so do groups we do not understand.
         {R"([{"hooks":[{"type":"prompt"},{"command":7}]},{"hooks":"bl-hook"},{"hooks":[1,{"command":"bl-hook"}]}])",
          R"([{"hooks":[{"type":"prompt"},{"command":7}]},{"hooks":"bl-hook"},{"hooks":[1,{"command":"bl-hook"}]}])"},
-        // A longer file name holding the relay's name counts as ours.
-        {R"([{"hooks":[{"command":"/opt/bl-hook-old.sh"}]}])", "[]"},
-        // Merely mentioning the product does not.
+        // Other programs whose names hold the relay's name, a longer file name,
+        // another file in our folder and a command that only starts with ours
+        // are the user's.
+        {R"([{"hooks":[{"command":"/usr/local/bin/tabl-hook"},{"command":"/opt/bl-hook-old.sh"},)"
+         R"({"command":"'/srv/pebblo/Brimlet/bl-hook.sh'"},{"command":"'/srv/pebblo/Brimlet/bl-hook'; rm x"},)"
+         R"({"command":"bl-hook"},{"command":"[ ! -f '/a' ] || /bin/sh '/srv/pebblo/Brimlet/bl-hook'"}]}])",
+         R"([{"hooks":[{"command":"/usr/local/bin/tabl-hook"},{"command":"/opt/bl-hook-old.sh"},)"
+         R"({"command":"'/srv/pebblo/Brimlet/bl-hook.sh'"},{"command":"'/srv/pebblo/Brimlet/bl-hook'; rm x"},)"
+         R"({"command":"bl-hook"},{"command":"[ ! -f '/a' ] || /bin/sh '/srv/pebblo/Brimlet/bl-hook'"}]}])"},
+        // Merely mentioning the product does not count either.
         {R"([{"hooks":[{"command":"echo pebblo Brimlet"}]}])", R"([{"hooks":[{"command":"echo pebblo Brimlet"}]}])"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(HookInstaller::removeBlHookEntries(arr(c.in)), arr(c.out)) << c.in;
+        EXPECT_EQ(installer.removeBlHookEntries(arr(c.in)), arr(c.out)) << c.in;
+
+    // A quote in the folder's name is read back as the shell reads it.
+    paths.supportDir = QStringLiteral("/d/it's");
+    const HookInstaller quoted(paths);
+    EXPECT_TRUE(quoted.commandIsOurs(quoted.hookBase() + QStringLiteral(" --agent gemini"), QStringLiteral("--agent gemini")));
+    EXPECT_FALSE(quoted.commandIsOurs(quoted.hookBase() + QStringLiteral(" --agent gemini"), QStringLiteral("--agent codex")));
+    EXPECT_FALSE(quoted.commandIsOlderForm(quoted.hookBase()));
+    EXPECT_TRUE(quoted.commandIsOlderForm(QStringLiteral("/bin/sh '/d/it'\\''s/bl-hook'")));
 }
 
 TEST(InstallerHelpers, RelayPathIsSafeInShellAndScriptLiterals)
@@ -64,7 +86,7 @@ TEST(InstallerHelpers, RelayPathIsSafeInShellAndScriptLiterals)
 
     HookInstallerPaths p;
     p.supportDir = QStringLiteral("/d/it's");
-    EXPECT_EQ(HookInstaller(p).hookBase(), QStringLiteral("/bin/sh '/d/it'\\''s/bl-hook'"));
+    EXPECT_EQ(HookInstaller(p).hookBase(), QStringLiteral("[ ! -f '/d/it'\\''s/bl-hook' ] || /bin/sh '/d/it'\\''s/bl-hook'"));
 }
 
 TEST(InstallerHelpers, FingerprintsAndTheStrictRead)
@@ -110,7 +132,7 @@ TEST(InstallerHelpers, StatusLineEdgeCases)
     EXPECT_EQ(QJsonDocument::fromJson(home.get(QStringLiteral(".claude/settings.json"))).object(),
               (QJsonObject{{QStringLiteral("k"), 1}}));
     // Ours installed but nothing saved: removing drops the member.
-    home.put(QStringLiteral(".claude/settings.json"), R"({"statusLine":{"type":"command","command":"'/a/bl-hook' --statusline"}})");
+    home.put(QStringLiteral(".claude/settings.json"), R"({"statusLine":{"type":"command","command":"'/a/Brimlet/bl-hook' --statusline"}})");
     const QString review = installer.previewStatusLine(false);
     EXPECT_TRUE(review.endsWith(QStringLiteral("\n\nAfter:\n(none)")));
     installer.writeStatusLine();
