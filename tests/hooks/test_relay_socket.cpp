@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+#include <csignal>
+
 namespace {
 
 class RelaySocket : public ::testing::Test
@@ -215,6 +217,51 @@ TEST_F(RelaySocket, StatusLineSendsRateLimitsThenRunsTheFormerStatusLineInTheAge
     EXPECT_EQ(sent.value(QStringLiteral("pebblo_kind")).toString(), QStringLiteral("statusline"));
     EXPECT_EQ(sent.value(QStringLiteral("rate_limits")), jsonOf(payload).value(QStringLiteral("rate_limits")));
     EXPECT_EQ(sent.value(QStringLiteral("session_id")), jsonOf(payload).value(QStringLiteral("session_id")));
+}
+
+namespace {
+
+// Running (not gone, not a zombie waiting to be reaped).
+bool processRunning(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    return close > 0 && text.mid(close + 2, 1) != "Z" && text.mid(close + 2, 1) != "X";
+}
+
+} // namespace
+
+// A former status line that hangs is stopped after 10 s with everything it
+// started, and the relay returns instead of waiting for its children.
+TEST_F(RelaySocket, AFormerStatusLineThatHangsIsKilledWithItsChildren)
+{
+    const QString pidFile = m_root.path() + QStringLiteral("/grandchild.pid");
+    QFile prev(support + QStringLiteral("/statusline-previous.json"));
+    ASSERT_TRUE(prev.open(QIODevice::WriteOnly));
+    prev.write(QJsonDocument(QJsonObject{{QStringLiteral("command"),
+                                          QStringLiteral("sleep 45 & echo $! > '") + pidFile + QStringLiteral("'; wait")}})
+                   .toJson());
+    prev.close();
+    const RelayRun run = runRelay(wrapper, {QStringLiteral("--statusline")},
+                                  readFixture(QStringLiteral("agents/claude.statusline.rate_limits.json")));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_GE(run.ms, 9500);
+    EXPECT_LT(run.ms, 20000);
+    EXPECT_TRUE(run.out.isEmpty());
+    QFile pf(pidFile);
+    ASSERT_TRUE(pf.open(QIODevice::ReadOnly));
+    const qint64 grandchild = pf.readAll().trimmed().toLongLong();
+    ASSERT_GT(grandchild, 0);
+    QElapsedTimer t;
+    t.start();
+    while (processRunning(grandchild) && t.elapsed() < 3000)
+        ::usleep(20000);
+    EXPECT_FALSE(processRunning(grandchild)) << "the former command's child outlived the kill";
+    if (processRunning(grandchild))
+        ::kill(pid_t(grandchild), SIGKILL);
 }
 
 TEST_F(RelaySocket, StatusLineWithoutFormerLineOrAppPrintsNothing)

@@ -291,11 +291,30 @@ def statusline(payload):
         return
     if not isinstance(command, str) or not command:
         return
+    import signal
     import subprocess
+    # Its own process group, so that the kill after 10 s takes the children
+    # the former command started too, not only its shell.
     try:
-        out = subprocess.run(["/bin/sh", "-c", command], input=RAW, stdout=subprocess.PIPE,
-                             stderr=subprocess.DEVNULL, timeout=10).stdout
+        proc = subprocess.Popen(["/bin/sh", "-c", command], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, start_new_session=True)
+    except OSError:
+        return
+    try:
+        out = proc.communicate(RAW, timeout=10)[0]
+    except subprocess.TimeoutExpired:
+        try:
+            os.killpg(proc.pid, signal.SIGKILL)
+        except OSError:
+            pass
+        proc.communicate()
+        return
     except (OSError, subprocess.SubprocessError):
+        try:
+            os.killpg(proc.pid, signal.SIGKILL)
+        except OSError:
+            pass
+        proc.wait()
         return
     sys.stdout.buffer.write(out)
 
