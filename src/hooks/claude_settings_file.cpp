@@ -27,6 +27,8 @@ QString describe(ClaudeSettingsFile::Failure::Case kind, const QString &name)
         return QStringLiteral("Could not back up ") + name + QStringLiteral(". Nothing was written.");
     case F::writeFailed:
         return QStringLiteral("Could not write ") + name + QStringLiteral(". The original is untouched.");
+    case F::duplicateKeys:
+        return name + QStringLiteral(" names a key twice") + kDash + QStringLiteral("Pebblo has not touched it.");
     case F::unexpectedHooks:
         return name + QStringLiteral(": \"hooks\" has an unexpected type") + kDash
                + QStringLiteral("Pebblo has not touched it.");
@@ -76,6 +78,9 @@ ClaudeSettingsFile::Read ClaudeSettingsFile::read(const QString &path)
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject())
         throw Failure(Failure::invalid, name);
+    // Parsing keeps one of the twice-named keys; a rewrite would drop the rest.
+    if (jsonHasDuplicateKeys(bytes))
+        throw Failure(Failure::duplicateKeys, name);
     return {doc.object(), bytes};
 }
 

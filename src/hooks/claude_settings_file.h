@@ -36,7 +36,7 @@ public:
     class Failure : public InstallerError
     {
     public:
-        enum Case { unreadable, invalid, changed, backupFailed, writeFailed, unexpectedHooks };
+        enum Case { unreadable, invalid, changed, backupFailed, writeFailed, unexpectedHooks, duplicateKeys };
         Failure(Case kind, QString name);
         QString errorDescription() const { return description; }
         bool operator==(const Failure &other) const { return kind == other.kind && name == other.name; }

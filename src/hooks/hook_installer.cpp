@@ -227,10 +227,14 @@ QJsonObject HookInstaller::strictReadJSONObject(const QString &path, const QStri
         throw InstallerError(QStringLiteral("Pebblo"), 2,
                              label + QStringLiteral(" cannot be read") + kDash + QStringLiteral("Pebblo has not touched it."));
     QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &err);
+    const QByteArray bytes = file.readAll();
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject())
         throw InstallerError(QStringLiteral("Pebblo"), 2,
                              label + QStringLiteral(" is not valid JSON") + kDash + QStringLiteral("Pebblo has not touched it."));
+    if (jsonHasDuplicateKeys(bytes))
+        throw InstallerError(QStringLiteral("Pebblo"), 2,
+                             label + QStringLiteral(" names a key twice") + kDash + QStringLiteral("Pebblo has not touched it."));
     return doc.object();
 }
 

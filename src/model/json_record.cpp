@@ -1,9 +1,9 @@
 #include "model/json_record.h"
 
 #include <QJsonArray>
-
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QSet>
 
 #include <cmath>
 #include <limits>
@@ -191,4 +191,51 @@ Decoded<QJsonValue> parseJsonValue(const QByteArray &data, qsizetype maxBytes)
                 ? QStringLiteral("The data is not valid JSON: %1").arg(error.errorString())
                 : QStringLiteral("The data is not valid JSON: not exactly one value"));
     return doc.array().at(0);
+}
+
+bool jsonHasDuplicateKeys(const QByteArray &json)
+{
+    struct Level
+    {
+        bool object = false;
+        bool expectKey = false;
+        QSet<QString> keys;
+    };
+    QList<Level> stack;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json.at(i);
+        if (c == '{' || c == '[') {
+            stack.append(Level{c == '{', c == '{', {}});
+        } else if (c == '}' || c == ']') {
+            if (!stack.isEmpty())
+                stack.removeLast();
+        } else if (c == ',') {
+            if (!stack.isEmpty() && stack.last().object)
+                stack.last().expectKey = true;
+        } else if (c == '"') {
+            const qsizetype start = i;
+            bool escaped = false;
+            for (++i; i < json.size(); ++i) {
+                if (escaped)
+                    escaped = false;
+                else if (json.at(i) == '\\')
+                    escaped = true;
+                else if (json.at(i) == '"')
+                    break;
+            }
+            if (stack.isEmpty() || !stack.last().object || !stack.last().expectKey)
+                continue;
+            const QByteArray raw = json.mid(start, i - start + 1);
+            // Escapes are read as JSON reads them: "a" and "\u0061" are one key.
+            const QString key = raw.contains('\\')
+                ? QJsonDocument::fromJson("[" + raw + "]").array().at(0).toString()
+                : QString::fromUtf8(raw.mid(1, raw.size() - 2));
+            Level &level = stack.last();
+            level.expectKey = false;
+            if (level.keys.contains(key))
+                return true;
+            level.keys.insert(key);
+        }
+    }
+    return false;
 }

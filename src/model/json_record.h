@@ -62,6 +62,11 @@ QString jsonTypeName(const QJsonValue &value);
 // An array whose elements are all objects (an empty array is one).
 bool isObjectList(const QJsonValue &value);
 
+// True when some object in this (valid) JSON text names a key twice. Such a
+// file keeps only one of them once parsed, so writing it back would lose
+// the others.
+bool jsonHasDuplicateKeys(const QByteArray &json);
+
 // A decoded value or the reason it could not be decoded.
 template <typename T>
 class Decoded

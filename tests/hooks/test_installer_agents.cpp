@@ -2,6 +2,8 @@
 // real files in a temporary home.
 #include "installer_test_home.h"
 
+#include "model/json_record.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -357,4 +359,33 @@ for line in sys.stdin:
     home.put(QStringLiteral("bin/mute"), "#!/bin/sh\nexit 0\n", 0755);
     EXPECT_EQ(errorOf([&] { installer.trustCodexHooks(home.path(QStringLiteral("bin/mute"))); }).code, 5);
     EXPECT_EQ(home.get(QStringLiteral(".codex/config.toml")), toml);
+}
+
+// A key named twice would keep only one of its values through a rewrite: the
+// file is left as it is and the user told, as for a file that does not parse.
+TEST(AgentHookInstallers, AFileThatNamesAKeyTwiceIsLeftUntouched)
+{
+    const QByteArray twice = R"({"theme": "dark", "hooks": {}, "th\u0065me": "light"})";
+    const QByteArray nested = R"({"hooks": {"Stop": [{"hooks": [], "matcher": "a", "matcher": "b"}]}})";
+    const QByteArray fine = R"({"a": {"k": 1}, "b": {"k": 2}, "c": [{"k": 1}, {"k": 2}], "d": "\"k\""})";
+    EXPECT_FALSE(jsonHasDuplicateKeys(fine));
+    for (const QByteArray &bytes : {twice, nested}) {
+        for (const Agent &a : kAgents) {
+            InstallerTestHome home;
+            home.put(QLatin1String(a.file), bytes, 0600);
+            HookInstaller installer(home.paths());
+            const InstallerError e = errorOf([&] { a.preview(installer, true); });
+            EXPECT_EQ(e.description, QLatin1String(a.label) + QStringLiteral(" names a key twice \u2014 Pebblo has not touched it."))
+                << a.name;
+            EXPECT_EQ(home.get(QLatin1String(a.file)), bytes) << a.name;
+            EXPECT_TRUE(home.backups(dirOf(a.file), nameOf(a.file)).isEmpty()) << a.name;
+        }
+        InstallerTestHome home;
+        home.put(QStringLiteral(".claude/settings.json"), bytes, 0600);
+        HookInstaller installer(home.paths());
+        const InstallerError e = errorOf([&] { installer.previewClaudeHooks(); });
+        EXPECT_EQ(e.description, QStringLiteral("settings.json names a key twice \u2014 Pebblo has not touched it."));
+        EXPECT_THROW(installer.uninstallClaudeHooks(), InstallerError);
+        EXPECT_EQ(home.get(QStringLiteral(".claude/settings.json")), bytes);
+    }
 }
