@@ -163,6 +163,16 @@ std::optional<QString> relayOfCommand(const QString &c, qsizetype &at)
     }
     if (c.startsWith(QLatin1String("/bin/sh ")))
         i = 8;
+    if (c.mid(i, 1) == QLatin1String("\"")) {
+        // An early form: the path in double quotes, with nothing the shell
+        // would expand inside.
+        const qsizetype end = c.indexOf(QLatin1Char('"'), i + 1);
+        const QString word = end < 0 ? QString() : c.mid(i + 1, end - i - 1);
+        if (end < 0 || word.contains(QLatin1Char('\\')) || word.contains(QLatin1Char('$')) || word.contains(QLatin1Char('`')))
+            return std::nullopt;
+        at = end + 1;
+        return word;
+    }
     const auto word = quotedWord(c, i);
     at = i;
     return word;

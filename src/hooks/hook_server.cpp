@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFile>
 #include <QObject>
 #include <QStandardPaths>
@@ -255,9 +257,38 @@ void HookServer::start()
         return;
     QDir().mkpath(m_supportDir);
     ::chmod(QFile::encodeName(m_supportDir).constData(), 0700);
-    if (m_config.installHookScript)
+    if (m_config.installHookScript) {
         m_config.installHookScript();
+        watchRelayFiles();
+    }
     m_serverThread = std::thread([this] { serverThread(); });
+}
+
+// The relay files put back whenever they go (the support folder deleted or
+// emptied while agents run). The folder and its parent are watched, since
+// a deleted folder drops out of the watch and is added again once remade.
+void HookServer::watchRelayFiles()
+{
+    auto *watch = new QFileSystemWatcher(m_shared->mainContext.get());
+    const QString parent = QFileInfo(m_supportDir).absolutePath();
+    const auto check = [this, watch, parent] {
+        if (!QFileInfo::exists(hookScriptPath()) || !QFileInfo::exists(m_supportDir + QLatin1String("/bl-hook.py"))) {
+            QDir().mkpath(m_supportDir);
+            ::chmod(QFile::encodeName(m_supportDir).constData(), 0700);
+            m_config.installHookScript();
+            blLog(QStringLiteral("HookServer: the relay files were gone and are put back"));
+        }
+        // The socket went with the folder: listen again in its place.
+        struct stat st;
+        if (m_listening.load() && !m_shared->stopping.load()
+            && ::lstat(QFile::encodeName(socketPath()).constData(), &st) != 0)
+            relisten();
+        for (const QString &dir : {parent, m_supportDir})
+            if (!watch->directories().contains(dir) && QFileInfo(dir).isDir())
+                watch->addPath(dir);
+    };
+    QObject::connect(watch, &QFileSystemWatcher::directoryChanged, watch, check);
+    check();
 }
 
 bool HookServer::waitUntilReady(int timeoutMs)
@@ -323,6 +354,20 @@ void HookServer::stop()
     m_approvalToken = m_questionToken = 0;
 }
 
+void HookServer::relisten()
+{
+    const HookSocket::Result bound = HookSocket::listenAt(QFile::encodeName(socketPath()), 0600, maxConnections);
+    if (bound.outcome != HookSocket::Outcome::Listening) {
+        blLog(QStringLiteral("HookServer: the socket was deleted and could not be made again: ") + bound.message);
+        return;
+    }
+    // The server thread, woken on the old socket, moves to the new one.
+    const int old = m_shared->serverFD.exchange(bound.fd);
+    if (old >= 0)
+        ::shutdown(old, SHUT_RDWR);
+    blLog(QStringLiteral("HookServer: the socket was deleted; listening again"));
+}
+
 void HookServer::serverThread()
 {
     auto markReady = [this](bool listening) {
@@ -347,16 +392,23 @@ void HookServer::serverThread()
     const uid_t ownUid = ::geteuid();
     int failedAccepts = 0;
     QString lastAcceptError;
+    int listening = bound.fd;
     for (;;) {
         if (m_shared->stopping.load())
             break;
-        const int fd = ::accept4(bound.fd, nullptr, nullptr, SOCK_CLOEXEC);
+        const int fd = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
         if (m_shared->stopping.load()) {
             closeFd(fd);
             break;
         }
         if (fd < 0) {
             const int err = errno;
+            // A new socket took the place of one whose file was deleted.
+            if (const int now = m_shared->serverFD.load(); now >= 0 && now != listening) {
+                ::close(listening);
+                listening = now;
+                continue;
+            }
             if (err == EINTR || err == ECONNABORTED || err == EPROTO || err == EPERM)
                 continue;
             if (err == EMFILE || err == ENFILE || err == ENOBUFS || err == ENOMEM) {
@@ -422,6 +474,10 @@ void HookServer::serverThread()
             m_shared->idle.notify_all();
         }
     }
+    // Replaced at the stop, before this thread moved over: stop() closes
+    // only the newest socket.
+    if (listening != m_shared->serverFD.load())
+        ::close(listening);
 }
 
 void HookServer::connectionThread(int fd)

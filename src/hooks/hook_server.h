@@ -164,6 +164,8 @@ private:
     };
 
     void serverThread();
+    void watchRelayFiles();
+    void relisten();
     void connectionThread(int fd);
     void handleClient(int fd);
     // The receive time-out of a connection; also the most a background

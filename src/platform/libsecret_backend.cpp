@@ -1,5 +1,6 @@
 #include "platform/libsecret_backend.h"
 
+#include <QDebug>
 #include <QMutex>
 #include <QStringDecoder>
 
@@ -151,6 +152,20 @@ std::optional<QString> secretText(SecretItem *item)
     return text;
 }
 
+// Where new items go: the collection the "default" alias names, or the
+// login collection when no default is set. None is created here: making a
+// keyring asks the user for its password, and this backend never prompts.
+SecretCollection *targetCollection(SecretService *service, GCancellable *cancellable)
+{
+    for (const char *alias : {SECRET_COLLECTION_DEFAULT, "login"}) {
+        ErrorHolder err;
+        if (SecretCollection *c = secret_collection_for_alias_sync(service, alias, SECRET_COLLECTION_NONE,
+                                                                   cancellable, err.out()))
+            return c;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 LibsecretBackend::LibsecretBackend(QString service, int loadTimeoutMs, int writeTimeoutMs)
@@ -217,8 +232,12 @@ bool LibsecretBackend::save(const QString &name, const QString &value)
         stored = stored && any;
     } else if (ok) {
         ErrorHolder err;
-        SecretCollection *collection = secret_collection_for_alias_sync(
-            service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, deadline.get(), err.out());
+        SecretCollection *collection = targetCollection(service, deadline.get());
+        if (!collection)
+            qWarning().noquote() << "keyring: there is no default or login keyring to keep" << name
+                                 << "in; it was not stored (create a keyring in the desktop's password manager)";
+        else if (secret_collection_get_locked(collection))
+            qWarning().noquote() << "keyring: the keyring is locked;" << name << "was not stored";
         if (collection && !secret_collection_get_locked(collection)) {
             GHashTable *attrs = attributes(serviceName, &account);
             SecretValue *sv = secret_value_new(bytes.constData(), bytes.size(), "text/plain");
@@ -231,6 +250,9 @@ bool LibsecretBackend::save(const QString &name, const QString &value)
             stored = item != nullptr;
             if (item)
                 g_object_unref(item);
+            else
+                qWarning().noquote() << "keyring:" << name << "was not stored:"
+                                     << (err.error ? QString::fromUtf8(err.error->message) : QStringLiteral("no reason given"));
         }
         if (collection)
             g_object_unref(collection);

@@ -4,6 +4,7 @@
 
 #include "state/island_notifications.h"
 #include "hooks/hook_server.h"
+#include "hooks/relay_files.h"
 #include "platform/memory_settings_store.h"
 #include "platform/virtual_time.h"
 #include "state/app_state.h"
@@ -101,6 +102,18 @@ protected:
     HookServer &make()
     {
         server = std::make_unique<HookServer>(config());
+        return *server;
+    }
+
+    // A running server that wrote the real relay files into its folder.
+    HookServer &startServerWithRelay()
+    {
+        HookServer::Config c = config();
+        const QString support = c.supportDir;
+        c.installHookScript = [support] { RelayFiles::install(support); };
+        server = std::make_unique<HookServer>(c);
+        server->start();
+        EXPECT_TRUE(server->waitUntilReady());
         return *server;
     }
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -652,3 +654,41 @@ TEST_F(TransportTest, StopUnlinksTheSocketAndEndsTheThreads)
 }
 
 } // namespace
+
+// The relay files deleted while the server runs (one of them, then the whole
+// support folder) are put back, so that agents' hooks find them again.
+TEST_F(TransportTest, RelayFilesDeletedWhileRunningArePutBack)
+{
+    startServerWithRelay();
+    const QString support = server->supportDir();
+    const QString wrapper = support + QStringLiteral("/bl-hook");
+    const QString relay = support + QStringLiteral("/bl-hook.py");
+    ASSERT_TRUE(QFileInfo::exists(wrapper) && QFileInfo::exists(relay));
+    const auto back = [&] {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (QFileInfo::exists(wrapper) && QFileInfo::exists(relay))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(QFile::remove(relay));
+    EXPECT_TRUE(back()) << "one relay file removed";
+    EXPECT_EQ(QFileInfo(relay).permissions() & QFileDevice::ExeOwner, QFileDevice::ExeOwner);
+    ASSERT_TRUE(QDir(support).removeRecursively());
+    EXPECT_TRUE(back()) << "the support folder deleted";
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(support).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    // The socket went with the folder: the server listens again in its place.
+    ASSERT_TRUE(pumpUntil([&] { return QFileInfo::exists(sock()); }, 5000));
+    HookClient client(sock());
+    ASSERT_TRUE(client.connected());
+    client.write("{\"hook_event_name\":\"Stop\",\"session_id\":\"s1\"}\n");
+    EXPECT_EQ(client.readUntilClosed(), kOk);
+    // And again: the remade folder is watched too.
+    ASSERT_TRUE(QFile::remove(wrapper));
+    EXPECT_TRUE(back()) << "removed from the remade folder";
+}

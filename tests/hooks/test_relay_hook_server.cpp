@@ -19,12 +19,7 @@ protected:
     void SetUp() override
     {
         HookServerTest::SetUp();
-        HookServer::Config c = config();
-        const QString support = c.supportDir;
-        c.installHookScript = [support] { RelayFiles::install(support); };
-        server = std::make_unique<HookServer>(c);
-        server->start();
-        ASSERT_TRUE(server->waitUntilReady());
+        ASSERT_TRUE(startServerWithRelay().isListening());
         wrapper = server->hookScriptPath();
         ASSERT_TRUE(QFileInfo(wrapper).isExecutable());
     }

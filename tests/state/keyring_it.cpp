@@ -227,3 +227,35 @@ TEST(NoKeyring, StartsQuicklyReadsNothingAndWritesFail)
     EXPECT_FALSE(store.remove("anthropic-api-key"));
     EXPECT_LT(t.elapsed(), 8000); // each write gives up within its bound
 }
+
+namespace {
+
+QStringList g_warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        g_warnings.append(message);
+}
+
+} // namespace
+
+// gnome-keyring with no login keyring at all (a fresh account that never
+// unlocked one): only the session collection exists and no alias names a
+// collection. A save fails at once without a prompt, and says why.
+TEST(KeyringNoDefault, ASaveWithoutAKeyringFailsAndSaysWhy)
+{
+    g_warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepWarning);
+    QElapsedTimer t;
+    t.start();
+    KeychainStore store(backend());
+    const bool stored = store.set("anthropic-api-key", itSecret());
+    qInstallMessageHandler(before);
+    EXPECT_FALSE(stored);
+    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_FALSE(store.get("anthropic-api-key").has_value());
+    EXPECT_EQ(countItems("anthropic-api-key"), 0); // not put into the session collection either
+    EXPECT_TRUE(g_warnings.join(QLatin1Char('\n')).contains(QStringLiteral("no default or login keyring")))
+        << g_warnings.join(QLatin1Char('\n')).toStdString();
+}

@@ -96,6 +96,30 @@ inner_keyring() {
     return $rc
 }
 
+inner_no_login() {
+    # A daemon in a home of its own that has never held a login keyring,
+    # started without a password: nothing is unlocked or created.
+    local home=$WORK/no-login-home
+    mkdir -p "$home"
+    dbus-monitor --session "type='method_call',interface='org.freedesktop.Secret.Prompt'" \
+        "type='signal',interface='org.freedesktop.Secret.Prompt'" >"$WORK/monitor-no-login.log" 2>&1 &
+    NO_LOGIN_MONITOR=$!
+    for _ in $(seq 100); do grep -q 'member=NameLost' "$WORK/monitor-no-login.log" 2>/dev/null && break; sleep 0.05; done
+    HOME=$home XDG_DATA_HOME=$home/.local/share gnome-keyring-daemon --foreground --components=secrets \
+        >>"$WORK/gnome-keyring.log" 2>&1 &
+    NO_LOGIN_DAEMON=$!
+    trap 'kill $NO_LOGIN_DAEMON $NO_LOGIN_MONITOR 2>/dev/null || true' EXIT
+    for _ in $(seq 200); do [ "$(secrets_owner_pid || true)" = "$NO_LOGIN_DAEMON" ] && break; sleep 0.05; done
+    local rc=0
+    HOME=$home "$BIN" --gtest_filter='KeyringNoDefault.*' || rc=1
+    sleep 0.2
+    if grep -Eq 'member=(Prompt|Dismiss)|interface=org.freedesktop.Secret.Prompt' "$WORK/monitor-no-login.log"; then
+        echo "FAIL: a prompt went over the bus" >&2
+        rc=1
+    fi
+    return $rc
+}
+
 if [ "${1:-}" = "--unlock" ]; then
     # Called by the locked-keyring test: a fresh daemon, unlocked.
     WORK=$PEBBLO_IT_WORK
@@ -106,6 +130,7 @@ BIN=$(readlink -f "$1")
 case "${2:-}" in
 --inner-keyring) WORK=$3; inner_keyring; exit $? ;;
 --inner-bare) exec "$BIN" --gtest_filter='NoKeyring.*' ;;
+--inner-no-login) WORK=$3; inner_no_login; exit $? ;;
 esac
 
 for tool in dbus-run-session dbus-daemon dbus-send dbus-monitor gnome-keyring-daemon; do need "$tool"; done
@@ -124,6 +149,9 @@ export PEBBLO_IT_WORK=$WORK
 rc=0
 echo "== gnome-keyring on a private session bus"
 dbus-run-session -- "$SELF" "$BIN" --inner-keyring "$WORK" || rc=1
+
+echo "== gnome-keyring with no login keyring"
+dbus-run-session -- "$SELF" "$BIN" --inner-no-login "$WORK" || rc=1
 
 echo "== a session bus with no Secret Service at all"
 cat >"$WORK/bare-session.conf" <<EOF

@@ -302,19 +302,17 @@ def statusline(payload):
         return
     try:
         out = proc.communicate(RAW, timeout=10)[0]
-    except subprocess.TimeoutExpired:
-        try:
-            os.killpg(proc.pid, signal.SIGKILL)
-        except OSError:
-            pass
-        proc.communicate()
-        return
     except (OSError, subprocess.SubprocessError):
+        # Past 10 s (or a failed pipe): the whole group goes, then its pipes
+        # are drained so that nothing is left behind.
         try:
             os.killpg(proc.pid, signal.SIGKILL)
         except OSError:
             pass
-        proc.wait()
+        try:
+            proc.communicate()
+        except (OSError, ValueError):
+            proc.wait()
         return
     sys.stdout.buffer.write(out)
 
