@@ -256,3 +256,24 @@ TEST(ClaudeStatusLine, AFormerLineThatCannotBeSavedIsNotReplaced)
     EXPECT_TRUE(installer.statusLineInstalled());
     EXPECT_TRUE(QFileInfo(installer.statusLinePreviousURL()).isFile());
 }
+
+// A user's status line whose program merely has a similar name is the
+// user's: it is saved as the former line and given back on removal.
+TEST(ClaudeStatusLine, AUsersSimilarlyNamedStatusLineIsKeptAsTheFormerOne)
+{
+    InstallerTestHome home;
+    QTemporaryDir support;
+    HookInstallerPaths p = home.paths();
+    p.supportDir = support.path();
+    HookInstaller installer(p);
+    const QByteArray user = R"({"statusLine":{"type":"command","command":"/usr/local/bin/tabl-hook"}})";
+    home.put(kSettings, user, 0600);
+    EXPECT_FALSE(installer.statusLineInstalled());
+    installer.previewStatusLine(true);
+    installer.writeStatusLine();
+    EXPECT_TRUE(installer.statusLineInstalled());
+    ASSERT_TRUE(QFileInfo(installer.statusLinePreviousURL()).isFile());
+    installer.previewStatusLine(false);
+    installer.writeStatusLine();
+    EXPECT_EQ(QJsonDocument::fromJson(home.get(kSettings)).object(), QJsonDocument::fromJson(user).object());
+}
