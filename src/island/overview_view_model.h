@@ -5,6 +5,7 @@
 #include "island/integration_card_model.h"
 #include "island/ticker_view_model.h"
 #include "model/island_enums.h"
+#include "model/text_rules.h"
 
 #include <QObject>
 
@@ -54,7 +55,8 @@ public:
 
     bool hasAgent() const { return m_agent.has_value(); }
     bool isIntegration() const { return m_agent && m_agent->isIntegration; }
-    QString agentName() const { return m_agent ? m_agent->name : QString(); }
+    // Hidden characters of the (folder) name shown, as on every card.
+    QString agentName() const { return m_agent ? visibleText(m_agent->name) : QString(); }
     QString agentColor() const { return m_agent ? m_agent->color : QString(); }
     QString sourceLabel() const;
     QString stepCounter() const; // "2/5"; empty for one step or none

@@ -62,6 +62,18 @@ TEST(OverviewViewModel, ToggleShowsLastDiffThenCloses)
     EXPECT_FALSE(b.vm->showsDiffCard());
 }
 
+// The session's title line is its folder's name: hidden characters in it
+// are shown, so that it cannot pass for another project.
+TEST(OverviewViewModel, TheFolderNameShowsItsHiddenCharacters)
+{
+    OverviewBench b;
+    AgentTask task = SessionBench::task("agent_a");
+    task.name = QStringLiteral("\u202Eproj\x1B[2J");
+    b.state->setTasks({task});
+    b.state->setFocusId(QStringLiteral("agent_a"));
+    EXPECT_EQ(b.vm->agentName(), QStringLiteral("\u27E8U+202E\u27E9proj\u27E8U+001B\u27E9[2J"));
+}
+
 TEST(OverviewViewModel, UnknownDiffIdHidesButtonWithoutCard)
 {
     OverviewBench b;
