@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/island_window_controller.h"
-#include "app/screen_recorder.h"
+#include "recording/screen_recorder.h"
 
 #include "model/island_enums.h"
 #include "state/published.h"

@@ -21,6 +21,8 @@
 #include "integrations/service_pollers.h"
 #include "island/drag_overlay_window.h"
 #include "island/island_kit.h"
+#include "recording/recording_windows.h"
+#include "recording/screen_recorder.h"
 #include "mascot/mascot_sound.h"
 #include "media/qt_sound_sink.h"
 #include "settings/settings_view.h"
@@ -156,6 +158,7 @@ int main(int argc, char **argv)
             content.source = QUrl(QStringLiteral("qrc:/Pebblo/Island/IslandPanelRoot.qml"));
             content.prepare = [&state](QQmlEngine &engine) {
                 registerIslandTypes(&engine);
+                registerRecordingTypes(&engine, &ScreenRecorder::shared());
                 engine.rootContext()->setContextProperty(QStringLiteral("islandAppState"), &state);
             };
             auto panel = std::make_unique<IslandPanelWindow>(frame, model, hints, std::move(content));

@@ -1,5 +1,7 @@
 #include "island/session_actions.h"
 
+#include "recording/screen_recorder.h"
+
 #include "state/island_notifications.h"
 #include "hooks/claude_host.h"
 #include "hooks/hook_server.h"
@@ -153,7 +155,7 @@ void DesktopSessionActions::openTerminalApplication()
 
 void DesktopSessionActions::toggleRecording()
 {
-    // The screen recorder does not record on this system yet; nothing to toggle.
+    ScreenRecorder::shared().toggle();
 }
 
 void DesktopSessionActions::openMusic()

@@ -1,15 +1,22 @@
 #include "support_island_fakes.h"
 
 #include "app/app_delegate.h"
+#include "recording/fake_recorder_platform.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // A recorder whose shutdown finishes only when the test says so.
-class SlowRecorder : public ScreenRecorder
+struct RecorderFakesHolder
+{
+    FakeRecorderPlatform fakes;
+};
+
+class SlowRecorder : private RecorderFakesHolder, public ScreenRecorder
 {
 public:
+    SlowRecorder() : ScreenRecorder(fakes.dependencies(nullptr, nullptr, nullptr, QString())) {}
     bool busy = false;
     std::function<void()> pendingDone;
     bool isBusy() const override { return busy; }

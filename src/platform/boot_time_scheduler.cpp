@@ -1,0 +1,71 @@
+#include "platform/boot_time_scheduler.h"
+
+#include <QSocketNotifier>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+struct BootTimeScheduler::Job
+{
+    int fd = -1;
+    std::unique_ptr<QSocketNotifier> notifier;
+    std::function<void()> work;
+    ~Job()
+    {
+        notifier.reset();
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+BootTimeScheduler::BootTimeScheduler() = default;
+BootTimeScheduler::~BootTimeScheduler() = default;
+
+BootTimeScheduler &BootTimeScheduler::shared()
+{
+    static BootTimeScheduler scheduler;
+    return scheduler;
+}
+
+Scheduler::Token BootTimeScheduler::after(std::int64_t delayMs, std::function<void()> work)
+{
+    const Token token = ++m_next;
+    auto job = std::make_unique<Job>();
+    job->work = std::move(work);
+    job->fd = ::timerfd_create(CLOCK_BOOTTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (job->fd < 0) {
+        // No boot clock (very old kernels): the monotonic one is the best left.
+        job->fd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    }
+    if (job->fd < 0)
+        return token; // nothing can wake us; the job never runs
+    const std::int64_t ms = std::max<std::int64_t>(1, delayMs); // 0 would disarm the timer
+    itimerspec spec{};
+    spec.it_value.tv_sec = ms / 1000;
+    spec.it_value.tv_nsec = (ms % 1000) * 1000000;
+    ::timerfd_settime(job->fd, 0, &spec, nullptr);
+    job->notifier = std::make_unique<QSocketNotifier>(job->fd, QSocketNotifier::Read);
+    QObject::connect(job->notifier.get(), &QSocketNotifier::activated, job->notifier.get(), [this, token] {
+        auto it = m_jobs.find(token);
+        if (it == m_jobs.end())
+            return;
+        std::uint64_t expirations = 0;
+        (void)!::read(it->second->fd, &expirations, sizeof expirations);
+        auto work = std::move(it->second->work);
+        it->second->notifier->setEnabled(false);
+        // The notifier cannot be deleted inside its own signal.
+        it->second->notifier.release()->deleteLater();
+        m_jobs.erase(it);
+        if (work)
+            work();
+    });
+    m_jobs.emplace(token, std::move(job));
+    return token;
+}
+
+void BootTimeScheduler::cancel(Token token)
+{
+    m_jobs.erase(token);
+}

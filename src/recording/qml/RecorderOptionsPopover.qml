@@ -1,0 +1,5 @@
+import QtQuick
+
+RecorderOptionsView {
+    recorder: typeof recorderObject !== "undefined" ? recorderObject : null
+}
