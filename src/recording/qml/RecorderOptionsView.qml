@@ -30,13 +30,13 @@ Pane {
             font.pixelSize: 12
             opacity: 0.65
         }
-        Switch {
+        RecorderSwitch {
             objectName: "microphoneSwitch"
             text: qsTr("Micrófono")
             checked: root.recorder ? root.recorder.microphoneEnabled : true
             onToggled: root.recorder.microphoneEnabled = checked
         }
-        Switch {
+        RecorderSwitch {
             objectName: "cameraSwitch"
             text: qsTr("Cámara en una esquina")
             checked: root.recorder ? root.recorder.cameraEnabled : false

@@ -63,10 +63,10 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: card.elapsed((root.now - card.startedAtMs) / 1000)
                 color: "#F5F6F8"
-                font.family: "Inter"
+                // Digits of one width, so the time does not jitter.
+                font.family: "JetBrains Mono"
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
-                font.features: { "tnum": 1 }
             }
             MicLevelBars {
                 objectName: "micLevel"
@@ -87,7 +87,7 @@ Item {
                 ToolTip.text: qsTr("Sin micrófono")
             }
             Item {
-                width: Math.max(0, parent.width - x - stopButton.width)
+                width: Math.max(0, parent.width - x - stopButton.width - parent.spacing)
                 height: 1
             }
             Rectangle {
