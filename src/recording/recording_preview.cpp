@@ -47,10 +47,21 @@ void RecordingPreviewSink::enqueue(StreamOutputType type, std::shared_ptr<const 
 
 QImage RecordingPreviewSink::picture(const VideoFrame &frame)
 {
-    const QImage source(frame.data, frame.width, frame.height, frame.stride, QImage::Format_RGB32);
     const double s = 320.0 / std::max(1, frame.width);
     const int height = std::max(1, int(std::lround(frame.height * s)));
-    return source.scaled(320, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Sampled to twice the size first, so that smoothing a 4K grab costs no
+    // more than a small one; the fourth byte, which X leaves 0, is set so the
+    // picture is opaque.
+    const int w2 = 640, h2 = std::max(1, height * 2);
+    QImage sampled(w2, h2, QImage::Format_RGB32);
+    for (int y = 0; y < h2; ++y) {
+        const int sy = std::min(frame.height - 1, int(std::int64_t(y) * frame.height / h2));
+        const auto *src = reinterpret_cast<const std::uint32_t *>(frame.data + std::size_t(sy) * frame.stride);
+        auto *dst = reinterpret_cast<std::uint32_t *>(sampled.scanLine(y));
+        for (int x = 0; x < w2; ++x)
+            dst[x] = src[std::min(frame.width - 1, int(std::int64_t(x) * frame.width / w2))] | 0xFF000000u;
+    }
+    return sampled.scaled(320, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void RecordingPreviewSink::stream(const SampleBuffer &buffer, StreamOutputType type)

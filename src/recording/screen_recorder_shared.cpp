@@ -5,19 +5,15 @@
 ScreenRecorder &ScreenRecorder::shared()
 {
     // Made on first use on the main thread and kept for the whole run; the
-    // windows are only built when a recording needs them.
-    static X11CaptureBackend backend;
-    static QtScreenPicker picker;
-    static QtCameraOverlay camera;
-    static TrayRecordingIndicator indicator;
-    static QtRecordingPreviewPanel previewPanel;
+    // windows are only built when a recording needs them. Never destroyed:
+    // static windows would outlive the application object at exit.
     static ScreenRecorder *recorder = [] {
         RecorderDependencies deps;
-        deps.backend = &backend;
-        deps.picker = &picker;
-        deps.camera = &camera;
-        deps.indicator = &indicator;
-        deps.previewPanel = &previewPanel;
+        deps.backend = new X11CaptureBackend;
+        deps.picker = new QtScreenPicker;
+        deps.camera = new QtCameraOverlay;
+        deps.indicator = new TrayRecordingIndicator;
+        deps.previewPanel = new QtRecordingPreviewPanel;
         return new ScreenRecorder(std::move(deps));
     }();
     return *recorder;

@@ -253,7 +253,8 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
             microphone = pa_simple_new(nullptr, "Pebblo", PA_STREAM_RECORD, nullptr, "Grabación de pantalla", &spec,
                                        nullptr, &attr, &error);
             if (!microphone)
-                return QStringLiteral("No se puede abrir el micrófono: %1").arg(QString::fromUtf8(pa_strerror(error)));
+                return QStringLiteral("No se puede abrir el micrófono (%1). Desactiva Micrófono para grabar sin voz.")
+                    .arg(QString::fromUtf8(pa_strerror(error)));
             const AVCodec *aac = avcodec_find_encoder(AV_CODEC_ID_AAC);
             if (!aac)
                 return QStringLiteral("Falta el codificador AAC.");

@@ -16,7 +16,8 @@ struct Frame
 {
     std::vector<std::uint8_t> pixels;
     VideoFrame frame;
-    Frame(int w, int h, std::uint32_t colour = 0xFF336699)
+    // The fourth byte is 0, as X leaves it.
+    Frame(int w, int h, std::uint32_t colour = 0x00336699)
     {
         pixels.resize(std::size_t(w) * h * 4);
         for (std::size_t i = 0; i < pixels.size(); i += 4)
@@ -101,6 +102,8 @@ TEST(RecordingPreviewSink, PicturesAre320WideWhateverTheScreen)
         EXPECT_EQ(picture.width(), 320);
         EXPECT_EQ(picture.height(), expected);
         EXPECT_EQ(picture.pixelColor(160, expected / 2), QColor(0x33, 0x66, 0x99));
+        // Opaque, as Qt's drawing of such pictures needs.
+        EXPECT_EQ(qAlpha(picture.pixel(160, expected / 2)), 255);
     }
 }
 

@@ -83,9 +83,14 @@ TEST_F(RecordingViews, ThePreviewCardShowsTheSpinnerThenThePictureAndStopsOnce)
         lit += findItem(root, QStringLiteral("micBar%1").arg(i))->property("on").toBool();
     EXPECT_EQ(lit, 3);
 
-    QImage picture(320, 180, QImage::Format_RGB32);
-    picture.fill(QColor(0x33, 0x66, 0x99));
-    model.setFrame(picture);
+    // A grab as X delivers it: BGRX with the fourth byte 0.
+    std::vector<std::uint32_t> pixels(640 * 360, 0x00336699u);
+    VideoFrame grab;
+    grab.width = 640;
+    grab.height = 360;
+    grab.stride = 640 * 4;
+    grab.data = reinterpret_cast<const std::uint8_t *>(pixels.data());
+    model.setFrame(RecordingPreviewSink::picture(grab));
     QTest::qWait(50);
     EXPECT_FALSE(findItem(root, "previewSpinner")->isVisible());
     EXPECT_TRUE(findItem(root, "previewPicture")->isVisible());

@@ -3,6 +3,7 @@
 #include "recording/x11_capture_backend.h"
 
 #include "platform/virtual_time.h"
+#include "support/tone_server.h"
 #include "support/wait_for.h"
 #include "support/xvfb_server.h"
 
@@ -114,6 +115,9 @@ TEST(X11CaptureBackend, TwoSecondsOfAColouredWindowBecomeAPlayableH264Movie)
     QTest::qWait(2000);
     EXPECT_TRUE(rig.recorder->previewModel().hasFrame());
     EXPECT_EQ(rig.recorder->previewModel().frame().width(), 320);
+    const QColor thumb = rig.recorder->previewModel().frame().pixelColor(160, 96);
+    EXPECT_NEAR(thumb.red(), 0x33, 4);
+    EXPECT_NEAR(thumb.blue(), 0x99, 4);
     bool stopped = false;
     rig.recorder->stop([&] { stopped = true; });
     ASSERT_TRUE(waitFor([&] { return stopped; }, 15000));
@@ -189,36 +193,6 @@ TEST(X11CaptureBackend, AScreenThatIsGoneFailsTheStartWithItsReason)
     EXPECT_TRUE(QDir(rig.home.filePath("Videos/Pebblo")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
-// A private sound server whose only source is a 440 Hz tone.
-class ToneServer
-{
-public:
-    ToneServer()
-    {
-        if (QStandardPaths::findExecutable("pulseaudio").isEmpty())
-            return;
-        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
-        qputenv("PULSE_SERVER", ("unix:" + m_runtime.path() + "/pulse/native").toUtf8());
-        m_server.setProcessChannelMode(QProcess::MergedChannels);
-        m_server.start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                                      "--load=module-sine-source source_name=tone frequency=440",
-                                      "--load=module-native-protocol-unix", "--log-target=stderr"});
-        m_ready = waitFor([this] { return QFile::exists(m_runtime.path() + "/pulse/native"); }, 5000);
-    }
-    ~ToneServer()
-    {
-        m_server.terminate();
-        m_server.waitForFinished(3000);
-        qunsetenv("PULSE_SERVER");
-    }
-    bool ready() const { return m_ready; }
-
-private:
-    QTemporaryDir m_runtime;
-    QProcess m_server;
-    bool m_ready = false;
-};
-
 TEST(X11CaptureBackend, TheMicrophoneIsRecordedAsAacAndMovesThePreviewLevel)
 {
     if (!tools())
@@ -262,8 +236,9 @@ TEST(X11CaptureBackend, AMicrophoneThatCannotOpenFailsTheStart)
     rig.fakes.picker.choose();
     ASSERT_TRUE(waitFor([&] { return rig.recorder->hasError(); }, 10000));
     qunsetenv("PULSE_SERVER");
-    EXPECT_TRUE(rig.recorder->error().startsWith(QStringLiteral("No se puede abrir el micrófono: ")))
+    EXPECT_TRUE(rig.recorder->error().startsWith(QStringLiteral("No se puede abrir el micrófono (")))
         << rig.recorder->error().toStdString();
+    EXPECT_TRUE(rig.recorder->error().endsWith(QStringLiteral("Desactiva Micrófono para grabar sin voz.")));
     EXPECT_TRUE(QDir(rig.home.filePath("Videos/Pebblo")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+// A private sound server whose only source, and so the default one, is a
+// 440 Hz tone; PULSE_SERVER points at it for this process and the programs
+// it starts, until the object goes. ready() is false without pulseaudio.
+class ToneServer
+{
+public:
+    ToneServer()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
+            return;
+        m_previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
+        qputenv("PULSE_SERVER", ("unix:" + m_runtime.path() + "/pulse/native").toUtf8());
+        m_server.setProcessChannelMode(QProcess::MergedChannels);
+        m_server.start(QStringLiteral("pulseaudio"),
+                       {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                        "--load=module-sine-source source_name=tone frequency=440",
+                        "--load=module-native-protocol-unix", "--log-target=stderr"});
+        QElapsedTimer t;
+        t.start();
+        while (!(m_ready = QFile::exists(m_runtime.path() + "/pulse/native")) && t.elapsed() < 5000)
+            QThread::msleep(20);
+    }
+    ~ToneServer()
+    {
+        m_server.terminate();
+        m_server.waitForFinished(3000);
+        qunsetenv("PULSE_SERVER");
+        qputenv("XDG_RUNTIME_DIR", m_previousRuntime);
+    }
+    bool ready() const { return m_ready; }
+
+private:
+    QTemporaryDir m_runtime;
+    QProcess m_server;
+    QByteArray m_previousRuntime;
+    bool m_ready = false;
+};
