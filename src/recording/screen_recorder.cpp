@@ -261,8 +261,12 @@ void ScreenRecorder::afterCamera(std::uint64_t attempt, CaptureDisplay display, 
     streamEvents.didStopWithError = [this, alive](std::uint64_t id, QString e) { if (alive.lock()) streamStopped(id, e); };
     m_recordingOutput = std::make_shared<RecordingOutput>(*m_stagingPath, std::move(writerEvents));
     m_stream = m_deps.backend->makeStream(display, config, std::move(streamEvents));
-    if (auto e = m_stream->addRecordingOutput(m_recordingOutput))
-        return fail(*e);
+    if (auto e = m_stream->addRecordingOutput(m_recordingOutput)) {
+        auto unused = m_stream;
+        fail(*e);
+        forgetOrphan(unused);
+        return;
+    }
 
     m_previewSink = std::make_shared<RecordingPreviewSink>(&m_previewModel, m_deps.previewNow);
     m_previewModel.setFrame({});
@@ -294,10 +298,16 @@ void ScreenRecorder::afterCaptureStart(std::uint64_t attempt, std::shared_ptr<Ca
         // with nobody to stop it.
         if (!error)
             stream->stopCapture([](std::optional<QString>) {});
+        else
+            forgetOrphan(stream);
         return;
     }
-    if (error)
-        return fail(*error);
+    if (error) {
+        fail(*error);
+        // A capture that never ran has no writer left to report.
+        forgetOrphan(stream);
+        return;
+    }
     m_captureStarted = true;
     if (!isRecording.value())
         setStatus(QStringLiteral("Iniciando grabación…"));
@@ -453,6 +463,11 @@ void ScreenRecorder::stop(std::function<void()> done)
 }
 
 // ---- reports of the writer and the stream ---------------------------------------------
+
+void ScreenRecorder::forgetOrphan(const std::shared_ptr<CaptureStream> &stream)
+{
+    std::erase_if(m_orphans, [&](const auto &entry) { return entry.second.stream == stream; });
+}
 
 bool ScreenRecorder::orphanEnded(std::uint64_t output)
 {

@@ -95,6 +95,8 @@ public:
     const std::optional<QString> &destinationPath() const { return m_destinationPath; }
     std::optional<std::uint32_t> recordedDisplayID() const { return m_recordedDisplayID; }
     std::size_t stopWaiterCount() const { return m_stopWaiters.size(); }
+    // Streams let go by a failure whose writer has not reported its end yet.
+    std::size_t orphanCount() const { return m_orphans.size(); }
 
     // ---- operations ----------------------------------------------------------------------
     Q_INVOKABLE void start();
@@ -138,6 +140,7 @@ private:
     void writerFailed(std::uint64_t output, const QString &error);
     void streamStopped(std::uint64_t stream, const QString &error);
     bool orphanEnded(std::uint64_t output);
+    void forgetOrphan(const std::shared_ptr<CaptureStream> &stream);
     void showRecordingIndicator();
     void shutdownWait(std::function<void()> done, QDateTime deadline);
     void shutdownFinish(std::function<void()> done);

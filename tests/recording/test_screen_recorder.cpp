@@ -309,6 +309,11 @@ TEST(ScreenRecorder, AStartThatResumesAfterAFailureLeavesTheRecorderIdleAndStops
     EXPECT_EQ(rig.recorder->status(), QStringLiteral("Grabación interrumpida"));
     EXPECT_EQ(rig.recorder->error(), error);
     EXPECT_EQ(first.stopRequests.size(), stopsBefore + 1); // no capture runs on without an owner
+    // Its writer's last word arrives later and is only bookkeeping.
+    EXPECT_EQ(rig.recorder->orphanCount(), 1u);
+    first.writerFinished();
+    EXPECT_EQ(rig.recorder->orphanCount(), 0u);
+    EXPECT_EQ(rig.recorder->error(), error);
 
     // A shutdown during the capture start: the same.
     RecorderRig quitting;
@@ -371,6 +376,39 @@ TEST(ScreenRecorder, AFailedRecordingKeepsThePartialMovieAndAFailedStartDeletesI
     refused.stream().completeStart(QStringLiteral("capture refused"));
     EXPECT_EQ(refused.recorder->error(), QStringLiteral("capture refused"));
     EXPECT_FALSE(QFileInfo::exists(staging2));
+    EXPECT_EQ(refused.recorder->orphanCount(), 0u); // nothing ran, nothing will report
+}
+
+TEST(ScreenRecorder, AWriterThatCannotBeAttachedFailsTheStart)
+{
+    // A back end whose streams refuse their writer.
+    FakeCaptureBackend backend;
+    struct Refusing final : CaptureBackend
+    {
+        FakeCaptureBackend &inner;
+        explicit Refusing(FakeCaptureBackend &b) : inner(b) {}
+        std::vector<CaptureDisplay> displays() const override { return inner.displays(); }
+        std::shared_ptr<CaptureStream> makeStream(const CaptureDisplay &d, const StreamConfiguration &c,
+                                                  CaptureStream::Events e) override
+        {
+            auto s = inner.makeStream(d, c, std::move(e));
+            inner.last().refuseRecordingOutput = QStringLiteral("no writer");
+            return s;
+        }
+    };
+    Refusing refusing(backend);
+    QTemporaryDir home;
+    VirtualTime time;
+    FakeRecorderPlatform fakes;
+    auto deps = fakes.dependencies(&time, &time, &time, home.filePath("Videos"));
+    deps.backend = &refusing;
+    ScreenRecorder recorder(deps);
+    recorder.start();
+    fakes.picker.choose();
+    EXPECT_EQ(recorder.error(), QStringLiteral("no writer"));
+    EXPECT_EQ(recorder.orphanCount(), 0u);
+    EXPECT_TRUE(backend.last().startRequests.empty());
+    EXPECT_TRUE(QDir(home.filePath("Videos/Pebblo")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST(ScreenRecorder, AStopWithoutConfirmationFailsAfterTwentySecondsOfBootTime)

@@ -177,18 +177,19 @@ TEST(X11CaptureBackend, AMovieCutShortStillPlaysUpToItsLastFragment)
     EXPECT_EQ(frameAt(copy, 0.5).size(), 640 * 480 * 3);
 }
 
-TEST(X11CaptureBackend, AScreenThatIsGoneFailsTheStartWithItsReason)
+TEST(X11CaptureBackend, AMonitorThatIsGoneFailsTheStartWithItsReason)
 {
     if (!tools())
         GTEST_SKIP() << "Xvfb and ffprobe are needed";
-    auto server = std::make_unique<XvfbServer>(QStringLiteral("320x240x24"));
-    ASSERT_FALSE(server->display().isEmpty());
-    Recording rig(server->display());
+    XvfbServer server(QStringLiteral("320x240x24"));
+    ASSERT_FALSE(server.display().isEmpty());
+    Recording rig(server.display());
+    rig.recorder->setMicrophoneEnabled(false);
     rig.recorder->start();
-    server.reset(); // gone between the choice being offered and taken
-    rig.fakes.picker.choose();
+    // Unplugged between the chooser's list and the choice: outside the screen now.
+    rig.fakes.picker.observer.didSelect({9, QStringLiteral("HDMI-2"), QRect(320, 0, 1920, 1080), 1.0});
     ASSERT_TRUE(waitFor([&] { return rig.recorder->hasError(); }, 10000));
-    EXPECT_EQ(rig.recorder->error(), QStringLiteral("No se puede abrir la pantalla X11."));
+    EXPECT_EQ(rig.recorder->error(), QStringLiteral("La pantalla elegida ya no existe."));
     EXPECT_FALSE(rig.recorder->isBusy());
     EXPECT_TRUE(QDir(rig.home.filePath("Videos/Pebblo")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

@@ -75,6 +75,9 @@ Item {
                 level: root.model ? root.model.level : 0
                 lit: function(i, level) { return card.barLit(i, level) }
                 ToolTip.text: qsTr("Nivel del micrófono")
+                ToolTip.visible: micHover.hovered
+                ToolTip.delay: 500
+                HoverHandler { id: micHover }
             }
             Text {
                 objectName: "micOff"
@@ -85,6 +88,9 @@ Item {
                 font.pixelSize: 11
                 color: "#6B7079"
                 ToolTip.text: qsTr("Sin micrófono")
+                ToolTip.visible: micOffHover.hovered
+                ToolTip.delay: 500
+                HoverHandler { id: micOffHover }
             }
             Item {
                 width: Math.max(0, parent.width - x - stopButton.width - parent.spacing)
@@ -115,6 +121,9 @@ Item {
                     }
                 }
                 ToolTip.text: qsTr("Detener y guardar la grabación")
+                ToolTip.visible: stopHover.hovered
+                ToolTip.delay: 500
+                HoverHandler { id: stopHover }
                 TapHandler {
                     enabled: stopButton.enabled
                     onTapped: { root.stopping = true; card.stop() }
