@@ -114,6 +114,9 @@ IntegrationCardModel::Content IntegrationCardModel::content() const
     // (accounts, tickers, dashboards) are not part of this version yet.
     if (isHookAgentPill(m_task->id) || m_task->id == kClaudeDesktopPill)
         return Content::generic;
+    // The screen recorder draws its own card below the title.
+    if (m_task->id == QLatin1String("integration_record"))
+        return Content::recorder;
     return Content::unavailable;
 }
 
@@ -124,6 +127,7 @@ QString IntegrationCardModel::contentName() const
     case Content::agent: return QStringLiteral("agent");
     case Content::generic: return QStringLiteral("generic");
     case Content::unavailable: return QStringLiteral("unavailable");
+    case Content::recorder: return QStringLiteral("recorder");
     }
     return QString();
 }

@@ -44,7 +44,7 @@ class IntegrationCardModel : public QObject
     Q_PROPERTY(QVariantList actions READ actionList NOTIFY changed)
 
 public:
-    enum class Content { none, agent, generic, unavailable };
+    enum class Content { none, agent, generic, unavailable, recorder };
 
     // Whether the agent's hook relay or plugin is installed, by pill id.
     using HooksInstalled = std::function<bool(const QString &pillId)>;

@@ -23,7 +23,6 @@ class OverviewViewModel : public QObject
     Q_OBJECT
     Q_PROPERTY(bool hasAgent READ hasAgent NOTIFY changed)
     Q_PROPERTY(bool isIntegration READ isIntegration NOTIFY changed)
-    Q_PROPERTY(bool isRecorder READ isRecorder NOTIFY changed)
     Q_PROPERTY(QString agentName READ agentName NOTIFY changed)
     Q_PROPERTY(QString agentColor READ agentColor NOTIFY changed)
     Q_PROPERTY(QString sourceLabel READ sourceLabel NOTIFY changed)
@@ -56,8 +55,6 @@ public:
 
     bool hasAgent() const { return m_agent.has_value(); }
     bool isIntegration() const { return m_agent && m_agent->isIntegration; }
-    // The focused pill is the screen recorder's: its card shows.
-    bool isRecorder() const { return m_agent && m_agent->id == QLatin1String("integration_record"); }
     // Hidden characters of the (folder) name shown, as on every card.
     QString agentName() const { return m_agent ? visibleText(m_agent->name) : QString(); }
     QString agentColor() const { return m_agent ? m_agent->color : QString(); }

@@ -55,11 +55,21 @@ TEST(IslandRecordingX11, TheRecordPillRecordsTheScreenIntoTheVideosFolder)
     d.shot(artifacts + QStringLiteral("/recording-island-open.png"));
     // The record pill comes into focus with the recorder's card.
     click(d, 815, 71);
+    // The record button: the first pink in the card's right part.
     const auto pink = [](const QColor &c) { return c.red() > 220 && c.green() > 90 && c.green() < 140 && c.blue() > 160; };
-    ASSERT_TRUE(waitFor([&] { return pink(d.shot().pixelColor(494, 83)); }, 5000))
-        << "no record button";
+    QPoint button;
+    ASSERT_TRUE(waitFor([&] {
+        const QImage shot = d.shot();
+        for (int y = 40; y < 140; ++y)
+            for (int x = 480; x < 640; ++x)
+                if (pink(shot.pixelColor(x, y)) && pink(shot.pixelColor(x + 20, y))) {
+                    button = QPoint(x + 10, y + 4);
+                    return true;
+                }
+        return false;
+    }, 5000)) << "no record button";
     d.shot(artifacts + QStringLiteral("/recording-card.png"));
-    click(d, 494, 83);
+    click(d, button.x(), button.y());
 
     // Our chooser lists the one monitor.
     QString chooser;

@@ -65,6 +65,8 @@ TEST(IntegrationCard, LayoutTitleStatusAndActionsOfTheAgentPills)
          "agent_codex name", "Codex", "", "", "", {}},
         {SessionBench::task("agent_codex", {}, 0, BotState::thinking), true, {}, "agent", "agent_codex name",
          "Codex", "", "", "", {}},
+        // The screen recorder's card is its own, under the title.
+        {idle("integration_record"), false, {}, "recorder", "Grabar", "Grabación", "", "", "", {}},
         // Cards of services are not drawn by this version: a sentence says so.
         {idle("integration_vercel"), false, {}, "unavailable", "Vercel", "Integration", "", "",
          "This card is not available in this version yet.", {}},

@@ -27,7 +27,7 @@ Item {
 
     Column {
         objectName: "genericLayout"
-        visible: root.content === "generic" || root.content === "unavailable"
+        visible: root.content === "generic" || root.content === "unavailable" || root.content === "recorder"
         y: 4
         width: root.width
         spacing: 6
@@ -65,6 +65,7 @@ Item {
             }
         }
         Row {
+            visible: root.content !== "recorder"
             x: 108
             topPadding: 2
             width: root.width - 108 - 12
@@ -90,6 +91,16 @@ Item {
                 ToolTip.text: text
                 ToolTip.delay: 600
             }
+        }
+        // The screen recorder's own card, from its module.
+        Loader {
+            objectName: "recorderCardLoader"
+            active: root.content === "recorder"
+            visible: active
+            x: 108
+            width: root.width - 108 - 12
+            height: active ? 50 : 0
+            source: active ? "qrc:/Pebblo/Recording/RecorderCardView.qml" : ""
         }
         Row {
             objectName: "actionRow"

@@ -43,17 +43,6 @@ Item {
                 ticker: vm.ticker
                 onDiffTapped: (diffId) => vm.diffTap(diffId)
             }
-            // The recorder's card, from its own module: loaded only when its
-            // pill is in focus.
-            Loader {
-                objectName: "recorderCardLoader"
-                active: vm.isRecorder
-                x: 108
-                y: 32
-                width: parent.width - 108 - 12
-                height: parent.height - 36
-                source: active ? "qrc:/Pebblo/Recording/RecorderCardView.qml" : ""
-            }
 
             Item {
                 id: planLayer
