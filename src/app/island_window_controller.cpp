@@ -463,6 +463,7 @@ void IslandWindowController::installSubscriptions()
     connect(m_deps.state, &AppState::viewChanged, this, [this] { refreshViewModel(); });
     connect(m_deps.state, &AppState::uploadProgressChanged, this, [this] { refreshViewModel(); });
     connect(m_deps.state, &AppState::pendingQuestionChanged, this, [this] { refreshViewModel(); });
+    connect(m_deps.state, &AppState::questionLayoutChanged, this, [this] { refreshViewModel(); });
     connect(m_deps.state, &AppState::tasksChanged, this, [this] { refreshViewModel(); });
     connect(m_deps.state, &AppState::focusIdChanged, this, [this] { refreshViewModel(); });
 }

@@ -72,11 +72,13 @@ void IslandFrameModel::connectState()
         if (a != IslandContainerGeometry::Animation::none)
             setGeometryAnimation(a);
     });
-    on(&AppState::pendingQuestionChanged, [this] {
+    const auto questionResized = [this] {
         const auto a = m_geometry.questionChanged(mode(), view(), notchWidth(), notchHeight());
         if (a != IslandContainerGeometry::Animation::none)
             setGeometryAnimation(a);
-    });
+    };
+    on(&AppState::pendingQuestionChanged, questionResized);
+    on(&AppState::questionLayoutChanged, questionResized);
     on(&AppState::taskPanelSizeChanged, [] { PebbloWorkspace::shared().positionSidebar(); });
     for (auto signal : {&AppState::tasksChanged, &AppState::focusIdChanged, &AppState::stateOverrideChanged,
                         &AppState::uploadProgressChanged, &AppState::animationsEnabledChanged})

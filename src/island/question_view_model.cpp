@@ -266,3 +266,10 @@ void QuestionViewModel::sendAnswers(const AskQuestion &q)
     emit changed();
     m_actions->sendQuestionAnswers(answers);
 }
+
+void QuestionViewModel::measuredCardHeight(double height)
+{
+    // The card sits in the island's content band: 42 points from the top,
+    // 10 from the bottom.
+    m_state->setMeasuredQuestionHeight(height + 42 + 10);
+}

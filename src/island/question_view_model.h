@@ -55,6 +55,9 @@ public:
     QString proceedTitle() const { return isLast() ? QStringLiteral("Send") : QStringLiteral("Next"); }
 
     // Controls. `position` counts options from 0 (the digit key position - 1).
+    // The card on screen needs this height for all it shows; the island
+    // takes it, within its limits.
+    Q_INVOKABLE void measuredCardHeight(double height);
     Q_INVOKABLE void activateOption(int position);
     Q_INVOKABLE void proceed();
     Q_INVOKABLE void openOther();

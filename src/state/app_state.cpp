@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -655,6 +656,17 @@ void AppState::setPillBadge(PillBadge badge, const QString &id)
         return;
     list[i].pillBadge = badge;
     setTasks(std::move(list));
+}
+
+void AppState::setMeasuredQuestionHeight(double height)
+{
+    if (!pendingQuestion() || !std::isfinite(height) || height <= 0)
+        return;
+    const double h = std::clamp(height, 160.0, 560.0);
+    if (QuestionLayout::height && std::abs(*QuestionLayout::height - h) < 0.5)
+        return;
+    QuestionLayout::height = h;
+    emit questionLayoutChanged();
 }
 
 void AppState::syncMode()

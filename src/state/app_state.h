@@ -349,9 +349,15 @@ public:
     KeychainStore *secrets() const { return m_deps.secrets; }
     SettingsStore &settings() const { return *m_deps.settings; }
 
+    // The question card on screen measured the island height its content
+    // needs: QuestionLayout's height follows it while a question is
+    // pending, and questionLayoutChanged tells the island.
+    void setMeasuredQuestionHeight(double height);
+
 Q_SIGNALS:
     // Before every assignment of a published property, equal values included.
     void willChange(const QByteArray &property);
+    void questionLayoutChanged();
 
 private:
     explicit AppState(Dependencies deps);

@@ -5,6 +5,7 @@
 #include "island/island_frame_model.h"
 #include "island/island_kit.h"
 #include "island/session_view_types.h"
+#include "model/island_geometry.h"
 
 #include "state/island_notifications.h"
 #include "island_test_support.h"
@@ -721,6 +722,10 @@ TEST_F(IslandQml, PagesShowWhatTheyMust)
                                              "proceedButton"}),
               QStringList());
     EXPECT_EQ(seamsIn(image, question), QStringList());
+    // The island takes the card's own height, not an estimate of it.
+    EXPECT_NEAR(item("islandBody")->height(),
+                std::min(IslandConst::compactExpandedHeight, question->implicitHeight() + 52), 1);
+    EXPECT_FALSE(findItem(question, "answersScroller")->property("interactive").toBool());
 
     // The first of two questions with descriptions: both option rows whole.
     AskQuestionItem db;

@@ -4,8 +4,10 @@
 
 #include "model/pill_catalog.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <thread>
@@ -132,7 +134,22 @@ TEST_F(MoreTest, PendingQuestionSetsTheQuestionHeight)
     ASSERT_TRUE(QuestionLayout::height);
     EXPECT_EQ(*QuestionLayout::height, question->estimatedIslandHeight());
     EXPECT_GE(*QuestionLayout::height, 160);
+    // The card on screen measures what it needs; the island follows, in bounds.
+    int resized = 0;
+    QObject::connect(&s, &AppState::questionLayoutChanged, [&resized] { ++resized; });
+    s.setMeasuredQuestionHeight(181);
+    EXPECT_EQ(*QuestionLayout::height, 181);
+    s.setMeasuredQuestionHeight(181.2);
+    s.setMeasuredQuestionHeight(std::nan(""));
+    s.setMeasuredQuestionHeight(-5);
+    EXPECT_EQ(resized, 1);
+    s.setMeasuredQuestionHeight(90);
+    EXPECT_EQ(*QuestionLayout::height, 160);
+    s.setMeasuredQuestionHeight(5000);
+    EXPECT_EQ(*QuestionLayout::height, 560);
     s.setPendingQuestion(std::nullopt);
+    EXPECT_FALSE(QuestionLayout::height);
+    s.setMeasuredQuestionHeight(200); // no question: nothing to size
     EXPECT_FALSE(QuestionLayout::height);
 
     s.setPendingApproval(ApprovalInfo("s", "Bash", "ls", "{}", "integration_claude"));

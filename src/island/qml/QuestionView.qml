@@ -22,6 +22,16 @@ Item {
 
     QuestionViewModel { id: vm }
 
+    // The island grows or shrinks to what the card shows (the content of a
+    // question is known only once it is laid out).
+    function reportHeight() {
+        if (root.active && vm.hasQuestion)
+            vm.measuredCardHeight(root.implicitHeight)
+    }
+    onImplicitHeightChanged: reportHeight()
+    onActiveChanged: reportHeight()
+    Component.onCompleted: reportHeight()
+
     Component.onDestruction: vm.release()
 
     CardBackground {
