@@ -5,6 +5,7 @@
 #include "island/overview_view_model.h"
 #include "island/session_actions.h"
 #include "model/pill_catalog.h"
+#include "model/text_rules.h"
 #include "state/island_notifications.h"
 
 #include <QHash>
@@ -136,12 +137,14 @@ QString IntegrationCardModel::title() const
 {
     if (!m_task)
         return QString();
+    // A session's name is its folder's: hidden characters in it are shown,
+    // so that it cannot pass for another project.
     if (content() == Content::agent)
-        return m_task->name;
+        return visibleText(m_task->name);
     if (m_task->id == kClaudePill)
         return ClaudeHost::pillName(m_task->hostApp);
     const auto definition = PillCatalog::definition(m_task->id);
-    return definition ? definition->name : m_task->name;
+    return definition ? definition->name : visibleText(m_task->name);
 }
 
 QString IntegrationCardModel::subtitle() const

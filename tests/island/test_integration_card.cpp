@@ -92,6 +92,15 @@ TEST(IntegrationCard, LayoutTitleStatusAndActionsOfTheAgentPills)
     }
 }
 
+TEST(IntegrationCard, AFolderNameShowsItsHiddenCharacters)
+{
+    CardBench b;
+    AgentTask claude = SessionBench::task("integration_claude", {"Reads · a"});
+    claude.name = QStringLiteral("\u202Eproj\x1B[2J");
+    b.card.setTask(claude);
+    EXPECT_EQ(b.card.title(), QStringLiteral("\u27E8U+202E\u27E9proj\u27E8U+001B\u27E9[2J"));
+}
+
 TEST(IntegrationCard, ButtonsReachTheirTargets)
 {
     CardBench b;
