@@ -1,95 +1,83 @@
 #include "media/qt_sound_sink.h"
 
+#include "media/sound_clip.h"
+#include "media/sound_mixer.h"
 #include "platform/app_log.h"
 
 #include <QAudioDevice>
-#include <QAudioOutput>
-#include <QElapsedTimer>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QTimer>
-#include <QUrl>
 
 #include <atomic>
 
 namespace {
 
-bool haveOutputDevice()
+void logNoDeviceOnce()
 {
     static std::atomic<bool> logged{false};
-    if (!QMediaDevices::audioOutputs().isEmpty())
-        return true;
     if (!logged.exchange(true))
-        appendAppLog(QStringLiteral("sound.log"),
-                     QStringLiteral("No audio output device: sound cues stay silent."));
-    return false;
+        appendAppLog(QStringLiteral("sound.log"), QStringLiteral("No audio output device: sound cues stay silent."));
 }
 
-class QtSoundPlayer : public SoundPlayer
+QAudioSink *makeAudioSink(QObject *parent)
+{
+    if (!QtSoundSink::soundServerReachable()) {
+        logNoDeviceOnce();
+        return nullptr;
+    }
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return nullptr;
+    QAudioFormat format;
+    format.setSampleRate(SoundClip::sampleRate);
+    format.setChannelCount(SoundClip::channels);
+    format.setChannelConfig(QAudioFormat::ChannelConfigStereo);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (!device.isFormatSupported(format)) {
+        appendAppLog(QStringLiteral("sound.log"),
+                     QStringLiteral("The audio output takes no 48 kHz 16-bit stereo: sound cues stay silent."));
+        return nullptr;
+    }
+    auto *sink = new QAudioSink(device, format, parent);
+    // About 60 ms ahead: short enough for a click to sound at once.
+    sink->setBufferSize(SoundClip::sampleRate * SoundClip::channels * 2 * 60 / 1000);
+    return sink;
+}
+
+class MixerPlayer : public SoundPlayer
 {
 public:
-    explicit QtSoundPlayer(const QString &path)
+    MixerPlayer(SoundMixer &mixer, std::shared_ptr<const SoundClip> clip)
+        : m_mixer(mixer), m_voice(mixer.addVoice(std::move(clip)))
     {
-        m_player.setAudioOutput(&m_output);
-        m_player.setSource(QUrl::fromLocalFile(path));
-        m_ramp.setInterval(20);
-        QObject::connect(&m_ramp, &QTimer::timeout, [this] { stepRamp(); });
     }
 
-    bool isPlaying() const override { return m_player.playbackState() == QMediaPlayer::PlayingState; }
-    void setVolume(float volume) override
-    {
-        m_ramp.stop();
-        m_output.setVolume(qBound(0.0f, volume, 1.0f));
-    }
-    void setCurrentTime(double seconds) override { m_player.setPosition(qint64(seconds * 1000)); }
-    void play() override
-    {
-        if (haveOutputDevice())
-            m_player.play();
-    }
-    void stop() override
-    {
-        m_ramp.stop();
-        m_player.stop();
-    }
-    void fadeVolume(float volume, double seconds) override
-    {
-        m_rampFrom = m_output.volume();
-        m_rampTo = qBound(0.0f, volume, 1.0f);
-        m_rampMs = qMax(1.0, seconds * 1000.0);
-        m_rampClock.start();
-        m_ramp.start();
-    }
+    bool isPlaying() const override { return m_mixer.isPlaying(m_voice); }
+    void setVolume(float volume) override { m_mixer.setVolume(m_voice, volume); }
+    void setCurrentTime(double seconds) override { m_mixer.seek(m_voice, seconds); }
+    void play() override { m_mixer.start(m_voice); }
+    void stop() override { m_mixer.stop(m_voice); }
+    void fadeVolume(float volume, double seconds) override { m_mixer.ramp(m_voice, volume, seconds); }
 
 private:
-    void stepRamp()
-    {
-        const double t = qMin(1.0, m_rampClock.elapsed() / m_rampMs);
-        m_output.setVolume(float(m_rampFrom + (m_rampTo - m_rampFrom) * t));
-        if (t >= 1.0)
-            m_ramp.stop();
-    }
-
-    QAudioOutput m_output;
-    QMediaPlayer m_player;
-    QTimer m_ramp;
-    QElapsedTimer m_rampClock;
-    double m_rampFrom = 0, m_rampTo = 0, m_rampMs = 1;
+    SoundMixer &m_mixer;
+    std::shared_ptr<SoundVoice> m_voice;
 };
 
 } // namespace
 
 QtSoundSink::QtSoundSink()
 {
-    // Debian's GStreamer back end plays nothing without the separately
-    // packaged PulseAudio and good plugins; the FFmpeg one needs only the
-    // libraries QtMultimedia already depends on.
+    // Should anything load a media back end, the FFmpeg one: Debian's
+    // GStreamer one needs plugins that are packaged apart.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 }
+QtSoundSink::~QtSoundSink() = default;
 
 bool QtSoundSink::looksLikeAudio(const QByteArray &head)
 {
@@ -106,15 +94,51 @@ bool QtSoundSink::looksLikeAudio(const QByteArray &head)
     return uchar(head[0]) == 0xFF && (uchar(head[1]) & 0xE0) == 0xE0;
 }
 
+bool QtSoundSink::soundServerReachable()
+{
+    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/pulse/native"));
+}
+
+bool QtSoundSink::hasOutput()
+{
+    // QMediaDevices connects to the sound server (and keeps a thread for
+    // it): only asked once a server is there to answer.
+    if (soundServerReachable() && !QMediaDevices::audioOutputs().isEmpty())
+        return true;
+    logNoDeviceOnce();
+    return false;
+}
+
+SoundMixer &QtSoundSink::mixer()
+{
+    if (!m_mixer)
+        m_mixer = std::make_unique<SoundMixer>(&makeAudioSink);
+    return *m_mixer;
+}
+
 std::unique_ptr<SoundPlayer> QtSoundSink::open(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > maxFileBytes)
         return nullptr;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !looksLikeAudio(file.read(16)))
+    auto it = m_clips.find(path);
+    if (it == m_clips.end() || it->modified != info.lastModified() || it->size != info.size()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || !looksLikeAudio(file.read(16)))
+            return nullptr;
+        file.close();
+        Decoded decoded{info.lastModified(), info.size(), decodeSoundFile(path, maxFileBytes)};
+        if (!decoded.clip)
+            appendAppLog(QStringLiteral("sound.log"),
+                         QStringLiteral("%1 does not decode as audio.").arg(QDir::toNativeSeparators(path)));
+        it = m_clips.insert(path, decoded);
+    }
+    if (!it->clip)
         return nullptr;
-    return std::make_unique<QtSoundPlayer>(path);
+    return std::make_unique<MixerPlayer>(mixer(), it->clip);
 }
 
 void QtSoundSink::installShared()

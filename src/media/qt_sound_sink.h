@@ -3,25 +3,52 @@
 #include "state/sound_engine.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QHash>
 
-// Sound cues through QtMultimedia: one media player and audio output per
-// engine player. Without any audio output device every player stays silent
-// and the first play says so once in the application log.
+#include <memory>
+
+class SoundMixer;
+struct SoundClip;
+
+// Sound cues through QtMultimedia: each file is decoded once into memory
+// and every player is a voice of one mixer that feeds one audio sink.
+// Without an audio output device nothing is started and the first play
+// says so once in the application log.
 class QtSoundSink : public SoundSink
 {
 public:
     static constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
 
-    // Chooses QtMultimedia's FFmpeg back end unless QT_MEDIA_BACKEND says
-    // otherwise; make the sink before anything else uses QtMultimedia.
     QtSoundSink();
+    ~QtSoundSink() override;
 
+    // Decodes the file (once per version of it) and gives a voice on it;
+    // null when the file is not audio that decodes.
     std::unique_ptr<SoundPlayer> open(const QString &path) override;
+    bool hasOutput() override;
 
     // Whether the first bytes of a file belong to an audio container the
-    // back end decodes (WAV, AIFF, CAF, Ogg, MP3, MPEG-4 audio).
+    // decoder reads (WAV, AIFF, CAF, Ogg, MP3, MPEG-4 audio).
     static bool looksLikeAudio(const QByteArray &head);
+    // Whether a sound server can be reached at all, asked without starting
+    // any of QtMultimedia (whose audio goes through PulseAudio here).
+    static bool soundServerReachable();
+
+    SoundMixer &mixer();
+    // Files decoded and kept.
+    int decodedCount() const { return int(m_clips.size()); }
 
     // Hands the shared engine this output (and the desktop's folder view).
     static void installShared();
+
+private:
+    struct Decoded
+    {
+        QDateTime modified;
+        qint64 size = 0;
+        std::shared_ptr<const SoundClip> clip;
+    };
+    QHash<QString, Decoded> m_clips;
+    std::unique_ptr<SoundMixer> m_mixer;
 };

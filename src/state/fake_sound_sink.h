@@ -40,9 +40,11 @@ public:
     };
 
     std::unique_ptr<SoundPlayer> open(const QString &path) override;
+    bool hasOutput() override { return output; }
 
     QList<Player *> playersOf(const QString &path) const;
     QList<Player *> opened;   // the players still alive (a reload drops old ones)
     QStringList openAttempts;
     QHash<QString, int> failOpens;
+    bool output = true;
 };

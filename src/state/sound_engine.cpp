@@ -145,23 +145,22 @@ SoundEngine::Pool SoundEngine::makePool(const QString &path) const
 
 void SoundEngine::preload()
 {
-    QHash<QString, Pool> players;
+    QHash<QString, Cue> players;
     QStringList customized;
     for (const QString &name : soundNames()) {
-        Pool pool;
-        if (const auto custom = customURL(name))
-            pool = makePool(*custom);
-        if (!pool.empty())
-            customized.append(name);
-        if (pool.empty()) {
-            const auto builtin = m_deps.builtinURL ? m_deps.builtinURL(name) : themeSoundURL(name);
-            if (!builtin)
+        if (const auto custom = customURL(name)) {
+            // Decoded now, so that the count of custom sounds is true and a
+            // file that does not decode leaves the built-in sound in place.
+            Pool pool = makePool(*custom);
+            if (!pool.empty()) {
+                customized.append(name);
+                players.insert(name, Cue{*custom, true, std::move(pool)});
                 continue;
-            pool = makePool(*builtin);
+            }
         }
-        if (pool.empty())
-            continue;
-        players.insert(name, std::move(pool));
+        const auto builtin = m_deps.builtinURL ? m_deps.builtinURL(name) : themeSoundURL(name);
+        if (builtin)
+            players.insert(name, Cue{*builtin, false, {}});
     }
     m_players = std::move(players);
     m_customized = std::move(customized);
@@ -186,14 +185,14 @@ void SoundEngine::setSoundSwitch(std::function<bool()> soundSwitch)
 int SoundEngine::poolSize(const QString &name) const
 {
     const auto it = m_players.constFind(name);
-    return it == m_players.constEnd() ? 0 : int(it->size());
+    return it == m_players.constEnd() ? 0 : int(it->pool.size());
 }
 
 void SoundEngine::setVolume(float volume)
 {
     m_volume = volume;
-    for (const Pool &pool : std::as_const(m_players))
-        for (const auto &player : pool)
+    for (const Cue &cue : std::as_const(m_players))
+        for (const auto &player : cue.pool)
             player->setVolume(volume);
 }
 
@@ -203,14 +202,22 @@ void SoundEngine::play(const QString &name)
         return;
     // The pool is looked up first so that an engine without output never
     // brings the application state into being.
-    const auto it = m_players.constFind(name);
-    if (it == m_players.constEnd() || it->empty())
+    const auto it = m_players.find(name);
+    if (it == m_players.end() || (it->prepared && it->pool.empty()))
         return;
     const bool soundOn = m_deps.soundSwitch ? m_deps.soundSwitch() : AppState::shared().soundEnabled();
     if (!soundOn)
         return;
-    SoundPlayer *chosen = it->front().get();
-    for (const auto &player : *it) {
+    if (!it->prepared) {
+        if (!m_deps.sink || !m_deps.sink->hasOutput())
+            return; // tried again on the next play: a device may come
+        it->pool = makePool(it->path);
+        it->prepared = true;
+        if (it->pool.empty())
+            return;
+    }
+    SoundPlayer *chosen = it->pool.front().get();
+    for (const auto &player : it->pool) {
         if (!player->isPlaying()) {
             chosen = player.get();
             break;
@@ -227,7 +234,7 @@ void SoundEngine::fadeOut(const QString &name, double duration)
     if (it == m_players.constEnd())
         return;
     const qint64 delayMs = qMax<qint64>(0, qRound64(duration * 1000.0));
-    for (const auto &player : *it) {
+    for (const auto &player : it->pool) {
         if (!player->isPlaying())
             continue;
         player->fadeVolume(0.0f, duration);

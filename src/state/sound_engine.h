@@ -33,6 +33,9 @@ public:
     // A new player on the file, already prepared; null when the file cannot
     // be opened as audio.
     virtual std::unique_ptr<SoundPlayer> open(const QString &path) = 0;
+    // Whether anything can sound now; without an output device no cue is
+    // prepared at all.
+    virtual bool hasOutput() { return true; }
 };
 
 struct SoundEngineDependencies
@@ -48,7 +51,10 @@ struct SoundEngineDependencies
 
 // The program's sound cues: one pool of up to three prepared players per
 // named cue, taken from the user's custom sounds folder where a file for the
-// cue lies there and otherwise from the built-in sounds. Main thread only.
+// cue lies there and otherwise from the built-in sounds. A custom file is
+// prepared when the sounds are loaded (one that does not decode leaves the
+// built-in sound in place); a built-in one on the cue's first play, so a
+// program that plays nothing holds nothing. Main thread only.
 class SoundEngine
 {
 public:
@@ -57,7 +63,7 @@ public:
     // An engine with no output: it keeps its switches and plays nothing.
     // Doubles in tests derive from it.
     SoundEngine();
-    // An engine on the given output; loads every pool at once.
+    // An engine on the given output; finds every cue's file at once.
     explicit SoundEngine(Dependencies deps);
     virtual ~SoundEngine();
     SoundEngine(const SoundEngine &) = delete;
@@ -94,11 +100,17 @@ public:
     // Replaces the output (and with it every pool) and loads again.
     void setSink(std::shared_ptr<SoundSink> sink);
     void setSoundSwitch(std::function<bool()> soundSwitch);
-    // Number of players of a cue (0 when it has no pool).
+    // Number of players of a cue (0 when it has no pool, or none yet).
     int poolSize(const QString &name) const;
 
 private:
     using Pool = std::vector<std::shared_ptr<SoundPlayer>>;
+    struct Cue
+    {
+        QString path;
+        bool prepared = false; // the pool was made (it may be empty)
+        Pool pool;
+    };
     void preload();
     Pool makePool(const QString &path) const;
     Scheduler &scheduler() const;
@@ -106,7 +118,7 @@ private:
     Dependencies m_deps;
     bool m_enabled = true;
     float m_volume = 0.12f;
-    QHash<QString, Pool> m_players;
+    QHash<QString, Cue> m_players;
     QStringList m_customized;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -1,5 +1,10 @@
 #include "platform/app_log.h"
 #include "media/qt_sound_sink.h"
+#include "media/sound_clip.h"
+#include "media/sound_mixer.h"
+#include "state/sound_engine.h"
+
+#include <QTest>
 
 #include <QDataStream>
 #include <QElapsedTimer>
@@ -105,26 +110,163 @@ TEST(QtSoundSink, PlayerFollowsTheEngineCallsAndANoDeviceMachineLogsOnce)
 
 namespace {
 
-TEST(QtSoundSink, EngineLoadsTheDesktopThemeAsBuiltInSounds)
+// 16-bit stereo WAV of `frames` frames all at `value`, at `rate` per second.
+QByteArray constantWav(qint16 value, quint32 frames, quint32 rate)
 {
-    if (!SoundEngine::themeSoundURL("finish"))
-        GTEST_SKIP() << "sound-theme-freedesktop is not installed";
+    QByteArray out;
+    QDataStream s(&out, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s.writeRawData("RIFF", 4);
+    s << quint32(36 + frames * 4);
+    s.writeRawData("WAVEfmt ", 8);
+    s << quint32(16) << quint16(1) << quint16(2) << rate << quint32(rate * 4) << quint16(4) << quint16(16);
+    s.writeRawData("data", 4);
+    s << quint32(frames * 4);
+    for (quint32 i = 0; i < frames * 2; ++i)
+        s << value;
+    return out;
+}
+
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+TEST(QtSoundSink, FilesAreDecodedIntoMemoryOncePerVersion)
+{
+    QTemporaryDir dir;
+    QtSoundSink sink;
+    // A second of 44.1 kHz comes out as a second at the mixing rate.
+    const QString path = writeFile(dir, "tick.wav", constantWav(1000, 44100, 44100));
+    const int threads = threadCount();
+    std::vector<std::unique_ptr<SoundPlayer>> players;
+    for (int i = 0; i < 3; ++i)
+        players.push_back(sink.open(path));
+    for (const auto &p : players)
+        ASSERT_NE(p, nullptr);
+    EXPECT_EQ(sink.decodedCount(), 1);
+    EXPECT_EQ(threadCount(), threads); // decoding starts nothing
+    EXPECT_FALSE(players[0]->isPlaying());
+
+    const QString theme = "/usr/share/sounds/freedesktop/stereo/complete.oga";
+    if (QFile::exists(theme)) {
+        EXPECT_NE(sink.open(theme), nullptr);
+        EXPECT_EQ(sink.decodedCount(), 2);
+    }
+    // A changed file is decoded again; one that no longer decodes opens no player.
+    QTest::qWait(1100); // a new modification time
+    writeFile(dir, "tick.wav", QByteArray("RIFF\x10\0\0\0WAVEjunkjunkjunk", 20));
+    EXPECT_EQ(sink.open(path), nullptr);
+}
+
+TEST(QtSoundSink, AValidHeaderOverABodyThatDoesNotDecodeOpensNothing)
+{
+    QTemporaryDir dir;
+    QtSoundSink sink;
+    QByteArray noise(4096, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919) % 251);
+    const struct { const char *name; QByteArray bytes; } cases[] = {
+        {"riff.wav", QByteArray("RIFF\0\x10\0\0WAVE", 12) + noise},
+        {"id3.mp3", QByteArray("ID3\4\0\0\0\0\0\0", 10) + noise},
+        {"ogg.oga", QByteArray("OggS\0\2\0\0\0\0\0\0\0\0\0\0", 16) + noise},
+        {"caff.caf", QByteArray("caff\0\1\0\0", 8) + noise},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(QtSoundSink::looksLikeAudio(c.bytes.left(16))) << c.name;
+        EXPECT_EQ(sink.open(writeFile(dir, c.name, c.bytes)), nullptr) << c.name;
+    }
+}
+
+// A custom file that does not decode leaves the built-in sound in place and
+// is not counted among the custom sounds.
+TEST(QtSoundSink, AnUndecodableCustomFileIsNotCustom)
+{
+    QTemporaryDir builtins;
+    const QString builtin = writeFile(builtins, "error.wav", constantWav(500, 4800, 48000));
+    const QString folder = *SoundEngine::customFolder();
+    QDir().mkpath(folder);
+    QFile bad(folder + "/error.wav");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray("RIFF\0\x10\0\0WAVE", 12) + QByteArray(2048, '\x5a'));
+    bad.close();
+    QFile good(folder + "/tick.wav");
+    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+    good.write(constantWav(500, 4800, 48000));
+    good.close();
+
     SoundEngine::Dependencies deps;
-    deps.sink = std::make_shared<QtSoundSink>();
+    auto sink = std::make_shared<QtSoundSink>();
+    deps.sink = sink;
     deps.soundSwitch = [] { return true; };
-    QElapsedTimer clock;
-    clock.start();
+    deps.builtinURL = [&](const QString &name) -> std::optional<QString> {
+        return name == "error" ? std::optional<QString>(builtin) : std::nullopt;
+    };
     SoundEngine engine(std::move(deps));
-    const qint64 loadMs = clock.elapsed();
-    EXPECT_TRUE(engine.customized().isEmpty());
-    int cues = 0;
-    for (const QString &name : SoundEngine::soundNames())
-        cues += engine.poolSize(name) == 3 ? 1 : 0;
-    EXPECT_EQ(cues, 23);
-    EXPECT_EQ(engine.poolSize("wink"), 0);
-    engine.play("finish"); // silent on a machine without output, never a crash
-    engine.fadeOut("finish", 0.05);
-    std::cout << "load of " << cues << " cues took " << loadMs << " ms\n";
+    EXPECT_EQ(engine.customized(), QStringList{"tick"});
+    EXPECT_EQ(engine.poolSize("tick"), 3); // custom sounds are decoded when loaded
+    EXPECT_EQ(engine.poolSize("error"), 0);
+    QDir(folder).removeRecursively();
+}
+
+TEST(SoundMixer, SumsItsVoicesAtTheirVolumesAndEndsThem)
+{
+    SoundMixer mixer(nullptr); // no sink: mixed by hand here
+    auto clip = [](qint16 value, int frames) {
+        auto c = std::make_shared<SoundClip>();
+        c->samples.assign(size_t(frames) * 2, value);
+        return std::shared_ptr<const SoundClip>(c);
+    };
+    auto a = mixer.addVoice(clip(1000, 100));
+    auto b = mixer.addVoice(clip(-400, 50));
+    auto quiet = mixer.addVoice(clip(30000, 100)); // never started
+    (void)quiet;
+    mixer.setVolume(a, 0.5f);
+    mixer.start(a);
+    mixer.start(b);
+    EXPECT_TRUE(mixer.isPlaying(a));
+    std::vector<qint16> out(2 * 80);
+    mixer.mix(out.data(), 80);
+    EXPECT_EQ(out[0], 500 - 400);
+    EXPECT_EQ(out[2 * 49 + 1], 500 - 400);
+    EXPECT_EQ(out[2 * 50], 500); // b is over
+    EXPECT_FALSE(mixer.isPlaying(b));
+    EXPECT_TRUE(mixer.isPlaying(a));
+    mixer.mix(out.data(), 80);
+    EXPECT_EQ(out[2 * 19], 500);
+    EXPECT_EQ(out[2 * 20], 0); // a is over after its 100 frames
+    EXPECT_FALSE(mixer.isPlaying(a));
+
+    // Loud voices clip instead of wrapping round.
+    auto loud1 = mixer.addVoice(clip(30000, 10));
+    auto loud2 = mixer.addVoice(clip(30000, 10));
+    mixer.start(loud1);
+    mixer.start(loud2);
+    mixer.mix(out.data(), 10);
+    EXPECT_EQ(out[0], 32767);
+}
+
+TEST(SoundMixer, RampsAVoiceFrameByFrameAndRewinds)
+{
+    SoundMixer mixer(nullptr);
+    auto c = std::make_shared<SoundClip>();
+    c->samples.assign(2 * SoundClip::sampleRate, 10000); // one second
+    auto v = mixer.addVoice(c);
+    mixer.start(v);
+    mixer.ramp(v, 0.0f, 0.01); // 480 frames
+    std::vector<qint16> out(2 * 960);
+    mixer.mix(out.data(), 960);
+    EXPECT_NEAR(out[0], 10000, 30);
+    EXPECT_NEAR(out[2 * 240], 5000, 60);
+    EXPECT_EQ(out[2 * 500], 0);
+    EXPECT_FLOAT_EQ(mixer.volumeOf(v), 0.0f);
+    EXPECT_TRUE(mixer.isPlaying(v)); // silent, still running until stopped
+    mixer.stop(v);
+    mixer.seek(v, 0);
+    mixer.setVolume(v, 1.0f);
+    mixer.start(v);
+    mixer.mix(out.data(), 1);
+    EXPECT_EQ(out[0], 10000);
 }
 
 } // namespace

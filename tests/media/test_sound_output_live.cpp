@@ -1,6 +1,7 @@
 // The engine's cues reach a real sound server: a private PulseAudio with a
 // null sink, recorded from the sink's monitor.
 #include "media/qt_sound_sink.h"
+#include "media/sound_mixer.h"
 
 #include <QAudioDevice>
 #include <QDir>
@@ -55,6 +56,11 @@ protected:
     static inline QProcess *server = nullptr;
 };
 
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 double rmsOf(const QByteArray &pcm)
 {
     const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
@@ -93,11 +99,19 @@ TEST_F(LiveSound, CuesSoundAtTheEngineVolumeAndTheSwitchSilencesThem)
 
     bool soundOn = true;
     SoundEngine::Dependencies deps;
-    deps.sink = std::make_shared<QtSoundSink>();
+    auto sink = std::make_shared<QtSoundSink>();
+    deps.sink = sink;
     deps.soundSwitch = [&] { return soundOn; };
+    const int threadsBefore = threadCount();
     SoundEngine engine(std::move(deps));
-    QTest::qWait(500); // players finish preparing
+    EXPECT_EQ(threadCount(), threadsBefore); // nothing starts before a cue plays
 
+    // The null sink takes about two seconds to run a new stream, and its
+    // monitor records nothing before: one cue first, and the output kept
+    // open between the cues.
+    sink->mixer().setIdleStopMs(60000);
+    engine.play("tick");
+    QTest::qWait(2500);
     engine.setVolume(1.0f);
     const double loud = rmsOf(record(1200, [&] { engine.play("finish"); }));
     engine.setVolume(0.1f);
@@ -119,6 +133,14 @@ TEST_F(LiveSound, CuesSoundAtTheEngineVolumeAndTheSwitchSilencesThem)
     std::cout << "greeting after 0.7 s: " << wholeLate << " unfaded, " << fadedLate << " faded\n";
     if (wholeLate > 50)
         EXPECT_LT(fadedLate, wholeLate * 0.2);
+
+    // Every cue at once still sounds through one output.
+    for (const QString &name : SoundEngine::soundNames())
+        engine.play(name);
+    QTest::qWait(300);
+    const int threadsPlaying = threadCount();
+    std::cout << "threads: " << threadsBefore << " before any cue, " << threadsPlaying << " with every cue sounding\n";
+    EXPECT_LE(threadsPlaying - threadsBefore, 4);
 
     std::cout << "rms loud " << loud << ", quiet " << quiet << ", off " << off << "\n";
     EXPECT_GT(loud, 200);

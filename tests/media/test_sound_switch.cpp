@@ -28,11 +28,10 @@ TEST(SoundSwitch, TheApplicationsSoundSwitchSilencesTheEngine)
         return name == "tick" ? std::optional<QString>(tick) : std::nullopt;
     };
     SoundEngine engine(std::move(deps));
-    ASSERT_EQ(sink->playersOf(tick).size(), 3);
 
     AppState::shared().setSoundEnabled(false);
     engine.play("tick");
-    EXPECT_EQ(sink->playersOf(tick)[0]->plays, 0);
+    EXPECT_TRUE(sink->playersOf(tick).isEmpty()); // not even prepared
     AppState::shared().setSoundEnabled(true);
     engine.play("tick");
     EXPECT_EQ(sink->playersOf(tick)[0]->plays, 1);

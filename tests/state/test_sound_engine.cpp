@@ -59,25 +59,45 @@ protected:
     QStringList shown;
 };
 
-TEST_F(SoundEngineTest, LoadsThreePreparedPlayersPerCueWithAFile)
+TEST_F(SoundEngineTest, ABuiltInCueGetsItsThreePlayersOnItsFirstPlayOnly)
 {
     auto engine = makeEngine();
     EXPECT_EQ(SoundEngine::soundNames().size(), 29);
+    EXPECT_TRUE(sink->openAttempts.isEmpty()); // nothing before it is needed
+    EXPECT_EQ(engine->poolSize("tick"), 0);
+    engine->play("tick");
     EXPECT_EQ(engine->poolSize("tick"), 3);
-    EXPECT_EQ(engine->poolSize("error"), 3);
-    EXPECT_EQ(engine->poolSize("wink"), 0); // no file at all
+    EXPECT_EQ(sink->openAttempts, QStringList(3, builtin("tick")));
+    EXPECT_EQ(engine->poolSize("error"), 0);
+    engine->play("wink"); // no file at all
+    EXPECT_EQ(engine->poolSize("wink"), 0);
     EXPECT_TRUE(engine->customized().isEmpty());
     for (auto *p : playersOf(builtin("tick")))
         EXPECT_FLOAT_EQ(p->volume, 0.12f);
+    engine->play("tick");
+    EXPECT_EQ(sink->openAttempts.size(), 3); // prepared once
+}
+
+TEST_F(SoundEngineTest, WithoutAnOutputNothingIsPreparedUntilOneComes)
+{
+    sink->output = false;
+    auto engine = makeEngine();
+    engine->play("tick");
+    EXPECT_TRUE(sink->openAttempts.isEmpty());
+    EXPECT_EQ(engine->poolSize("tick"), 0);
+    sink->output = true;
+    engine->play("tick");
+    EXPECT_EQ(engine->poolSize("tick"), 3);
+    EXPECT_EQ(playersOf(builtin("tick"))[0]->plays, 1);
 }
 
 TEST_F(SoundEngineTest, FourthPlayRestartsTheFirstPlayer)
 {
     auto engine = makeEngine();
-    const auto pool = playersOf(builtin("tick"));
-    ASSERT_EQ(pool.size(), 3);
     for (int i = 0; i < 3; ++i)
         engine->play("tick");
+    const auto pool = playersOf(builtin("tick"));
+    ASSERT_EQ(pool.size(), 3);
     for (auto *p : pool) {
         EXPECT_TRUE(p->playing);
         EXPECT_EQ(p->plays, 1);
@@ -114,10 +134,7 @@ TEST_F(SoundEngineTest, EitherSwitchOffSilencesAndLeavesPlayersAlone)
     soundOn = true;
     engine->setEnabled(false);
     engine->play("tick");
-    for (auto *p : playersOf(builtin("tick"))) {
-        EXPECT_EQ(p->plays, 0);
-        EXPECT_EQ(p->position, -1);
-    }
+    EXPECT_TRUE(sink->openAttempts.isEmpty()); // a silenced cue is not even prepared
     engine->setEnabled(true);
     engine->play("tick");
     EXPECT_EQ(playersOf(builtin("tick"))[0]->plays, 1);
@@ -137,6 +154,7 @@ TEST_F(SoundEngineTest, VolumeReachesEveryPlayerAtOnceAndEachPlay)
     EXPECT_FLOAT_EQ(first->volume, 0.5f);
     // New players start at the engine volume.
     engine->reload();
+    engine->play("error");
     for (auto *p : sink->opened)
         EXPECT_FLOAT_EQ(p->volume, 0.5f);
 }
@@ -144,8 +162,8 @@ TEST_F(SoundEngineTest, VolumeReachesEveryPlayerAtOnceAndEachPlay)
 TEST_F(SoundEngineTest, FadeOutRampsThenStopsRewindsAndRestoresOnVirtualTime)
 {
     auto engine = makeEngine();
-    const auto pool = playersOf(builtin("greeting"));
     engine->play("greeting");
+    const auto pool = playersOf(builtin("greeting"));
     engine->fadeOut("greeting", 0.2);
     EXPECT_EQ(pool[0]->fades, (QList<QPair<float, double>>{{0.0f, 0.2}}));
     EXPECT_TRUE(pool[1]->fades.isEmpty()); // not sounding: left alone
@@ -174,8 +192,8 @@ TEST_F(SoundEngineTest, FadeOfASilentCueSchedulesNothing)
 TEST_F(SoundEngineTest, ScheduledFadeStepIsNotCancelledByALaterPlay)
 {
     auto engine = makeEngine();
-    const auto pool = playersOf(builtin("greeting"));
     engine->play("greeting");
+    const auto pool = playersOf(builtin("greeting"));
     engine->fadeOut("greeting", 0.25);
     pool[0]->playing = false;
     engine->play("greeting"); // restarts the same player
@@ -218,8 +236,8 @@ TEST_F(SoundEngineTest, UndecodableCustomFileFallsBackToTheBuiltIn)
     writeFile(custom("error.wav"), "not audio at all");
     auto engine = makeEngine();
     EXPECT_FALSE(engine->customized().contains("error"));
-    EXPECT_EQ(playersOf(builtin("error")).size(), 3);
     engine->play("error");
+    EXPECT_EQ(playersOf(builtin("error")).size(), 3);
     EXPECT_EQ(playersOf(builtin("error"))[0]->plays, 1);
 }
 
@@ -247,6 +265,7 @@ TEST_F(SoundEngineTest, ReloadPicksUpAddedAndRemovedFiles)
     QFile::remove(custom("tick.aiff"));
     engine->reload();
     EXPECT_TRUE(engine->customized().isEmpty());
+    engine->play("tick");
     EXPECT_EQ(playersOf(builtin("tick")).size(), 3);
 }
 
@@ -279,8 +298,7 @@ TEST_F(SoundEngineTest, EngineWithoutOutputPlaysNothingAndKeepsItsSwitches)
     EXPECT_FLOAT_EQ(silent.volume(), 0.4f);
     EXPECT_EQ(silent.poolSize("tick"), 0);
     silent.setSink(sink);
-    if (SoundEngine::themeSoundURL("finish"))
-        EXPECT_TRUE(sink->openAttempts.contains(*SoundEngine::themeSoundURL("finish")));
+    EXPECT_TRUE(sink->openAttempts.isEmpty()); // the theme's files wait for their first play
 }
 
 TEST_F(SoundEngineTest, ThemeStandInsPointAtExistingFiles)
