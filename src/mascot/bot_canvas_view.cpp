@@ -25,6 +25,24 @@ BotColor botColorFromRgba(const RgbaColor &c)
     return BotColor::rgb(c.red, c.green, c.blue, c.alpha);
 }
 
+MascotFrameItem::FrameNeed frameNeedOf(const BotEngine &engine, bool motion, double watchSeconds)
+{
+    using Rate = MascotFrameItem::FrameNeed::Rate;
+    if (!motion)
+        return {Rate::still, std::numeric_limits<double>::infinity()};
+    switch (engine.motion()) {
+    case BotEngine::Motion::quick:
+        return {Rate::full, 0};
+    case BotEngine::Motion::slow:
+        return {Rate::slow, 0};
+    case BotEngine::Motion::gentle:
+        return {Rate::gentle, 0};
+    case BotEngine::Motion::still:
+        break;
+    }
+    return {Rate::still, std::min(engine.nextScheduledChange(), engine.mediaNow() + watchSeconds)};
+}
+
 std::unique_ptr<BotEngine> makeCanvasEngine(BotEngineDeps deps, const MascotFrameItem &canvas)
 {
     if (!deps.clock)
@@ -85,6 +103,7 @@ BotEngine &BotCanvasView::engine()
 {
     if (!m_engine) {
         m_engine = makeCanvasEngine(m_deps, *this);
+        m_engine->onDeferredChange = [this] { wake(); };
     }
     return *m_engine;
 }
@@ -130,6 +149,11 @@ void BotCanvasView::setSpotifyPlaying(bool on)
 
 bool BotCanvasView::motionEnabled() { return appState().animationsEnabled() && !reduceMotion(); }
 
+MascotFrameItem::FrameNeed BotCanvasView::frameNeed()
+{
+    return frameNeedOf(engine(), motionEnabled(), pointerWatchSeconds);
+}
+
 bool BotCanvasView::running() const
 {
     if (!m_state)
@@ -168,6 +192,7 @@ void BotCanvasView::connectNotifications()
             if (!motionEnabled())
                 return;
             fn(object);
+            wake();
         };
     };
     nc.addObserver(IslandNotification::triggerEmote, withMotion([this](const QVariant &o) {
@@ -189,6 +214,7 @@ void BotCanvasView::connectNotifications()
         if (const double *target = NotificationCenter::objectAs<double>(o)) {
             const double d = *target > 0.5 ? 550 : 650;
             engine().anim("morph", {{*target, d, &Ease::inOut}});
+            wake();
         }
     }, this);
 }

@@ -226,6 +226,8 @@ void BotEngine::later(double seconds, std::function<void(BotEngine &)> work)
                            if (alive.expired())
                                return;
                            work(*self);
+                           if (self->onDeferredChange)
+                               self->onDeferredChange();
                        });
 }
 
@@ -606,6 +608,72 @@ void BotEngine::update(double dt)
 
     // 15.
     lastTime = now;
+}
+
+namespace {
+// Below these the pose shows no change: a thousandth of the body's radius
+// is under a twentieth of a pixel on the largest canvas.
+constexpr double kPoseEpsilon = 1e-3;
+constexpr double kColourEpsilon = 1.0 / 1024;
+// A speed (radii per second) that moves less than that in a frame.
+constexpr double kSpeedEpsilon = kPoseEpsilon * 60;
+} // namespace
+
+BotEngine::Motion BotEngine::motion() const
+{
+    const double now = mediaNow();
+    const bool onlyBlink = tweens.size() == 1 && tweens.count("open");
+    if ((!tweens.empty() && !onlyBlink) || !particles.empty())
+        return Motion::quick;
+    // The sway shows only on a worn accessory; on a mini it is a few tenths
+    // of a pixel.
+    const bool swaying = !outfit.isNone() && (std::fabs(physVx) > kSpeedEpsilon || std::fabs(physVy) > kSpeedEpsilon);
+    if (swaying && !isMini)
+        return Motion::quick;
+    if (dancingLevel > 0.001 || isDancing || (waveStart > 0 && now < waveUntil) || hands > 0.01)
+        return Motion::quick;
+    if (cfg.bounces || cfg.scans || state == BotState::dizzy)
+        return Motion::quick;
+    const EyeShape eye = faceEyeShape();
+    if (eye == EyeShape::spiral || eye == EyeShape::star)
+        return Motion::quick;
+    if (badge && badge->kind == BadgeType::Kind::dots && badgeS > 0.01 && morph < 0.25)
+        return Motion::quick; // the dots pulse
+    if (std::fabs(slotH - slotHTarget) > kPoseEpsilon || std::fabs(slotHVel) > kSpeedEpsilon)
+        return Motion::quick;
+    if (shownCostume())
+        return Motion::quick; // a costume sways on its own clock
+    // A mini's breathing and glances are a few tenths of a pixel a frame;
+    // its blinks go at the rate of the others.
+    if (isMini)
+        return onlyBlink ? Motion::slow : Motion::gentle;
+    const CGFloat h = 0;
+    const bool easing = std::fabs(yaw - tgYaw) > kPoseEpsilon || std::fabs(pitch - tgPitch) > kPoseEpsilon ||
+                        std::fabs(tilt - tgTilt) > kPoseEpsilon || std::fabs(sy - tgSy) > kPoseEpsilon ||
+                        std::fabs(sx - tgSx) > kPoseEpsilon || std::fabs(es - tgEs) > kPoseEpsilon ||
+                        std::fabs(oy - h) > kPoseEpsilon ||
+                        std::fabs(std::get<0>(col) - std::get<0>(colT)) > kColourEpsilon ||
+                        std::fabs(std::get<1>(col) - std::get<1>(colT)) > kColourEpsilon ||
+                        std::fabs(std::get<2>(col) - std::get<2>(colT)) > kColourEpsilon;
+    if (easing)
+        return Motion::quick; // the eyes following the pointer
+    return onlyBlink || cfg.breathes ? Motion::slow : Motion::still;
+}
+
+double BotEngine::nextScheduledChange() const
+{
+    double next = nextBlink;
+    if (isMini) {
+        next = std::min(next, miniNextBehavior);
+        next = std::min(next, miniLookNextTime);
+    }
+    if (cfg.zz || (!isMini && cfg.sweat))
+        next = std::min(next, lastAmbient + 1.3);
+    if (eyeOverride && eyeOverrideUntil != untilChanged)
+        next = std::min(next, eyeOverrideUntil);
+    if (waveStart > mediaNow())
+        next = std::min(next, waveStart);
+    return next;
 }
 
 void BotEngine::doMiniBehaviorLoop()

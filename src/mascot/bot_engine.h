@@ -245,6 +245,20 @@ public:
 
     // Frame update
     void update(double dt);
+
+    // How the drawing moves by itself after the last update: quickly (a
+    // tween, particles, a spin, a dance, a wave), slowly (breathing, the
+    // pose still easing to its targets, a lone blink), gently (a mini's
+    // breathing and glances, a few tenths of a pixel), or not at all.
+    enum class Motion { still, gentle, slow, quick };
+    Motion motion() const;
+    // Media seconds of the next change the engine schedules for itself (a
+    // blink, a look around, a mini behaviour, an ambient particle, the end
+    // of an eye override); infinity when none.
+    double nextScheduledChange() const;
+    // Called after a deferred step of the engine ran, so that a canvas at
+    // rest draws what it changed.
+    std::function<void()> onDeferredChange;
     void applyDance(QPainter &painter, const QSizeF &size) const;
     QTransform danceTransform(const QSizeF &size, double now) const;
 
@@ -302,6 +316,14 @@ private:
     // Runs work after `seconds` unless the engine is gone by then.
     void later(double seconds, std::function<void(BotEngine &)> work);
 
+    // The outline of the last size and morph: the same from frame to frame
+    // but for a morph, and costly to work out (two powers per point).
+    struct OutlineCache
+    {
+        CGFloat rx = -1, ry = -1, morph = -1, R = -1;
+        QPainterPath path;
+    };
+    mutable OutlineCache m_outline;
     MediaClock *m_clock = nullptr;
     Scheduler *m_scheduler = nullptr;
     std::mt19937_64 m_rng;

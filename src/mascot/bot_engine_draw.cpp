@@ -211,6 +211,8 @@ QPointF BotEngine::rrPoint(CGFloat ca, CGFloat sa, CGFloat W, CGFloat H, CGFloat
 
 QPainterPath BotEngine::nubboPath(CGFloat rx, CGFloat ry, CGFloat m, CGFloat R) const
 {
+    if (m_outline.rx == rx && m_outline.ry == ry && m_outline.morph == m && m_outline.R == R)
+        return m_outline.path;
     constexpr double e = 2.0 / 2.7;
     auto spow = [](double v) { return v >= 0 ? std::pow(v, e) : -std::pow(-v, e); };
     QPainterPath path;
@@ -229,6 +231,7 @@ QPainterPath BotEngine::nubboPath(CGFloat rx, CGFloat ry, CGFloat m, CGFloat R) 
     }
     path.closeSubpath();
     path.setFillRule(Qt::WindingFill);
+    m_outline = {rx, ry, m, R, path};
     return path;
 }
 

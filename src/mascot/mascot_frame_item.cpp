@@ -16,7 +16,10 @@ MascotFrameItem::MascotFrameItem(QQuickItem *parent) : QQuickPaintedItem(parent)
     setFillColor(Qt::transparent);
     // An item made with its parent already has its window: hook it now too.
     connect(this, &QQuickItem::windowChanged, this, &MascotFrameItem::hookWindow);
-    hookWindow(window());
+    // Not woken here: the canvas is not made yet.
+    m_hookedWindow = window();
+    if (m_hookedWindow)
+        m_frameConnection = connect(m_hookedWindow, &QWindow::visibleChanged, this, [this] { wake(); });
 }
 
 void MascotFrameItem::hookWindow(QQuickWindow *w)
@@ -25,11 +28,18 @@ void MascotFrameItem::hookWindow(QQuickWindow *w)
         return;
     QObject::disconnect(m_frameConnection);
     m_hookedWindow = w;
-    if (w)
-        m_frameConnection = connect(w, &QQuickWindow::afterAnimating, this, &MascotFrameItem::onFrame);
+    if (w) {
+        m_frameConnection = connect(w, &QWindow::visibleChanged, this, [this] { wake(); });
+        wake();
+    }
 }
 
-MascotFrameItem::~MascotFrameItem() { QObject::disconnect(m_frameConnection); }
+MascotFrameItem::~MascotFrameItem()
+{
+    QObject::disconnect(m_frameConnection);
+    if (m_tick)
+        scheduler().cancel(m_tick);
+}
 
 void MascotFrameItem::setReduceMotion(bool on)
 {
@@ -123,13 +133,15 @@ void MascotFrameItem::runningMaybeChanged()
     m_lastRunning = now;
     emit runningChanged();
     if (now)
-        redraw(); // the first frame starts the loop
+        wake();
 }
 
 void MascotFrameItem::refresh()
 {
-    if (running())
-        return; // the next frame picks the change up
+    if (running()) {
+        wake(); // the next step picks the change up
+        return;
+    }
     step();
     redraw();
 }
@@ -139,12 +151,82 @@ void MascotFrameItem::itemChange(ItemChange change, const ItemChangeData &value)
     if (change == ItemSceneChange)
         hookWindow(value.window);
     QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged || change == ItemOpacityHasChanged)
+        wake();
 }
 
-void MascotFrameItem::onFrame()
+bool MascotFrameItem::canBeSeen() const
 {
-    if (!running() || !isVisible())
+    const QQuickWindow *w = window();
+    if (!w || !w->isVisible() || w->opacity() <= 0 || !isVisible())
+        return false;
+    for (const QQuickItem *item = this; item; item = item->parentItem()) {
+        if (item->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
+void MascotFrameItem::wake()
+{
+    // Only a canvas in a window is stepped on its own; one without (an
+    // image being rendered, a test) is stepped by its owner.
+    if (!window() || !running())
         return;
+    m_drawnStill = false;
+    if (m_tick)
+        scheduler().cancel(m_tick);
+    m_tick = scheduler().after(0, [this] {
+        m_tick = 0;
+        tick();
+    });
+}
+
+void MascotFrameItem::scheduleIn(double ms, double grid)
+{
+    // Due times fall on one grid per rate, so that the canvases of a window
+    // step together and the window draws them in one frame.
+    const double nowMs = mediaClock().now() * 1000;
+    // A tick that fired a little late still takes the next grid point.
+    const double due = std::ceil((nowMs + ms - grid / 2) / grid) * grid;
+    const auto delay = std::int64_t(std::max(1.0, std::round(due - nowMs)));
+    if (m_tick)
+        scheduler().cancel(m_tick);
+    m_tick = scheduler().after(delay, [this] {
+        m_tick = 0;
+        tick();
+    });
+}
+
+void MascotFrameItem::tick()
+{
+    if (!window() || !running())
+        return;
+    if (!canBeSeen()) {
+        // A layer faded out leaves no signal here: look again now and then.
+        m_drawnStill = false;
+        scheduleIn(unseenCheckMs);
+        return;
+    }
     step();
-    redraw();
+    const FrameNeed need = frameNeed();
+    const bool still = need.rate == FrameNeed::Rate::still;
+    if (!still || !m_drawnStill)
+        redraw();
+    m_drawnStill = still;
+    switch (need.rate) {
+    case FrameNeed::Rate::full:
+        scheduleIn(fullFrameMs);
+        break;
+    case FrameNeed::Rate::slow:
+        scheduleIn(slowFrameMs, slowFrameMs);
+        break;
+    case FrameNeed::Rate::gentle:
+        scheduleIn(gentleFrameMs, gentleFrameMs);
+        break;
+    case FrameNeed::Rate::still:
+        if (std::isfinite(need.wakeAt))
+            scheduleIn(std::max(fullFrameMs, (need.wakeAt - mediaClock().now()) * 1000));
+        break;
+    }
 }

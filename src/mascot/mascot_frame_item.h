@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QQuickPaintedItem>
 
+#include <limits>
 #include <mutex>
 #include <optional>
 
@@ -17,10 +18,14 @@ class Scheduler;
 // Answers the node to return, or none when the item may paint.
 std::optional<QSGNode *> nodeForUnpaintableSize(QQuickItem &item, QSGNode *oldNode);
 
-// Base of the mascot canvases: a painted item that is stepped once per
-// displayed frame while it runs, and that can paint one frame into an image.
-// Stepping and drawing happen on the main thread before the frame is
-// synchronised; the scene graph's thread only copies the finished picture.
+// Base of the mascot canvases: a painted item that is stepped while it runs,
+// and that can paint one frame into an image. A frame is drawn only when the
+// picture moves: at the display's rate for quick motion, at half of it for
+// slow breathing, blinks and easing, and not at all while it stands still
+// (then it wakes for the next scheduled change, or when woken). Nothing is
+// stepped while the item, its window or its layer cannot be seen.
+// Stepping and drawing happen on the main thread; the scene graph's thread
+// only copies the finished picture.
 class MascotFrameItem : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -34,8 +39,25 @@ public:
     bool reduceMotion() const { return m_reduceMotion; }
     void setReduceMotion(bool on);
 
-    // Whether the canvas animates on every frame now.
+    // How the picture goes on moving by itself after a step.
+    struct FrameNeed
+    {
+        enum class Rate { still, gentle, slow, full };
+        Rate rate = Rate::full;
+        // Media seconds at which a still picture may change again (a blink
+        // coming, a look around); infinity for never.
+        double wakeAt = std::numeric_limits<double>::infinity();
+    };
+    static constexpr double fullFrameMs = 1000.0 / 60;
+    static constexpr double slowFrameMs = 2000.0 / 60;   // blinks, breathing
+    static constexpr double gentleFrameMs = 3000.0 / 60; // sub-pixel motion of small canvases
+    // Between checks while the item cannot be seen.
+    static constexpr int unseenCheckMs = 250;
+
+    // Whether the canvas animates now.
     virtual bool running() const = 0;
+    // What the last step leaves moving; every frame at full rate unless told.
+    virtual FrameNeed frameNeed() { return {}; }
     // One step of the canvas's own state; followed by a repaint.
     virtual void step() = 0;
     virtual void paintFrame(QPainter &painter, const QSizeF &size) = 0;
@@ -49,6 +71,13 @@ public:
     MediaClock &mediaClock() const;
     void setScheduler(Scheduler *scheduler) { m_scheduler = scheduler; }
     Scheduler &scheduler() const;
+
+    // Steps soon: a command or an input may have moved the picture.
+    void wake();
+    // Whether a step is waiting on the scheduler.
+    bool tickPending() const { return m_tick != 0; }
+    // Whether the item, its window and every layer above it can be seen.
+    bool canBeSeen() const;
 
 signals:
     void reduceMotionChanged();
@@ -66,7 +95,9 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
-    void onFrame();
+    void tick();
+    // Books the next step `ms` from now, on the grid of `gridMs`.
+    void scheduleIn(double ms, double gridMs = fullFrameMs);
     void hookWindow(QQuickWindow *window);
 
     bool m_reduceMotion = false;
@@ -75,6 +106,8 @@ private:
     MediaClock *m_clock = nullptr;
     Scheduler *m_scheduler = nullptr;
     QMetaObject::Connection m_frameConnection;
+    std::uint64_t m_tick = 0;
+    bool m_drawnStill = false;
     QQuickWindow *m_hookedWindow = nullptr;
     std::mutex m_cacheMutex;
     QImage m_cache;

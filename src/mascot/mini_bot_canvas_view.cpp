@@ -47,6 +47,7 @@ BotEngine &MiniBotCanvasView::engine()
     if (!m_engine) {
         m_engine = makeCanvasEngine(m_deps, *this);
         m_engine->isMini = true;
+        m_engine->onDeferredChange = [this] { wake(); };
         if (auto c = cgColorFromHex(m_task.color))
             m_engine->bodyColor = botColorFromRgba(*c);
     }
@@ -84,9 +85,15 @@ void MiniBotCanvasView::setIsDancing(bool on)
         return;
     m_isDancing = on;
     Q_EMIT isDancingChanged();
+    wake();
 }
 
 bool MiniBotCanvasView::motionEnabled() { return appState().animationsEnabled() && !reduceMotion(); }
+
+MascotFrameItem::FrameNeed MiniBotCanvasView::frameNeed()
+{
+    return frameNeedOf(engine(), motionEnabled(), std::numeric_limits<double>::infinity());
+}
 
 bool MiniBotCanvasView::running() const
 {

@@ -40,6 +40,7 @@ public:
 
     bool motionEnabled();
     bool running() const override;
+    FrameNeed frameNeed() override;
     void step() override;
     void paintFrame(QPainter &painter, const QSizeF &size) override;
     void appear();
