@@ -1,19 +1,25 @@
-// links: pebblo_platform Qt6::Core
+// links: pebblo_platform Qt6::Core Qt6::Gui Qt6::Quick
 //
-// Start-up and idle cost of the program itself, run under a private Xvfb
-// with openbox: time from exec to the island window being mapped, resident
-// memory after start, and CPU time while the island rests compact, while it
-// is closed and idle, and while it is open. Prints one line per figure.
+// Start-up and resting cost of the program, run under a private Xvfb with
+// openbox, next to a minimal Qt Quick window measured in the same run (a
+// frameless 720 x 440 window whose only content is one small item animating
+// at 60 Hz, on the same software scene graph): time from exec to the window
+// being mapped, resident memory, threads and CPU at rest. Then the program's
+// CPU while closed and idle and while open. Prints one line per figure.
 //
 //   bench_app_start [path-to-pebblo]   (default: the build's src/app/pebblo)
+//   bench_app_start --minimal-window   (the window measured beside it)
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickView>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include <xcb/xcb.h>
 
@@ -52,6 +58,11 @@ void sleepMs(int ms)
     QThread::msleep(ms);
 }
 
+int threads(qint64 pid)
+{
+    return int(QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 double cpuOver(qint64 pid, int seconds)
 {
     const double a = cpuSeconds(pid);
@@ -59,10 +70,50 @@ double cpuOver(qint64 pid, int seconds)
     return (cpuSeconds(pid) - a) / seconds * 100.0;
 }
 
+int minimalWindow(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QQuickView view;
+    view.setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    view.setColor(Qt::transparent);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setSource(QUrl(QStringLiteral("data:text/plain,") +
+                        QString::fromLatin1(QByteArray("import QtQuick\n"
+                                                       "Item {\n"
+                                                       "  width: 720; height: 440\n"
+                                                       "  Rectangle {\n"
+                                                       "    width: 20; height: 20; radius: 10; color: 'white'; y: 10\n"
+                                                       "    NumberAnimation on x { from: 340; to: 360; duration: 1000;"
+                                                       " loops: Animation.Infinite }\n"
+                                                       "  }\n"
+                                                       "}\n")
+                                                .toPercentEncoding())));
+    if (view.status() != QQuickView::Ready) {
+        std::fprintf(stderr, "minimal window: %s\n", qPrintable(view.errors().value(0).toString()));
+        return 1;
+    }
+    view.resize(720, 440);
+    view.setPosition(600, 0);
+    view.show();
+    return app.exec();
+}
+
+struct Figures
+{
+    double mappedMs = -1;
+    double rss = -1;
+    int threads = -1;
+    double cpu = -1;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && qstrcmp(argv[1], "--minimal-window") == 0) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return minimalWindow(argc, argv);
+    }
     QCoreApplication app(argc, argv);
     const QString pebblo = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                     : QCoreApplication::applicationDirPath() + QStringLiteral("/../src/app/pebblo");
@@ -90,6 +141,7 @@ int main(int argc, char **argv)
     QFile::setPermissions(home.path() + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("PULSE_SERVER"));
 
     QProcess wm;
     wm.setProcessEnvironment(env);
@@ -97,71 +149,100 @@ int main(int argc, char **argv)
     wm.waitForStarted();
     sleepMs(800);
 
-    // Watch the root for the panel: a 720 × 440 top-level that gets mapped.
+    // Watch the root for the windows: a 720 × 440 top-level that gets mapped.
     xcb_connection_t *c = xcb_connect(display.toUtf8().constData(), nullptr);
     xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const uint32_t mask[] = {XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
     xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, mask);
     xcb_flush(c);
 
-    // The pointer starts in the middle of the screen, within reach of the
-    // island; a user's pointer usually rests elsewhere.
-    {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("1000")});
-        p.waitForFinished(5000);
-    }
-
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer clock;
-    clock.start();
-    program.start(pebblo, {});
-    program.waitForStarted();
-    const qint64 pid = program.processId();
-
-    xcb_window_t panel = 0;
-    double mappedMs = -1;
-    while (mappedMs < 0 && clock.elapsed() < 20000) {
-        xcb_generic_event_t *e = xcb_wait_for_event(c);
-        if (!e)
-            break;
-        const int type = e->response_type & 0x7f;
-        if (type == XCB_CREATE_NOTIFY) {
-            auto *ce = reinterpret_cast<xcb_create_notify_event_t *>(e);
-            if (ce->width == 720 && ce->height == 440) {
-                panel = ce->window;
-                const uint32_t m[] = {XCB_EVENT_MASK_STRUCTURE_NOTIFY};
-                xcb_change_window_attributes(c, panel, XCB_CW_EVENT_MASK, m);
-                xcb_flush(c);
-            }
-        } else if (type == XCB_MAP_NOTIFY) {
-            auto *me = reinterpret_cast<xcb_map_notify_event_t *>(e);
-            if (panel && me->window == panel)
-                mappedMs = clock.nsecsElapsed() / 1e6;
-        }
-        free(e);
-    }
-    std::printf("exec to island window mapped: %.0f ms (target < 400)\n", mappedMs);
-    sleepMs(2000);
-    std::printf("resident memory 2 s after start: %.1f MiB (target < 150)\n", rssMiB(pid));
-
-    // Greeting over, the island rests compact for a minute (the poll runs fast).
-    std::printf("CPU while resting compact (10 s): %.2f %% of a core\n", cpuOver(pid, 10));
-    // After the compact minute the island closes; the poll slows down.
-    while (clock.elapsed() < 72000)
-        sleepMs(200);
-    std::printf("CPU closed and idle (30 s): %.2f %% of a core (target < 1)\n", cpuOver(pid, 30));
-
-    // Open it: pointer on the island, a click.
     auto xdotool = [&](const QStringList &args) {
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(QStringLiteral("xdotool"), args);
         p.waitForFinished(5000);
     };
+    // The pointer starts away from the island, where a user's pointer
+    // usually rests.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("1000")});
+
+    // Starts a program and answers how long it took until its 720 × 440
+    // window was mapped.
+    auto launch = [&](QProcess &program, const QString &path, const QStringList &args, QElapsedTimer &clock) {
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        clock.start();
+        program.start(path, args);
+        program.waitForStarted();
+        xcb_window_t window = 0;
+        double mappedMs = -1;
+        while (mappedMs < 0 && clock.elapsed() < 20000) {
+            xcb_generic_event_t *e = xcb_wait_for_event(c);
+            if (!e)
+                break;
+            const int type = e->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                auto *ce = reinterpret_cast<xcb_create_notify_event_t *>(e);
+                if (ce->width == 720 && ce->height == 440) {
+                    window = ce->window;
+                    const uint32_t m[] = {XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+                    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, m);
+                    xcb_flush(c);
+                }
+            } else if (type == XCB_MAP_NOTIFY) {
+                auto *me = reinterpret_cast<xcb_map_notify_event_t *>(e);
+                if (window && me->window == window)
+                    mappedMs = clock.nsecsElapsed() / 1e6;
+            }
+            free(e);
+        }
+        return mappedMs;
+    };
+
+    // The minimal window first: start, memory after 2 s, rest for 10 s.
+    Figures minimal;
+    {
+        QProcess program;
+        QElapsedTimer clock;
+        minimal.mappedMs = launch(program, QCoreApplication::applicationFilePath(), {QStringLiteral("--minimal-window")}, clock);
+        sleepMs(2000);
+        minimal.rss = rssMiB(program.processId());
+        sleepMs(1000);
+        minimal.threads = threads(program.processId());
+        minimal.cpu = cpuOver(program.processId(), 10);
+        program.terminate();
+        program.waitForFinished(5000);
+    }
+
+    QProcess program;
+    QElapsedTimer clock;
+    Figures island;
+    island.mappedMs = launch(program, pebblo, {}, clock);
+    const qint64 pid = program.processId();
+    sleepMs(2000);
+    island.rss = rssMiB(pid);
+    // The greeting over, the island rests compact (until its minute is up).
+    while (clock.elapsed() < 12000)
+        sleepMs(100);
+    island.threads = threads(pid);
+    island.cpu = cpuOver(pid, 10);
+
+    auto row = [](const char *what, double mine, double theirs, const char *unit, const char *goal, bool met) {
+        std::printf("%-34s %8.2f %-4s  minimal window %8.2f %-4s  ratio %5.2f  goal %s: %s\n", what, mine, unit, theirs,
+                    unit, theirs > 0 ? mine / theirs : 0.0, goal, met ? "met" : "NOT MET");
+    };
+    row("exec to window mapped", island.mappedMs, minimal.mappedMs, "ms", "<= 2 x", island.mappedMs <= 2 * minimal.mappedMs);
+    row("resident memory 2 s after start", island.rss, minimal.rss, "MiB", "<= 2 x", island.rss <= 2 * minimal.rss);
+    row("threads at rest", island.threads, minimal.threads, "", "<= 24", island.threads <= 24);
+    row("CPU at rest, compact (10 s)", island.cpu, minimal.cpu, "%", "<= 2 x", island.cpu <= 2 * minimal.cpu);
+    std::fflush(stdout);
+
+    // After the compact minute the island closes; the poll slows down.
+    while (clock.elapsed() < 72000)
+        sleepMs(200);
+    std::printf("CPU closed and idle (30 s): %.2f %% of a core (target < 1)\n", cpuOver(pid, 30));
+
+    // Open it: pointer on the island, a click.
     xdotool({QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("10")});
     sleepMs(300);
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
