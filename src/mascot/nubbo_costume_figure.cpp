@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -62,8 +63,12 @@ QImage nubboCostumeImage(const QString &id)
     if (id.isEmpty() || id.contains(QLatin1Char('/')) || id.contains(QLatin1String("..")))
         return QImage();
     const QString folder = folderOverride().isEmpty() ? defaultFolder() : folderOverride();
-    QImageReader reader(folder + QStringLiteral("/costumes/") + id + QStringLiteral(".png"));
-    QImage img = reader.read();
+    const QString path = folder + QStringLiteral("/costumes/") + id + QStringLiteral(".png");
+    // A reader given a missing file tries every image format's suffix, and
+    // loads every image plugin to know them.
+    QImage img;
+    if (QFileInfo::exists(path))
+        img = QImageReader(path, "png").read();
     // A missing picture is remembered too: the canvases ask every frame.
     if (!img.isNull())
         img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
