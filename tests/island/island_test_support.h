@@ -3,6 +3,7 @@
 // A state of its own for island tests: memory settings, virtual time, a
 // silent sound engine.
 
+#include "hooks/hook_server.h"
 #include "platform/memory_settings_store.h"
 #include "platform/virtual_time.h"
 #include "state/app_state.h"
@@ -56,7 +57,12 @@ struct IslandTestState
     }
 };
 
+// A session task as the hook server makes it on that pill (the Claude,
+// Cursor and Codex pills are integration pills).
 inline AgentTask islandTask(const QString &id, const QString &name = QString(), BotState state = BotState::working)
 {
-    return AgentTask(id, name.isEmpty() ? id : name, QStringLiteral("#3B9EFF"), state, 0, {}, AgentSource::agent);
+    AgentTask task = HookServer::newSessionTask(id, name.isEmpty() ? id : name);
+    task.color = QStringLiteral("#3B9EFF");
+    task.state = state;
+    return task;
 }

@@ -676,9 +676,7 @@ TEST_F(IslandQml, PagesShowWhatTheyMust)
 {
     const QString dir = QStringLiteral(PEBBLO_BINARY_DIR) + "/artifacts/island";
     ASSERT_TRUE(QDir().mkpath(dir));
-    AgentTask claude = islandTask("integration_claude", "pebblo");
-    claude.isIntegration = true;
-    t.state->addTask(claude);
+    t.state->addTask(islandTask("integration_claude", "pebblo"));
     t.state->setFocusId(QStringLiteral("integration_claude"));
     auto page = [&](IslandView v) { return pageOf(item("host_" + rawValue(v))); };
     auto save = [&](const QImage &image, const QString &name) {
