@@ -771,6 +771,8 @@ TEST_F(IslandQml, PagesShowWhatTheyMust)
         for (QQuickItem *i : findAll(root, [](QQuickItem *i) { return shown(i) && i->property("text").isValid(); }))
             texts << i->property("text").toString();
         const QString all = texts.join('|');
+        // The header's tabs draw clean too, at 1 (sessions) and at 0.75.
+        EXPECT_EQ(seamsIn(image, item("islandHeader")), QStringList()) << rawValue(v).toStdString();
         for (const char *internal : {"View", "Canvas"})
             EXPECT_FALSE(all.contains(QLatin1String(internal))) << rawValue(v).toStdString() << ": " << all.toStdString();
     }
