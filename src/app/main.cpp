@@ -25,6 +25,9 @@
 #include "recording/screen_recorder.h"
 #include "mascot/mascot_sound.h"
 #include "media/qt_sound_sink.h"
+#include "music/music_controller.h"
+#include "music/spotify_controller.h"
+#include "platform/dbus_mpris_bus.h"
 #include "settings/settings_view.h"
 #include "settings/settings_window.h"
 #include "state/sound_engine.h"
@@ -135,6 +138,22 @@ int main(int argc, char **argv)
     std::unique_ptr<StatusItem> statusItem;
     QuitSignals quitSignals;
 
+    // The players on the session bus, made before any view asks for them.
+    // Each controller has its own line to the bus, so a player that hangs
+    // holds up only its own controller.
+    DBusMprisBus spotifyBus;
+    DBusMprisBus musicBus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("pebblo-music")));
+    SpotifyController::Dependencies spotifyDeps;
+    spotifyDeps.state = &state;
+    spotifyDeps.bus = &spotifyBus;
+    SpotifyController spotify(spotifyDeps);
+    SpotifyController::setShared(&spotify);
+    MusicController::Dependencies musicDeps;
+    musicDeps.state = &state;
+    musicDeps.bus = &musicBus;
+    MusicController music(musicDeps);
+    MusicController::setShared(&music);
+
     AppDelegate::Services services;
     services.state = &state;
     services.ignoreBrokenPipe = [] { std::signal(SIGPIPE, SIG_IGN); };
@@ -185,6 +204,10 @@ int main(int argc, char **argv)
         [] { StripePoller::shared().start(); }, [] { CalcomPoller::shared().start(); },
         [] { NotionPoller::shared().start(); },
     };
+    services.startMusic = [] {
+        (void)SpotifyController::shared();
+        (void)MusicController::shared();
+    };
     services.warmUpWorkspace = [] { PebbloWorkspace::shared().warmUp(); };
     services.stopWorkspace = [] { PebbloWorkspace::shared().stop(); };
     services.unregisterHotKeys = [] { HotKeyCenter::shared().unregisterAll(); };
@@ -221,6 +244,8 @@ int main(int argc, char **argv)
         appendAppLog(QStringLiteral("pebblo.log"), QStringLiteral("Could not write the desktop entry: ") + entryError);
     const int code = app.exec();
     HookServer::shared().stop();
+    SpotifyController::setShared(nullptr);
+    MusicController::setShared(nullptr);
     AppRegistry::setShared(nullptr);
     DesktopNubboController::setShared(nullptr);
     return code;

@@ -14,7 +14,8 @@
 #include "island/session_view_types.h"
 #include "island/shimmering_text.h"
 #include "island/spring_curve.h"
-#include "island/symbol_table.h"
+#include "model/symbol_table.h"
+#include "music/music_kit.h"
 #include "mascot/mascot_types.h"
 #include "model/rgba_color.h"
 
@@ -101,6 +102,7 @@ bool IslandKit::loadFonts()
 
 void registerIslandTypes(QQmlEngine *engine)
 {
+    registerMusicTypes();
     static const bool registered = [] {
         const char *uri = "Pebblo.IslandKit";
         qmlRegisterType<IslandFrameModel>(uri, 1, 0, "IslandFrameModel");

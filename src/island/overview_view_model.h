@@ -23,6 +23,7 @@ class OverviewViewModel : public QObject
     Q_OBJECT
     Q_PROPERTY(bool hasAgent READ hasAgent NOTIFY changed)
     Q_PROPERTY(bool isIntegration READ isIntegration NOTIFY changed)
+    Q_PROPERTY(QString agentId READ agentId NOTIFY changed)
     Q_PROPERTY(QString agentName READ agentName NOTIFY changed)
     Q_PROPERTY(QString agentColor READ agentColor NOTIFY changed)
     Q_PROPERTY(QString sourceLabel READ sourceLabel NOTIFY changed)
@@ -55,6 +56,7 @@ public:
 
     bool hasAgent() const { return m_agent.has_value(); }
     bool isIntegration() const { return m_agent && m_agent->isIntegration; }
+    QString agentId() const { return m_agent ? m_agent->id : QString(); }
     // Hidden characters of the (folder) name shown, as on every card.
     QString agentName() const { return m_agent ? visibleText(m_agent->name) : QString(); }
     QString agentColor() const { return m_agent ? m_agent->color : QString(); }

@@ -1,6 +1,6 @@
 #include "island/island_kit.h"
 #include "island/spring_curve.h"
-#include "island/symbol_table.h"
+#include "model/symbol_table.h"
 
 #include "model/damped_spring.h"
 
@@ -22,7 +22,7 @@ const QStringList symbolsInUse = {
     "circle.fill", "circle.hexagongrid.fill", "ellipsis", "envelope.badge", "envelope.fill", "exclamationmark",
     "exclamationmark.triangle.fill", "eye", "eye.slash", "forward.fill", "gearshape", "gearshape.fill",
     "house.fill", "keyboard.fill", "mic.slash", "minus", "music.note", "note.text", "pause.fill", "person.fill",
-    "play.fill", "plus", "puzzlepiece.extension.fill", "speaker.slash", "speaker.slash.fill",
+    "play.fill", "plus", "puzzlepiece.extension.fill", "repeat", "shuffle", "speaker.slash", "speaker.slash.fill",
     "speaker.wave.1.fill", "speaker.wave.2", "speaker.wave.2.fill", "speaker.wave.3.fill",
     "square.grid.2x2.fill", "square.stack.fill", "star.fill", "terminal.fill", "text.bubble.fill", "timer",
     "xmark", "xmark.octagon.fill",

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Shapes
 import Pebblo.IslandKit
 import Pebblo.Mascot
+import Pebblo.MusicKit
 
 // The mascot in the island: its glow while expanded, the mascot canvas at
 // the place the frame model gives (the running mascot during an upload),
@@ -92,6 +93,7 @@ Item {
             anchors.fill: parent
             particleOverhang: 40
             reduceMotion: !root.frame.animate
+            spotifyPlaying: SpotifyController.isPlaying
             visible: resting.visible && root.d > 0
             Component.onCompleted: root.frame.adoptCanvas(this)
         }

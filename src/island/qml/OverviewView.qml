@@ -1,6 +1,8 @@
 import QtQuick
 import Pebblo.IslandKit
 import Pebblo.Session
+import Pebblo.Music
+import Pebblo.MusicKit
 
 // The island's home page: the focused session (header and ticker) with the
 // plan detail or a diff laid over it, and the card of the user's pills.
@@ -36,8 +38,20 @@ Item {
                 ticker: vm.ticker
                 onDiffTapped: (diffId) => vm.diffTap(diffId)
             }
+            // The players' cards stand in for the integration card of the
+            // music and Spotify pills.
+            readonly property string playerCard: MusicKit.cardFor(vm.agentId,
+                root.appState ? root.appState.musicAutomationDenied : false, MusicController.hasTrackTitle)
+            Loader {
+                objectName: "playerCard"
+                anchors.fill: parent
+                active: vm.hasAgent && focusCard.playerCard !== ""
+                sourceComponent: focusCard.playerCard === "music" ? musicCard : spotifyCard
+            }
+            Component { id: musicCard; MusicCardView { appState: root.appState } }
+            Component { id: spotifyCard; SpotifyCardView {} }
             IntegrationCardView {
-                visible: vm.hasAgent && vm.isIntegration
+                visible: vm.hasAgent && vm.isIntegration && focusCard.playerCard === ""
                 anchors.fill: parent
                 card: vm.card
                 ticker: vm.ticker
@@ -96,7 +110,7 @@ Item {
             width: parent.width - focusCard.width - 10
             height: parent.height
 
-            AgentPillsView { anchors.fill: parent }
+            AgentPillsView { anchors.fill: parent; appState: root.appState }
         }
     }
 

@@ -1,4 +1,4 @@
-#include "island/symbol_table.h"
+#include "model/symbol_table.h"
 
 #include <QHash>
 
@@ -43,6 +43,8 @@ const QList<SymbolGlyph> &SymbolTable::entries()
         {"play.fill", "play_arrow", 0xe037},
         {"plus", "add", 0xe145},
         {"puzzlepiece.extension.fill", "extension", 0xe87b},
+        {"repeat", "repeat", 0xe040},
+        {"shuffle", "shuffle", 0xe043},
         {"speaker.slash", "volume_off", 0xe04f},
         {"speaker.slash.fill", "volume_off", 0xe04f},
         {"speaker.wave.1.fill", "volume_down", 0xe04d},
