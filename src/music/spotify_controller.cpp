@@ -278,6 +278,7 @@ void SpotifyController::applyStatus(const ScriptResult &result)
         return;
     }
     const auto &v = result.values;
+    m_rawTrackId = m_statusRawTrackId;
     SpotifyTrack t;
     t.id = v.at(1).text;
     t.title = shortTitle(v.at(2).text);
@@ -319,6 +320,8 @@ void SpotifyController::runScript(const MprisBus::Request &request, std::functio
         switch (reply.outcome) {
         case MprisBus::Outcome::success:
             r = status ? statusItems(reply.properties) : ScriptResult{ScriptResultKind::success, {ScriptValue{}}};
+            if (status)
+                m_statusRawTrackId = PlayerSnapshot::fromProperties(reply.properties).rawTrackId;
             m_deps.settings->setBool(grantedKey, true);
             if (m_automationDenied) {
                 m_automationDenied = false;

@@ -195,7 +195,8 @@ private:
     QString m_busName;
 
     std::optional<SpotifyTrack> m_track;
-    QString m_rawTrackId;
+    QString m_rawTrackId;        // the player's own id of the item, for SetPosition
+    QString m_statusRawTrackId;
     bool m_isPlaying = false;
     double m_positionAnchor = 0;
     QDateTime m_positionDate;

@@ -39,9 +39,8 @@ QVariant plain(const QVariant &v)
         arg.beginMap();
         while (!arg.atEnd()) {
             arg.beginMapEntry();
-            QVariant key;
-            QVariant value;
-            arg >> key >> value;
+            const QVariant key = arg.asVariant();
+            const QVariant value = arg.asVariant();
             arg.endMapEntry();
             out.insert(plain(key).toString(), plain(value));
         }
@@ -51,11 +50,8 @@ QVariant plain(const QVariant &v)
     case QDBusArgument::ArrayType: {
         QVariantList out;
         arg.beginArray();
-        while (!arg.atEnd()) {
-            QVariant item;
-            arg >> item;
-            out.append(plain(item));
-        }
+        while (!arg.atEnd())
+            out.append(plain(arg.asVariant()));
         arg.endArray();
         return out;
     }

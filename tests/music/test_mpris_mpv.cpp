@@ -1,0 +1,327 @@
+// The controllers against a real player: mpv with its MPRIS plugin on a
+// private session bus, playing generated WAV files with no audio device;
+// playerctl reads and drives the same player from outside.
+
+#include "music_test_support.h"
+
+#include "music/music_controller.h"
+#include "music/spotify_controller.h"
+#include "platform/dbus_mpris_bus.h"
+#include "support/wait_for.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cmath>
+
+namespace {
+
+const QString mpvName = QStringLiteral("org.mpris.MediaPlayer2.mpv");
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, 0);
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray chunk(const char *id, QByteArray data)
+{
+    if (data.size() % 2)
+        data.append('\0');
+    return QByteArray(id, 4) + le32(quint32(data.size())) + data;
+}
+
+// A mono 8 kHz WAV of a sine tone with title, artist and album tags.
+void writeWav(const QString &path, const QString &title, const QString &artist, const QString &album, int seconds,
+              double hz)
+{
+    const int rate = 8000;
+    QByteArray pcm;
+    pcm.reserve(rate * seconds * 2);
+    for (int i = 0; i < rate * seconds; ++i) {
+        const qint16 s = qint16(3000 * std::sin(2 * M_PI * hz * i / rate));
+        pcm.append(char(s & 0xff)).append(char((s >> 8) & 0xff));
+    }
+    QByteArray fmt;
+    fmt += QByteArray::fromHex("01000100") + le32(rate) + le32(rate * 2) + QByteArray::fromHex("02001000");
+    auto tag = [](const char *id, const QString &v) { return chunk(id, v.toUtf8() + '\0'); };
+    const QByteArray info = "INFO" + tag("INAM", title) + tag("IART", artist) + tag("IPRD", album);
+    const QByteArray body = "WAVE" + chunk("fmt ", fmt) + chunk("LIST", info) + chunk("data", pcm);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("RIFF" + le32(quint32(body.size())) + body);
+}
+
+// A private session bus (with an extra policy rule when given), and mpv on it.
+class MpvPlayer : public ::testing::Test
+{
+protected:
+    void start(const QString &extraPolicy = {})
+    {
+        ASSERT_TRUE(dir.isValid());
+        writeWav(dir.filePath("one.wav"), "Blue Hour (feat. Mo) - Live", "Ann Lee feat. Bo", "Night Songs", 40, 440);
+        writeWav(dir.filePath("two.wav"), "Second Light", "Cy", "Night Songs", 40, 660);
+        QFile conf(dir.filePath("bus.conf"));
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%1</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+    %2
+  </policy>
+</busconfig>
+)").arg(dir.path(), extraPolicy).toUtf8());
+        conf.close();
+        daemon.start("dbus-daemon", {"--config-file=" + conf.fileName(), "--nofork", "--print-address"});
+        ASSERT_TRUE(daemon.waitForReadyRead(15000)) << "dbus-daemon did not start";
+        address = QString::fromUtf8(daemon.readLine()).trimmed();
+        ASSERT_FALSE(address.isEmpty());
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert("DBUS_SESSION_BUS_ADDRESS", address);
+
+        connection = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, "music-test"));
+        ASSERT_TRUE(connection->isConnected());
+        bus = std::make_unique<DBusMprisBus>(*connection, 1500);
+        mpv.setProcessEnvironment(env);
+        mpv.setProcessChannelMode(QProcess::MergedChannels);
+        mpv.start("mpv", {"--no-config", "--ao=null", "--no-video", "--idle=yes", "--keep-open=no",
+                          "--script=/etc/mpv/scripts/mpris.so", dir.filePath("one.wav"), dir.filePath("two.wav")});
+        ASSERT_TRUE(mpv.waitForStarted(15000));
+        ASSERT_TRUE(waitFor([&] { return !bus->ownerOf(mpvName).isEmpty(); }, 20000))
+            << "mpv did not come on the bus: " << mpv.readAll().toStdString();
+        ASSERT_TRUE(waitFor([&] { return playerctl({"status"}) == "Playing"; }, 20000));
+    }
+
+    void TearDown() override
+    {
+        if (mpv.state() != QProcess::NotRunning) {
+            ::kill(pid_t(mpv.processId()), SIGCONT);
+            mpv.kill();
+            mpv.waitForFinished(5000);
+        }
+        bus.reset();
+        if (connection)
+            QDBusConnection::disconnectFromBus("music-test");
+        if (daemon.state() != QProcess::NotRunning) {
+            daemon.terminate();
+            daemon.waitForFinished(5000);
+        }
+    }
+
+    QString playerctl(const QStringList &args)
+    {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start("playerctl", QStringList{"-p", "mpv"} + args);
+        if (!p.waitForFinished(15000))
+            return "(playerctl hung)";
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+
+    QTemporaryDir dir;
+    QProcess daemon;
+    QProcess mpv;
+    QString address;
+    QProcessEnvironment env;
+    std::unique_ptr<QDBusConnection> connection;
+    std::unique_ptr<DBusMprisBus> bus;
+    MusicTestState t;
+};
+
+SpotifyController::Dependencies spotifyDeps(MusicTestState &t, MprisBus &bus)
+{
+    SpotifyController::Dependencies d;
+    d.state = t.state.get();
+    d.bus = &bus;
+    d.center = &t.center;
+    d.settings = &t.settings;
+    d.busName = mpvName;
+    return d;
+}
+
+TEST_F(MpvPlayer, TheSpotifyControllerFollowsAndDrivesARealPlayer)
+{
+    start();
+    t.activate(SpotifyController::pillId);
+    t.settings.setBool(SpotifyController::grantedKey, true);
+    SpotifyController c(spotifyDeps(t, *bus));
+    ASSERT_TRUE(waitFor([&] { return c.track().has_value(); }, 15000)) << "no status read at launch";
+    // mpv names the file until it has read the tags.
+    ASSERT_TRUE(waitFor([&] { return c.track() && c.track()->title == "Blue Hour"; }, 15000)) << c.track()->title.toStdString();
+    EXPECT_EQ(c.track()->artist, "Ann Lee");
+    EXPECT_EQ(c.track()->album, "Night Songs");
+    EXPECT_NEAR(c.track()->duration, 40, 0.5);
+    EXPECT_TRUE(c.isPlaying());
+    EXPECT_EQ(t.taskName(SpotifyController::pillId), "Blue Hour");
+
+    c.playPause();
+    EXPECT_FALSE(c.isPlaying()); // at once
+    EXPECT_TRUE(waitFor([&] { return playerctl({"status"}) == "Paused"; }, 15000));
+    EXPECT_FALSE(c.isPlaying());
+
+    c.seek(12);
+    EXPECT_TRUE(waitFor([&] { return std::abs(playerctl({"position"}).toDouble() - 12) < 0.6; }, 15000))
+        << playerctl({"position"}).toStdString();
+
+    c.setVolume(37);
+    EXPECT_TRUE(waitFor([&] { return std::abs(playerctl({"volume"}).toDouble() - 0.37) < 0.005; }, 15000))
+        << playerctl({"volume"}).toStdString();
+
+    c.setRepeating(true);
+    EXPECT_TRUE(waitFor([&] { return playerctl({"loop"}) == "Playlist"; }, 15000)) << playerctl({"loop"}).toStdString();
+
+    c.nextTrack();
+    EXPECT_TRUE(waitFor([&] { return c.track() && c.track()->title == "Second Light"; }, 15000));
+    EXPECT_EQ(playerctl({"metadata", "title"}), "Second Light");
+
+    // Played from outside: the controller follows the player's signals.
+    playerctl({"play"});
+    EXPECT_TRUE(waitFor([&] { return c.isPlaying(); }, 15000));
+
+    // The player quits: the state is cleared and the pill named by the catalogue.
+    mpv.kill();
+    EXPECT_TRUE(waitFor([&] { return !c.track() && !c.isRunning(); }, 15000));
+    EXPECT_EQ(t.taskName(SpotifyController::pillId), "Spotify");
+}
+
+TEST_F(MpvPlayer, TheMusicControllerTakesThePlayerOnTheBusAndFollowsOutsideControl)
+{
+    start();
+    t.activate(MusicController::pillId);
+    MusicController::Dependencies d;
+    d.state = t.state.get();
+    d.bus = bus.get();
+    d.center = &t.center;
+    d.settings = &t.settings;
+    MusicController c(d);
+    EXPECT_EQ(c.playerBusName(), mpvName);
+    // Without the permission flag nothing is read until the player changes.
+    playerctl({"pause"});
+    ASSERT_TRUE(waitFor([&] { return c.trackTitle().has_value(); }, 15000));
+    EXPECT_EQ(*c.trackTitle(), "Blue Hour");
+    EXPECT_EQ(c.artist(), "Ann Lee");
+    EXPECT_FALSE(t.state->musicPlaying());
+    EXPECT_EQ(t.reveals, 0);
+    playerctl({"play"});
+    EXPECT_TRUE(waitFor([&] { return t.state->musicPlaying(); }, 15000));
+    EXPECT_EQ(t.reveals, 1);
+
+    c.nextTrack();
+    EXPECT_TRUE(waitFor([&] { return c.trackTitle() == QStringLiteral("Second Light"); }, 15000));
+    c.playPause();
+    EXPECT_TRUE(waitFor([&] { return playerctl({"status"}) == "Paused" && !t.state->musicPlaying(); }, 15000));
+    EXPECT_EQ(t.settings.boolValue(MusicController::grantedKey), true);
+}
+
+TEST_F(MpvPlayer, SignalsFromOtherConnectionsAreDropped)
+{
+    start();
+    QSignalSpy changes(bus.get(), &MprisBus::propertiesChanged);
+    QSignalSpy seeks(bus.get(), &MprisBus::seeked);
+    // A forger that owns no player name, and one that owns a name of its own.
+    QDBusConnection forger = QDBusConnection::connectToBus(address, "forger");
+    QDBusConnection other = QDBusConnection::connectToBus(address, "other-player");
+    ASSERT_TRUE(other.registerService("org.mpris.MediaPlayer2.forger"));
+    ASSERT_TRUE(waitFor([&] { return !bus->ownerOf("org.mpris.MediaPlayer2.forger").isEmpty(); }, 15000));
+    for (QDBusConnection *from : {&forger, &other}) {
+        QDBusMessage fake = QDBusMessage::createSignal("/org/mpris/MediaPlayer2", "org.freedesktop.DBus.Properties",
+                                                       "PropertiesChanged");
+        fake << QStringLiteral("org.mpris.MediaPlayer2.Player")
+             << QVariantMap{{"PlaybackStatus", "Stopped"}, {"Volume", 0.01}} << QStringList();
+        ASSERT_TRUE(from->send(fake));
+        QDBusMessage seek = QDBusMessage::createSignal("/org/mpris/MediaPlayer2", "org.mpris.MediaPlayer2.Player",
+                                                       "Seeked");
+        seek << qlonglong(99000000);
+        ASSERT_TRUE(from->send(seek));
+        // The daemon has routed the signals once it has answered this.
+        from->call(QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                  "org.freedesktop.DBus", "GetId"));
+    }
+    // The real player's own change arrives after them.
+    playerctl({"pause"});
+    ASSERT_TRUE(waitFor([&] {
+        for (const QList<QVariant> &c : changes)
+            if (c.at(0).toString() == mpvName && c.at(1).toMap().value("PlaybackStatus") == "Paused")
+                return true;
+        return false;
+    }, 15000));
+    for (const QList<QVariant> &c : changes) {
+        if (c.at(0).toString() == mpvName)
+            EXPECT_NE(c.at(1).toMap().value("Volume").toDouble(), 0.01);
+        else
+            EXPECT_EQ(c.at(0).toString(), "org.mpris.MediaPlayer2.forger"); // its own name, not mpv's
+    }
+    for (const QList<QVariant> &s : seeks)
+        EXPECT_NE(s.at(0).toString(), mpvName);
+    QDBusConnection::disconnectFromBus("forger");
+    QDBusConnection::disconnectFromBus("other-player");
+}
+
+TEST_F(MpvPlayer, AHungPlayerYieldsErrorsAfterTheTimeOutWithoutBlocking)
+{
+    start();
+    t.activate(SpotifyController::pillId);
+    SpotifyController c(spotifyDeps(t, *bus));
+    ::kill(pid_t(mpv.processId()), SIGSTOP);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::pair<MprisBus::Outcome, qint64>> answers;
+    for (int i = 0; i < 2; ++i)
+        bus->send(mpvName, MprisBus::Request{}, [&](const MprisBus::Reply &r) {
+            answers.emplace_back(r.outcome, clock.elapsed());
+        });
+    c.playPause(); // queued behind them
+    ASSERT_TRUE(waitFor([&] { return answers.size() == 2; }, 30000));
+    EXPECT_EQ(answers[0].first, MprisBus::Outcome::error);
+    EXPECT_EQ(answers[1].first, MprisBus::Outcome::error);
+    EXPECT_GE(answers[0].second, 1400);
+    // One after the other, each with its own time-out.
+    EXPECT_GE(answers[1].second - answers[0].second, 1400);
+    EXPECT_GT(ticks, 20) << "the event loop was blocked";
+    EXPECT_FALSE(c.automationDenied());
+
+    ::kill(pid_t(mpv.processId()), SIGCONT);
+    bool answered = false;
+    MprisBus::Outcome outcome = MprisBus::Outcome::error;
+    bus->send(mpvName, MprisBus::Request{}, [&](const MprisBus::Reply &r) {
+        answered = true;
+        outcome = r.outcome;
+    });
+    ASSERT_TRUE(waitFor([&] { return answered; }, 30000));
+    EXPECT_EQ(outcome, MprisBus::Outcome::success);
+}
+
+TEST_F(MpvPlayer, ARefusalOfTheBusIsTheDeniedState)
+{
+    start(QStringLiteral(R"(<deny send_destination="org.mpris.MediaPlayer2.mpv" send_interface="org.mpris.MediaPlayer2.Player" send_member="Next"/>)"));
+    t.activate(SpotifyController::pillId);
+    SpotifyController c(spotifyDeps(t, *bus));
+    c.nextTrack();
+    EXPECT_TRUE(waitFor([&] { return c.automationDenied(); }, 15000));
+    EXPECT_EQ(t.settings.boolValue(SpotifyController::grantedKey), false);
+    EXPECT_EQ(playerctl({"metadata", "title"}), "Blue Hour (feat. Mo) - Live");
+    c.playPause(); // allowed: the refusal ends
+    EXPECT_TRUE(waitFor([&] { return !c.automationDenied(); }, 15000));
+}
+
+} // namespace
