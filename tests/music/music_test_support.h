@@ -3,6 +3,7 @@
 // A state of its own for the music tests: memory settings, virtual time,
 // a fake bus with the pills of both players active.
 
+#include "model/pill_catalog.h"
 #include "platform/fake_mpris_bus.h"
 #include "platform/memory_settings_store.h"
 #include "platform/virtual_time.h"
@@ -64,7 +65,7 @@ struct MusicTestState
         if (on && !present) {
             AgentTask t;
             t.id = pill;
-            t.name = QStringLiteral("?");
+            t.name = PillCatalog::definition(pill) ? PillCatalog::definition(pill)->name : pill;
             t.color = QStringLiteral("#1DB954");
             t.isIntegration = true;
             tasks.append(t);

@@ -21,7 +21,6 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         size: 9.5
-        font.features: { "tnum": 1 }
         color: MusicKit.color("#6B7079")
         text: MusicKit.format(root.fraction * root.duration)
     }
@@ -41,7 +40,6 @@ Row {
         width: Math.max(28, implicitWidth)
         anchors.verticalCenter: parent.verticalCenter
         size: 9.5
-        font.features: { "tnum": 1 }
         color: MusicKit.color("#6B7079")
         text: root.duration > 0 ? "-" + MusicKit.format(Math.max(0, root.duration - root.fraction * root.duration)) : ""
     }
