@@ -27,26 +27,20 @@
 
 #include <algorithm>
 
+// The music views draw with the same colour rules.
 QColor IslandKit::color(const QString &hex)
 {
-    const RgbaColor c = colorFromHex(hex);
-    return QColor::fromRgbF(float(c.red), float(c.green), float(c.blue), float(c.alpha));
+    return MusicKit::color(hex);
 }
 
 QColor IslandKit::colorAlpha(const QString &hex, double alpha)
 {
-    QColor c = color(hex);
-    c.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
-    return c;
+    return MusicKit::colorAlpha(hex, alpha);
 }
 
 QColor IslandKit::lighter(const QColor &c, double amount)
 {
-    const QColor s = c.toRgb();
-    if (!s.isValid())
-        return c;
-    auto up = [amount](float v) { return float(std::min(1.0, double(v) + amount)); };
-    return QColor::fromRgbF(up(s.redF()), up(s.greenF()), up(s.blueF()), 1);
+    return MusicKit::lighter(c, amount);
 }
 
 QString IslandKit::glyph(const QString &symbol)

@@ -1,5 +1,6 @@
 #include "music/music_controller.h"
 
+#include "music/music_pill_task.h"
 #include "music/music_text.h"
 #include "model/pill_catalog.h"
 #include "platform/app_registry.h"
@@ -303,17 +304,7 @@ void MusicController::setTrack(std::optional<QString> title, std::optional<QStri
 
 void MusicController::syncTaskName()
 {
-    TaskList tasks = m_deps.state->tasks();
-    const auto it = std::find_if(tasks.begin(), tasks.end(), [](const AgentTask &t) { return t.id == pillId; });
-    if (it == tasks.end())
-        return;
-    QString name = m_trackTitle.value_or(QString());
-    if (name.isEmpty()) {
-        const auto def = PillCatalog::definition(pillId);
-        name = def ? def->name : QStringLiteral("Apple Music");
-    }
-    it->name = name;
-    m_deps.state->setTasks(tasks);
+    MusicPillTask::setName(*m_deps.state, pillId, m_trackTitle.value_or(QString()), QStringLiteral("Apple Music"));
 }
 
 QString MusicController::shortTitle(const QString &s)

@@ -1,6 +1,7 @@
 #include "music/spotify_controller.h"
 
 #include "music/artwork_fetcher.h"
+#include "music/music_pill_task.h"
 #include "music/music_text.h"
 #include "model/pill_catalog.h"
 #include "platform/app_registry.h"
@@ -409,21 +410,12 @@ void SpotifyController::clearState()
 
 void SpotifyController::syncTaskName()
 {
-    TaskList tasks = m_deps.state->tasks();
-    const auto it = std::find_if(tasks.begin(), tasks.end(), [](const AgentTask &t) { return t.id == pillId; });
-    if (it == tasks.end())
-        return;
     QString name;
     if (m_track && m_track->isAd())
         name = QStringLiteral("Advertisement");
     else if (m_track)
         name = m_track->title;
-    if (name.isEmpty()) {
-        const auto def = PillCatalog::definition(pillId);
-        name = def ? def->name : QStringLiteral("Spotify");
-    }
-    it->name = name;
-    m_deps.state->setTasks(tasks);
+    MusicPillTask::setName(*m_deps.state, pillId, name, QStringLiteral("Spotify"));
 }
 
 QString SpotifyController::shortTitle(const QString &s)

@@ -1,53 +1,25 @@
 #pragma once
 
-// A state of its own for the music tests: memory settings, virtual time,
-// a fake bus with the pills of both players active.
+// The music tests' state (the island tests' one, with reveals counted) and a
+// player's properties as MPRIS gives them.
 
 #include "model/pill_catalog.h"
 #include "platform/fake_mpris_bus.h"
-#include "platform/memory_settings_store.h"
-#include "platform/virtual_time.h"
-#include "state/app_state.h"
 #include "state/island_notifications.h"
-#include "state/sound_engine.h"
+
+#include "island/island_test_support.h"
 
 #include <QCoreApplication>
 #include <QString>
 
-#include <memory>
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os)
+// The island tests' state, with a notification centre that counts reveals.
+struct MusicTestState : IslandTestState
 {
-    *os << '"' << text.toStdString() << '"';
-}
-
-class QuietSound : public SoundEngine
-{
-public:
-    void setVolume(float) override {}
-    void play(const QString &) override {}
-};
-
-struct MusicTestState
-{
-    MemorySettingsStore settings;
-    VirtualTime time;
-    QuietSound sound;
-    std::unique_ptr<AppState> state;
     NotificationCenter center;
     int reveals = 0;
 
     MusicTestState()
     {
-        AppState::Dependencies deps;
-        deps.settings = &settings;
-        deps.clock = &time;
-        deps.scheduler = &time;
-        deps.sound = &sound;
-        deps.statusLineInstalled = [] { return false; };
-        deps.codexPlanFetcher = [](std::function<void(std::optional<CodexPlanUsage>)> done) { done(std::nullopt); };
-        state = AppState::create(deps);
         center.addObserver(IslandNotification::musicReveal, [this](const QVariant &) { ++reveals; });
     }
 
