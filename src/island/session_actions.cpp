@@ -5,6 +5,8 @@
 #include "state/island_notifications.h"
 #include "hooks/claude_host.h"
 #include "hooks/hook_server.h"
+#include "music/music_controller.h"
+#include "music/spotify_controller.h"
 #include "platform/app_registry.h"
 #include "state/app_state.h"
 #include "state/keychain_store.h"
@@ -160,14 +162,13 @@ void DesktopSessionActions::toggleRecording()
 
 void DesktopSessionActions::openMusic()
 {
-    // There is no Music application on Linux desktops.
+    // The player the music pill follows.
+    MusicController::shared().openMusic();
 }
 
 void DesktopSessionActions::openSpotify()
 {
-    const QString id = QStringLiteral("com.spotify.client");
-    if (!activateRunning(id))
-        launchApplication(id);
+    SpotifyController::shared().openSpotify();
 }
 
 std::optional<QString> DesktopSessionActions::secret(const QString &name)
