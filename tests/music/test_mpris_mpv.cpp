@@ -108,9 +108,17 @@ protected:
         ASSERT_TRUE(waitFor([&] { return playerctl({"status"}) == "Playing"; }, 20000));
     }
 
+    // Stops or continues mpv alone (a pid of 0 would signal our own group).
+    void signalPlayer(int sig)
+    {
+        const qint64 pid = mpv.processId();
+        ASSERT_GT(pid, 0);
+        ::kill(pid_t(pid), sig);
+    }
+
     void TearDown() override
     {
-        if (mpv.state() != QProcess::NotRunning) {
+        if (mpv.state() != QProcess::NotRunning && mpv.processId() > 0) {
             ::kill(pid_t(mpv.processId()), SIGCONT);
             mpv.kill();
             mpv.waitForFinished(5000);
@@ -158,6 +166,8 @@ SpotifyController::Dependencies spotifyDeps(MusicTestState &t, MprisBus &bus)
 TEST_F(MpvPlayer, TheSpotifyControllerFollowsAndDrivesARealPlayer)
 {
     start();
+    if (HasFatalFailure())
+        return;
     t.activate(SpotifyController::pillId);
     t.settings.setBool(SpotifyController::grantedKey, true);
     SpotifyController c(spotifyDeps(t, *bus));
@@ -205,6 +215,8 @@ TEST_F(MpvPlayer, TheSpotifyControllerFollowsAndDrivesARealPlayer)
 TEST_F(MpvPlayer, TheMusicControllerTakesThePlayerOnTheBusAndFollowsOutsideControl)
 {
     start();
+    if (HasFatalFailure())
+        return;
     t.activate(MusicController::pillId);
     MusicController::Dependencies d;
     d.state = t.state.get();
@@ -233,6 +245,8 @@ TEST_F(MpvPlayer, TheMusicControllerTakesThePlayerOnTheBusAndFollowsOutsideContr
 TEST_F(MpvPlayer, SignalsFromOtherConnectionsAreDropped)
 {
     start();
+    if (HasFatalFailure())
+        return;
     QSignalSpy changes(bus.get(), &MprisBus::propertiesChanged);
     QSignalSpy seeks(bus.get(), &MprisBus::seeked);
     // A forger that owns no player name, and one that owns a name of its own.
@@ -277,9 +291,11 @@ TEST_F(MpvPlayer, SignalsFromOtherConnectionsAreDropped)
 TEST_F(MpvPlayer, AHungPlayerYieldsErrorsAfterTheTimeOutWithoutBlocking)
 {
     start();
+    if (HasFatalFailure())
+        return;
     t.activate(SpotifyController::pillId);
     SpotifyController c(spotifyDeps(t, *bus));
-    ::kill(pid_t(mpv.processId()), SIGSTOP);
+    signalPlayer(SIGSTOP);
     int ticks = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
@@ -301,7 +317,7 @@ TEST_F(MpvPlayer, AHungPlayerYieldsErrorsAfterTheTimeOutWithoutBlocking)
     EXPECT_GT(ticks, 20) << "the event loop was blocked";
     EXPECT_FALSE(c.automationDenied());
 
-    ::kill(pid_t(mpv.processId()), SIGCONT);
+    signalPlayer(SIGCONT);
     bool answered = false;
     MprisBus::Outcome outcome = MprisBus::Outcome::error;
     bus->send(mpvName, MprisBus::Request{}, [&](const MprisBus::Reply &r) {
@@ -315,6 +331,8 @@ TEST_F(MpvPlayer, AHungPlayerYieldsErrorsAfterTheTimeOutWithoutBlocking)
 TEST_F(MpvPlayer, ARefusalOfTheBusIsTheDeniedState)
 {
     start(QStringLiteral(R"(<deny send_destination="org.mpris.MediaPlayer2.mpv" send_interface="org.mpris.MediaPlayer2.Player" send_member="Next"/>)"));
+    if (HasFatalFailure())
+        return;
     t.activate(SpotifyController::pillId);
     SpotifyController c(spotifyDeps(t, *bus));
     c.nextTrack();
