@@ -4,7 +4,13 @@
 // 32 concurrent relays, the write-to-reply latency of one event, and the time
 // from a decision on the approval card to the reply bytes at the relay.
 // The main thread runs the event loop (where requests are applied); the
-// benchmarks run on a thread of their own.
+// benchmarks run on a thread of their own. Concurrent relays are separate
+// processes, as the agents' relays are (this program started again with
+// --relay): threads of the benchmark's own process would measure its
+// scheduling more than the server.
+//
+//   bench_hook_server [benchmark flags]
+//   bench_hook_server --relay <socket> <milliseconds>   (one relay process)
 
 #include "state/island_notifications.h"
 #include "hooks/hook_server.h"
@@ -16,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -26,11 +33,14 @@
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include <poll.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -80,6 +90,38 @@ bool exchange(const QByteArray &line, char *reply, size_t cap, size_t *got)
     return n > 0 && reply[n - 1] == '\n';
 }
 
+// One relay process: exchanges events for `ms` milliseconds, then writes
+// each exchange's microseconds (doubles) and its failure count to stdout.
+int relayMain(const char *socketPath, int ms)
+{
+    std::memset(&g_addr, 0, sizeof(g_addr));
+    g_addr.sun_family = AF_UNIX;
+    std::strncpy(g_addr.sun_path, socketPath, sizeof(g_addr.sun_path) - 1);
+    std::vector<double> samples;
+    samples.reserve(1 << 16);
+    double failures = 0;
+    char reply[64];
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end) {
+        size_t got = 0;
+        const auto start = Clock::now();
+        if (!exchange(kEvent, reply, sizeof(reply), &got) || got != 12 || std::memcmp(reply, "{\"ok\":true}\n", 12) != 0)
+            failures += 1;
+        samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    samples.push_back(failures);
+    const char *p = reinterpret_cast<const char *>(samples.data());
+    size_t left = samples.size() * sizeof(double);
+    while (left > 0) {
+        const ssize_t w = ::write(1, p, left);
+        if (w <= 0)
+            return 1;
+        p += w;
+        left -= size_t(w);
+    }
+    return 0;
+}
+
 std::mutex g_latencyLock;
 std::vector<double> g_latencies; // microseconds
 
@@ -105,6 +147,89 @@ void onMain(F &&f)
 void drainMain()
 {
     onMain([] {});
+}
+
+std::string g_self;
+std::string g_socketPath;
+
+// `relays` relay processes at once for `ms` milliseconds: events per second
+// over all of them and the percentiles of their exchanges.
+void BM_RelayProcesses(benchmark::State &state)
+{
+    drainMain();
+    const int relays = int(state.range(0));
+    const int ms = 2000;
+    std::vector<double> all;
+    double failures = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        struct Child
+        {
+            pid_t pid = -1;
+            int out = -1;
+            std::string bytes;
+        };
+        std::vector<Child> children(static_cast<size_t>(relays));
+        const std::string msText = std::to_string(ms);
+        const auto start = Clock::now();
+        for (Child &c : children) {
+            int fds[2];
+            if (::pipe(fds) != 0)
+                continue;
+            posix_spawn_file_actions_t actions;
+            posix_spawn_file_actions_init(&actions);
+            posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+            posix_spawn_file_actions_addclose(&actions, fds[0]);
+            char *args[] = {g_self.data(), const_cast<char *>("--relay"), g_socketPath.data(),
+                            const_cast<char *>(msText.c_str()), nullptr};
+            if (posix_spawn(&c.pid, g_self.c_str(), &actions, nullptr, args, environ) != 0)
+                c.pid = -1;
+            posix_spawn_file_actions_destroy(&actions);
+            ::close(fds[1]);
+            c.out = fds[0];
+        }
+        // Read every pipe as it fills, so that no relay blocks on a full one.
+        std::vector<pollfd> open;
+        for (Child &c : children)
+            if (c.out >= 0)
+                open.push_back({c.out, POLLIN, 0});
+        char buf[1 << 16];
+        while (!open.empty()) {
+            ::poll(open.data(), open.size(), -1);
+            for (size_t i = 0; i < open.size();) {
+                if (open[i].revents == 0) {
+                    ++i;
+                    continue;
+                }
+                const ssize_t r = ::read(open[i].fd, buf, sizeof(buf));
+                auto it = std::find_if(children.begin(), children.end(), [&](const Child &c) { return c.out == open[i].fd; });
+                if (r > 0) {
+                    it->bytes.append(buf, size_t(r));
+                    ++i;
+                } else {
+                    ::close(open[i].fd);
+                    open.erase(open.begin() + long(i));
+                }
+            }
+        }
+        for (Child &c : children) {
+            if (c.pid > 0)
+                ::waitpid(c.pid, nullptr, 0);
+            const size_t n = c.bytes.size() / sizeof(double);
+            if (n == 0) {
+                failures += 1;
+                continue;
+            }
+            const auto *d = reinterpret_cast<const double *>(c.bytes.data());
+            all.insert(all.end(), d, d + n - 1);
+            failures += d[n - 1];
+        }
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    state.counters["relays"] = relays;
+    state.counters["events_per_s"] = seconds > 0 ? double(all.size()) / seconds : 0;
+    state.counters["failures"] = failures;
+    reportPercentiles(state, all);
 }
 
 void BM_OrdinaryEvents(benchmark::State &state)
@@ -228,8 +353,7 @@ void BM_OrdinaryEventsLatencyReport(benchmark::State &state)
 
 BENCHMARK(BM_OrdinaryEvents)->Threads(1)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_OrdinaryEventsLatencyReport)->Iterations(1);
-BENCHMARK(BM_OrdinaryEvents)->Threads(32)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_OrdinaryEventsLatencyReport)->Iterations(1);
+BENCHMARK(BM_RelayProcesses)->Arg(1)->Arg(32)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_EventWriteToReply)->Iterations(20000)->UseRealTime();
 BENCHMARK(BM_DecisionToWire)->Iterations(2000)->UseRealTime();
 BENCHMARK(BM_ApplyEventOnMain)->UseRealTime();
@@ -238,6 +362,9 @@ BENCHMARK(BM_ApplyEventOnMain)->UseRealTime();
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "--relay") == 0)
+        return relayMain(argv[2], std::atoi(argv[3]));
+    g_self = QFile::encodeName(QFileInfo(QFile::decodeName(argv[0])).absoluteFilePath()).toStdString();
     QTemporaryDir home;
     const QByteArray root = home.path().toUtf8();
     setenv("HOME", root.constData(), 1);
@@ -270,6 +397,7 @@ int main(int argc, char **argv)
     g_addr.sun_family = AF_UNIX;
     const QByteArray path = QFile::encodeName(server.socketPath());
     std::memcpy(g_addr.sun_path, path.constData(), path.size());
+    g_socketPath = path.toStdString();
 
     std::thread runner([&] {
         benchmark::RunSpecifiedBenchmarks();
