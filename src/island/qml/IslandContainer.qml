@@ -111,8 +111,10 @@ Item {
             height: c.bodyH - c.earOffset
             animate: c.frame.animate
             shown: c.frame.expanded && !c.frame.greetingShowing && !c.frame.uploadShowing
-            sourceComponent: IslandContentView {
-                frame: c.frame
+            // By name, so that the pages' types load when the island first
+            // opens rather than with the window.
+            sourceComponent: Loader {
+                Component.onCompleted: setSource("IslandContentView.qml", { frame: c.frame })
             }
         }
     }
