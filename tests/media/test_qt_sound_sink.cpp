@@ -20,22 +20,29 @@
 
 namespace {
 
-// 0.1 s of 16-bit mono silence as a canonical WAV file.
-QByteArray silentWav()
+// A canonical 16-bit WAV file of `frames` frames all at `value`.
+QByteArray constantWav(qint16 value, quint32 frames, quint32 rate, quint16 channels = 2)
 {
-    const quint32 samples = 4410;
+    const quint32 bytes = frames * channels * 2;
     QByteArray out;
     QDataStream s(&out, QIODevice::WriteOnly);
     s.setByteOrder(QDataStream::LittleEndian);
     s.writeRawData("RIFF", 4);
-    s << quint32(36 + samples * 2);
+    s << quint32(36 + bytes);
     s.writeRawData("WAVEfmt ", 8);
-    s << quint32(16) << quint16(1) << quint16(1) << quint32(44100) << quint32(88200) << quint16(2)
+    s << quint32(16) << quint16(1) << channels << rate << quint32(rate * channels * 2) << quint16(channels * 2)
       << quint16(16);
     s.writeRawData("data", 4);
-    s << quint32(samples * 2);
-    out.append(QByteArray(samples * 2, '\0'));
+    s << bytes;
+    for (quint32 i = 0; i < frames * channels; ++i)
+        s << value;
     return out;
+}
+
+// 0.1 s of mono silence.
+QByteArray silentWav()
+{
+    return constantWav(0, 4410, 44100, 1);
 }
 
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
@@ -109,23 +116,6 @@ TEST(QtSoundSink, PlayerFollowsTheEngineCallsAndANoDeviceMachineLogsOnce)
 } // namespace
 
 namespace {
-
-// 16-bit stereo WAV of `frames` frames all at `value`, at `rate` per second.
-QByteArray constantWav(qint16 value, quint32 frames, quint32 rate)
-{
-    QByteArray out;
-    QDataStream s(&out, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::LittleEndian);
-    s.writeRawData("RIFF", 4);
-    s << quint32(36 + frames * 4);
-    s.writeRawData("WAVEfmt ", 8);
-    s << quint32(16) << quint16(1) << quint16(2) << rate << quint32(rate * 4) << quint16(4) << quint16(16);
-    s.writeRawData("data", 4);
-    s << quint32(frames * 4);
-    for (quint32 i = 0; i < frames * 2; ++i)
-        s << value;
-    return out;
-}
 
 int threadCount()
 {
