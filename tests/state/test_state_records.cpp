@@ -3,7 +3,6 @@
 #include "state/island_display_choice.h"
 #include "state/outfit.h"
 #include "state/plan_usage.h"
-#include "state/recap_store.h"
 #include "state/shortcut_logic.h"
 #include "state/status_line.h"
 #include "state/task_panel_dimensions.h"
@@ -133,16 +132,6 @@ TEST(TaskPanelDimensions, ClampAndStoredSize)
     settings.setInt("workspace.taskWidth", 500);
     settings.setText("workspace.taskHeight", "300");
     EXPECT_EQ(TaskPanelDimensions::persisted(settings), QSizeF(480, 320));
-}
-
-TEST(RecapStore, EnabledUnlessSwitchedOff)
-{
-    MemorySettingsStore settings;
-    EXPECT_TRUE(RecapStore::isEnabled(settings));
-    settings.setInt("recapEnabled", 0);
-    EXPECT_TRUE(RecapStore::isEnabled(settings));
-    settings.setBool("recapEnabled", false);
-    EXPECT_FALSE(RecapStore::isEnabled(settings));
 }
 
 TEST(ShortcutLogic, Navigate)

@@ -1,0 +1,42 @@
+#include "platform/distributed_notifications.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+
+const QString DBusDistributedNotificationCenter::path = QStringLiteral("/pebblo/notifications");
+const QString DBusDistributedNotificationCenter::interface = QStringLiteral("pebblo.DistributedNotification");
+const QString DBusDistributedNotificationCenter::member = QStringLiteral("Posted");
+
+DBusDistributedNotificationCenter::DBusDistributedNotificationCenter(QObject *parent) : QObject(parent)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected())
+        m_connected = bus.connect(QString(), path, interface, member, this, SLOT(posted(QString,QDBusMessage)));
+}
+
+void DBusDistributedNotificationCenter::addObserver(const QString &name, Handler handler)
+{
+    m_observers.push_back({name, std::move(handler)});
+}
+
+void DBusDistributedNotificationCenter::post(const QString &name)
+{
+    QDBusMessage signal = QDBusMessage::createSignal(path, interface, member);
+    signal << name;
+    QDBusConnection::sessionBus().send(signal);
+}
+
+void DBusDistributedNotificationCenter::posted(const QString &name, const QDBusMessage &message)
+{
+    // The bus daemon knows who sent it; a sender it cannot name is refused.
+    QDBusConnectionInterface *daemon = QDBusConnection::sessionBus().interface();
+    if (!daemon)
+        return;
+    const auto uid = daemon->serviceUid(message.service());
+    if (!uid.isValid())
+        return;
+    for (const Observer &o : m_observers)
+        if (o.name == name)
+            o.handler(uid.value());
+}

@@ -1,0 +1,71 @@
+#include "tasks/weekly_recap_text.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QLocale>
+
+QString WeeklyRecapText::localized(const QString &key)
+{
+    static const QHash<QString, QString> english = {
+        {QStringLiteral("recap.title"), QStringLiteral("Your week with agents")},
+        {QStringLiteral("recap.no-activity"), QStringLiteral("No agent activity last week")},
+        {QStringLiteral("recap.coding"), QStringLiteral("coding")},
+        {QStringLiteral("recap.session"), QStringLiteral("session")},
+        {QStringLiteral("recap.sessions"), QStringLiteral("sessions")},
+        {QStringLiteral("recap.file"), QStringLiteral("file")},
+        {QStringLiteral("recap.files"), QStringLiteral("files")},
+        {QStringLiteral("recap.commands"), QStringLiteral("commands")},
+        {QStringLiteral("recap.share-image"), QStringLiteral("Share image")},
+        {QStringLiteral("recap.image.time-coding"), QStringLiteral("TIME CODING WITH AGENTS")},
+        {QStringLiteral("recap.image.sessions"), QStringLiteral("SESSIONS")},
+        {QStringLiteral("recap.image.files"), QStringLiteral("FILES")},
+        {QStringLiteral("recap.image.commands"), QStringLiteral("COMMANDS")},
+        {QStringLiteral("recap.image.top-agent"), QStringLiteral("Top agent")},
+        {QStringLiteral("recap.image.top-project"), QStringLiteral("Top project")},
+        {QStringLiteral("recap.image.busiest-day"), QStringLiteral("Busiest day")},
+        {QStringLiteral("recap.image.longest-session"), QStringLiteral("Longest session")},
+        {QStringLiteral("recap.image.approved"), QStringLiteral("Approved")},
+        {QStringLiteral("recap.image.denied"), QStringLiteral("Denied")},
+    };
+    const QByteArray k = key.toUtf8();
+    const QString translated = QCoreApplication::translate("Recap", k.constData());
+    if (translated != key)
+        return translated;
+    return english.value(key, key);
+}
+
+QString WeeklyRecapText::formatDuration(qint64 minutes)
+{
+    if (minutes < 60)
+        return QString::number(minutes) + QLatin1Char('m');
+    const qint64 hours = minutes / 60, rest = minutes % 60;
+    if (rest != 0)
+        return QString::number(hours) + QStringLiteral("h ") + QString::number(rest) + QLatin1Char('m');
+    return QString::number(hours) + QLatin1Char('h');
+}
+
+QString WeeklyRecapText::weekRangeLabel(const WeeklySummary &summary)
+{
+    const QLocale locale;
+    const QString pattern = QStringLiteral("MMM d");
+    return locale.toString(summary.weekStart.toLocalTime(), pattern) + QStringLiteral(" \u2013 ")
+           + locale.toString(summary.weekEnd.toLocalTime(), pattern);
+}
+
+QList<WeeklyRecapText::Chip> WeeklyRecapText::chips(const WeeklySummary &s)
+{
+    QList<Chip> out;
+    out.append({formatDuration(s.totalMinutes), localized(QStringLiteral("recap.coding"))});
+    out.append({QString::number(s.sessionCount),
+                localized(s.sessionCount == 1 ? QStringLiteral("recap.session") : QStringLiteral("recap.sessions"))});
+    out.append({QString::number(s.filesChanged),
+                localized(s.filesChanged == 1 ? QStringLiteral("recap.file") : QStringLiteral("recap.files"))});
+    if (s.commandsRun >= 1)
+        out.append({QString::number(s.commandsRun), localized(QStringLiteral("recap.commands"))});
+    if (s.linesAdded + s.linesRemoved >= 1)
+        out.append({QStringLiteral("+%1 / -%2").arg(s.linesAdded).arg(s.linesRemoved), QStringLiteral("lines")});
+    if (s.questionsAnswered >= 1)
+        out.append({QString::number(s.questionsAnswered),
+                    s.questionsAnswered == 1 ? QStringLiteral("question") : QStringLiteral("questions")});
+    return out;
+}
