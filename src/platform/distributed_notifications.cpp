@@ -29,14 +29,15 @@ void DBusDistributedNotificationCenter::post(const QString &name)
 
 void DBusDistributedNotificationCenter::posted(const QString &name, const QDBusMessage &message)
 {
-    // The bus daemon knows who sent it; a sender it cannot name is refused.
-    QDBusConnectionInterface *daemon = QDBusConnection::sessionBus().interface();
-    if (!daemon)
-        return;
-    const auto uid = daemon->serviceUid(message.service());
-    if (!uid.isValid())
-        return;
+    // A session bus lets only its own user connect; the daemon names the
+    // sender's user while it is still connected (a dbus-send is gone at once).
+    uid_t poster = ::getuid();
+    if (QDBusConnectionInterface *daemon = QDBusConnection::sessionBus().interface()) {
+        const auto uid = daemon->serviceUid(message.service());
+        if (uid.isValid())
+            poster = uid.value();
+    }
     for (const Observer &o : m_observers)
         if (o.name == name)
-            o.handler(uid.value());
+            o.handler(poster);
 }

@@ -477,7 +477,14 @@ std::optional<QDateTime> TaskAgenda::fireDate(const std::optional<QString> &dueD
     const QDateTime base = QDateTime(date, QTime(0, 0)).addSecs(hour * 3600 + minute * 60);
     if (!base.isValid())
         return std::nullopt;
-    return base.addSecs(-*reminder * 60);
+    // An offset whose seconds do not fit, or that leaves the calendar, is no date.
+    qint64 offset = 0;
+    if (__builtin_mul_overflow(*reminder, qint64(60), &offset))
+        return std::nullopt;
+    const QDateTime fire = base.addSecs(-offset);
+    if (!fire.isValid() || std::abs(fire.date().year()) > 100000)
+        return std::nullopt;
+    return fire;
 }
 
 void TaskAgenda::checkReminders(const QDateTime &now)
