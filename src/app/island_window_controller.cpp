@@ -382,8 +382,11 @@ void IslandWindowController::wireFSM()
             });
         }));
     m_observers.push_back(m_deps.center->addObserver(IslandNotification::tasksReminder, [this](const QVariant &) {
-        // The agenda's own end of announcement comes with the agenda.
-        announce(QStringLiteral("integration_tasks"), BotEmote::surprised, [] {});
+        auto end = m_deps.endTasksAnnouncement;
+        announce(QStringLiteral("integration_tasks"), BotEmote::surprised, [end] {
+            if (end)
+                end();
+        });
     }));
     m_observers.push_back(m_deps.center->addObserver(IslandNotification::gmailArrived, [this](const QVariant &) {
         announce(QStringLiteral("integration_gmail"), BotEmote::happy, [] {});

@@ -61,6 +61,8 @@ public:
         GlobalInputMonitor *input = nullptr;
         // Whether one of our windows has the keyboard (Qt's focus window when null).
         std::function<bool()> hasKeyboard;
+        // Ends the task agenda's announcement once the island's is over.
+        std::function<void()> endTasksAnnouncement;
     };
 
     static constexpr double fastPoll = 1.0 / 60;

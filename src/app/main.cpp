@@ -4,6 +4,7 @@
 #include "platform/app_log.h"
 #include "app/desktop_entry.h"
 #include "app/desktop_nubbo_controller.h"
+#include "app/hook_recap_intake.h"
 #include "app/hot_key_center.h"
 #include "app/island_hot_keys.h"
 #include "app/island_panel_window.h"
@@ -33,6 +34,7 @@
 #include "state/sound_engine.h"
 #include "mascot/mascot_types.h"
 #include "platform/http_client.h"
+#include "platform/distributed_notifications.h"
 #include "platform/quit_signals.h"
 #include "platform/window_system.h"
 #include "platform/x11_window_system.h"
@@ -41,6 +43,10 @@
 #include "platform/x11_window_hints.h"
 #include "state/app_state.h"
 #include "state/keychain_store.h"
+#include "tasks/quick_task_shortcut.h"
+#include "tasks/recap_store.h"
+#include "tasks/task_agenda.h"
+#include "tasks/task_ticker_model.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -137,6 +143,12 @@ int main(int argc, char **argv)
     DesktopNubboController::setShared(&desktop);
     std::unique_ptr<StatusItem> statusItem;
     QuitSignals quitSignals;
+    // The agents' turns and decisions for the weekly recap, from the hook server.
+    HookRecapIntake recapIntake(RecapStore::shared());
+    // The demonstration announcement of the agenda comes over the session bus.
+    DBusDistributedNotificationCenter distributed;
+    std::unique_ptr<QuickTaskShortcut> quickTask;
+    TaskTickerModel::setDefaults(&Scheduler::main(), [&state] { return state.animationsEnabled(); });
 
     // The players on the session bus, made before any view asks for them.
     // Each controller has its own line to the bus, so a player that hangs
@@ -171,6 +183,7 @@ int main(int argc, char **argv)
         deps.windows = &windows;
         deps.desktop = &desktop;
         deps.input = &input;
+        deps.endTasksAnnouncement = [] { TaskAgenda::shared().endAnnouncement(); };
         deps.makePanel = [&hints, &state, &hotKeys](const QRectF &frame,
                                           IslandViewModel &model) -> std::unique_ptr<IslandPanel> {
             IslandPanelWindow::Content content;
@@ -197,7 +210,30 @@ int main(int argc, char **argv)
     };
     services.launchFlyIfNeeded = [&desktop] { desktop.launchFlyIfNeeded(); };
     services.showSettingsWindow = [](AppDelegate &) { SettingsWindow::shared().open(); };
-    services.startHookServer = [] { HookServer::shared().start(); };
+    services.startHookServer = [&recapIntake] {
+        HookServer::shared().setCollaborators(&recapIntake);
+        HookServer::shared().start();
+    };
+    services.hasWeeklySummary = [] { return RecapStore::shared().weeklySummary().has_value(); };
+    services.installQuickTask = [&quickTask, &hints] {
+        QuickTaskShortcut::Dependencies deps;
+        deps.hints = &hints;
+        deps.activate = [] { PebbloWorkspace::shared().openQuickTask(); };
+        quickTask = std::make_unique<QuickTaskShortcut>(deps);
+    };
+    services.stopQuickTask = [&quickTask] {
+        if (quickTask)
+            quickTask->stop();
+    };
+    services.startAgenda = [&distributed, &services] {
+        TaskAgenda &agenda = TaskAgenda::shared();
+        agenda.setDemoTrigger(&distributed, [&services] { return services.demoIsActive && services.demoIsActive(); });
+        agenda.start();
+        // Reminders are judged on the wall clock: look at once after a sleep.
+        if (services.observeWake)
+            services.observeWake([] { TaskAgenda::shared().poll(); });
+    };
+    services.stopAgenda = [] { TaskAgenda::shared().stop(); };
     services.startPollers = {
         [] { N8nPoller::shared().start(); },    [] { VercelPoller::shared().start(); },
         [] { ResendPoller::shared().start(); }, [] { GithubPoller::shared().start(); },

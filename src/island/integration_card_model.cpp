@@ -109,6 +109,8 @@ IntegrationCardModel::Content IntegrationCardModel::content() const
 {
     if (!m_task)
         return Content::none;
+    if (m_task->id == QLatin1String("integration_tasks"))
+        return Content::tasks;
     if (agentSessionActive(*m_task))
         return Content::agent;
     // The coding agents' cards are drawn here; the services' own cards
@@ -129,6 +131,7 @@ QString IntegrationCardModel::contentName() const
     case Content::generic: return QStringLiteral("generic");
     case Content::unavailable: return QStringLiteral("unavailable");
     case Content::recorder: return QStringLiteral("recorder");
+    case Content::tasks: return QStringLiteral("tasks");
     }
     return QString();
 }

@@ -44,7 +44,8 @@ class IntegrationCardModel : public QObject
     Q_PROPERTY(QVariantList actions READ actionList NOTIFY changed)
 
 public:
-    enum class Content { none, agent, generic, unavailable, recorder };
+    // tasks: the agenda's card of the tasks pill.
+    enum class Content { none, agent, generic, unavailable, recorder, tasks };
 
     // Whether the agent's hook relay or plugin is installed, by pill id.
     using HooksInstalled = std::function<bool(const QString &pillId)>;

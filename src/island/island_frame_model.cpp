@@ -379,6 +379,12 @@ bool IslandFrameModel::hasFocusTask() const
     return m_state && m_state->focusTask().has_value();
 }
 
+QString IslandFrameModel::focusTaskId() const
+{
+    const auto t = m_state ? m_state->focusTask() : std::nullopt;
+    return t ? t->id : QString();
+}
+
 QString IslandFrameModel::focusTaskName() const
 {
     const auto t = m_state ? m_state->focusTask() : std::nullopt;

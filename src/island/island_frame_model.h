@@ -98,6 +98,7 @@ class IslandFrameModel : public QObject
     // Announcement: the focused task's name, empty without tasks.
     Q_PROPERTY(bool hasFocusTask READ hasFocusTask NOTIFY changed)
     Q_PROPERTY(QString focusTaskName READ focusTaskName NOTIFY changed)
+    Q_PROPERTY(QString focusTaskId READ focusTaskId NOTIFY changed)
     Q_PROPERTY(QString focusTaskColor READ focusTaskColor NOTIFY changed)
 
 public:
@@ -188,6 +189,7 @@ public:
 
     bool hasFocusTask() const;
     QString focusTaskName() const;
+    QString focusTaskId() const;
     QString focusTaskColor() const;
 
     // Page switch, for the host of page `v` (an IslandView value).

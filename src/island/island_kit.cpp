@@ -1,6 +1,7 @@
 #include "island/island_kit.h"
 
 #include "chat/chat_page_models.h"
+#include "tasks/task_types.h"
 
 #include "island/agent_pills_model.h"
 
@@ -112,6 +113,7 @@ void registerIslandTypes(QQmlEngine *engine)
         registerMascotTypes();
         registerSessionViewTypes();
         registerChatTypes();
+        registerTaskTypes();
         return true;
     }();
     Q_UNUSED(registered);

@@ -102,6 +102,12 @@ QString TaskAgenda::defaultFile()
 
 // ---- Polling -------------------------------------------------------------------------
 
+void TaskAgenda::setDemoTrigger(DistributedNotificationCenter *center, std::function<bool()> demoActive)
+{
+    m_distributed = center;
+    m_demoActive = std::move(demoActive);
+}
+
 void TaskAgenda::start()
 {
     if (m_pollToken)

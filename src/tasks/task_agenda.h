@@ -79,6 +79,9 @@ public:
     static QString defaultFile();
     QString file() const { return m_file; }
 
+    // Where the demonstration announcement comes from, and whether it is
+    // taken now; before start().
+    void setDemoTrigger(DistributedNotificationCenter *center, std::function<bool()> demoActive);
     void start();
     void stop();
     bool started() const { return m_pollToken.has_value(); }

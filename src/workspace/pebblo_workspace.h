@@ -33,6 +33,11 @@ public:
         Q_UNUSED(mode);
     }
     void warmUp() {}
+    // A new task is wanted: the island opens on its tasks page, and the
+    // workspace's tasks page is told once the workspace is there.
+    void openQuickTask();
+    bool quickTaskPending = false;
+    bool accountsRequested = false;
 
 private:
     IslandPanel *m_panel = nullptr;

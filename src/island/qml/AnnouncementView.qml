@@ -20,7 +20,15 @@ Item {
         width: root.width
         height: root.height
         active: root.frame.hasFocusTask
-        sourceComponent: PagePlaceholder {
+        sourceComponent: root.frame.focusTaskId === "integration_tasks" ? tasksCard : placeholderCard
+    }
+    Component {
+        id: tasksCard
+        TasksTickerCard { taskColor: root.frame.focusTaskColor }
+    }
+    Component {
+        id: placeholderCard
+        PagePlaceholder {
             page: "IntegrationCardView"
             IslandText {
                 objectName: "announcedName"

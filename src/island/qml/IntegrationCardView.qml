@@ -13,6 +13,13 @@ Item {
     signal diffTapped(int diffId)
     readonly property string content: card ? card.content : ""
 
+    Loader {
+        objectName: "tasksLayout"
+        anchors.fill: parent
+        active: root.content === "tasks"
+        sourceComponent: TasksTickerCard { taskColor: root.card ? root.card.color : "#22C55E" }
+    }
+
     AgentSessionColumn {
         objectName: "agentLayout"
         visible: root.content === "agent"

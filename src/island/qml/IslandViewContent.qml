@@ -20,7 +20,7 @@ Item {
             switch (root.page) {
             case "": return null
             case "AnnouncementView": return announcementView
-            case "OverviewView": return overviewView
+            case "OverviewView": return root.frame && root.frame.nameOfView(root.view) === "tasks" ? tasksPage : overviewView
             case "EmptyStateView": return emptyStateView
             case "ApprovalView": return approvalView
             case "QuestionView": return questionView
@@ -95,5 +95,6 @@ Item {
     }
     Component { id: settingsView; PagePlaceholder { page: "SettingsIslandView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
     Component { id: wardrobeView; PagePlaceholder { page: "WardrobeView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
-    Component { id: recapView; PagePlaceholder { page: "WeeklyRecapCardView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
+    Component { id: recapView; WeeklyRecapCardView {} }
+    Component { id: tasksPage; TasksPage { frame: root.frame } }
 }
