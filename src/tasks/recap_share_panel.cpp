@@ -253,6 +253,12 @@ RecapSharePanelModel *RecapSharePanel::model()
     return g_model.get();
 }
 
+void RecapSharePanel::reset()
+{
+    g_window.reset();
+    g_model.reset();
+}
+
 void RecapSharePanel::show(const WeeklySummary &summary, bool hideProjects)
 {
     if (g_window && g_window->isVisible()) {
@@ -262,6 +268,13 @@ void RecapSharePanel::show(const WeeklySummary &summary, bool hideProjects)
     }
     // The last panel is replaced; its content goes with it.
     g_window.reset();
+    static const bool releasedAtQuit = [] {
+        // Windows must go before the application object does.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, [] { RecapSharePanel::reset(); });
+        return true;
+    }();
+    Q_UNUSED(releasedAtQuit);
     g_model = std::make_unique<RecapSharePanelModel>(summary, hideProjects,
                                                      g_actions ? *g_actions : RecapShareActions::system(),
                                                      g_scheduler ? *g_scheduler : Scheduler::main());

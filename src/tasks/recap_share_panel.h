@@ -115,4 +115,6 @@ public:
     static RecapSharePanelModel *model();
     // Tests: the actions and scheduler a new panel uses.
     static void setServices(RecapShareActions *actions, Scheduler *scheduler);
+    // Closes and releases the panel (also done when the application quits).
+    static void reset();
 };
