@@ -96,6 +96,17 @@ void RecapSharePanelModel::setStatus(const QString &status)
     emit statusChanged();
 }
 
+void RecapSharePanelModel::markCopied()
+{
+    m_copied = true;
+    emit copiedChanged();
+    // Each press has its own reset; a later press does not put it off.
+    m_scheduler.after(copiedResetMs, [this] {
+        m_copied = false;
+        emit copiedChanged();
+    });
+}
+
 void RecapSharePanelModel::renderImage()
 {
     ++m_renders;
@@ -108,13 +119,7 @@ void RecapSharePanelModel::copy()
     if (m_image.isNull())
         return;
     m_actions.copyImage(m_image);
-    m_copied = true;
-    emit copiedChanged();
-    // Each press has its own reset; a later press does not put it off.
-    m_scheduler.after(copiedResetMs, [this] {
-        m_copied = false;
-        emit copiedChanged();
-    });
+    markCopied();
 }
 
 bool RecapSharePanelModel::writePng(const QImage &image, const QString &path, QString *error)
@@ -186,12 +191,7 @@ void RecapSharePanelModel::share()
         return;
     }
     m_actions.copyImage(m_image);
-    m_copied = true;
-    emit copiedChanged();
-    m_scheduler.after(copiedResetMs, [this] {
-        m_copied = false;
-        emit copiedChanged();
-    });
+    markCopied();
     if (m_actions.open(path))
         setStatus(QStringLiteral("Saved to %1 and copied").arg(path));
     else

@@ -78,6 +78,7 @@ signals:
 
 private:
     void setStatus(const QString &status);
+    void markCopied();
 
     WeeklySummary m_summary;
     bool m_hideProjects;

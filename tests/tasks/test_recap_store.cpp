@@ -3,6 +3,8 @@
 #include "platform/memory_settings_store.h"
 #include "platform/virtual_time.h"
 
+#include "local_zone.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -22,26 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Local time in a named zone for the length of a test.
-struct LocalZone
-{
-    QByteArray old;
-    explicit LocalZone(const char *zone)
-    {
-        old = qgetenv("TZ");
-        qputenv("TZ", zone);
-        ::tzset();
-    }
-    ~LocalZone()
-    {
-        if (old.isEmpty())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", old);
-        ::tzset();
-    }
-};
 
 QDateTime local(int y, int m, int d, int h = 0, int min = 0, int s = 0)
 {

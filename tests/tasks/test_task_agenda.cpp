@@ -5,6 +5,8 @@
 #include "platform/virtual_time.h"
 #include "state/island_notifications.h"
 
+#include "local_zone.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -19,25 +21,6 @@
 #include <utime.h>
 
 namespace {
-
-struct LocalZone
-{
-    QByteArray old;
-    explicit LocalZone(const char *zone)
-    {
-        old = qgetenv("TZ");
-        qputenv("TZ", zone);
-        ::tzset();
-    }
-    ~LocalZone()
-    {
-        if (old.isEmpty())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", old);
-        ::tzset();
-    }
-};
 
 using Item = TaskAgenda::Item;
 
