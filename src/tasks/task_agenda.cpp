@@ -1,6 +1,7 @@
 #include "tasks/task_agenda.h"
 
 #include "platform/app_log.h"
+#include "platform/boot_time_scheduler.h"
 #include "platform/distributed_notifications.h"
 #include "platform/settings_store.h"
 #include "state/app_state.h"
@@ -78,7 +79,8 @@ TaskAgenda::TaskAgenda(Dependencies deps, QObject *parent)
     : QObject(parent),
       m_file(deps.file.isEmpty() ? defaultFile() : deps.file),
       m_clock(deps.clock ? deps.clock : &Clock::system()),
-      m_scheduler(deps.scheduler ? deps.scheduler : &Scheduler::main()),
+      // The boot clock keeps counting while the machine sleeps.
+      m_scheduler(deps.scheduler ? deps.scheduler : &BootTimeScheduler::shared()),
       m_settings(deps.settings ? deps.settings : &AppState::shared().settings()),
       m_center(deps.center ? deps.center : &NotificationCenter::defaultCenter()),
       m_distributed(deps.distributed),

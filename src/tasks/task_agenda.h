@@ -51,7 +51,7 @@ public:
     {
         QString file;                                   // defaultFile() when empty
         const Clock *clock = nullptr;                   // Clock::system()
-        Scheduler *scheduler = nullptr;                 // Scheduler::main()
+        Scheduler *scheduler = nullptr;                 // BootTimeScheduler::shared()
         SettingsStore *settings = nullptr;              // the app state's settings
         NotificationCenter *center = nullptr;           // the default centre
         DistributedNotificationCenter *distributed = nullptr; // none: no demo trigger
