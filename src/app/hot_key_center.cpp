@@ -76,9 +76,9 @@ void HotKeyCenter::reregister(ShortcutAction action)
 
 void HotKeyCenter::registerOne(ShortcutAction action)
 {
-    const HotKey key = ShortcutLogic::hotKey(action, m_settings);
+    const ShortcutSpec key = ShortcutLogic::hotKey(action, m_settings);
     const quint32 number = static_cast<quint32>(action);
-    const auto ref = m_service.registerHotKey(key.keyCode, ShortcutLogic::carbonModifiers(key.flags), kSignature,
+    const auto ref = m_service.registerHotKey(key.keyCode, ShortcutLogic::carbonModifiers(key.nsFlags), kSignature,
                                               number);
     if (!ref) {
         m_conflicts.insert(action);

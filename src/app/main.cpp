@@ -261,6 +261,20 @@ int main(int argc, char **argv)
     };
 
     AppDelegate delegate(services);
+    {
+        SettingsViewDependencies settingsDeps;
+        settingsDeps.reregisterHotKey = [](ShortcutAction a) { HotKeyCenter::shared().reregister(a); };
+        settingsDeps.hotKeyConflicts = [] { return HotKeyCenter::shared().conflicts(); };
+        settingsDeps.screens = [&screens] {
+            QList<std::pair<QString, QString>> list;
+            for (const IslandScreenInfo &s : screens.screens())
+                if (s.uuid)
+                    list.append({*s.uuid, s.name});
+            return list;
+        };
+        settingsDeps.quit = [&delegate] { delegate.requestTermination(); };
+        SettingsWindow::shared().setDependencies(std::move(settingsDeps));
+    }
     QObject::connect(&instance, &SingleInstance::openIslandRequested, &delegate,
                      [&delegate] { delegate.applicationShouldHandleReopen(); });
     QObject::connect(&instance, &SingleInstance::openSettingsRequested, &delegate,

@@ -471,6 +471,30 @@ void IslandFrameModel::openSettings()
     NotificationCenter::defaultCenter().post(IslandNotification::openFullSettings);
 }
 
+QString IslandFrameModel::autoCloseLabel(double interval)
+{
+    const qint64 seconds = std::isfinite(interval) ? qint64(std::trunc(interval)) : 0;
+    return QStringLiteral("Auto-close \u00B7 %1s").arg(seconds);
+}
+
+void IslandFrameModel::chooseAutoClose(double seconds)
+{
+    if (m_state)
+        m_state->setAutoCloseInterval(seconds);
+}
+
+void IslandFrameModel::openFullSettings(const QString &section)
+{
+    NotificationCenter::defaultCenter().post(IslandNotification::openFullSettings,
+                                             section.isEmpty() ? QVariant() : QVariant(section));
+}
+
+void IslandFrameModel::previewNotice()
+{
+    if (m_state)
+        m_state->receiveNotice(QStringLiteral("animation_preview"));
+}
+
 void IslandFrameModel::toggleSound()
 {
     if (m_state)

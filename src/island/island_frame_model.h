@@ -213,6 +213,11 @@ public:
     // Header actions.
     Q_INVOKABLE void selectTab(int v);
     Q_INVOKABLE void openSettings();
+    // The island's own settings page.
+    Q_INVOKABLE static QString autoCloseLabel(double interval);
+    Q_INVOKABLE void chooseAutoClose(double seconds);
+    Q_INVOKABLE void openFullSettings(const QString &section = QString());
+    Q_INVOKABLE void previewNotice();
     Q_INVOKABLE void toggleSound();
     Q_INVOKABLE void pressPlanPill(bool codex);
     Q_INVOKABLE void planPillAppeared(bool codex);

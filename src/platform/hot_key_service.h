@@ -38,5 +38,8 @@ quint32 keysymForMacKeyCode(quint16 keyCode);
 // The macOS virtual key code of an X11 keysym (letters in either case), or
 // none when the key has no code in the table.
 std::optional<quint16> macKeyCodeForKeysym(quint32 keysym);
+// The macOS virtual key code of the key at an X11 key code's place on the
+// keyboard (evdev positions, whatever the layout), or none.
+std::optional<quint16> macKeyCodeForX11Keycode(quint32 x11Keycode);
 // X11 modifier mask (Shift, Control, Mod1 = Alt, Mod4 = Super) of Carbon bits.
 quint16 x11ModifiersForCarbon(quint32 carbonModifiers);

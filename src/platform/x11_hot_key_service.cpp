@@ -53,6 +53,28 @@ std::optional<quint16> macKeyCodeForKeysym(quint32 keysym)
     return std::nullopt;
 }
 
+std::optional<quint16> macKeyCodeForX11Keycode(quint32 x11Keycode)
+{
+    // evdev key number (the X key code less 8) to the macOS key at that place.
+    static const std::map<quint32, quint16> table = {
+        {30, 0},   {31, 1},   {32, 2},   {33, 3},   {35, 4},   {34, 5},   {44, 6},   {45, 7},   {46, 8},
+        {47, 9},   {48, 11},  {16, 12},  {17, 13},  {18, 14},  {19, 15},  {21, 16},  {20, 17},  {2, 18},
+        {3, 19},   {4, 20},   {5, 21},   {7, 22},   {6, 23},   {13, 24},  {10, 25},  {8, 26},   {12, 27},
+        {9, 28},   {11, 29},  {27, 30},  {24, 31},  {22, 32},  {26, 33},  {23, 34},  {25, 35},  {28, 36},
+        {38, 37},  {36, 38},  {40, 39},  {37, 40},  {39, 41},  {43, 42},  {51, 43},  {53, 44},  {49, 45},
+        {50, 46},  {52, 47},  {15, 48},  {57, 49},  {41, 50},  {14, 51},  {1, 53},   {63, 96},  {64, 97},
+        {65, 98},  {61, 99},  {66, 100}, {67, 101}, {87, 103}, {68, 109}, {88, 111}, {102, 115}, {104, 116},
+        {111, 117}, {62, 118}, {107, 119}, {60, 120}, {109, 121}, {59, 122}, {105, 123}, {106, 124},
+        {108, 125}, {103, 126},
+    };
+    if (x11Keycode < 8)
+        return std::nullopt;
+    const auto it = table.find(x11Keycode - 8);
+    if (it == table.end())
+        return std::nullopt;
+    return it->second;
+}
+
 quint16 x11ModifiersForCarbon(quint32 carbon)
 {
     quint16 mods = 0;

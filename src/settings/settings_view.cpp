@@ -3,6 +3,7 @@
 #include "hooks/claude_host.h"
 #include "hooks/claude_settings_file.h"
 #include "hooks/hook_installer.h"
+#include "platform/login_item.h"
 #include "platform/settings_store.h"
 #include "state/app_state.h"
 #include "state/keychain_store.h"
@@ -23,19 +24,6 @@ const QString kFailure = QStringLiteral("\u274C ");
 QString secret(KeychainStore *store, const char *name)
 {
     return store ? store->get(QLatin1String(name)).value_or(QString()) : QString();
-}
-
-// The XDG autostart entry stands for the login item: enabled while the
-// file is there and not hidden.
-bool autostartEnabled()
-{
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                         + QStringLiteral("/autostart/pebblo.desktop");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = file.read(64 * 1024);
-    return !text.contains("\nHidden=true") && !text.startsWith("Hidden=true");
 }
 
 // English wording of the pane's dotted keys; a translation table, when one
@@ -118,6 +106,33 @@ const QHash<QString, QString> &englishTexts()
         {QStringLiteral("plan.relay.install"), QStringLiteral("Install relay")},
         {QStringLiteral("plan.relay.uninstall"), QStringLiteral("Remove relay")},
         {QStringLiteral("shortcut.group.global"), QStringLiteral("Global shortcuts")},
+        {QStringLiteral("shortcut.group.island"), QStringLiteral("Inside the island")},
+        {QStringLiteral("shortcut.reset-defaults"), QStringLiteral("Reset to defaults")},
+        {QStringLiteral("shortcut.conflict.system"), QStringLiteral("Taken by another program")},
+        {QStringLiteral("shortcut.conflict.duplicate"), QStringLiteral("Duplicate")},
+        {QStringLiteral("shortcut.open-close-island"), QStringLiteral("Show or hide the island")},
+        {QStringLiteral("shortcut.open-chat"), QStringLiteral("Open the chat")},
+        {QStringLiteral("shortcut.go-to-alert"), QStringLiteral("Go to the pending alert")},
+        {QStringLiteral("shortcut.jump-to-terminal"), QStringLiteral("Jump to the terminal")},
+        {QStringLiteral("shortcut.attach-front-window"), QStringLiteral("Attach the front window")},
+        {QStringLiteral("shortcut.next-pill"), QStringLiteral("Next pill")},
+        {QStringLiteral("shortcut.prev-pill"), QStringLiteral("Previous pill")},
+        {QStringLiteral("shortcut.mute-toggle"), QStringLiteral("Sounds on or off")},
+        {QStringLiteral("shortcut.desktop-toggle"), QStringLiteral("Mascot to the desktop and back")},
+        {QStringLiteral("shortcut.wardrobe"), QStringLiteral("Wardrobe")},
+        {QStringLiteral("shortcut.panorama"), QStringLiteral("Panorama")},
+        {QStringLiteral("shortcut.centro"), QStringLiteral("Centro")},
+        {QStringLiteral("shortcut.island.next-prev"), QStringLiteral("Next or previous agent")},
+        {QStringLiteral("shortcut.island.by-number"), QStringLiteral("Agent by number")},
+        {QStringLiteral("shortcut.island.nav-items"), QStringLiteral("Move through a card's items")},
+        {QStringLiteral("shortcut.island.open"), QStringLiteral("Open the selected item")},
+        {QStringLiteral("shortcut.island.diff"), QStringLiteral("Show the changes")},
+        {QStringLiteral("shortcut.island.send"), QStringLiteral("Send")},
+        {QStringLiteral("shortcut.island.new-convo"), QStringLiteral("New conversation")},
+        {QStringLiteral("shortcut.island.settings"), QStringLiteral("Settings")},
+        {QStringLiteral("shortcut.island.pin"), QStringLiteral("Keep the island open")},
+        {QStringLiteral("shortcut.island.close"), QStringLiteral("Close the island")},
+        {QStringLiteral("settings.main-pill"), QStringLiteral("Main pill")},
         {QStringLiteral("demo.groupbox.title"), QStringLiteral("Demo")},
         {QStringLiteral("demo.description"), QStringLiteral("Plays a scripted agent session in the island.")},
         {QStringLiteral("demo.start"), QStringLiteral("Start demo")},
@@ -234,7 +249,11 @@ SettingsView::SettingsView(Dependencies deps, QObject *parent) : QObject(parent)
         const QString again = state.claudeModel();
         m_customModel = listed ? QString() : again;
     }
-    m_launchAtStartup = m_deps.loginItemEnabled ? m_deps.loginItemEnabled() : autostartEnabled();
+    if (!m_deps.loginItem) {
+        m_ownLoginItem = std::make_unique<XdgAutostartItem>(QCoreApplication::applicationFilePath());
+        m_deps.loginItem = m_ownLoginItem.get();
+    }
+    m_launchAtStartup = m_deps.loginItem->enabled();
     m_hookNeedsUpdate = hooks.hooksNeedUpdate();
     m_statusLinePendingInstall = true;
     m_geminiHooksInstalled = hooks.geminiHooksInstalled();

@@ -11,7 +11,11 @@
 #include <memory>
 
 #include "state/app_state.h"
+#include "state/shortcut_action.h"
+
+#include <set>
 class HookInstaller;
+class LoginItem;
 class KeychainStore;
 class SettingsStore;
 class SoundEngine;
@@ -36,8 +40,19 @@ struct SettingsViewDependencies
     KeychainStore *secrets = nullptr;     // the state's secret store when null
     HookInstaller *installer = nullptr;   // HookInstaller::shared() when null
     SoundEngine *sound = nullptr;         // SoundEngine::shared() when null
-    std::function<bool()> loginItemEnabled; // the XDG autostart entry when empty
+    LoginItem *loginItem = nullptr;         // the XDG autostart entry when null
     std::function<bool()> reduceMotion;     // false when empty
+    // What the composition root supplies; each does nothing when empty.
+    std::function<void(ShortcutAction)> reregisterHotKey;
+    std::function<std::set<ShortcutAction>()> hotKeyConflicts;
+    // The connected screens as (uuid, name), in the system's order.
+    std::function<QList<std::pair<QString, QString>>()> screens;
+    std::function<void()> resetSidebarSize;
+    std::function<void()> clearRecapHistory;
+    // Asks the program to quit through its one quit path.
+    std::function<void()> quit;
+    // The program relaunched by "Restart Pebblo"; this executable when empty.
+    QString executablePath;
 };
 
 // Everything the settings window's panes remember while it is open: the
@@ -147,6 +162,18 @@ class SettingsView : public QObject
     Q_PROPERTY(QString hookScriptPath READ hookScriptPath CONSTANT)
     Q_PROPERTY(QVariantList sections READ sections CONSTANT)
     Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
+    Q_PROPERTY(double absenceMinutes READ absenceMinutes WRITE setAbsenceMinutes NOTIFY changed)
+    Q_PROPERTY(QVariantList displayOptions READ displayOptions NOTIFY changed)
+    Q_PROPERTY(int displayIndex READ displayIndex NOTIFY changed)
+    Q_PROPERTY(QString positionText READ positionText NOTIFY changed)
+    Q_PROPERTY(bool islandMoved READ islandMoved NOTIFY changed)
+    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+    Q_PROPERTY(int languageIndex READ languageIndex NOTIFY changed)
+    Q_PROPERTY(QString soundPercentText READ soundPercentText NOTIFY changed)
+    Q_PROPERTY(QString pillCounterText READ pillCounterText NOTIFY changed)
+    Q_PROPERTY(bool pillLimitReached READ pillLimitReached NOTIFY changed)
+    Q_PROPERTY(QVariantList mainPillOptions READ mainPillOptions CONSTANT)
+    Q_PROPERTY(QStringList paletteColors READ paletteColors CONSTANT)
 
 public:
     using Dependencies = SettingsViewDependencies;
@@ -269,16 +296,69 @@ public:
     Q_INVOKABLE static QColor badgeColor(const QString &hex);
     // The Material Icons glyph standing for a system symbol name; empty when unknown.
     Q_INVOKABLE static QString glyph(const QString &symbol);
-    // Catalogue pills by category: {id, name, category, color, active, main, subtitle}.
+    // Catalogue pills by category: {id, name, category, color, active, main,
+    // subtitle, custom, blocked, note}.
     Q_INVOKABLE QVariantList pillRows() const;
     Q_INVOKABLE void togglePill(const QString &id);
-    // The twelve global shortcuts: {action, title, shortcut, enabled}.
-    Q_INVOKABLE QVariantList shortcutRows() const;
-    Q_INVOKABLE void setShortcutEnabled(const QString &action, bool enabled);
-    // "⌃⌥⇧⌘" in that order, then the key's name.
-    static QString shortcutText(quint64 flags, quint16 keyCode);
     // The integrations' stored keys: {label, stored}; values never leave C++.
     Q_INVOKABLE QVariantList integrationKeyRows() const;
+
+    // ---- General pane -------------------------------------------------------------
+    double absenceMinutes() const;
+    void setAbsenceMinutes(double minutes);
+    // The behaviour fields, read in the user's locale; text that is not a
+    // number leaves the setting as it is.
+    Q_INVOKABLE void setCloseAfterText(const QString &text);
+    Q_INVOKABLE void setHideAfterText(const QString &text);
+    Q_INVOKABLE static QString numberText(double value);
+    QString soundPercentText() const;
+    // "0 %" .. "100 %": the volume over its 0.2 range, the fraction dropped.
+    static QString soundPercent(double volume);
+    // {label, value, separator}: the three fixed choices, a divider, the
+    // connected screens and the stored screen when it is not connected.
+    QVariantList displayOptions() const;
+    int displayIndex() const;
+    Q_INVOKABLE void chooseDisplay(int index);
+    Q_INVOKABLE void refreshConnectedScreens();
+    QString positionText() const;
+    bool islandMoved() const;
+    Q_INVOKABLE void resetIslandPosition();
+    Q_INVOKABLE void resetTaskPanelSize();
+    // The island shortcut's switch and recorder.
+    Q_INVOKABLE void setIslandHotkeyEnabled(bool enabled);
+    Q_INVOKABLE void recordIslandHotkey(qulonglong flags, int code);
+    // A key press seen by a recorder: {accepted, flags, code}. Accepted only
+    // with Command (Super), Option (Alt), Control or Shift held on a key that
+    // is not itself a modifier; only those four bits are kept.
+    Q_INVOKABLE static QVariantMap recordKey(int qtKey, int qtModifiers, quint32 nativeScanCode);
+    // What a recorder shows for a combination.
+    Q_INVOKABLE static QString recorderLabel(qulonglong flags, int code);
+    Q_INVOKABLE void toggleStartup(bool enabled);
+    Q_INVOKABLE void clearRecapHistory();
+    QVariantList languages() const;
+    int languageIndex() const;
+    Q_INVOKABLE void chooseLanguage(const QString &code);
+    // Quits and starts this program again once the old process is gone.
+    Q_INVOKABLE void restartApp();
+    // The shell command that waits for a process and then runs "$1".
+    static QStringList relaunchArguments(qint64 pid, const QString &executable);
+
+    // ---- Active pills pane -----------------------------------------------------
+    QString pillCounterText() const;
+    bool pillLimitReached() const;
+    QVariantList mainPillOptions() const;
+    Q_INVOKABLE void chooseMainPill(const QString &id);
+    QStringList paletteColors() const;
+    // An empty colour goes back to the catalogue's.
+    Q_INVOKABLE void pickPillColor(const QString &id, const QString &color);
+    // The palette swatch to ring for a colour text, -1 for none.
+    Q_INVOKABLE static int paletteIndex(const QString &current);
+    // Why a pill cannot work yet, empty when nothing stands in its way.
+    QString readinessNote(const QString &pillId) const;
+
+    // ---- Shortcuts pane --------------------------------------------------------
+    // A fresh pane model, owned by the caller (QML takes it).
+    Q_INVOKABLE QObject *makeShortcutsPane();
 
 Q_SIGNALS:
     void changed();
@@ -301,6 +381,7 @@ private:
 
     Dependencies m_deps;
     SettingsStore *m_settings = nullptr;
+    std::unique_ptr<LoginItem> m_ownLoginItem;
     bool m_reduceMotion = false;
     quint64 m_hermesCheckGeneration = 0;
     // The Hermes checks run here; the view waits for them when it goes, so

@@ -28,7 +28,7 @@ void SettingsWindow::open(const QString &section)
         return;
     }
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    auto *view = new SettingsView({}, m_engine.get());
+    auto *view = new SettingsView(m_deps, m_engine.get());
     m_engine->setInitialProperties({{QStringLiteral("view"), QVariant::fromValue(view)}});
     m_engine->load(QUrl(QStringLiteral("qrc:/Pebblo/Settings/SettingsWindow.qml")));
     if (m_engine->rootObjects().isEmpty())

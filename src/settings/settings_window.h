@@ -9,6 +9,7 @@
 class QQmlApplicationEngine;
 #include <QQuickWindow>
 class SettingsView;
+#include "settings/settings_view.h"
 
 // The settings window of the program: made on demand around a new view,
 // only raised while it is open.
@@ -24,10 +25,13 @@ public:
     // an open window switches to it.
     void open(const QString &section = QString());
     QQuickWindow *window() const { return m_window; }
+    // What each new window's view is made with.
+    void setDependencies(SettingsViewDependencies deps) { m_deps = std::move(deps); }
     SettingsView *view() const { return m_view; }
 
 private:
     SettingsWindow() = default;
+    SettingsViewDependencies m_deps;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_window;
     QPointer<SettingsView> m_view;

@@ -2,20 +2,44 @@
 
 #include "state/shortcut_action.h"
 
+#include <QList>
+#include <QString>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
 
 class SettingsStore;
 
 // A shortcut as stored: macOS virtual key code and AppKit modifier bits.
-struct HotKey
+struct ShortcutSpec
 {
     quint16 keyCode = 0;
-    quint64 flags = 0;
-    bool operator==(const HotKey &) const = default;
+    quint64 nsFlags = 0;
+
+    static constexpr quint64 shiftBit = 0x20000;
+    static constexpr quint64 ctrlBit = 0x40000;
+    static constexpr quint64 optBit = 0x80000;
+    static constexpr quint64 cmdBit = 0x100000;
+    static constexpr quint64 modMask = 0x1E0000;
+    static constexpr quint64 cmdShift = 0x120000;
+    static constexpr quint64 ctrlOpt = 0xC0000;
+
+    bool hasModifier() const { return (nsFlags & modMask) != 0; }
+    bool operator==(const ShortcutSpec &) const = default;
+    auto operator<=>(const ShortcutSpec &) const = default;
 };
+
+// One key of the open island's own shortcuts, for reference.
+struct IslandShortcut
+{
+    QString key;
+    QString description;
+};
+
+class SettingsStore;
 
 struct ShortcutLogic
 {
@@ -27,8 +51,25 @@ struct ShortcutLogic
 
     // The action's stored key and modifiers, each falling back to the default
     // when absent or not an integer.
-    static HotKey hotKey(ShortcutAction action, const SettingsStore &settings);
-    static HotKey defaultHotKey(ShortcutAction action);
+    static ShortcutSpec hotKey(ShortcutAction action, const SettingsStore &settings);
+    static ShortcutSpec defaultHotKey(ShortcutAction action);
+    // Key code first, then the flags.
+    static void save(const ShortcutSpec &spec, ShortcutAction action, SettingsStore &settings);
+    static void setEnabled(bool enabled, ShortcutAction action, SettingsStore &settings);
+    // Writes the default combination and switch as explicit values.
+    static void resetToDefault(ShortcutAction action, SettingsStore &settings);
+    static bool enabledByDefault(ShortcutAction action) { return action != ShortcutAction::toggleIsland; }
+    // Every action whose combination another action of the map shares.
+    static std::set<ShortcutAction> duplicates(const std::map<ShortcutAction, ShortcutSpec> &specs);
+    // "⌃⌥⇧⌘" in that order, then the key's name, no separators.
+    static QString displayString(const ShortcutSpec &spec);
+    // The name of a key in the shortcut table, "·" for any other code.
+    static QString keyCodeToString(quint16 keyCode);
+    // The recorder's shorter table: letters, Space, grave and minus.
+    static QString recorderKeyName(quint16 keyCode);
+    // The localisation key naming an action.
+    static QString displayName(ShortcutAction action);
+    static const QList<IslandShortcut> &islandShortcuts();
     // The stored switch when it is a Boolean, else the default: every action
     // is on except toggleIsland.
     static bool isEnabled(ShortcutAction action, const SettingsStore &settings);

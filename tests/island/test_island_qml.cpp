@@ -950,4 +950,40 @@ TEST_F(IslandQml, NoteSearchingAndResultPagesShowTheState)
     const QRectF remarkBox = remark->mapRectToScene(QRectF(0, 0, remark->width(), remark->height()));
     EXPECT_TRUE(resultCard.contains(remarkBox));
     ASSERT_TRUE(grab().save(dir + "/result_with_rows.png"));
+
+TEST_F(IslandQml, TheIslandsOwnSettingsPage)
+{
+    t.state->setAutoCloseInterval(12.7);
+    open(IslandView::settings);
+    ASSERT_TRUE(shown(item("autoCloseText")));
+    EXPECT_EQ(item("autoCloseText")->property("text").toString(), QString::fromUtf8("Auto-close · 12s"));
+    for (const char *chip : {"autoCloseChip_10", "autoCloseChip_15", "autoCloseChip_30"})
+        EXPECT_EQ(item(chip)->property("color").value<QColor>().alpha(), 0) << chip; // none selected
+    click(item("autoCloseChip_15"));
+    EXPECT_EQ(t.state->autoCloseInterval(), 15);
+    EXPECT_EQ(item("autoCloseChip_15")->property("color").value<QColor>(), QColor("#252830"));
+
+    // Sound off dims the volume but leaves it as it was.
+    t.state->setSoundVolume(0.1);
+    click(item("islandSoundSwitch"));
+    EXPECT_FALSE(t.state->soundEnabled());
+    EXPECT_DOUBLE_EQ(item("islandVolume")->property("opacity").toDouble(), 0.4);
+    EXPECT_DOUBLE_EQ(t.state->soundVolume(), 0.1);
+    EXPECT_DOUBLE_EQ(item("islandVolume")->property("to").toDouble(), 0.2);
+
+    QVariantList sections;
+    NotificationCenter::defaultCenter().addObserver(
+        IslandNotification::openFullSettings, [&](const QVariant &o) { sections.append(o); }, root);
+    click(item("pillsLink"));
+    click(item("fullSettingsLink"));
+    ASSERT_EQ(sections.size(), 2);
+    EXPECT_EQ(sections[0].toString(), "activepills");
+    EXPECT_FALSE(sections[1].isValid()); // the section last shown
+
+    const qint64 notices = t.state->incomingNotice();
+    click(item("noticePreview"));
+    EXPECT_NE(t.state->incomingNotice(), notices);
+    const QString dir = QStringLiteral(PEBBLO_BINARY_DIR) + "/artifacts/island";
+    ASSERT_TRUE(QDir().mkpath(dir));
+    ASSERT_TRUE(grab().save(dir + "/settings-page.png"));
 }

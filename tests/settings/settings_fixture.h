@@ -3,6 +3,7 @@
 // memory settings, a secret store on a memory keyring, and the real hook
 // installers working in a temporary home folder.
 
+#include "platform/login_item.h"
 #include "hooks/hook_installer.h"
 #include "platform/memory_secret_backend.h"
 #include "platform/memory_settings_store.h"
@@ -60,7 +61,14 @@ protected:
         d.secrets = secrets.get();
         d.installer = installer.get();
         d.sound = engine ? engine : &cues;
-        d.loginItemEnabled = [this] { return loginItem; };
+        d.loginItem = &loginItem;
+        d.reregisterHotKey = [this](ShortcutAction a) { reregistered.push_back(a); };
+        d.hotKeyConflicts = [this] { return conflicts; };
+        d.screens = [this] { return screens; };
+        d.quit = [this] { ++quits; };
+        // "Restart Pebblo" must not start this test program again.
+        d.executablePath = QStringLiteral("/bin/true");
+        d.clearRecapHistory = [this] { ++recapClears; };
         return std::make_unique<SettingsView>(std::move(d));
     }
 
@@ -94,7 +102,12 @@ protected:
     VirtualTime time;
     RecordingCues cues;
     SoundEngine *engine = nullptr;
-    bool loginItem = false;
+    FakeLoginItem loginItem;
+    std::vector<ShortcutAction> reregistered;
+    std::set<ShortcutAction> conflicts;
+    QList<std::pair<QString, QString>> screens;
+    int quits = 0;
+    int recapClears = 0;
     std::unique_ptr<KeychainStore> secrets;
     std::unique_ptr<AppState> state;
 };

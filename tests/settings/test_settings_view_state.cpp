@@ -93,7 +93,7 @@ TEST_F(SettingsViewState, CopiesAppStateValuesAndTheLoginItem)
     state->setLmstudioServerURL("");
     state->setHotkeyFlags(0x180000);
     state->setHotkeyCode(12);
-    loginItem = true;
+    loginItem.on = true;
     auto view = makeView();
     EXPECT_EQ(view->ollamaURL(), "http://127.0.0.1:11434");
     EXPECT_EQ(view->lmstudioURL(), "");

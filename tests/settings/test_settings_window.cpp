@@ -293,3 +293,103 @@ TEST_F(SettingsWindowTest, TheWindowIsANormalResizableDesktopWindow)
 }
 
 } // namespace
+
+namespace {
+
+// Every pane of these sections in its states, as the user sees them.
+TEST_F(SettingsWindowTest, PicturesOfTheGeneralPillsAndShortcutsPanesInTheirStates)
+{
+    // General: a saved screen that is not connected, the island moved,
+    // its shortcut on, a start-up failure in the status line.
+    screens = {{"UUID-A", "Built-in display"}};
+    view->refreshConnectedScreens();
+    state->setIslandDisplay(IslandDisplayChoice::display("UUID-GONE"));
+    state->setIslandOffset(QSizeF(40, 0));
+    state->setHotkeyEnabled(true);
+    loginItem.failure = QStringLiteral("Could not write the autostart entry");
+    view->toggleStartup(true);
+    settle();
+    auto *picker = findNamed(root.get(), "displayPicker");
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->property("displayText").toString(), "Saved screen (not connected)");
+    EXPECT_TRUE(findNamed(root.get(), "resetPosition")->isEnabled());
+    EXPECT_TRUE(findNamed(root.get(), "islandRecorder"));
+    EXPECT_TRUE(findNamed(root.get(), "statusLine"));
+    // Nothing of the pane reaches past its group boxes' right edge.
+    auto *pane = findNamed(root.get(), "pane");
+    ASSERT_TRUE(pane);
+    const double right = pane->mapToScene(QPointF(pane->width(), 0)).x();
+    for (const char *name : {"displayPicker", "resetPosition", "resetSize", "restartButton", "clearHistory"}) {
+        QQuickItem *item = findNamed(root.get(), name);
+        ASSERT_TRUE(item) << name;
+        EXPECT_LE(item->mapToScene(QPointF(item->width(), 0)).x(), right + 0.5) << name;
+    }
+    shoot("general-states", 2300);
+
+    // Active pills at the limit, with a colour palette open.
+    state->setActiveIntegrations({});
+    state->loadIntegrationTasks();
+    for (const char *id : {"agent_gemini", "agent_copilot", "agent_muse", "agent_opencode", "integration_tasks",
+                           "integration_github", "ai_ollama"})
+        view->togglePill(id);
+    view->chooseSection("activepills");
+    settle();
+    EXPECT_EQ(findNamed(root.get(), "pillCounter")->property("color").value<QColor>(), QColor("#F97316"));
+    EXPECT_EQ(findNamed(root.get(), "mainPillPicker")->property("displayText").toString(), "VS Code");
+    view->setColorPalettePill(QStringLiteral("agent_gemini"));
+    settle();
+    EXPECT_TRUE(findNamed(window.contentItem(), "swatch_0")); // popups live in the window's overlay
+    shoot("activepills-limit-palette", 1500);
+    view->setColorPalettePill(QVariant());
+
+    // Shortcuts with a duplicate and a combination another program holds.
+    store.setInt("shortcut.goToAlert.keyCode", 30); // nextPill's ⌃⌥]
+    conflicts = {ShortcutAction::muteToggle};
+    view->chooseSection("shortcuts");
+    settle();
+    auto *rowAlert = findNamed(root.get(), "shortcutRow_goToAlert");
+    auto *rowMute = findNamed(root.get(), "shortcutRow_muteToggle");
+    ASSERT_TRUE(rowAlert && rowMute);
+    EXPECT_EQ(findNamed(rowAlert, "shortcutTag")->property("text").toString(), SettingsView::text("shortcut.conflict.duplicate"));
+    EXPECT_EQ(findNamed(rowMute, "shortcutTag")->property("text").toString(), SettingsView::text("shortcut.conflict.system"));
+    EXPECT_FALSE(findNamed(findNamed(root.get(), "shortcutRow_toggleIsland"), "shortcutTag"));
+    shoot("shortcuts-marks", 1500);
+}
+
+// A recording in the pane: the recorder listens after a click, lets a bare
+// key through and takes the first key with a modifier.
+TEST_F(SettingsWindowTest, TheShortcutRecorderRecordsAKeyWithAModifier)
+{
+    view->chooseSection("shortcuts");
+    settle();
+    auto *row = findNamed(root.get(), "shortcutRow_jumpToTerminal");
+    ASSERT_TRUE(row);
+    auto *recorder = findNamed(row, "shortcutRecorder");
+    ASSERT_TRUE(recorder);
+    click(recorder);
+    EXPECT_TRUE(recorder->property("recording").toBool());
+    auto press = [&](int key, Qt::KeyboardModifiers mods, quint32 scan) {
+        QKeyEvent down(QEvent::KeyPress, key, mods, scan, 0, 0);
+        QCoreApplication::sendEvent(&window, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, mods, scan, 0, 0);
+        QCoreApplication::sendEvent(&window, &up);
+        settle();
+    };
+    press(Qt::Key_Y, Qt::NoModifier, 29); // a bare key goes on
+    EXPECT_TRUE(recorder->property("recording").toBool());
+    press(Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier, 29); // evdev 21: Y
+    EXPECT_EQ(store.intValue("shortcut.jumpToTerminal.keyCode"), 16);
+    EXPECT_EQ(store.intValue("shortcut.jumpToTerminal.flags"), 0xC0000);
+    EXPECT_EQ(reregistered.back(), ShortcutAction::jumpToTerminal);
+    recorder = findNamed(findNamed(root.get(), "shortcutRow_jumpToTerminal"), "shortcutRecorder");
+    ASSERT_TRUE(recorder);
+    EXPECT_FALSE(recorder->property("recording").toBool());
+    // Leaving the pane while recording stops it: no key is taken later.
+    click(recorder);
+    view->chooseSection("general");
+    settle();
+    press(Qt::Key_U, Qt::ControlModifier, 30);
+    EXPECT_EQ(store.intValue("shortcut.jumpToTerminal.keyCode"), 16);
+}
+
+} // namespace

@@ -93,7 +93,7 @@ Item {
             }
         }
     }
-    Component { id: settingsView; PagePlaceholder { page: "SettingsIslandView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
+    Component { id: settingsView; SettingsIslandView { frame: root.frame } }
     Component { id: wardrobeView; PagePlaceholder { page: "WardrobeView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
     Component { id: recapView; WeeklyRecapCardView {} }
     Component { id: tasksPage; TasksPage { frame: root.frame } }

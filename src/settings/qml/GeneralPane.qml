@@ -2,44 +2,61 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The general pane: motion, sound and behaviour of the island.
+// The general pane: demo, motion, sound, behaviour, display, hot key,
+// start-up, weekly recap and language. Every control writes through to the
+// program's state at once.
 ColumnLayout {
     id: pane
     spacing: 18
     readonly property var v: view
     readonly property var s: view.state
 
+    component Note: Label {
+        font.pixelSize: 11; color: secondary; wrapMode: Text.Wrap; Layout.fillWidth: true
+    }
+
+    PaneGroup {
+        objectName: "demoGroup"
+        title: v.text("demo.groupbox.title")
+        columnSpacing: 8
+        Note { text: v.text("demo.description") }
+        Note { text: v.text("The demonstration is not available in this version yet.") }
+        Button {
+            objectName: "demoButton"
+            text: v.text("demo.start")
+            highlighted: true
+            enabled: false
+        }
+    }
+
     PaneGroup {
         title: v.text("Movimiento")
         columnSpacing: 8
-        Label {
-            text: v.text("Cada aplicación tiene su muñeco. Elige hasta ocho en Pestañas activas.")
-            font.pixelSize: 11; color: secondary; wrapMode: Text.Wrap; Layout.fillWidth: true
-        }
+        Note { text: v.text("Cada aplicación tiene su muñeco. Elige hasta ocho en Pestañas activas.") }
         CheckBox {
+            objectName: "animationsToggle"
             text: v.text("Animaciones del personaje")
             checked: s.animationsEnabled
             onToggled: s.animationsEnabled = checked
         }
-        Label {
+        Note {
             text: v.reduceMotion ? v.text("Reducir movimiento está activado en macOS. El personaje se muestra quieto.")
                                  : v.text("Desactiva las animaciones para mantener el personaje visible y quieto.")
-            font.pixelSize: 11; color: secondary; wrapMode: Text.Wrap; Layout.fillWidth: true
         }
     }
 
     PaneGroup {
         objectName: "soundGroup"
         title: v.text("Sound")
-        Switch {
+        CheckBox {
             objectName: "soundSwitch"
-            text: v.text("Sound effects")
+            text: v.text("Enable sounds")
             checked: s.soundEnabled
             onToggled: s.soundEnabled = checked
         }
         RowLayout {
-            spacing: 10
-            Label { text: v.text("Volume") }
+            spacing: 8
+            Label { text: v.text("Volume"); Layout.preferredWidth: 56 }
             Slider {
                 objectName: "volumeSlider"
                 from: 0; to: 0.2
@@ -49,31 +66,200 @@ ColumnLayout {
                 Layout.fillWidth: true
             }
             Label {
-                text: Math.floor(s.soundVolume / 0.2 * 100) + "%"
-                font.pixelSize: 11; color: secondary
+                objectName: "volumePercent"
+                text: v.soundPercentText
+                font.family: "JetBrains Mono"
+                horizontalAlignment: Text.AlignRight
+                Layout.preferredWidth: 36
             }
         }
         RowLayout {
-            spacing: 10
-            Button { text: v.text("Open sounds folder"); onClicked: v.revealSoundsFolder() }
+            spacing: 8
+            enabled: s.soundEnabled
+            Button { objectName: "openSounds"; text: v.text("Open sounds folder"); onClicked: v.revealSoundsFolder() }
             Button { objectName: "reloadSounds"; text: v.text("Reload sounds"); onClicked: v.reloadSounds() }
+            Label {
+                objectName: "customSoundNote"
+                visible: v.customSoundCount >= 1
+                text: v.text("%lld custom").replace("%lld", v.customSoundCount)
+                font.pixelSize: 11; color: secondary
+            }
         }
-        Label {
-            objectName: "customSoundNote"
-            text: v.customSoundCount > 0 ? v.customSoundCount + " " + v.text("custom")
-                                         : v.text("Put files named after a sound (tick.wav, pop.mp3…) in the sounds folder, then reload.")
-            font.pixelSize: 11; color: secondary; wrapMode: Text.Wrap; Layout.fillWidth: true
+        Note {
+            text: v.text("Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.")
         }
     }
 
     PaneGroup {
         title: v.text("Behavior")
-        Switch {
+        CheckBox {
+            objectName: "hoverToggle"
             text: v.text("Open on hover")
             checked: s.openOnHover
             onToggled: s.openOnHover = checked
             ToolTip.visible: hovered
+            ToolTip.delay: 600
             ToolTip.text: v.text("Hovering the island opens it; it folds again shortly after the pointer leaves. Click inside to keep it open.")
+        }
+        RowLayout {
+            spacing: 8
+            Label { text: v.text("Close after") }
+            TextField {
+                objectName: "closeAfterField"
+                Layout.preferredWidth: 64
+                placeholderText: "60"
+                text: v.numberText(s.autoCloseInterval)
+                onEditingFinished: { v.setCloseAfterText(text); text = Qt.binding(function () { return v.numberText(s.autoCloseInterval) }) }
+            }
+            Label { text: v.text("s inactive") }
+        }
+        RowLayout {
+            spacing: 8
+            Label { text: v.text("Hide after") }
+            TextField {
+                objectName: "hideAfterField"
+                Layout.preferredWidth: 48
+                placeholderText: "3"
+                text: v.numberText(v.absenceMinutes)
+                onEditingFinished: { v.setHideAfterText(text); text = Qt.binding(function () { return v.numberText(v.absenceMinutes) }) }
+            }
+            Label { text: v.text("min without movement") }
+        }
+    }
+
+    PaneGroup {
+        objectName: "displayGroup"
+        title: v.text("Display")
+        Component.onCompleted: v.refreshConnectedScreens()
+        Connections {
+            target: Qt.application
+            function onScreensChanged() { v.refreshConnectedScreens() }
+        }
+        RowLayout {
+            spacing: 8
+            Layout.fillWidth: true
+            Layout.maximumWidth: 360
+            Label { text: v.text("Show Nubbo on") }
+            ComboBox {
+                id: displayBox
+                objectName: "displayPicker"
+                Layout.fillWidth: true
+                implicitContentWidthPolicy: ComboBox.WidestText
+                model: v.displayOptions
+                textRole: "label"
+                currentIndex: v.displayIndex
+                onActivated: function (index) { v.chooseDisplay(index) }
+                delegate: ItemDelegate {
+                    required property var modelData
+                    required property int index
+                    width: displayBox.width
+                    enabled: !modelData.separator
+                    height: modelData.separator ? 9 : implicitHeight
+                    text: modelData.separator ? "" : modelData.label
+                    highlighted: displayBox.highlightedIndex === index
+                    Rectangle {
+                        visible: modelData.separator
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width; height: 1
+                        color: Qt.rgba(0.5, 0.5, 0.5, 0.35)
+                    }
+                }
+            }
+        }
+        Note {
+            text: v.text("On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor's screen while it is closed.")
+        }
+        RowLayout {
+            spacing: 10
+            Layout.fillWidth: true
+            Label { objectName: "positionText"; text: v.positionText; wrapMode: Text.Wrap; Layout.fillWidth: true }
+            Button {
+                objectName: "resetPosition"
+                text: v.text("Restablecer posición")
+                enabled: v.islandMoved
+                onClicked: v.resetIslandPosition()
+            }
+        }
+        RowLayout {
+            spacing: 10
+            Layout.fillWidth: true
+            Label {
+                text: v.text("Panel de Tasks: arrastra sus bordes para cambiar el tamaño")
+                wrapMode: Text.Wrap; Layout.fillWidth: true
+            }
+            Button { objectName: "resetSize"; text: v.text("Restablecer tamaño"); onClicked: v.resetTaskPanelSize() }
+        }
+        Note { text: v.text("Abre la isla y arrastra el icono de flechas de su cabecera para moverla.") }
+    }
+
+    PaneGroup {
+        objectName: "hotkeyGroup"
+        title: v.text("Hotkey")
+        CheckBox {
+            objectName: "hotkeyToggle"
+            text: v.text("Show island with shortcut")
+            checked: s.hotkeyEnabled
+            onToggled: v.setIslandHotkeyEnabled(checked)
+        }
+        RowLayout {
+            visible: s.hotkeyEnabled
+            spacing: 8
+            Label { text: v.text("Shortcut"); Layout.preferredWidth: 70 }
+            ShortcutRecorderButton {
+                objectName: "islandRecorder"
+                flags: v.hotkeyFlags
+                code: v.hotkeyCode
+                onRecorded: function (f, c) { v.recordIslandHotkey(f, c) }
+            }
+            Note { text: v.text("presses this → island opens"); Layout.fillWidth: false }
+        }
+    }
+
+    PaneGroup {
+        objectName: "startupGroup"
+        title: v.text("Startup")
+        CheckBox {
+            objectName: "startupToggle"
+            text: v.text("Start Pebblo when I log in")
+            checked: v.launchAtStartup
+            onToggled: v.toggleStartup(checked)
+        }
+    }
+
+    PaneGroup {
+        objectName: "recapGroup"
+        title: v.text("Weekly recap")
+        CheckBox {
+            objectName: "recapToggle"
+            text: v.text("Keep a history of my coding sessions")
+            checked: s.recapEnabled
+            onToggled: s.recapEnabled = checked
+        }
+        Note { text: v.text("Stored locally on this computer. Nothing leaves it. Retained for 12 weeks.") }
+        CheckBox {
+            objectName: "hideProjectsToggle"
+            text: v.text("Hide project names in shared images")
+            checked: s.recapHideProjects
+            enabled: s.recapEnabled
+            onToggled: s.recapHideProjects = checked
+        }
+        Button { objectName: "clearHistory"; text: v.text("Clear history"); onClicked: v.clearRecapHistory() }
+    }
+
+    PaneGroup {
+        objectName: "languageGroup"
+        title: v.text("Language")
+        ComboBox {
+            objectName: "languagePicker"
+            model: v.languages
+            textRole: "label"
+            currentIndex: v.languageIndex
+            onActivated: function (index) { v.chooseLanguage(v.languages[index].value) }
+        }
+        RowLayout {
+            spacing: 8
+            Button { objectName: "restartButton"; text: v.text("Restart Pebblo"); onClicked: v.restartApp() }
+            Note { text: v.text("Applies on next launch"); Layout.fillWidth: false }
         }
     }
     Item { height: 16 }

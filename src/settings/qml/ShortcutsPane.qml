@@ -2,25 +2,149 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The twelve global shortcuts with their switches and combinations.
+// The twelve global shortcuts with their switches, recorders and marks, and
+// the keys of the island and of the tasks panel for reference.
 ColumnLayout {
     id: pane
     spacing: 18
-    property var rows: view.shortcutRows()
+    readonly property var model: view.makeShortcutsPane()
+    Component.onCompleted: model.reload()
+
     PaneGroup {
+        objectName: "globalShortcuts"
         title: view.text("shortcut.group.global")
+        columnSpacing: 0
         Repeater {
-            model: pane.rows
-            RowLayout {
+            model: pane.model.rows
+            ColumnLayout {
                 required property var modelData
+                required property int index
+                spacing: 0
                 Layout.fillWidth: true
-                CheckBox {
-                    checked: modelData.enabled
-                    onToggled: { view.setShortcutEnabled(modelData.action, checked); pane.rows = view.shortcutRows() }
+                RowLayout {
+                    objectName: "shortcutRow_" + modelData.action
+                    spacing: 10
+                    Layout.fillWidth: true
+                    Layout.topMargin: 5
+                    Layout.bottomMargin: 5
+                    opacity: modelData.enabled ? 1 : 0.5
+                    CheckBox {
+                        objectName: "shortcutSwitch"
+                        checked: modelData.enabled
+                        Layout.preferredWidth: 18
+                        onToggled: pane.model.toggleAction(modelData.action, checked)
+                    }
+                    Label {
+                        text: modelData.title
+                        font.pixelSize: 12
+                        Layout.minimumWidth: 160
+                    }
+                    Item { Layout.fillWidth: true; Layout.minimumWidth: 4 }
+                    ShortcutRecorderButton {
+                        objectName: "shortcutRecorder"
+                        flags: modelData.flags
+                        code: modelData.code
+                        enabled: modelData.enabled
+                        onRecorded: function (f, c) { pane.model.record(modelData.action, f, c) }
+                    }
+                    Label {
+                        objectName: "shortcutTag"
+                        visible: modelData.tag !== ""
+                        readonly property color tint: modelData.tag === "system" ? "#F97316" : "#EF4444"
+                        text: modelData.tag === "system" ? view.text("shortcut.conflict.system")
+                                                         : view.text("shortcut.conflict.duplicate")
+                        font.pixelSize: 10
+                        font.weight: Font.Medium
+                        color: tint
+                        leftPadding: 6; rightPadding: 6; topPadding: 2; bottomPadding: 2
+                        background: Rectangle {
+                            radius: height / 2
+                            color: Qt.rgba(parent.tint.r, parent.tint.g, parent.tint.b, 0.1)
+                        }
+                    }
                 }
-                Label { text: view.text(modelData.title); Layout.fillWidth: true }
-                Label { text: modelData.shortcut; font.family: "JetBrains Mono"; color: secondary }
+                Rectangle {
+                    visible: index < pane.model.rows.length - 1
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 24
+                    height: 1
+                    color: Qt.rgba(0.5, 0.5, 0.5, 0.25)
+                }
+            }
+        }
+        Rectangle { Layout.fillWidth: true; Layout.topMargin: 8; height: 1; color: Qt.rgba(0.5, 0.5, 0.5, 0.25) }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            Item { Layout.fillWidth: true }
+            Button {
+                objectName: "resetShortcuts"
+                text: view.text("shortcut.reset-defaults")
+                flat: false
+                font.pixelSize: 11
+                onClicked: pane.model.resetAll()
             }
         }
     }
+
+    PaneGroup {
+        title: view.text("shortcut.group.island")
+        columnSpacing: 0
+        Repeater {
+            model: pane.model.islandRows
+            ColumnLayout {
+                required property var modelData
+                spacing: 0
+                Layout.fillWidth: true
+                RowLayout {
+                    spacing: 10
+                    Layout.topMargin: 4
+                    Layout.bottomMargin: 4
+                    Label { text: modelData.key; font.family: "JetBrains Mono"; font.pixelSize: 11; Layout.preferredWidth: 90 }
+                    Label { text: modelData.description; font.pixelSize: 12; color: secondary }
+                    Item { Layout.fillWidth: true }
+                }
+                Rectangle {
+                    visible: modelData.divider
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 100
+                    height: 1
+                    color: Qt.rgba(0.5, 0.5, 0.5, 0.25)
+                }
+            }
+        }
+    }
+
+    PaneGroup {
+        title: view.text("Tasks")
+        columnSpacing: 6
+        Label {
+            text: view.text("Con el panel de Tasks abierto y sin estar escribiendo en un campo.")
+            font.pixelSize: 11; color: secondary; wrapMode: Text.Wrap; Layout.fillWidth: true
+        }
+        Repeater {
+            model: pane.model.taskRows
+            RowLayout {
+                required property var modelData
+                spacing: 10
+                Item {
+                    Layout.preferredWidth: 130
+                    Layout.preferredHeight: chip.implicitHeight
+                    Layout.alignment: Qt.AlignTop
+                    Label {
+                        id: chip
+                        text: modelData.key
+                        font.family: "JetBrains Mono"; font.pixelSize: 12; font.weight: Font.DemiBold
+                        leftPadding: 7; rightPadding: 7; topPadding: 2; bottomPadding: 2
+                        background: Rectangle { radius: 5; color: Qt.rgba(0, 0, 0, 0.07) }
+                    }
+                }
+                Label {
+                    text: modelData.description; font.pixelSize: 12; wrapMode: Text.Wrap
+                    Layout.fillWidth: true; Layout.alignment: Qt.AlignTop; topPadding: 2
+                }
+            }
+        }
+    }
+    Item { height: 16 }
 }

@@ -1,0 +1,173 @@
+#include "settings/shortcuts_settings_view.h"
+
+#include "platform/settings_store.h"
+#include "settings/settings_view.h"
+
+namespace {
+
+std::optional<ShortcutAction> actionNamed(const QString &raw)
+{
+    for (ShortcutAction a : allCases<ShortcutAction>())
+        if (rawValue(a) == raw)
+            return a;
+    return std::nullopt;
+}
+
+} // namespace
+
+ShortcutsSettingsView::ShortcutsSettingsView(Dependencies deps, QObject *parent)
+    : QObject(parent)
+    , m_deps(std::move(deps))
+{
+}
+
+bool ShortcutsSettingsView::effectiveEnabled(ShortcutAction action) const
+{
+    const auto it = m_enabled.find(action);
+    return it == m_enabled.end() ? ShortcutLogic::enabledByDefault(action) : it->second;
+}
+
+ShortcutSpec ShortcutsSettingsView::effectiveSpec(ShortcutAction action) const
+{
+    const auto it = m_specs.find(action);
+    return it == m_specs.end() ? ShortcutLogic::defaultHotKey(action) : it->second;
+}
+
+QVariantList ShortcutsSettingsView::rows() const
+{
+    QVariantList out;
+    for (ShortcutAction a : allCases<ShortcutAction>()) {
+        const ShortcutSpec spec = effectiveSpec(a);
+        QString tag;
+        if (m_systemConflicts.count(a))
+            tag = QStringLiteral("system");
+        else if (m_internalDups.count(a))
+            tag = QStringLiteral("duplicate");
+        out.append(QVariantMap{
+            {QStringLiteral("action"), rawValue(a)},
+            {QStringLiteral("title"), SettingsView::text(ShortcutLogic::displayName(a))},
+            {QStringLiteral("flags"), QVariant::fromValue<qulonglong>(spec.nsFlags)},
+            {QStringLiteral("code"), int(spec.keyCode)},
+            {QStringLiteral("enabled"), effectiveEnabled(a)},
+            {QStringLiteral("tag"), tag},
+        });
+    }
+    return out;
+}
+
+QVariantList ShortcutsSettingsView::islandRows() const
+{
+    QVariantList out;
+    const auto &list = ShortcutLogic::islandShortcuts();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        out.append(QVariantMap{
+            {QStringLiteral("key"), list[i].key},
+            {QStringLiteral("description"), SettingsView::text(list[i].description)},
+            // No divider after an entry that shows the last entry's key.
+            {QStringLiteral("divider"), list[i].key != list.constLast().key},
+        });
+    }
+    return out;
+}
+
+QVariantList ShortcutsSettingsView::taskRows() const
+{
+    const QString dot = QStringLiteral("  \u00B7  ");
+    const std::pair<QString, const char *> tasks[] = {
+        {QStringLiteral("N"), "Nueva tarea"},
+        {QStringLiteral("I"), "Nueva idea para organizar"},
+        {QStringLiteral("/") + dot + QStringLiteral("\u2318F"), "Buscar"},
+        {QStringLiteral("\u2191 \u2193") + dot + QStringLiteral("J K"), "Moverse por la lista"},
+        {QStringLiteral("\u21A9") + dot + QStringLiteral("E"), "Abrir la tarea"},
+        {QStringLiteral("X") + dot + QStringLiteral("Espacio"), "Completar o reabrir"},
+        {QStringLiteral("P"), "Marcar en curso"},
+        {QStringLiteral("W"), "Marcar esperando"},
+        {QStringLiteral("1 \u2013 6"), "Filtros: Abiertas, Hoy, En curso, Esperando, Cerradas, Todas"},
+        {QStringLiteral("\u23181 \u2013 \u23184"), "Tareas, Agenda, Conexiones, Memoria"},
+        {QStringLiteral("\u2318\u21A9"), "Organizar la idea con Claude"},
+        {QStringLiteral("Esc"), "Cerrar o volver"},
+        {QStringLiteral("?"), "Ver esta lista en Tasks"},
+    };
+    QVariantList out;
+    for (const auto &[key, description] : tasks)
+        out.append(QVariantMap{{QStringLiteral("key"), key},
+                               {QStringLiteral("description"), QString::fromUtf8(description)}});
+    return out;
+}
+
+void ShortcutsSettingsView::reload()
+{
+    for (ShortcutAction a : allCases<ShortcutAction>()) {
+        m_enabled[a] = ShortcutLogic::isEnabled(a, *m_deps.settings);
+        m_specs[a] = ShortcutLogic::hotKey(a, *m_deps.settings);
+    }
+    refreshConflicts();
+    updateInternalDups();
+    Q_EMIT changed();
+}
+
+void ShortcutsSettingsView::toggleAction(const QString &raw, bool enabled)
+{
+    const auto action = actionNamed(raw);
+    if (!action)
+        return;
+    m_enabled[*action] = enabled;
+    ShortcutLogic::setEnabled(enabled, *action, *m_deps.settings);
+    applied(*action);
+}
+
+void ShortcutsSettingsView::record(const QString &raw, qulonglong flags, int code)
+{
+    const auto action = actionNamed(raw);
+    if (!action || code < 0 || code > 0xffff)
+        return;
+    const ShortcutSpec spec{quint16(code), flags};
+    const auto it = m_specs.find(*action);
+    if (it != m_specs.end() && it->second == spec)
+        return; // the same value is no change
+    m_specs[*action] = spec;
+    specChanged(*action);
+}
+
+void ShortcutsSettingsView::specChanged(ShortcutAction action)
+{
+    const auto it = m_specs.find(action);
+    if (it == m_specs.end())
+        return;
+    ShortcutLogic::save(it->second, action, *m_deps.settings);
+    applied(action);
+}
+
+void ShortcutsSettingsView::applied(ShortcutAction action)
+{
+    if (m_deps.reregister)
+        m_deps.reregister(action);
+    refreshConflicts();
+    updateInternalDups();
+    Q_EMIT changed();
+}
+
+void ShortcutsSettingsView::resetAll()
+{
+    for (ShortcutAction a : allCases<ShortcutAction>()) {
+        ShortcutLogic::resetToDefault(a, *m_deps.settings);
+        if (m_deps.reregister)
+            m_deps.reregister(a);
+    }
+    reload();
+}
+
+void ShortcutsSettingsView::refreshConflicts()
+{
+    m_systemConflicts = m_deps.conflicts ? m_deps.conflicts() : std::set<ShortcutAction>{};
+}
+
+void ShortcutsSettingsView::updateInternalDups()
+{
+    // The stored values count, and only the enabled actions.
+    std::map<ShortcutAction, ShortcutSpec> enabled;
+    for (ShortcutAction a : allCases<ShortcutAction>())
+        if (ShortcutLogic::isEnabled(a, *m_deps.settings))
+            enabled[a] = ShortcutLogic::hotKey(a, *m_deps.settings);
+    m_internalDups = ShortcutLogic::duplicates(enabled);
+}
