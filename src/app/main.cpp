@@ -273,6 +273,7 @@ int main(int argc, char **argv)
             return list;
         };
         settingsDeps.quit = [&delegate] { delegate.requestTermination(); };
+        settingsDeps.clearRecapHistory = [] { RecapStore::shared().clearHistory(); };
         SettingsWindow::shared().setDependencies(std::move(settingsDeps));
     }
     QObject::connect(&instance, &SingleInstance::openIslandRequested, &delegate,

@@ -466,9 +466,9 @@ void IslandFrameModel::selectTab(int v)
 
 void IslandFrameModel::openSettings()
 {
-    // The island has no settings page of its own yet: the gear opens the
-    // settings window.
-    NotificationCenter::defaultCenter().post(IslandNotification::openFullSettings);
+    // The island's own settings page; its "Settings…" opens the window.
+    if (m_state)
+        m_state->setView(IslandView::settings);
 }
 
 QString IslandFrameModel::autoCloseLabel(double interval)

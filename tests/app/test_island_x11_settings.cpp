@@ -34,7 +34,7 @@ protected:
 
 } // namespace
 
-TEST_F(IslandX11Settings, TheGearOpensTheSettingsWindow)
+TEST_F(IslandX11Settings, TheGearOpensTheIslandsSettingsPageWhoseLinkOpensTheWindow)
 {
     Desktop d;
     ASSERT_TRUE(d.ready);
@@ -51,6 +51,13 @@ TEST_F(IslandX11Settings, TheGearOpensTheSettingsWindow)
     // The gear sits in the open island's header, left of the sound button:
     // panel (474, 18).
     mouse(d, 280 + 474, 18);
+    QThread::msleep(150);
+    d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
+    QThread::msleep(800); // the page springs in
+    EXPECT_FALSE(settingsWindowShown(d)) << "the gear opens the island's own page";
+    d.shot(artifacts + QStringLiteral("/island-settings-page.png"));
+    // "Settings…" at the right end of the page's last row: panel (558, 100).
+    mouse(d, 280 + 558, 100);
     QThread::msleep(150);
     d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
     EXPECT_TRUE(waitFor([&] { return settingsWindowShown(d); }, 8000)) << "no settings window";

@@ -139,15 +139,10 @@ TEST_F(FrameModel, SoundTabsAndSettings)
     EXPECT_EQ(t.state->view(), IslandView::tasks);
     model.selectTab(99); // not a page: ignored
     EXPECT_EQ(t.state->view(), IslandView::tasks);
-    // The gear opens the settings window; the page stays.
-    int asked = 0;
-    const auto token = NotificationCenter::defaultCenter().addObserver(
-        IslandNotification::openFullSettings, [&](const QVariant &) { ++asked; });
+    // The gear opens the island's own settings page.
     model.openSettings();
-    NotificationCenter::defaultCenter().removeObserver(token);
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(t.state->view(), IslandView::tasks);
-    EXPECT_FALSE(model.settingsOn());
+    EXPECT_EQ(t.state->view(), IslandView::settings);
+    EXPECT_TRUE(model.settingsOn());
 }
 
 TEST_F(FrameModel, CollapseOnTheTasksPageClosesTheSidebarFirst)

@@ -370,15 +370,12 @@ TEST_F(IslandQml, HeaderTabsPresenceSelectionAndSize)
 TEST_F(IslandQml, SettingsSoundAndWindowButtons)
 {
     open(IslandView::overview);
-    // The gear asks for the settings window; the island's page stays.
-    int asked = 0;
-    const auto token = NotificationCenter::defaultCenter().addObserver(
-        IslandNotification::openFullSettings, [&](const QVariant &) { ++asked; });
-    click(item("settingsButton"));
-    NotificationCenter::defaultCenter().removeObserver(token);
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(t.state->view(), IslandView::overview);
+    // The gear opens the island's settings page.
     EXPECT_EQ(item("settingsButton")->property("symbol").toString(), "gearshape");
+    click(item("settingsButton"));
+    EXPECT_EQ(t.state->view(), IslandView::settings);
+    EXPECT_EQ(item("settingsButton")->property("symbol").toString(), "gearshape.fill");
+    open(IslandView::overview);
 
     const bool sound = t.state->soundEnabled();
     click(item("soundButton"));
@@ -950,6 +947,7 @@ TEST_F(IslandQml, NoteSearchingAndResultPagesShowTheState)
     const QRectF remarkBox = remark->mapRectToScene(QRectF(0, 0, remark->width(), remark->height()));
     EXPECT_TRUE(resultCard.contains(remarkBox));
     ASSERT_TRUE(grab().save(dir + "/result_with_rows.png"));
+}
 
 TEST_F(IslandQml, TheIslandsOwnSettingsPage)
 {
