@@ -119,9 +119,13 @@ TEST_F(IslandX11Screens, TheIslandFollowsItsMonitorAwayAndBack)
         << geometry(d, id).toStdString();
     EXPECT_TRUE(waitFor([&] { return compactShown(d, 2560); }, 8000));
     // Moved lower (the server takes no new geometry for a monitor it has,
-    // so it goes and comes back at once): the island follows it down.
+    // so it goes and comes back with the new one): the island follows it
+    // down. Removing and adding in one breath has no counterpart on real
+    // outputs, where a move is one change of the monitor's geometry.
     const Monitor lower{right.name, QRect(1920, 56, 1280, 1024)};
     ASSERT_TRUE(d.deleteMonitor(right.name));
+    ASSERT_TRUE(waitFor([&] { return geometry(d, id).contains(restingOn(left)); }, 5000))
+        << geometry(d, id).toStdString();
     ASSERT_TRUE(d.setMonitor(lower));
     EXPECT_TRUE(waitFor([&] { return geometry(d, id).contains(restingOn(lower)); }, 5000))
         << geometry(d, id).toStdString();
