@@ -266,16 +266,8 @@ QVariantMap SettingsView::recordKey(int qtKey, int qtModifiers, quint32 nativeSc
 
 QString SettingsView::recorderLabel(qulonglong flags, int code)
 {
-    QString out;
-    if (flags & ShortcutSpec::ctrlBit)
-        out += QChar(0x2303);
-    if (flags & ShortcutSpec::optBit)
-        out += QChar(0x2325);
-    if (flags & ShortcutSpec::shiftBit)
-        out += QChar(0x21E7);
-    if (flags & ShortcutSpec::cmdBit)
-        out += QChar(0x2318);
-    return out + ShortcutLogic::recorderKeyName(code >= 0 && code <= 0xffff ? quint16(code) : 0xffff);
+    return ShortcutLogic::modifierSymbols(flags) +
+           ShortcutLogic::recorderKeyName(code >= 0 && code <= 0xffff ? quint16(code) : 0xffff);
 }
 
 void SettingsView::toggleStartup(bool enabled)

@@ -110,7 +110,9 @@ std::set<ShortcutAction> ShortcutLogic::duplicates(const std::map<ShortcutAction
 
 namespace {
 
-QString modifierSymbols(quint64 flags)
+} // namespace
+
+QString ShortcutLogic::modifierSymbols(quint64 flags)
 {
     QString out;
     if (flags & ShortcutSpec::ctrlBit)
@@ -123,6 +125,8 @@ QString modifierSymbols(quint64 flags)
         out += QChar(0x2318);
     return out;
 }
+
+namespace {
 
 QString letterName(quint16 code)
 {

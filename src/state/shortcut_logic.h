@@ -61,6 +61,8 @@ struct ShortcutLogic
     static bool enabledByDefault(ShortcutAction action) { return action != ShortcutAction::toggleIsland; }
     // Every action whose combination another action of the map shares.
     static std::set<ShortcutAction> duplicates(const std::map<ShortcutAction, ShortcutSpec> &specs);
+    // "⌃⌥⇧⌘" for the modifiers held, in that order.
+    static QString modifierSymbols(quint64 nsFlags);
     // "⌃⌥⇧⌘" in that order, then the key's name, no separators.
     static QString displayString(const ShortcutSpec &spec);
     // The name of a key in the shortcut table, "·" for any other code.
