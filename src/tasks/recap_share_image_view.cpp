@@ -10,7 +10,12 @@
 
 #include <algorithm>
 
-const QString RecapShareImageView::footerAddress = QStringLiteral("github.com/pebblo-app/pebblo");
+// The project's public source address, given at build time; none by default,
+// so that the picture never names a repository that is not ours.
+#ifndef PEBBLO_SOURCE_URL
+#define PEBBLO_SOURCE_URL ""
+#endif
+const QString RecapShareImageView::footerAddress = QStringLiteral(PEBBLO_SOURCE_URL);
 
 namespace {
 
@@ -221,7 +226,10 @@ void RecapShareImageView::layout()
         e.rect.translate(0, top);
     QColor footerColor = secondary;
     footerColor.setAlphaF(0.6f);
-    column.append({QStringLiteral("footer"), WeeklyRecapText::localized(QStringLiteral("Pebblo · ")) + footerAddress,
+    const QString footer = footerAddress.isEmpty()
+                               ? QStringLiteral("Pebblo")
+                               : WeeklyRecapText::localized(QStringLiteral("Pebblo · ")) + footerAddress;
+    column.append({QStringLiteral("footer"), footer,
                    QRectF(0, H - 60 - footerHeight, W, footerHeight), footerFont, footerColor, Qt::AlignCenter});
     m_elements = column;
 }

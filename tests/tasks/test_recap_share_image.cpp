@@ -97,7 +97,10 @@ TEST(RecapShareImage, AFullWeek)
     EXPECT_EQ(view.element("linesRemoved")->text, QString::fromUtf8("\u22121377"));
     EXPECT_EQ(view.element("badge.longest-session.value")->text, QStringLiteral("2h 5m"));
     EXPECT_EQ(view.element("weekRange")->text, QString::fromUtf8("Mar 2 \u2013 Mar 8"));
-    EXPECT_TRUE(view.element("footer")->text.startsWith(QString::fromUtf8("Pebblo · ")));
+    // Without a source address given at build time the footer names only the product.
+    EXPECT_EQ(view.element("footer")->text, RecapShareImageView::footerAddress.isEmpty()
+                                                ? QStringLiteral("Pebblo")
+                                                : QString::fromUtf8("Pebblo · ") + RecapShareImageView::footerAddress);
     // The mascot to the footer is centred between the top and the footer.
     const qreal top = view.element("mascot")->rect.top();
     const qreal gap = view.element("footer")->rect.top() - view.element("badge.denied")->rect.bottom();
