@@ -6,6 +6,8 @@
 #include "island/session_actions.h"
 #include "model/pill_catalog.h"
 #include "model/text_rules.h"
+#include "integrations/safe_web_url.h"
+#include "state/app_state.h"
 #include "state/island_notifications.h"
 
 #include <QHash>
@@ -18,14 +20,73 @@ const QString kCodexPill = QStringLiteral("agent_codex");
 const QString kCursorBundle = QStringLiteral("com.todesktop.230313mzl4w4u92");
 const QString kCodexBundle = QStringLiteral("com.openai.codex");
 const QString kClaudeDesktopPill = QStringLiteral("agent_claude-desktop");
+const QString kVercelPill = QStringLiteral("integration_vercel");
+const QString kResendPill = QStringLiteral("integration_resend");
+const QString kStripePill = QStringLiteral("integration_stripe");
+const QString kCalcomPill = QStringLiteral("integration_calcom");
+const QString kGithubPill = QStringLiteral("integration_github");
+const QString kN8nPill = QStringLiteral("integration_n8n");
+const QString kGreen = QStringLiteral("#22C55E");
+const QString kRed = QStringLiteral("#F4505E");
+
+// The secret that makes a service pill ready.
+const QHash<QString, QString> &secretNames()
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("ai_google"), QStringLiteral("google-api-key")},
+        {kResendPill, QStringLiteral("resend-api-key")},
+        {kN8nPill, QStringLiteral("n8n-api-key")},
+        {kVercelPill, QStringLiteral("vercel-token")},
+        {kGithubPill, QStringLiteral("github-token")},
+        {kStripePill, QStringLiteral("stripe-api-key")},
+        {kCalcomPill, QStringLiteral("calcom-api-key")},
+    };
+    return names;
+}
+
+QString statusColor(bool success)
+{
+    return success ? kGreen : kRed;
+}
 
 } // namespace
 
 IntegrationCardModel::IntegrationCardModel(Services services, QObject *parent)
     : QObject(parent),
       m_actions(services.actions ? *services.actions : SessionActions::shared()),
-      m_hooksInstalled(services.hooksInstalled ? std::move(services.hooksInstalled) : hooksInstalledOnDisk)
+      m_hooksInstalled(services.hooksInstalled ? std::move(services.hooksInstalled) : hooksInstalledOnDisk),
+      m_state(services.state ? *services.state : AppState::shared())
 {
+    const auto watch = [this](auto signal) { connect(&m_state, signal, this, &IntegrationCardModel::refresh); };
+    watch(&AppState::vercelDeploymentsChanged);
+    watch(&AppState::resendEmailsChanged);
+    watch(&AppState::resendTotalChanged);
+    watch(&AppState::stripePaymentsChanged);
+    watch(&AppState::stripeDisplayBalanceChanged);
+    watch(&AppState::stripeCurrencyChanged);
+    watch(&AppState::stripeLoadedChanged);
+    watch(&AppState::stripeErrorChanged);
+    watch(&AppState::calcomLoadedChanged);
+    watch(&AppState::calcomErrorChanged);
+    watch(&AppState::githubPulseChanged);
+    watch(&AppState::githubStatsChanged);
+    watch(&AppState::ollamaServerURLChanged);
+    watch(&AppState::lmstudioServerURLChanged);
+    watch(&AppState::ollamaChatModelChanged);
+    watch(&AppState::lmstudioChatModelChanged);
+    watch(&AppState::googleChatModelChanged);
+    connect(&m_state, &AppState::animationsEnabledChanged, this, &IntegrationCardModel::changed);
+}
+
+bool IntegrationCardModel::isLocalChatPill(const QString &pillId)
+{
+    return pillId == QLatin1String("ai_ollama") || pillId == QLatin1String("ai_lmstudio");
+}
+
+bool IntegrationCardModel::alwaysAccounts(const QString &pillId)
+{
+    return pillId == QLatin1String("ai_anthropic") || pillId == QLatin1String("ai_openai")
+           || pillId == QLatin1String("integration_notion");
 }
 
 bool IntegrationCardModel::isHookAgentPill(const QString &pillId)
@@ -94,32 +155,98 @@ QString IntegrationCardModel::settingsSection(const QString &pillId)
 void IntegrationCardModel::setTask(const std::optional<AgentTask> &task)
 {
     m_task = task;
-    m_configured = m_task && isHookAgentPill(m_task->id) && m_hooksInstalled(m_task->id);
+    refresh();
+}
+
+void IntegrationCardModel::refresh()
+{
+    // Hooks and secrets are read again whenever the card is drawn anew.
+    m_configured = readConfigured();
     emit changed();
+}
+
+std::optional<QString> IntegrationCardModel::secretFor(const QString &pillId) const
+{
+    const auto name = secretNames().constFind(pillId);
+    if (name == secretNames().constEnd())
+        return std::nullopt;
+    return m_actions.secret(*name);
+}
+
+bool IntegrationCardModel::readConfigured() const
+{
+    if (!m_task)
+        return false;
+    const QString &id = m_task->id;
+    if (isHookAgentPill(id))
+        return m_hooksInstalled(id);
+    if (id == kClaudeDesktopPill || id == QLatin1String("integration_music"))
+        return true;
+    if (id == QLatin1String("ai_ollama"))
+        return !m_state.ollamaServerURL().isEmpty();
+    if (id == QLatin1String("ai_lmstudio"))
+        return !m_state.lmstudioServerURL().isEmpty();
+    // An empty stored value counts: the key was set.
+    return secretFor(id).has_value();
 }
 
 bool IntegrationCardModel::isConfigured() const
 {
+    return m_configured;
+}
+
+std::optional<QUrl> IntegrationCardModel::openURL() const
+{
     if (!m_task)
-        return false;
-    return m_task->id == kClaudeDesktopPill || m_configured;
+        return std::nullopt;
+    static const QHash<QString, QString> pages = {
+        {QStringLiteral("integration_google"), QStringLiteral("https://drive.google.com/")},
+        {kResendPill, QStringLiteral("https://resend.com/emails")},
+        {kVercelPill, QStringLiteral("https://vercel.com/dashboard")},
+        {kGithubPill, QStringLiteral("https://github.com")},
+        {kStripePill, QStringLiteral("https://dashboard.stripe.com/payments")},
+        {kCalcomPill, QStringLiteral("https://app.cal.com/bookings")},
+    };
+    if (m_task->id == kN8nPill) // the user's own server: only a web page is opened
+        return safeWebURL(m_actions.secret(QStringLiteral("n8n-url")));
+    const auto page = pages.constFind(m_task->id);
+    if (page == pages.constEnd())
+        return std::nullopt;
+    return QUrl(*page);
 }
 
 IntegrationCardModel::Content IntegrationCardModel::content() const
 {
     if (!m_task)
         return Content::none;
-    if (m_task->id == QLatin1String("integration_tasks"))
+    const QString &id = m_task->id;
+    if (id == QLatin1String("integration_tasks"))
         return Content::tasks;
+    if (alwaysAccounts(id) || (id == kGithubPill && !isConfigured()))
+        return Content::accounts;
+    if (id == kVercelPill && !m_state.vercelDeployments().isEmpty())
+        return Content::vercelList;
+    if (id == kResendPill && !m_state.resendEmails().isEmpty())
+        return Content::resend;
+    if (id == kStripePill && m_state.stripeLoaded())
+        return Content::stripe;
+    // The screen recorder draws its own card below the title.
+    if (id == QLatin1String("integration_record"))
+        return Content::recorder;
+    // Contents this version does not draw yet: the tickers of the local
+    // pills, GitHub's and Cal.com's data and the players.
+    static const QSet<QString> notDrawn = {
+        QStringLiteral("integration_gmail"),
+        QStringLiteral("integration_music"), QStringLiteral("integration_spotify"),
+        QStringLiteral("integration_google"),
+    };
+    if (notDrawn.contains(id) || (id == kGithubPill && (m_state.githubPulse() || m_state.githubStats()))
+        || (id == kCalcomPill && m_state.calcomLoaded()))
+        return Content::unavailable;
     if (agentSessionActive(*m_task))
         return Content::agent;
-    // The coding agents' cards are drawn here; the services' own cards
-    // (accounts, tickers, dashboards) are not part of this version yet.
-    if (isHookAgentPill(m_task->id) || m_task->id == kClaudeDesktopPill)
+    if (PillCatalog::definition(id))
         return Content::generic;
-    // The screen recorder draws its own card below the title.
-    if (m_task->id == QLatin1String("integration_record"))
-        return Content::recorder;
     return Content::unavailable;
 }
 
@@ -127,6 +254,10 @@ QString IntegrationCardModel::contentName() const
 {
     switch (content()) {
     case Content::none: return QString();
+    case Content::accounts: return QStringLiteral("accounts");
+    case Content::vercelList: return QStringLiteral("vercelList");
+    case Content::resend: return QStringLiteral("resend");
+    case Content::stripe: return QStringLiteral("stripe");
     case Content::agent: return QStringLiteral("agent");
     case Content::generic: return QStringLiteral("generic");
     case Content::unavailable: return QStringLiteral("unavailable");
@@ -144,6 +275,8 @@ QString IntegrationCardModel::title() const
     // so that it cannot pass for another project.
     if (content() == Content::agent)
         return visibleText(m_task->name);
+    if (content() == Content::accounts)
+        return m_task->name;
     if (m_task->id == kClaudePill)
         return ClaudeHost::pillName(m_task->hostApp);
     const auto definition = PillCatalog::definition(m_task->id);
@@ -174,7 +307,18 @@ QString IntegrationCardModel::statusDot() const
     const auto definition = PillCatalog::definition(m_task->id);
     if (definition && definition->comingSoon)
         return QStringLiteral("#6B7079");
-    return isConfigured() ? QStringLiteral("#22C55E") : QStringLiteral("#F4505E");
+    if (serviceError())
+        return kRed;
+    return statusColor(isConfigured());
+}
+
+std::optional<QString> IntegrationCardModel::serviceError() const
+{
+    if (m_task && m_task->id == kStripePill)
+        return m_state.stripeError();
+    if (m_task && m_task->id == kCalcomPill)
+        return m_state.calcomError();
+    return std::nullopt;
 }
 
 QString IntegrationCardModel::statusLabel() const
@@ -188,9 +332,24 @@ QString IntegrationCardModel::statusLabel() const
     const auto definition = PillCatalog::definition(m_task->id);
     if (definition && definition->comingSoon)
         return QStringLiteral("Coming soon");
-    if (m_task->id == kClaudeDesktopPill)
+    if (const auto error = serviceError())
+        return *error;
+    const QString &id = m_task->id;
+    if (isHookAgentPill(id))
+        return isConfigured() ? QStringLiteral("Hooks installed") : QStringLiteral("Hooks not installed");
+    if (id == kClaudeDesktopPill)
         return QStringLiteral("Ready \u00B7 no setup needed");
-    return isConfigured() ? QStringLiteral("Hooks installed") : QStringLiteral("Hooks not installed");
+    if (isLocalChatPill(id)) {
+        if (!isConfigured())
+            return QStringLiteral("Not connected");
+        return QStringLiteral("Connected \u00B7 ")
+               + (id == QLatin1String("ai_ollama") ? m_state.ollamaChatModel() : m_state.lmstudioChatModel());
+    }
+    if (!isConfigured())
+        return QStringLiteral("Key not configured");
+    if (id == QLatin1String("ai_google"))
+        return QStringLiteral("Key configured \u00B7 ") + m_state.googleChatModel();
+    return QStringLiteral("Connected \u00B7 loading\u2026");
 }
 
 QList<CardAction> IntegrationCardModel::actions() const
@@ -212,6 +371,10 @@ QList<CardAction> IntegrationCardModel::actions() const
         if (m_actions.isApplicationInstalled(kCodexBundle))
             row.append({K::openCodex, QStringLiteral("Open Codex"), L::accent, 0.85});
     }
+    if (openURL())
+        row.append({K::pageLink, QStringLiteral("Open ") + m_task->name, L::accent, 0.85});
+    if ((id == kStripePill || id == kCalcomPill) && isConfigured())
+        row.append({K::refresh, QStringLiteral("Refresh"), L::accent, 0.85});
     if (!isConfigured() && !PillCatalog::localPillIds().contains(id) && id != kCursorPill && id != kCodexPill
         && id != QLatin1String("integration_music"))
         row.append({K::settings, QStringLiteral("Settings\u2026"), L::muted, 1});
@@ -271,8 +434,124 @@ void IntegrationCardModel::trigger(int index)
     case CardAction::Kind::openCodex:
         m_actions.launchApplication(kCodexBundle);
         break;
+    case CardAction::Kind::pageLink:
+        if (const auto url = openURL())
+            m_actions.openUrl(*url);
+        break;
+    case CardAction::Kind::refresh:
+        m_actions.pollNow(m_task->id);
+        break;
     case CardAction::Kind::settings:
         m_actions.post(IslandNotification::openFullSettings, settingsSection(m_task->id));
         break;
     }
+}
+
+void IntegrationCardModel::openAccounts()
+{
+    // Keys and accounts are set in the settings window's sections.
+    if (m_task)
+        m_actions.post(IslandNotification::openFullSettings, settingsSection(m_task->id));
+}
+
+QString IntegrationCardModel::accountsHint() const
+{
+    if (!m_task || content() != Content::accounts)
+        return QString();
+    if (m_task->id == QLatin1String("integration_notion"))
+        return QStringLiteral("Conecta tu espacio y busca páginas desde Cuentas.");
+    return QStringLiteral("Accede mediante tu cuenta desde Cuentas.");
+}
+
+QString IntegrationCardModel::headerDot() const
+{
+    switch (content()) {
+    case Content::vercelList: return QStringLiteral("#7C5CFF");
+    case Content::resend: return kGreen;
+    case Content::stripe: return QStringLiteral("#0570DE");
+    default: return QString();
+    }
+}
+
+QString IntegrationCardModel::headerTitle() const
+{
+    switch (content()) {
+    case Content::vercelList: return QStringLiteral("Vercel");
+    case Content::resend: return QStringLiteral("Resend");
+    case Content::stripe: return QStringLiteral("Stripe");
+    default: return QString();
+    }
+}
+
+QString IntegrationCardModel::headerSubtitle() const
+{
+    switch (content()) {
+    case Content::vercelList: return QStringLiteral("Deployments");
+    case Content::resend: return QStringLiteral("Emails");
+    case Content::stripe: return QStringLiteral("Payments");
+    default: return QString();
+    }
+}
+
+QList<IntegrationCardModel::Row> IntegrationCardModel::rows() const
+{
+    QList<Row> out;
+    const QDateTime now = m_state.now();
+    switch (content()) {
+    case Content::vercelList:
+        // The latest deployment and the two before it.
+        for (const VercelDeployment &d : m_state.vercelDeployments().mid(0, 3))
+            out.append({statusColor(d.isSuccess()), d.projectName, d.timeAgo(now), {}, {}, out.isEmpty()});
+        break;
+    case Content::resend:
+        for (const ResendEmail &e : m_state.resendEmails().mid(0, 3))
+            out.append({statusColor(e.isDelivered()), e.recipientShort(), e.timeAgo(now),
+                        out.isEmpty() ? e.subject : QString(), {}, out.isEmpty()});
+        break;
+    case Content::stripe:
+        for (const StripePayment &p : m_state.stripePayments())
+            out.append({statusColor(p.isSuccess()), p.description.value_or(QStringLiteral("Payment")),
+                        p.timeAgo(now), {}, QStringLiteral("+") + p.amountFormatted(), false});
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+QVariantList IntegrationCardModel::rowList() const
+{
+    QVariantList list;
+    for (const Row &r : rows())
+        list.append(QVariantMap{{QStringLiteral("dot"), r.dot},
+                                {QStringLiteral("name"), r.name},
+                                {QStringLiteral("age"), r.age},
+                                {QStringLiteral("subject"), r.subject},
+                                {QStringLiteral("amount"), r.amount},
+                                {QStringLiteral("first"), r.first}});
+    return list;
+}
+
+QString IntegrationCardModel::total() const
+{
+    if (content() != Content::resend || !m_state.resendTotal())
+        return QString();
+    return QString::number(*m_state.resendTotal());
+}
+
+QString IntegrationCardModel::balance() const
+{
+    if (content() != Content::stripe)
+        return QString();
+    return formatMinorUnits(m_state.stripeDisplayBalance(), m_state.stripeCurrency());
+}
+
+QString IntegrationCardModel::currency() const
+{
+    return content() == Content::stripe ? m_state.stripeCurrency().toUpper() : QString();
+}
+
+bool IntegrationCardModel::animate() const
+{
+    return m_state.animationsEnabled();
 }

@@ -4,17 +4,19 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 
 #include <functional>
 #include <optional>
 
+class AppState;
 class SessionActions;
 
 // One button of the card's action row.
 struct CardAction
 {
-    enum class Kind { openHost, openVSCode, openCursor, openCodex, settings };
+    enum class Kind { openHost, openVSCode, openCursor, openCodex, pageLink, refresh, settings };
     enum class Look { accent, muted };
 
     Kind kind = Kind::settings;
@@ -30,10 +32,22 @@ struct CardAction
 class IntegrationCardModel : public QObject
 {
     Q_OBJECT
-    // "agent" (title line and ticker), "generic" (title, status and
-    // actions), "unavailable" (a card this version does not draw yet), or
-    // empty without a task.
+    // "accounts" (the prompt to set up the account), "vercelList",
+    // "resend", "stripe" (a service's own content), "agent" (title line and
+    // ticker), "generic" (title, status and actions), "unavailable" (a card
+    // this version does not draw yet), or empty without a task.
     Q_PROPERTY(QString content READ contentName NOTIFY changed)
+    Q_PROPERTY(QString accountsHint READ accountsHint NOTIFY changed)
+    // The service content: its header and rows
+    // [{dot, name, age, subject, amount, first}] in order.
+    Q_PROPERTY(QString headerDot READ headerDot NOTIFY changed)
+    Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY changed)
+    Q_PROPERTY(QString headerSubtitle READ headerSubtitle NOTIFY changed)
+    Q_PROPERTY(QVariantList rows READ rowList NOTIFY changed)
+    Q_PROPERTY(QString total READ total NOTIFY changed) // Resend's count; empty when unknown
+    Q_PROPERTY(QString balance READ balance NOTIFY changed)
+    Q_PROPERTY(QString currency READ currency NOTIFY changed)
+    Q_PROPERTY(bool animate READ animate NOTIFY changed) // the state's animations switch
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(QString color READ color NOTIFY changed)
@@ -45,7 +59,19 @@ class IntegrationCardModel : public QObject
 
 public:
     // tasks: the agenda's card of the tasks pill.
-    enum class Content { none, agent, generic, unavailable, recorder, tasks };
+    enum class Content { none, accounts, vercelList, resend, stripe, agent, generic, unavailable, recorder, tasks };
+
+    // One row of a service's list.
+    struct Row
+    {
+        QString dot;
+        QString name;
+        QString age;
+        QString subject; // shown only on the first row
+        QString amount;  // Stripe's "+12.34"
+        bool first = false;
+        bool operator==(const Row &) const = default;
+    };
 
     // Whether the agent's hook relay or plugin is installed, by pill id.
     using HooksInstalled = std::function<bool(const QString &pillId)>;
@@ -54,6 +80,7 @@ public:
     {
         SessionActions *actions = nullptr; // SessionActions::shared() when null
         HooksInstalled hooksInstalled;     // the agents' configuration files when empty
+        AppState *state = nullptr;         // AppState::shared() when null
     };
     explicit IntegrationCardModel(Services services, QObject *parent = nullptr);
 
@@ -69,8 +96,22 @@ public:
     QString statusLabel() const;
     QList<CardAction> actions() const;
     QVariantList actionList() const;
+    bool isConfigured() const;
+    std::optional<QUrl> openURL() const;
+    QString accountsHint() const;
+    QString headerDot() const;
+    QString headerTitle() const;
+    QString headerSubtitle() const;
+    QList<Row> rows() const;
+    QVariantList rowList() const;
+    QString total() const;
+    QString balance() const;
+    QString currency() const;
+    bool animate() const;
 
     Q_INVOKABLE void trigger(int index);
+    // The accounts prompt's button.
+    Q_INVOKABLE void openAccounts();
 
     // The coding agents whose readiness is their installed hooks.
     static bool isHookAgentPill(const QString &pillId);
@@ -79,16 +120,24 @@ public:
     // The settings section "Settings…" opens for a pill.
     static QString settingsSection(const QString &pillId);
     static bool hooksInstalledOnDisk(const QString &pillId);
+    // The chat pills that talk to a server of the user's own.
+    static bool isLocalChatPill(const QString &pillId);
+    // Pills whose prompt leads to the accounts whatever is stored.
+    static bool alwaysAccounts(const QString &pillId);
 
 Q_SIGNALS:
     void changed();
 
 private:
-    bool isConfigured() const;
+    void refresh();
+    bool readConfigured() const;
+    std::optional<QString> serviceError() const; // Stripe's or Cal.com's last error
+    std::optional<QString> secretFor(const QString &pillId) const;
     void openVSCode();
 
     SessionActions &m_actions;
     HooksInstalled m_hooksInstalled;
+    AppState &m_state;
     std::optional<AgentTask> m_task;
     bool m_configured = false;
 };

@@ -15,7 +15,7 @@ OverviewViewModel::OverviewViewModel(Services services, QObject *parent)
       m_notifications(services.notifications ? services.notifications : &NotificationCenter::defaultCenter()),
       m_ticker(new TickerViewModel(services.scheduler, this)),
       m_diffCard(new DiffCardViewModel(m_actions, this)),
-      m_card(new IntegrationCardModel({m_actions, std::move(services.hooksInstalled)}, this))
+      m_card(new IntegrationCardModel({m_actions, std::move(services.hooksInstalled), m_state}, this))
 {
     connect(m_state, &AppState::tasksChanged, this, &OverviewViewModel::refresh);
     connect(m_state, &AppState::sessionDiffsChanged, this, &OverviewViewModel::refresh);

@@ -5,6 +5,7 @@
 #include "state/island_notifications.h"
 #include "hooks/claude_host.h"
 #include "hooks/hook_server.h"
+#include "integrations/service_pollers.h"
 #include "music/music_controller.h"
 #include "music/spotify_controller.h"
 #include "platform/app_registry.h"
@@ -185,6 +186,14 @@ void DesktopSessionActions::post(const QString &name, const QVariant &object)
 void DesktopSessionActions::playSound(const QString &name)
 {
     SoundEngine::shared().play(name);
+}
+
+void DesktopSessionActions::pollNow(const QString &pillId)
+{
+    if (pillId == QLatin1String("integration_stripe"))
+        StripePoller::shared().pollNow();
+    else if (pillId == QLatin1String("integration_calcom"))
+        CalcomPoller::shared().pollNow();
 }
 
 void DesktopSessionActions::refreshGithubIfStale(int)

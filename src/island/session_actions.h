@@ -60,6 +60,8 @@ public:
     virtual void post(const QString &name, const QVariant &object = QVariant()) = 0;
     virtual void playSound(const QString &name) = 0;
     virtual void refreshGithubIfStale(int maxAgeSeconds) = 0;
+    // One poll now of the service behind a pill (joins a running one).
+    virtual void pollNow(const QString &pillId) = 0;
 };
 
 // The real actions: the given hook server, the desktop through Qt and the
@@ -97,6 +99,7 @@ public:
     void post(const QString &name, const QVariant &object) override;
     void playSound(const QString &name) override;
     void refreshGithubIfStale(int maxAgeSeconds) override;
+    void pollNow(const QString &pillId) override;
 
     // The desktop-file id that stands for a bundle identifier on Linux.
     static QString desktopIdFor(const QString &bundleId);

@@ -295,6 +295,8 @@ public:
     PEBBLO_PUBLISHED(bool, planDetailIsCodex, PlanDetailIsCodex)
 
 public:
+    // The time on the state's clock (the virtual clock in tests).
+    QDateTime now() const { return m_deps.clock->now(); }
     // ---- Task operations --------------------------------------------------------------
     // The focused task, else the first task; none without tasks.
     std::optional<AgentTask> focusTask() const;
@@ -374,7 +376,6 @@ private:
     AgentTask pillTask(const QString &pillId) const;
     void resetSessionDiffTimer(const QString &sessionKey);
     void writeTextSet(const QString &key, const TextSet &set);
-    QDateTime now() const { return m_deps.clock->now(); }
 
     Dependencies m_deps;
     ModelLister *m_modelLister = nullptr;

@@ -40,6 +40,7 @@ public:
     bool launchResult = true;
     bool runningResult = false;
     std::optional<QString> secretValue;
+    QHash<QString, QString> secrets; // by name, before secretValue
 
     void sendApprovalDecision(const QString &decision) override { calls << "decision " + decision; }
     void sendQuestionAnswers(const QJsonObject &a) override
@@ -89,6 +90,8 @@ public:
     std::optional<QString> secret(const QString &name) override
     {
         calls << "secret " + name;
+        if (secrets.contains(name))
+            return secrets.value(name);
         return secretValue;
     }
     void post(const QString &name, const QVariant &object) override
@@ -97,6 +100,7 @@ public:
     }
     void playSound(const QString &name) override { calls << "sound " + name; }
     void refreshGithubIfStale(int maxAge) override { calls << QStringLiteral("github %1").arg(maxAge); }
+    void pollNow(const QString &pillId) override { calls << "poll " + pillId; }
 };
 
 struct SessionBench

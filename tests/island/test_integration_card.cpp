@@ -14,7 +14,7 @@ namespace {
 struct CardBench : SessionBench
 {
     QSet<QString> installed; // pills whose hooks are installed
-    IntegrationCardModel card{{&actions, [this](const QString &id) { return installed.contains(id); }}};
+    IntegrationCardModel card{{&actions, [this](const QString &id) { return installed.contains(id); }, state.get()}};
 
     QStringList titles() const
     {
@@ -67,8 +67,11 @@ TEST(IntegrationCard, LayoutTitleStatusAndActionsOfTheAgentPills)
          "Codex", "", "", "", {}},
         // The screen recorder's card is its own, under the title.
         {idle("integration_record"), false, {}, "recorder", "Grabar", "Grabación", "", "", "", {}},
-        // Cards of services are not drawn by this version: a sentence says so.
-        {idle("integration_vercel"), false, {}, "unavailable", "Vercel", "Integration", "", "",
+        // A service without its key: the page and the way to the key.
+        {idle("integration_vercel"), false, {}, "generic", "Vercel", "Integration", "", "#F4505E",
+         "Key not configured", {"Open integration_vercel name", "Settings…"}},
+        // Cards this version does not draw yet: a sentence says so.
+        {idle("integration_gmail"), false, {}, "unavailable", "Gmail", "Correo", "", "",
          "This card is not available in this version yet.", {}},
         {AgentTask("integration_nowhere", "Elsewhere", "#FFFFFF", BotState::working, 0, {"x"}, AgentSource::agent,
                    true),

@@ -32,6 +32,25 @@ Item {
         onDiffTapped: (diffId) => root.diffTapped(diffId)
     }
 
+    AccountsPrompt {
+        objectName: "accountsPrompt"
+        visible: root.content === "accounts"
+        x: 100
+        y: 10
+        width: root.width - 100 - 12
+        name: root.card && visible ? root.card.title : ""
+        hint: root.card ? root.card.accountsHint : ""
+        onOpenAccounts: root.card.openAccounts()
+    }
+
+    ServiceListContent {
+        visible: root.content === "vercelList" || root.content === "resend" || root.content === "stripe"
+        width: root.width
+        card: root.card
+        opacity: visible ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 160 } }
+    }
+
     Column {
         objectName: "genericLayout"
         visible: root.content === "generic" || root.content === "unavailable" || root.content === "recorder"

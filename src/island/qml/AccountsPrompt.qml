@@ -1,0 +1,34 @@
+import QtQuick
+import Pebblo.IslandKit
+
+// The prompt of a pill set up from the accounts: its name, a hint and the
+// button that leads there.
+Column {
+    id: root
+    property string name: ""
+    property string hint: ""
+    signal openAccounts()
+    spacing: 8
+
+    IslandText {
+        objectName: "accountsName"
+        width: Math.min(implicitWidth, root.width)
+        text: root.name
+        size: 12
+        weight: Font.DemiBold
+        elide: Text.ElideRight
+    }
+    IslandText {
+        objectName: "accountsHint"
+        width: root.width
+        text: Kit.tr(root.hint)
+        size: 11
+        wrapMode: Text.Wrap
+        color: Kit.color("#9398A1")
+    }
+    SecondaryButton {
+        objectName: "accountsButton"
+        title: "Abrir Cuentas"
+        onClicked: root.openAccounts()
+    }
+}

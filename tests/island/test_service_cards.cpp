@@ -1,0 +1,385 @@
+// The service contents of the pill card: which content a service pill
+// takes, its status, its rows and counts, the page and refresh buttons, the
+// accounts prompt; and the card on screen fed by a poller that talks to a
+// loopback fake of the service.
+
+#include "integrations/service_pollers.h"
+#include "island/integration_card_model.h"
+#include "island/overview_view_model.h"
+#include "platform/http_client.h"
+#include "platform/memory_secret_backend.h"
+#include "session_views_qml.h"
+#include "state/keychain_store.h"
+#include "support/fake_http_server.h"
+#include "support/wait_for.h"
+
+namespace {
+
+AgentTask pill(const QString &id, const QString &name, const QString &color = QStringLiteral("#7C5CFF"))
+{
+    return AgentTask(id, name, color, BotState::idle, 0, {}, AgentSource::agent, true);
+}
+
+struct ServiceBench : SessionBench
+{
+    IntegrationCardModel card{{&actions, [](const QString &) { return false; }, state.get()}};
+
+    QStringList titles() const
+    {
+        QStringList out;
+        for (const CardAction &a : card.actions())
+            out << a.title;
+        return out;
+    }
+    QDateTime ago(qint64 seconds) const { return time.now().addSecs(-seconds); }
+};
+
+TEST(ServiceCards, ContentStatusAndActionsBeforeAnyData)
+{
+    struct Case
+    {
+        QString id;
+        QHash<QString, QString> secrets;
+        QString content, dot, label;
+        QStringList actions;
+        QString hint;
+    };
+    const QString settings = QStringLiteral("Settings…");
+    const QList<Case> cases = {
+        {"integration_vercel", {}, "generic", "#F4505E", "Key not configured", {"Open Svc", settings}, ""},
+        // An empty stored key counts as set.
+        {"integration_vercel", {{"vercel-token", ""}}, "generic", "#22C55E", "Connected · loading…", {"Open Svc"}, ""},
+        {"integration_resend", {{"resend-api-key", "re_1"}}, "generic", "#22C55E", "Connected · loading…",
+         {"Open Svc"}, ""},
+        {"integration_stripe", {}, "generic", "#F4505E", "Key not configured", {"Open Svc", settings}, ""},
+        {"integration_stripe", {{"stripe-api-key", "sk"}}, "generic", "#22C55E", "Connected · loading…",
+         {"Open Svc", "Refresh"}, ""},
+        {"integration_calcom", {{"calcom-api-key", "cal"}}, "generic", "#22C55E", "Connected · loading…",
+         {"Open Svc", "Refresh"}, ""},
+        // n8n's page is the user's own server, and only a web page.
+        {"integration_n8n", {{"n8n-api-key", "k"}}, "generic", "#22C55E", "Connected · loading…", {}, ""},
+        {"integration_n8n", {{"n8n-api-key", "k"}, {"n8n-url", "file:///etc/passwd"}}, "generic", "#22C55E",
+         "Connected · loading…", {}, ""},
+        {"integration_n8n", {{"n8n-api-key", "k"}, {"n8n-url", " https://n8n.example.org/\n"}}, "generic",
+         "#22C55E", "Connected · loading…", {"Open Svc"}, ""},
+        {"ai_google", {{"google-api-key", "g"}}, "generic", "#22C55E", "Key configured · gemini-x", {}, ""},
+        {"ai_ollama", {}, "generic", "#F4505E", "Not connected", {settings}, ""},
+        // The accounts prompt: GitHub without its token, and always for these.
+        {"integration_github", {}, "accounts", "", "", {}, "Accede mediante tu cuenta desde Cuentas."},
+        {"integration_github", {{"github-token", "t"}}, "generic", "#22C55E", "Connected · loading…", {"Open Svc"},
+         ""},
+        {"ai_anthropic", {{"anthropic-api-key", "k"}}, "accounts", "", "", {}, "Accede mediante tu cuenta desde Cuentas."},
+        {"integration_notion", {{"notion-api-key", "k"}}, "accounts", "", "", {},
+         "Conecta tu espacio y busca páginas desde Cuentas."},
+    };
+    for (const Case &c : cases) {
+        ServiceBench b;
+        b.actions.secrets = c.secrets;
+        b.state->setGoogleChatModel(QStringLiteral("gemini-x"));
+        b.card.setTask(pill(c.id, QStringLiteral("Svc")));
+        const std::string what = (c.id + " " + c.secrets.keys().join(',')).toStdString();
+        EXPECT_EQ(b.card.contentName(), c.content) << what;
+        EXPECT_EQ(b.card.statusDot(), c.dot) << what;
+        EXPECT_EQ(b.card.statusLabel(), c.content == "accounts" ? QString() : c.label) << what;
+        EXPECT_EQ(b.titles(), c.actions) << what;
+        EXPECT_EQ(b.card.accountsHint(), c.hint) << what;
+        if (c.content == "accounts")
+            EXPECT_EQ(b.card.title(), QStringLiteral("Svc")) << what;
+    }
+}
+
+TEST(ServiceCards, LocalChatServersAndServiceErrors)
+{
+    ServiceBench b;
+    b.state->setOllamaServerURL(QStringLiteral("http://127.0.0.1:11434"));
+    b.state->setOllamaChatModel(QString());
+    b.card.setTask(pill("ai_ollama", "Ollama"));
+    EXPECT_EQ(b.card.statusLabel(), QStringLiteral("Connected · ")); // no model chosen yet
+    b.state->setOllamaChatModel(QStringLiteral("llama3"));
+    EXPECT_EQ(b.card.statusLabel(), QStringLiteral("Connected · llama3"));
+
+    // An error shows in place of the readiness, key or not.
+    b.card.setTask(pill("integration_stripe", "Stripe"));
+    b.state->setStripeError(QStringLiteral("Clave de Stripe inválida"));
+    EXPECT_EQ(b.card.statusDot(), QStringLiteral("#F4505E"));
+    EXPECT_EQ(b.card.statusLabel(), QStringLiteral("Clave de Stripe inválida"));
+    b.card.setTask(pill("integration_calcom", "Cal.com"));
+    EXPECT_EQ(b.card.statusLabel(), QStringLiteral("Key not configured"));
+    b.state->setCalcomError(QStringLiteral("HTTP 500"));
+    EXPECT_EQ(b.card.statusLabel(), QStringLiteral("HTTP 500"));
+}
+
+TEST(ServiceCards, VercelRowsLatestFirstAtMostThree)
+{
+    ServiceBench b;
+    b.actions.secrets = {{"vercel-token", "t"}};
+    b.card.setTask(pill("integration_vercel", "Vercel"));
+    int changes = 0;
+    QObject::connect(&b.card, &IntegrationCardModel::changed, [&] { ++changes; });
+    const auto dep = [&](const char *id, const char *state, qint64 age) {
+        VercelDeployment d;
+        d.id = id;
+        d.projectName = QStringLiteral("proj-") + id;
+        d.state = state;
+        d.createdAt = b.ago(age);
+        return d;
+    };
+    b.state->setVercelDeployments({dep("a", "CANCELED", 30), dep("b", "READY", 90 * 60), dep("c", "ERROR", 25 * 3600),
+                                   dep("d", "READY", 1), dep("e", "READY", 1)});
+    EXPECT_GT(changes, 0) << "new deployments redraw the card";
+    EXPECT_EQ(b.card.contentName(), QStringLiteral("vercelList"));
+    EXPECT_EQ(b.card.headerTitle(), QStringLiteral("Vercel"));
+    EXPECT_EQ(b.card.headerSubtitle(), QStringLiteral("Deployments"));
+    const QList<IntegrationCardModel::Row> want = {
+        {"#F4505E", "proj-a", "just now", "", "", true},
+        {"#22C55E", "proj-b", "1h", "", "", false},
+        {"#F4505E", "proj-c", "1d", "", "", false},
+    };
+    EXPECT_EQ(b.card.rows(), want);
+    b.state->setVercelDeployments({});
+    EXPECT_EQ(b.card.contentName(), QStringLiteral("generic"));
+    EXPECT_TRUE(b.card.rows().isEmpty());
+}
+
+TEST(ServiceCards, ResendRowsSubjectOnTheFirstAndTheCount)
+{
+    ServiceBench b;
+    b.card.setTask(pill("integration_resend", "Resend"));
+    const auto mail = [&](const char *id, QStringList to, const char *event, qint64 age, const char *subject) {
+        return ResendEmail{id, to, QString::fromUtf8(subject), b.ago(age), event};
+    };
+    b.state->setResendEmails({mail("1", {"ana@example.org"}, "bounced", 119, "Factura de marzo"),
+                              mail("2", {}, "delivered", 7200, "Hola"), mail("3", {"sin-arroba"}, "delivered", 3 * 86400, "x"),
+                              mail("4", {"d@x"}, "delivered", 1, "y")});
+    EXPECT_EQ(b.card.contentName(), QStringLiteral("resend"));
+    const QList<IntegrationCardModel::Row> want = {
+        {"#F4505E", "ana", "1m", "Factura de marzo", "", true},
+        {"#22C55E", "?", "2h", "", "", false},
+        {"#22C55E", "sin-arroba", "3d", "", "", false},
+    };
+    EXPECT_EQ(b.card.rows(), want);
+    EXPECT_EQ(b.card.total(), QString()) << "no count without a total";
+    b.state->setResendTotal(0);
+    EXPECT_EQ(b.card.total(), QStringLiteral("0"));
+    b.state->setResendTotal(12345);
+    EXPECT_EQ(b.card.total(), QStringLiteral("12345")) << "no grouping";
+}
+
+TEST(ServiceCards, StripeBalanceInTheCurrencysDecimals)
+{
+    struct Case
+    {
+        qint64 balance;
+        QString currency, shown, code;
+    };
+    const QList<Case> cases = {
+        {995, "usd", "9.95", "USD"},
+        {0, "eur", "0.00", "EUR"},
+        {-50, "eur", "-0.50", "EUR"},
+        {1000, "jpy", "1000", "JPY"},   // no minor unit
+        {1234, "kwd", "1.234", "KWD"},  // three decimals
+    };
+    for (const Case &c : cases) {
+        ServiceBench b;
+        b.card.setTask(pill("integration_stripe", "Stripe"));
+        b.state->setStripeCurrency(c.currency);
+        b.state->setStripeDisplayBalance(c.balance);
+        b.state->setStripeLoaded(true);
+        EXPECT_EQ(b.card.contentName(), QStringLiteral("stripe"));
+        EXPECT_EQ(b.card.balance(), c.shown) << c.balance;
+        EXPECT_EQ(b.card.currency(), c.code);
+    }
+    ServiceBench b;
+    b.card.setTask(pill("integration_stripe", "Stripe"));
+    b.state->setStripeLoaded(true);
+    EXPECT_EQ(b.card.currency(), QStringLiteral("EUR")) << "the state's first currency";
+    b.state->setStripePayments({{"p1", 995, "eur", std::nullopt, b.ago(30), "failed"},
+                                {"p2", 5, "eur", QString(), b.ago(119), "succeeded"}});
+    const QList<IntegrationCardModel::Row> want = {
+        {"#F4505E", "Payment", "just now", "", "+9.95", false},
+        {"#22C55E", "", "1m", "", "+0.05", false},
+    };
+    EXPECT_EQ(b.card.rows(), want);
+}
+
+TEST(ServiceCards, ButtonsOpenPagesPollAndLeadToTheAccounts)
+{
+    ServiceBench b;
+    b.actions.secrets = {{"stripe-api-key", "sk"}};
+    b.card.setTask(pill("integration_stripe", "Stripe"));
+    b.card.trigger(0);
+    b.card.trigger(1);
+    EXPECT_EQ(b.actions.calls.filter(QRegularExpression("^(open|poll)")),
+              (QStringList{"open https://dashboard.stripe.com/payments", "poll integration_stripe"}));
+    b.actions.calls.clear();
+    b.card.setTask(pill("integration_github", "GitHub"));
+    b.card.openAccounts();
+    EXPECT_EQ(b.actions.calls.filter("post"), QStringList{"post " + IslandNotification::openFullSettings + " integrations"});
+    b.actions.calls.clear();
+    b.card.setTask(pill("ai_anthropic", "Anthropic"));
+    b.card.openAccounts();
+    EXPECT_EQ(b.actions.calls.filter("post"), QStringList{"post " + IslandNotification::openFullSettings + " chat"});
+}
+
+// ---- On screen --------------------------------------------------------------
+
+struct ServiceScreen : SessionViewHost
+{
+    // Saves the window under artifacts/integrations and checks that no text
+    // of the card is cut off or runs over another.
+    void picture(const QString &name)
+    {
+        settle();
+        const QImage image = view->grabWindow();
+        const QString dir = QStringLiteral(PEBBLO_BINARY_DIR) + QStringLiteral("/artifacts/integrations");
+        QDir().mkpath(dir);
+        image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+        QList<QQuickItem *> texts;
+        collectTexts(root(), texts);
+        const QRectF window(0, 0, view->width(), view->height());
+        for (int i = 0; i < texts.size(); ++i) {
+            const QRectF r = rect(texts[i]);
+            EXPECT_TRUE(window.contains(r)) << name.toStdString() << ": " << texts[i]->property("text").toString().toStdString()
+                                            << " leaves the card (" << r.x() << "," << r.y() << " " << r.width() << "×" << r.height()
+                << ")";
+            const bool elides = texts[i]->property("elide").toInt() != Qt::ElideNone;
+            if (!elides && texts[i]->property("wrapMode").toInt() == 0)
+                EXPECT_GE(texts[i]->width() + 0.5, texts[i]->property("implicitWidth").toReal())
+                    << name.toStdString() << ": " << texts[i]->property("text").toString().toStdString() << " is cut";
+            for (int j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(r.intersects(rect(texts[j])))
+                    << name.toStdString() << ": " << texts[i]->property("text").toString().toStdString() << " overlaps "
+                    << texts[j]->property("text").toString().toStdString();
+        }
+    }
+    static QRectF rect(QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+    static void collectTexts(QQuickItem *item, QList<QQuickItem *> &out)
+    {
+        if (!shown(item) || item->opacity() == 0)
+            return;
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+            out << item;
+        for (QQuickItem *child : item->childItems())
+            collectTexts(child, out);
+    }
+    void focus(const AgentTask &task)
+    {
+        state->setTasks({task});
+        state->setFocusId(task.id);
+        settle();
+    }
+    QString text(const QString &name) const
+    {
+        const auto items = findAll(name);
+        return items.size() == 1 ? items.first()->property("text").toString()
+                                 : QStringLiteral("<%1 shown %2 times>").arg(name).arg(items.size());
+    }
+};
+
+TEST(ServiceCards, EachCardOnScreenWithRealisticData)
+{
+    ServiceScreen s;
+    s.actions.secrets = {{"vercel-token", "t"}, {"resend-api-key", "r"}, {"stripe-api-key", "s"}};
+    const QDateTime now = s.time.now();
+    s.state->setVercelDeployments(
+        {{"d1", "πίνακας-ελέγχου-παραγωγής-διεπαφή-χρήστη-νέα-έκδοση", "x.vercel.app", "ERROR", now.addSecs(-40),
+          QStringLiteral("fix"), QStringLiteral("main")},
+         {"d2", "marketing-site", "m.vercel.app", "READY", now.addSecs(-5400), std::nullopt, std::nullopt},
+         {"d3", "api", "a.vercel.app", "CANCELED", now.addSecs(-90000), std::nullopt, std::nullopt}});
+    s.state->setResendEmails({{"e1", {"ana@example.org"}, "Ваш заказ №4512 отправлен сегодня утром, проверьте почту",
+                               now.addSecs(-120), "delivered"},
+                              {"e2", {"алексей.петров-очень-длинное-имя-получателя@example.org"}, "x",
+                               now.addSecs(-7200), "bounced"},
+                              {"e3", {"ops@example.org"}, "y", now.addSecs(-3 * 86400), "delivered"}});
+    s.state->setResendTotal(1234);
+    s.state->setStripeCurrency(QStringLiteral("eur"));
+    s.state->setStripeDisplayBalance(1284950);
+    s.state->setStripePayments(
+        {{"p1", 4900, "eur", QStringLiteral("Suscripción anual — Estudio de Diseño Gráfico Ñandú y Asociados"),
+          now.addSecs(-30), "succeeded"},
+         {"p2", 1250, "eur", std::nullopt, now.addSecs(-4000), "failed"},
+         {"p3", 129900, "eur", QStringLiteral("Renovación"), now.addSecs(-3 * 86400), "succeeded"}});
+    s.state->setStripeLoaded(true);
+    s.focus(pill("integration_vercel", "Vercel"));
+    ASSERT_NE(s.load("OverviewView"), nullptr);
+    EXPECT_EQ(s.text("serviceTitle"), QStringLiteral("Vercel"));
+    EXPECT_EQ(s.findAll("rowName").size(), 3);
+    s.picture("vercel_list");
+
+    s.focus(pill("integration_resend", "Resend", "#22C55E"));
+    EXPECT_EQ(s.text("serviceTotal"), QStringLiteral("1234"));
+    EXPECT_EQ(s.findAll("rowSubject").size(), 1);
+    s.picture("resend");
+
+    s.focus(pill("integration_stripe", "Stripe", "#0570DE"));
+    EXPECT_EQ(s.text("balance"), QStringLiteral("12849.50"));
+    EXPECT_EQ(s.text("currency"), QStringLiteral("EUR"));
+    EXPECT_EQ(s.findAll("rowAmount").size(), 3);
+    s.picture("stripe");
+
+    // An error in place of the data, and an empty payment list.
+    s.state->setStripeLoaded(false);
+    s.state->setStripeError(QStringLiteral("Stripe rechazó la clave (401)"));
+    s.settle();
+    EXPECT_EQ(s.text("statusLabel"), QStringLiteral("Stripe rechazó la clave (401)"));
+    s.picture("stripe_error");
+    s.state->setStripeError(std::nullopt);
+    s.state->setStripePayments({});
+    s.state->setStripeLoaded(true);
+    s.settle();
+    EXPECT_TRUE(s.findAll("rowAmount").isEmpty());
+    s.picture("stripe_empty");
+
+    s.focus(pill("integration_github", "GitHub", "#F5F6F8"));
+    EXPECT_EQ(s.text("accountsHint"), QStringLiteral("Accede mediante tu cuenta desde Cuentas."));
+    s.picture("github_accounts");
+    s.click("accountsButton");
+    EXPECT_TRUE(s.actions.calls.contains("post " + IslandNotification::openFullSettings + " integrations"));
+}
+
+TEST(ServiceCards, AStripeAnswerFromTheServiceReachesTheCard)
+{
+    ServiceScreen s;
+    s.actions.secrets = {{"stripe-api-key", "sk_test"}};
+    auto backend = std::make_unique<MemorySecretBackend>();
+    backend->setItem(QStringLiteral("stripe-api-key"), QStringLiteral("sk_test"));
+    KeychainStore keychain(std::move(backend));
+    HttpClient http;
+    http.setLogFile(QString());
+    FakeHttpServer server;
+    server.setHandler([](const FakeHttpRequest &rq) {
+        if (rq.path == "/v1/balance")
+            return FakeHttpReply::json(R"({"available":[{"amount":250000,"currency":"jpy"}],"pending":[]})");
+        if (rq.path == "/v1/charges")
+            return FakeHttpReply::json(
+                R"({"data":[{"id":"ch_1","amount":3000,"currency":"jpy","description":"Café","created":1,"status":"succeeded"}]})");
+        return FakeHttpReply::json("{}", 404);
+    });
+    Poller::Dependencies deps;
+    deps.state = s.state.get();
+    deps.secrets = &keychain;
+    deps.http = &http;
+    deps.scheduler = &s.time;
+    deps.clock = &s.time;
+    deps.sound = &s.sound;
+    deps.center = &s.center;
+    deps.startOffsetMs = [] { return qint64(1000); };
+    StripePoller poller(deps);
+    poller.setBaseURL(server.base());
+
+    s.focus(pill("integration_stripe", "Stripe", "#0570DE"));
+    ASSERT_NE(s.load("OverviewView"), nullptr);
+    EXPECT_EQ(s.text("statusLabel"), QStringLiteral("Connected · loading…"));
+    s.click("cardAction1"); // Refresh
+    EXPECT_TRUE(s.actions.calls.contains("poll integration_stripe"));
+    poller.pollNow(); // what the program's Refresh runs
+    ASSERT_TRUE(waitFor([&] { return !poller.isPolling() && http.running() == 0; }, 10000));
+    s.settle();
+    EXPECT_EQ(s.text("balance"), QStringLiteral("250000"));
+    EXPECT_EQ(s.text("currency"), QStringLiteral("JPY"));
+    EXPECT_EQ(s.text("rowAmount"), QStringLiteral("+3000"));
+    EXPECT_EQ(s.text("rowName"), QStringLiteral("Café"));
+    s.picture("stripe_from_service");
+}
+
+} // namespace
