@@ -2,6 +2,7 @@
 
 #include "chat/chat_page_models.h"
 #include "tasks/task_types.h"
+#include "mail/mail_composer.h"
 
 #include "island/agent_pills_model.h"
 
@@ -114,6 +115,7 @@ void registerIslandTypes(QQmlEngine *engine)
         registerSessionViewTypes();
         registerChatTypes();
         registerTaskTypes();
+        registerMailTypes();
         return true;
     }();
     Q_UNUSED(registered);

@@ -1,6 +1,7 @@
 import QtQuick
 import Pebblo.IslandKit
 import Pebblo.Chat
+import Pebblo.MailKit
 
 // The content of one island page. Each page has one component below; the
 // pages that other parts of the program draw hold a placeholder until then.
@@ -54,7 +55,7 @@ Item {
     Component { id: uploadView; PagePlaceholder { page: "UploadView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
     Component { id: uploadingView; PagePlaceholder { page: "UploadingView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
     Component { id: chooseView; PagePlaceholder { page: "ChooseView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
-    Component { id: mailView; PagePlaceholder { page: "MailView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
+    Component { id: mailView; MailView { appState: root.frame ? root.frame.appState : null } }
     Component { id: workspaceView; PagePlaceholder { page: "PebbloWorkspaceView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
     Component {
         id: searchingView

@@ -7,6 +7,8 @@ Item {
     property string label: ""
     property string placeholder: ""
     property alias text: input.text
+    // 44 unless the form needs more for its longest label.
+    property real labelWidth: 44
     readonly property real fieldX: input.x + row.x
     implicitHeight: row.implicitHeight + 12
     implicitWidth: 240
@@ -24,7 +26,7 @@ Item {
         spacing: 8
         IslandText {
             objectName: "mailLabel"
-            width: 44
+            width: root.labelWidth
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
             size: 12.5
@@ -34,7 +36,7 @@ Item {
         TextInput {
             id: input
             objectName: "mailInput"
-            width: row.width - 52
+            width: row.width - root.labelWidth - 8
             anchors.verticalCenter: parent.verticalCenter
             font.family: Kit.fontFamily
             font.pixelSize: 13

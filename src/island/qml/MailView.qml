@@ -1,0 +1,131 @@
+import QtQuick
+import Pebblo.IslandKit
+import Pebblo.MailKit
+
+// The mail page: who to, subject, a short message, the status line and
+// Send/Cancel. The form and Send's decisions are the model's.
+Item {
+    id: root
+    objectName: "mailView"
+    property alias appState: composer.appState
+    readonly property alias model: composer
+    implicitWidth: 620
+    implicitHeight: column.implicitHeight + 16
+
+    MailComposerModel { id: composer }
+
+    // Both labels share the width the longer one needs in the island's font.
+    IslandText { id: labelMeasure; visible: false; text: "Subject"; size: 12.5 }
+    readonly property real labelWidth: Math.max(44, Math.ceil(labelMeasure.implicitWidth))
+
+    CardBackground { anchors.fill: parent }
+
+    Column {
+        id: column
+        x: 92
+        y: 8
+        width: root.width - 92 - 18
+        spacing: 6
+
+        Row {
+            spacing: 6
+            width: parent.width
+            IslandText {
+                id: header
+                objectName: "mailHeader"
+                anchors.verticalCenter: parent.verticalCenter
+                text: Kit.tr("New email")
+                size: 12
+                weight: Font.DemiBold
+            }
+            IslandText {
+                objectName: "mailFileLine"
+                visible: composer.fileLine.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, parent.width - header.width - 6)
+                text: composer.fileLine
+                size: 12
+                color: Kit.color("#8E939C")
+                elide: Text.ElideMiddle
+            }
+        }
+        MailField {
+            id: toField
+            objectName: "mailTo"
+            width: parent.width
+            label: "To"
+            labelWidth: root.labelWidth
+            placeholder: "name@example.com"
+            text: composer.to
+            onTextChanged: composer.to = text
+        }
+        MailField {
+            objectName: "mailSubject"
+            width: parent.width
+            label: "Subject"
+            labelWidth: root.labelWidth
+            placeholder: composer.subjectPlaceholder
+            text: composer.subject
+            onTextChanged: composer.subject = text
+        }
+        Rectangle {
+            objectName: "mailBodyBox"
+            width: parent.width
+            height: 44 + 12
+            radius: 10
+            color: Kit.white(0.06)
+            clip: true
+            Flickable {
+                id: flick
+                x: 10; y: 6
+                width: parent.width - 20
+                height: 44
+                contentHeight: bodyEdit.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                TextEdit {
+                    id: bodyEdit
+                    objectName: "mailBody"
+                    width: flick.width
+                    text: composer.bodyText
+                    onTextChanged: composer.bodyText = text
+                    textFormat: TextEdit.PlainText
+                    wrapMode: TextEdit.Wrap
+                    selectByMouse: true
+                    font.family: Kit.fontFamily
+                    font.pixelSize: 13 // 12.5 points; fonts take whole pixels
+                    color: Kit.color("#F5F6F8")
+                    onCursorRectangleChanged: {
+                        if (cursorRectangle.y < flick.contentY)
+                            flick.contentY = cursorRectangle.y
+                        else if (cursorRectangle.y + cursorRectangle.height > flick.contentY + flick.height)
+                            flick.contentY = cursorRectangle.y + cursorRectangle.height - flick.height
+                    }
+                }
+            }
+        }
+        IslandText {
+            objectName: "mailStatus"
+            visible: composer.statusMsg.length > 0
+            width: parent.width
+            text: composer.statusMsg
+            size: 11
+            color: Kit.color("#FF8D97")
+            wrapMode: Text.Wrap
+        }
+        Row {
+            spacing: 8
+            PrimaryButton {
+                objectName: "mailSend"
+                verbatim: true
+                title: composer.sendTitle
+                onClicked: composer.sendMail()
+            }
+            SecondaryButton {
+                objectName: "mailCancel"
+                title: "Cancel"
+                onClicked: composer.cancel()
+            }
+        }
+    }
+}
