@@ -12,6 +12,8 @@
 #include "workspace/pebblo_workspace.h"
 #include "app/single_instance.h"
 #include "app/status_item.h"
+#include "desktop/file_drop_handler.h"
+#include "desktop/upload_sequence_engine.h"
 #include "app/wake_relay.h"
 #include "chat/provider_model_client.h"
 
@@ -149,6 +151,12 @@ int main(int argc, char **argv)
     DBusDistributedNotificationCenter distributed;
     std::unique_ptr<QuickTaskShortcut> quickTask;
     TaskTickerModel::setDefaults(&Scheduler::main(), [&state] { return state.animationsEnabled(); });
+    // Files dropped on the island: copied into the inbox of the support
+    // folder while the upload scene plays.
+    FileDropHandler::Dependencies dropDeps;
+    dropDeps.state = &state;
+    dropDeps.inboxDir = HookServer::defaultSupportDir() + QStringLiteral("/inbox");
+    FileDropHandler dropHandler(dropDeps);
 
     // The players on the session bus, made before any view asks for them.
     // Each controller has its own line to the bus, so a player that hangs
@@ -198,6 +206,11 @@ int main(int argc, char **argv)
             return panel;
         };
         auto controller = std::make_unique<IslandWindowController>(deps);
+        UploadSequenceEngine &upload = UploadSequenceEngine::shared();
+        controller->uploadEnterZone = [&upload](QPointF p) { upload.enterZone(p.x(), p.y()); };
+        controller->uploadUpdateCursor = [&upload](QPointF p) { upload.updateCursor(p.x(), p.y()); };
+        controller->uploadExitZone = [&upload] { upload.exitZone(); };
+        controller->handleDroppedFiles = [&dropHandler](const QList<QUrl> &urls) { dropHandler.handle(urls); };
         IslandHotKeys::Dependencies keys;
         keys.controller = controller.get();
         keys.sound = &SoundEngine::shared();

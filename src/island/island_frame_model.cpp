@@ -1,5 +1,7 @@
 #include "island/island_frame_model.h"
 
+#include "desktop/upload_sequence_engine.h"
+
 #include "state/island_notifications.h"
 #include "workspace/pebblo_workspace.h"
 #include "hooks/claude_plan_gauge.h"
@@ -15,10 +17,16 @@
 
 #include <cmath>
 
-IslandFrameModel::IslandFrameModel(QObject *parent) : QObject(parent) {}
+IslandFrameModel::IslandFrameModel(QObject *parent) : QObject(parent)
+{
+    // The upload scene shows while the program's upload sequence runs.
+    m_uploadToken = UploadSequenceEngine::shared().addActiveObserver([this](bool on) { setUploadSequenceActive(on); });
+    m_uploadSequenceActive = UploadSequenceEngine::shared().isActive();
+}
 
 IslandFrameModel::~IslandFrameModel()
 {
+    UploadSequenceEngine::shared().removeActiveObserver(m_uploadToken);
     if (m_screenToken)
         NotificationCenter::defaultCenter().removeObserver(m_screenToken);
 }
@@ -127,7 +135,8 @@ void IslandFrameModel::onViewChanged()
         if (deactivateUploadSequence)
             deactivateUploadSequence();
         else
-            setUploadSequenceActive(false);
+            UploadSequenceEngine::shared().deactivate();
+        setUploadSequenceActive(false);
     }
     const auto a = m_geometry.viewChanged(v, mode(), notchWidth(), notchHeight());
     if (a != IslandContainerGeometry::Animation::none)

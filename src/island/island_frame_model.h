@@ -260,4 +260,5 @@ private:
     IslandContainerGeometry::Animation m_animation = IslandContainerGeometry::Animation::none;
     std::vector<QMetaObject::Connection> m_connections;
     quint64 m_screenToken = 0;
+    std::uint64_t m_uploadToken = 0;
 };

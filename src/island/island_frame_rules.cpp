@@ -133,10 +133,6 @@ QString IslandViewSwitch::pageFor(IslandView v)
 QString IslandViewSwitch::unavailableText(IslandView v)
 {
     switch (v) {
-    case IslandView::upload:
-    case IslandView::uploading:
-    case IslandView::choose:
-        return QStringLiteral("Dropping files on the island is not available yet.");
     case IslandView::mail:
         return QStringLiteral("Sending mail from the island is not available yet.");
     case IslandView::prompt:

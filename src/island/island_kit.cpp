@@ -1,5 +1,7 @@
 #include "island/island_kit.h"
 
+#include "desktop/upload_canvas_view.h"
+
 #include "chat/chat_page_models.h"
 #include "tasks/task_types.h"
 #include "mail/mail_composer.h"
@@ -99,6 +101,7 @@ bool IslandKit::loadFonts()
 void registerIslandTypes(QQmlEngine *engine)
 {
     registerMusicTypes();
+    registerDesktopTypes(engine);
     static const bool registered = [] {
         const char *uri = "Pebblo.IslandKit";
         qmlRegisterType<IslandFrameModel>(uri, 1, 0, "IslandFrameModel");

@@ -91,10 +91,10 @@ Item {
             animate: c.frame.animate
             shown: c.frame.expanded && c.frame.uploadShowing && !c.frame.greetingShowing
             sourceComponent: Item {
-                PagePlaceholder {
+                UploadSceneView {
                     anchors.fill: parent
-                    page: "UploadCanvasView"
-                    text: c.frame.placeholderText(c.frame.view)
+                    appState: c.frame.appState
+                    reduceMotion: !c.frame.animate
                 }
                 IslandHeader {
                     y: 8

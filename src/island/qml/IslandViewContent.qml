@@ -52,9 +52,9 @@ Item {
     Component { id: errorView; ErrorView {} }
     Component { id: finishedView; FinishedView {} }
     Component { id: confusedView; ConfusedView {} }
-    Component { id: uploadView; PagePlaceholder { page: "UploadView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
-    Component { id: uploadingView; PagePlaceholder { page: "UploadingView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
-    Component { id: chooseView; PagePlaceholder { page: "ChooseView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
+    Component { id: uploadView; UploadSceneView { appState: root.frame ? root.frame.appState : null; reduceMotion: root.frame ? !root.frame.animate : false } }
+    Component { id: uploadingView; UploadSceneView { appState: root.frame ? root.frame.appState : null; reduceMotion: root.frame ? !root.frame.animate : false } }
+    Component { id: chooseView; UploadSceneView { appState: root.frame ? root.frame.appState : null; reduceMotion: root.frame ? !root.frame.animate : false } }
     Component { id: mailView; MailView { appState: root.frame ? root.frame.appState : null } }
     Component { id: workspaceView; PagePlaceholder { page: "PebbloWorkspaceView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
     Component {
