@@ -2,30 +2,40 @@
 
 #include "island/drag_overlay.h"
 
+#include <QMetaObject>
 #include <QPointF>
 #include <QRectF>
+
+#include <cstdint>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class AppState;
 class Clock;
 class IslandScreens;
+class Scheduler;
 class SoundEngine;
 
 // The mascot out on the desktop: where a drag out of the island drops it,
 // or where the desktop shortcut sends it. It sits in a 120-point window of
 // its own at that place; a double-click or the shortcut brings it home.
-// Main thread only.
+// When an agent asks for an answer it flies back to the island and comes
+// out again once answered; it sleeps when agents are quiet and the pointer
+// is far, and pauses while the screen is locked. Main thread only.
 class DesktopNubboController
 {
 public:
-    enum class Phase { home, onDesktop };
+    enum class Phase { home, flyingOut, onDesktop, retracting, alertResolvedDuringRetract, atNotchForAlert };
 
     static constexpr double panelSize = 120;
     static constexpr double margin = 24;
     static constexpr double doubleClickSeconds = 0.4;
+    static constexpr double flightSeconds = 0.45;
+    static constexpr double returnDelaySeconds = 0.6;
+    static constexpr int pollMs = 16;
 
     struct Dependencies
     {
@@ -34,6 +44,7 @@ public:
         DragOverlayFactory makePanel;         // required
         SoundEngine *sound = nullptr;         // SoundEngine::shared() when null
         Clock *clock = nullptr;               // Clock::system() when null
+        Scheduler *scheduler = nullptr;       // Scheduler::main() when null
         std::function<bool()> pinnedToEdge;   // the workspace's edge docking; never when null
     };
 
@@ -46,6 +57,12 @@ public:
 
     Phase phase() const { return m_phase; }
     DragOverlay *panel() const { return m_panel.get(); }
+    bool isSleeping() const { return m_isSleeping; }
+    bool screenSleeping() const { return m_screenSleeping; }
+
+    // The screen locked or unlocked (or the displays slept and woke): the
+    // mascot's drawing pauses meanwhile.
+    void setScreenSleeping(bool sleeping);
 
     // The desktop shortcut: out when home (the wish is remembered), home
     // when out; nothing while the workspace is docked to an edge.
@@ -65,13 +82,34 @@ public:
     QPointF defaultPosition() const;
     QPointF loadSavedPosition() const;
 
+    // The island's middle at the top of its screen, where flights end.
+    QRectF notchFrame() const;
+
 private:
     void land(std::unique_ptr<DragOverlay> panel, const QRectF &frame);
+    void startLife();
+    void stopLife();
     void persistPosition();
     void clicked();
+    bool alertPending() const;
+    void alertChanged(bool pending);
+    void alertWaitEnded();
+    void retractForAlert();
+    void pollFrame();
+    // Moves a leaving window to the notch, fading it, then closes it.
+    void flyToNotchAndClose(std::unique_ptr<DragOverlay> panel, std::function<void()> done);
 
     Dependencies m_deps;
     Phase m_phase = Phase::home;
     std::unique_ptr<DragOverlay> m_panel;
+    // Windows on their way to the notch.
+    std::vector<std::unique_ptr<DragOverlay>> m_leaving;
     std::optional<double> m_lastClick;
+    bool m_lastAlert = false;
+    QMetaObject::Connection m_alertConnections[2];
+    bool m_isSleeping = false;
+    bool m_screenSleeping = false;
+    double m_lastAgentActive = -1e9; // seconds on the monotonic clock; never
+    std::optional<std::uint64_t> m_pollToken;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

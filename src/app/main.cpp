@@ -13,6 +13,7 @@
 #include "app/single_instance.h"
 #include "app/status_item.h"
 #include "desktop/file_drop_handler.h"
+#include "desktop/screen_saver_watcher.h"
 #include "desktop/upload_sequence_engine.h"
 #include "app/wake_relay.h"
 #include "chat/provider_model_client.h"
@@ -143,6 +144,10 @@ int main(int argc, char **argv)
     desktopDeps.pinnedToEdge = [] { return PebbloWorkspace::pinnedToEdge; };
     DesktopNubboController desktop(desktopDeps);
     DesktopNubboController::setShared(&desktop);
+    // A locked screen pauses the desktop mascot.
+    ScreenSaverWatcher screenSaver(QDBusConnection::sessionBus());
+    QObject::connect(&screenSaver, &ScreenSaverWatcher::lockChanged, &screenSaver,
+                     [&desktop](bool locked) { desktop.setScreenSleeping(locked); });
     std::unique_ptr<StatusItem> statusItem;
     QuitSignals quitSignals;
     // The agents' turns and decisions for the weekly recap, from the hook server.

@@ -39,6 +39,10 @@ public:
     // A ghost adopted as the desktop mascot takes clicks; the rest of the
     // time it lets them through.
     virtual void setTakesMouse(bool takes) = 0;
+    // The desktop mascot's drawing stops (screen locked) or goes on.
+    virtual void setMascotPaused(bool) {}
+    // The desktop mascot sleeps, or wakes into the agents' state.
+    virtual void setMascotSleeping(bool) {}
     // A left click on a window that takes the mouse (desktop coordinates).
     std::function<void(QPointF)> onClicked;
 

@@ -4,6 +4,7 @@
 #include "island/spring_curve.h"
 #include "mascot/bot_canvas_view.h"
 #include "platform/clock.h"
+#include "state/app_state.h"
 #include "platform/window_hints.h"
 
 #include <QBitmap>
@@ -546,4 +547,22 @@ DragOverlayFactory dragOverlayFactory(WindowHints &hints, AppState &state, Clock
         deps.scheduler = scheduler;
         return std::make_unique<DragOverlayWindow>(kind, frame, std::move(deps));
     };
+}
+
+void DragOverlayWindow::setMascotPaused(bool paused)
+{
+    // A still frame while the screen is locked: nothing is stepped or drawn.
+    if (auto *canvas = m_ghostRoot ? m_ghostRoot->findChild<BotCanvasView *>(QStringLiteral("ghostCanvas")) : nullptr)
+        canvas->setReduceMotion(paused);
+}
+
+void DragOverlayWindow::setMascotSleeping(bool sleeping)
+{
+    auto *canvas = m_ghostRoot ? m_ghostRoot->findChild<BotCanvasView *>(QStringLiteral("ghostCanvas")) : nullptr;
+    if (!canvas)
+        return;
+    if (sleeping)
+        canvas->engine().setState(BotState::sleeping);
+    else if (m_deps.state)
+        canvas->engine().setState(m_deps.state->effectiveState());
 }

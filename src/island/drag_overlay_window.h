@@ -68,6 +68,8 @@ public:
     void close() override;
     bool isVisible() const override;
     void setTakesMouse(bool takes) override;
+    void setMascotPaused(bool paused) override;
+    void setMascotSleeping(bool sleeping) override;
     bool takesMouse() const { return m_takesMouse; }
 
     QWindow *window() const { return m_window; }

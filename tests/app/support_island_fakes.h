@@ -74,6 +74,8 @@ struct OverlayLog
         bool closed = false;
         bool deleted = false;
         bool takesMouse = false;
+        bool paused = false;
+        bool sleeping = false;
     };
     std::vector<Entry> entries;
     int open(DragOverlay::Kind kind) const
@@ -102,6 +104,8 @@ public:
     void close() override { entry().closed = true; }
     bool isVisible() const override { return !m_log.entries[m_index].closed; }
     void setTakesMouse(bool takes) override { entry().takesMouse = takes; }
+    void setMascotPaused(bool paused) override { entry().paused = paused; }
+    void setMascotSleeping(bool sleeping) override { entry().sleeping = sleeping; }
     OverlayLog::Entry &entry() { return m_log.entries[m_index]; }
 
 protected:
@@ -208,6 +212,7 @@ struct IslandRig
         d.screens = &screens;
         d.sound = &sound;
         d.clock = &time;
+        d.scheduler = &time;
         d.makePanel = deps.makeOverlay;
         d.pinnedToEdge = [] { return PebbloWorkspace::pinnedToEdge; };
         desktop = std::make_unique<DesktopNubboController>(d);

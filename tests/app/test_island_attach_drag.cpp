@@ -255,6 +255,8 @@ TEST(MascotAttachDrag, DropElsewhereLeavesTheMascotOnTheDesktopInItsGhost)
     panel->onClicked(QPointF());
     EXPECT_EQ(rig.desktop->phase(), DesktopNubboController::Phase::home);
     EXPECT_FALSE(rig.state->nubboOnDesktop());
+    // It flies to the notch, then its window goes.
+    rig.time.advance(500);
     EXPECT_TRUE(rig.overlays.entries[0].deleted);
     EXPECT_EQ(rig.settings.boolValue(QStringLiteral("nubboOnDesktop")), false);
     EXPECT_TRUE(rig.sound.played.contains(QStringLiteral("peek")));
@@ -417,9 +419,10 @@ TEST(DesktopMascot, ShortcutSendsItOutAndHome)
     approval.sessionId = QStringLiteral("s1");
     rig.state->setPendingApproval(approval);
     d.flyOutOrHome();
-    EXPECT_EQ(d.phase(), DesktopNubboController::Phase::home);
+    EXPECT_EQ(d.phase(), DesktopNubboController::Phase::atNotchForAlert);
     EXPECT_EQ(rig.settings.boolValue(QStringLiteral("nubboOnDesktop")), true);
     rig.state->setPendingApproval(std::nullopt);
+    EXPECT_EQ(d.phase(), DesktopNubboController::Phase::home);
     // No saved place: the bottom right of the main screen, 24 points in.
     d.launchFlyIfNeeded();
     ASSERT_EQ(d.phase(), DesktopNubboController::Phase::onDesktop);

@@ -1,0 +1,22 @@
+#include "desktop/screen_saver_watcher.h"
+
+ScreenSaverWatcher::ScreenSaverWatcher(QDBusConnection bus, QObject *parent)
+    : QObject(parent)
+{
+    if (!bus.isConnected())
+        return;
+    // With a service name QtDBus matches the sender against the name's
+    // current owner.
+    const bool fd = bus.connect(QString::fromLatin1(freedesktopService), QStringLiteral("/org/freedesktop/ScreenSaver"),
+                                QString::fromLatin1(freedesktopService), QStringLiteral("ActiveChanged"), this,
+                                SLOT(activeChanged(bool)));
+    const bool gnome = bus.connect(QString::fromLatin1(gnomeService), QStringLiteral("/org/gnome/ScreenSaver"),
+                                   QString::fromLatin1(gnomeService), QStringLiteral("ActiveChanged"), this,
+                                   SLOT(activeChanged(bool)));
+    m_connected = fd || gnome;
+}
+
+void ScreenSaverWatcher::activeChanged(bool active)
+{
+    emit lockChanged(active);
+}
