@@ -1,0 +1,112 @@
+// links: pebblo_app
+// The desktop mascot left alone on the desktop: the share of one core the
+// program spends on it (its window, its drawing, the pointer poll) over a
+// few seconds of real time, with agents quiet and the pointer near (awake)
+// and far (asleep). Target: under 1 %.
+
+#include "app/desktop_nubbo_controller.h"
+#include "app/island_screens.h"
+#include "island/drag_overlay_window.h"
+#include "island/island_kit.h"
+#include "platform/memory_settings_store.h"
+#include "platform/window_hints.h"
+#include "state/app_state.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdlib>
+
+#undef emit
+
+namespace {
+
+class NoHints final : public WindowHints
+{
+public:
+    void applyPanelHints(quint32) override {}
+    void setInputRegion(quint32, const QList<QRect> &) override {}
+    bool hasCompositor() override { return true; }
+};
+
+class OneScreen final : public IslandScreens
+{
+public:
+    QPointF mouse;
+    QList<IslandScreenInfo> screens() const override
+    {
+        IslandScreenInfo s;
+        s.name = QStringLiteral("A");
+        s.frame = QRectF(0, 0, 1280, 800);
+        s.available = s.frame;
+        return {s};
+    }
+    std::optional<qsizetype> mainScreen() const override { return 0; }
+    QPointF pointer() const override { return mouse; }
+};
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void idleOnDesktop(benchmark::State &st, bool pointerFar)
+{
+    MemorySettingsStore settings;
+    AppState::Dependencies deps;
+    deps.settings = &settings;
+    auto state = AppState::create(deps);
+    state->setTasks({});
+    NoHints hints;
+    OneScreen screen;
+    registerIslandTypes(nullptr);
+    DesktopNubboController::Dependencies d;
+    d.state = state.get();
+    d.screens = &screen;
+    d.makePanel = dragOverlayFactory(hints, *state);
+    DesktopNubboController desk(d);
+    desk.flyOutOrHome();
+    const QPointF centre = desk.panel() ? desk.panel()->frame().center() : QPointF();
+    screen.mouse = pointerFar ? centre + QPointF(600, 0) : centre + QPointF(60, 0);
+    for (auto _ : st) {
+        // Settle first: the window appears and fades in.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const double cpu0 = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        while (wall.elapsed() < 4000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        const double cpu = cpuSeconds() - cpu0;
+        st.SetIterationTime(wall.elapsed() / 1000.0);
+        st.counters["cpu_percent"] = 100.0 * cpu / (wall.elapsed() / 1000.0);
+        st.counters["asleep"] = desk.isSleeping() ? 1 : 0;
+    }
+}
+
+void BM_IdleDesktopMascotAwake(benchmark::State &st) { idleOnDesktop(st, false); }
+void BM_IdleDesktopMascotAsleep(benchmark::State &st) { idleOnDesktop(st, true); }
+BENCHMARK(BM_IdleDesktopMascotAwake)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleDesktopMascotAsleep)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
