@@ -15,6 +15,7 @@ public:
     QHash<QString, QString> loadAll(const QStringList &names) override { return m_t->loadAll(names); }
     bool save(const QString &n, const QString &v) override { return m_t->save(n, v); }
     bool remove(const QString &n) override { return m_t->remove(n); }
+    bool canStore() override { return m_t->canStore(); }
 
 private:
     MemorySecretBackend *m_t;

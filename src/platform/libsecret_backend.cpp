@@ -289,3 +289,19 @@ bool LibsecretBackend::remove(const QString &name)
     g_object_unref(service);
     return gone;
 }
+
+bool LibsecretBackend::canStore()
+{
+    QMutexLocker lock(&callLock());
+    Deadline deadline(m_loadTimeoutMs);
+    SecretService *service = connect(deadline.get());
+    if (!service)
+        return false;
+    SecretCollection *collection = targetCollection(service, deadline.get());
+    // A locked collection cannot take items without a prompt, which this never shows.
+    const bool usable = collection && !secret_collection_get_locked(collection);
+    if (collection)
+        g_object_unref(collection);
+    g_object_unref(service);
+    return usable;
+}

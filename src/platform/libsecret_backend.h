@@ -18,6 +18,7 @@ public:
     QHash<QString, QString> loadAll(const QStringList &names) override;
     bool save(const QString &name, const QString &value) override;
     bool remove(const QString &name) override;
+    bool canStore() override;
 
     QString service() const { return m_service; }
 

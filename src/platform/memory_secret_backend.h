@@ -14,6 +14,7 @@ public:
     QHash<QString, QString> loadAll(const QStringList &names) override;
     bool save(const QString &name, const QString &value) override;
     bool remove(const QString &name) override;
+    bool canStore() override { return !m_failing; }
 
     // What is stored, locked items included.
     QHash<QString, QString> items() const;

@@ -22,4 +22,6 @@ public:
     // there was none); false when the keyring could not be reached or the item
     // could not be deleted (for example because it is locked).
     virtual bool remove(const QString &name) = 0;
+    // Whether a keyring is there that new items could be saved into now.
+    virtual bool canStore() = 0;
 };

@@ -4,6 +4,7 @@
 #include "hooks/claude_settings_file.h"
 #include "hooks/hook_installer.h"
 #include "platform/login_item.h"
+#include "platform/http_client.h"
 #include "platform/settings_store.h"
 #include "state/app_state.h"
 #include "state/keychain_store.h"
@@ -70,6 +71,22 @@ const QHash<QString, QString> &englishTexts()
         {QStringLiteral("plugin.hermes.approvals.disabled"), QStringLiteral("Hermes asks for approval in its terminal.")},
         {QStringLiteral("status.hooks-installed-settings"), QStringLiteral("Claude Code hooks written to settings.json.")},
         {QStringLiteral("status.hooks-removed"), QStringLiteral("Claude Code hooks removed.")},
+        {QStringLiteral("status.integrations-saved"), QStringLiteral("Integration keys saved to the keyring.")},
+        {QStringLiteral("status.chat-keys-saved"), QStringLiteral("Chat keys saved to the keyring.")},
+        {QStringLiteral("status.keyring-failed %@"),
+         QStringLiteral("The keyring did not take these items, nothing else was written for them: %@")},
+        {QStringLiteral("integrations.save"), QStringLiteral("Save")},
+        {QStringLiteral("integrations.workflows"), QStringLiteral("Watched workflows")},
+        {QStringLiteral("integrations.projects"), QStringLiteral("Watched projects")},
+        {QStringLiteral("integrations.no-keyring"),
+         QStringLiteral("No keyring is running (Secret Service), so keys cannot be saved. Pebblo never writes them to "
+                        "a plain file: start GNOME Keyring, KWallet or KeePassXC and open this window again.")},
+        {QStringLiteral("status.local.url-invalid"),
+         QStringLiteral("\u274C The address must start with http:// or https://.")},
+        {QStringLiteral("status.local.unreachable %1$@ %2$@"), QStringLiteral("\u274C %1$@ does not answer at %2$@.")},
+        {QStringLiteral("status.local.no-models %@"), QStringLiteral("\u274C %@ lists no chat models.")},
+        {QStringLiteral("status.local.connected %lld"), QStringLiteral("Connected: %lld models.")},
+        {QStringLiteral("status.local.no-lister"), QStringLiteral("Local model servers cannot be listed in this build.")},
         {QStringLiteral("status.gemini-hooks-installed"), QStringLiteral("Gemini CLI hooks installed.")},
         {QStringLiteral("status.gemini-hooks-removed"), QStringLiteral("Gemini CLI hooks removed.")},
         {QStringLiteral("status.agy-hooks-installed"), QStringLiteral("Antigravity hook installed.")},
@@ -293,6 +310,9 @@ SettingsView::SettingsView(Dependencies deps, QObject *parent) : QObject(parent)
     m_hotkeyFlags = state.hotkeyFlags();
     m_hotkeyCode = state.hotkeyCode();
     m_customSoundCount = int(m_deps.sound->customized().size());
+    if (!m_deps.models)
+        m_deps.models = state.modelLister();
+    m_keyringAvailable = k && k->canStore();
 
     // The relay flag and the two plan options redraw the plan group.
     connect(m_deps.state, &AppState::planRelayInstalledChanged, this, &SettingsView::changed, Qt::QueuedConnection);

@@ -16,7 +16,9 @@
 #include <set>
 class HookInstaller;
 class LoginItem;
+class HttpClient;
 class KeychainStore;
+class ModelLister;
 class SettingsStore;
 class SoundEngine;
 
@@ -53,6 +55,9 @@ struct SettingsViewDependencies
     std::function<void()> quit;
     // The program relaunched by "Restart Pebblo"; this executable when empty.
     QString executablePath;
+    HttpClient *http = nullptr;           // HttpClient::shared() when null
+    ModelLister *models = nullptr;        // the state's model lister when null
+    QString vercelApi = QStringLiteral("https://api.vercel.com");
 };
 
 // Everything the settings window's panes remember while it is open: the
@@ -153,6 +158,13 @@ class SettingsView : public QObject
     PEBBLO_VIEW_STATE(QVariant, colorPalettePill, ColorPalettePill)
     Q_PROPERTY(bool terminalCardsEnabled READ terminalCardsEnabled WRITE setTerminalCardsEnabled NOTIFY changed)
     PEBBLO_VIEW_STATE(int, customSoundCount, CustomSoundCount)
+    PEBBLO_VIEW_STATE(QVariantList, ollamaModels, OllamaModels)
+    PEBBLO_VIEW_STATE(QVariantList, lmstudioModels, LmstudioModels)
+    Q_PROPERTY(bool keyringAvailable READ keyringAvailable CONSTANT)
+    Q_PROPERTY(QString ollamaChatModel READ ollamaChatModel NOTIFY changed)
+    Q_PROPERTY(QString lmstudioChatModel READ lmstudioChatModel NOTIFY changed)
+    Q_PROPERTY(QStringList n8nFilter READ n8nFilter NOTIFY changed)
+    Q_PROPERTY(QStringList vercelFilter READ vercelFilter NOTIFY changed)
 
     Q_PROPERTY(QVariantList displayModels READ displayModels NOTIFY changed)
     Q_PROPERTY(QString sectionTitle READ sectionTitle NOTIFY sectionChanged)
@@ -359,6 +371,33 @@ public:
     // ---- Shortcuts pane --------------------------------------------------------
     // A fresh pane model, owned by the caller (QML takes it).
     Q_INVOKABLE QObject *makeShortcutsPane();
+    // ---- Chat: local model servers and provider keys -------------------------------
+    // "ollama" or "lmstudio": checks the server at the typed address (the
+    // default one when empty) and, when it lists models, adopts the address.
+    Q_INVOKABLE void connectLocal(const QString &provider);
+    // The model the chat uses with that local server.
+    Q_INVOKABLE void chooseLocalModel(const QString &provider, const QString &id);
+    QString ollamaChatModel() const;
+    QString lmstudioChatModel() const;
+    Q_INVOKABLE void applyCustomModel(const QString &model);
+    // The Anthropic, Google and OpenAI keys of the chat pane into the keyring.
+    Q_INVOKABLE void saveChatKeys();
+
+    // ---- Integrations --------------------------------------------------------------
+    // Whether the keyring can take new items (read once, when the view is made).
+    bool keyringAvailable() const { return m_keyringAvailable; }
+    // Every typed credential into the keyring; an empty field removes its item.
+    Q_INVOKABLE void saveIntegrations();
+    Q_INVOKABLE void loadN8nWorkflows();
+    Q_INVOKABLE void loadVercelProjects();
+    // The watch filters of the two pickers ("n8n" or "vercel"); empty = all.
+    QStringList n8nFilter() const;
+    QStringList vercelFilter() const;
+    Q_INVOKABLE bool isWatched(const QString &kind, const QString &name) const;
+    Q_INVOKABLE void setWatched(const QString &kind, const QString &name, bool watched);
+    Q_INVOKABLE void clearWatched(const QString &kind);
+    // The item names of the keys the integrations pane saves, in save order.
+    static const QStringList &integrationItems();
 
 Q_SIGNALS:
     void changed();
@@ -378,12 +417,18 @@ private:
     const Row &row(int index) const;
     void setFailure(const QString &description);
     void reportPreviewError(const std::exception &error);
+    // Stores or removes each (item, value); the names whose write failed.
+    QStringList saveKeys(const QList<QPair<QString, QString>> &items);
+    void reportSaved(const QStringList &failed, const QString &doneKey);
+    void fetchN8nWorkflows(QStringList urls, QString apiKey, int idx);
+    QString *integrationField(const QString &item);
 
     Dependencies m_deps;
     SettingsStore *m_settings = nullptr;
     std::unique_ptr<LoginItem> m_ownLoginItem;
     bool m_reduceMotion = false;
     quint64 m_hermesCheckGeneration = 0;
+    bool m_keyringAvailable = false;
     // The Hermes checks run here; the view waits for them when it goes, so
     // that none outlives the installer it asks.
     QThreadPool m_checks;

@@ -326,6 +326,7 @@ public:
     void setSelectedModel(ChatProvider provider, const QString &model);
     // The chat library's lister; listing does nothing without one.
     void setModelLister(ModelLister *lister) { m_modelLister = lister; }
+    ModelLister *modelLister() const { return m_modelLister; }
 
     // ---- Outfits and pill colours -----------------------------------------------------
     void setPillColor(const QString &pillId, const std::optional<QString> &color);

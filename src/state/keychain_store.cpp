@@ -57,6 +57,12 @@ bool KeychainStore::set(const QString &name, const QString &value)
     return true;
 }
 
+bool KeychainStore::canStore()
+{
+    QMutexLocker w(&m_writeLock);
+    return m_backend->canStore();
+}
+
 bool KeychainStore::remove(const QString &name)
 {
     QMutexLocker w(&m_writeLock);

@@ -37,6 +37,8 @@ public:
     // Drops the cached value and deletes the stored item, also when it was
     // not readable at start. False when the keyring still holds it.
     bool remove(const QString &name);
+    // Whether the keyring could take new items right now (asks it).
+    bool canStore();
 
 private:
     std::unique_ptr<SecretBackend> m_backend;

@@ -46,6 +46,7 @@ protected:
             auto backend = std::make_unique<MemorySecretBackend>();
             for (auto it = secretItems.cbegin(); it != secretItems.cend(); ++it)
                 backend->setItem(it.key(), it.value());
+            keyring = backend.get();
             secrets = std::make_unique<KeychainStore>(std::move(backend));
             AppState::Dependencies deps;
             deps.settings = &store;
@@ -69,6 +70,10 @@ protected:
         // "Restart Pebblo" must not start this test program again.
         d.executablePath = QStringLiteral("/bin/true");
         d.clearRecapHistory = [this] { ++recapClears; };
+        d.http = http;
+        d.models = models;
+        if (!vercelApi.isEmpty())
+            d.vercelApi = vercelApi;
         return std::make_unique<SettingsView>(std::move(d));
     }
 
@@ -109,6 +114,10 @@ protected:
     int quits = 0;
     int recapClears = 0;
     std::unique_ptr<KeychainStore> secrets;
+    MemorySecretBackend *keyring = nullptr; // owned by secrets
+    HttpClient *http = nullptr;
+    ModelLister *models = nullptr;
+    QString vercelApi;
     std::unique_ptr<AppState> state;
 };
 

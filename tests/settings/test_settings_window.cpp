@@ -1,5 +1,10 @@
 #include "settings_fixture.h"
 
+#include "chat/provider_model_client.h"
+#include "platform/http_client.h"
+#include "support/fake_http_server.h"
+#include "support/wait_for.h"
+
 #include <QDir>
 #include <QImage>
 #include <QQmlComponent>
@@ -49,17 +54,27 @@ protected:
     void SetUp() override
     {
         SettingsFixture::SetUp();
+        build();
+        window.resize(720, 560);
+        root->setSize(window.size());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    // A new view and pane tree in the same window (after the keyring or the
+    // services changed).
+    void build()
+    {
+        root.reset();
+        view.reset();
         view = makeView();
         QQmlComponent component(&engine, QUrl("qrc:/Pebblo/Settings/SettingsRoot.qml"));
         ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
         QObject *obj = component.createWithInitialProperties({{"view", QVariant::fromValue(view.get())}});
         ASSERT_TRUE(obj) << component.errorString().toStdString();
         root.reset(qobject_cast<QQuickItem *>(obj));
-        window.resize(720, 560);
         root->setParentItem(window.contentItem());
         root->setSize(window.size());
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        settle();
     }
     void TearDown() override
     {
@@ -393,3 +408,118 @@ TEST_F(SettingsWindowTest, TheShortcutRecorderRecordsAKeyWithAModifier)
 }
 
 } // namespace
+// ---- Chat and integrations panes ------------------------------------------------------
+
+TEST_F(SettingsWindowTest, ChatPaneConnectsALocalServerAndOffersItsModelsToPick)
+{
+    FakeHttpServer server;
+    server.route("/v1/models", FakeHttpReply::json("{\"data\":[{\"id\":\"llama3.2\"},{\"id\":\"qwen2.5-coder\"}]}"));
+    HttpClient client;
+    client.setLogFile(QString());
+    ProviderModelClient lister(client);
+    http = &client;
+    models = &lister;
+    build();
+    view->chooseSection("chat");
+    settle();
+    EXPECT_TRUE(findText(findNamed(root.get(), "pane"), "Abrir cuentas"));
+    EXPECT_FALSE(findNamed(root.get(), "ollamaModels")); // nothing listed yet
+    ASSERT_TRUE(findNamed(root.get(), "apiKey"));
+    EXPECT_EQ(findNamed(root.get(), "apiKey")->property("echoMode").toInt(), 2); // password
+    shoot("chat-not-connected", 900);
+
+    view->setOllamaURL(server.base() + "/v1");
+    click(findNamed(root.get(), "ollamaConnect"));
+    ASSERT_TRUE(waitFor([&] { return !view->connectingOllama(); }));
+    settle();
+    auto *picker = findNamed(root.get(), "ollamaModels");
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->property("count").toInt(), 2);
+    EXPECT_EQ(findNamed(root.get(), "ollamaAddress")->property("text").toString(), server.base());
+    EXPECT_EQ(findNamed(root.get(), "statusLine")->property("text").toString(), "Connected: 2 models.");
+    EXPECT_TRUE(findNamed(root.get(), "saveChatKeys")->isEnabled());
+    shoot("chat-connected", 900);
+
+    view->setLmstudioURL("localhost:1234");
+    click(findNamed(root.get(), "lmstudioConnect"));
+    EXPECT_EQ(findNamed(root.get(), "statusLine")->property("color").value<QColor>(), QColor("#DC2626"));
+    shoot("chat-bad-address", 900);
+}
+
+TEST_F(SettingsWindowTest, IntegrationsPaneShowsEveryCardSavesAndPicksWatchedWorkflows)
+{
+    FakeHttpServer server;
+    server.route("/api/v1/workflows",
+                 FakeHttpReply::json("{\"data\":[{\"name\":\"Nightly <b>sync</b>\"},{\"name\":\"Deploy\"}]}"));
+    HttpClient client;
+    client.setLogFile(QString());
+    http = &client;
+    secretItems = {{"n8n-url", server.base()}, {"n8n-api-key", "k"}};
+    root.reset();
+    view.reset();
+    state.reset(); // the keyring is read again with these items
+    build();
+    window.resize(720, 1900); // the whole pane, Save included, on screen
+    root->setSize(window.size());
+    view->chooseSection("integrations");
+    settle();
+    auto *pane = findNamed(root.get(), "pane");
+    for (const char *title : {"Resend", "n8n", "Vercel", "GitHub", "Stripe", "Cal.com", "Notion", "Slack", "ClickUp",
+                              "HubSpot", "Calendly", "Airtable", "DocuSign", "Figma", "1Password", "Holded", "Dropbox",
+                              "Trabajo y productividad", "Pagos y facturación", "Otros"})
+        EXPECT_TRUE(findText(pane, title)) << title;
+    EXPECT_FALSE(findNamed(root.get(), "noKeyring"));
+    EXPECT_EQ(findNamed(root.get(), "stripeKey")->property("echoMode").toInt(), 2);
+    EXPECT_EQ(findNamed(root.get(), "n8nUrl")->property("echoMode").toInt(), 0);
+    EXPECT_EQ(findNamed(root.get(), "n8nUrl")->property("text").toString(), server.base());
+    shoot("integrations");
+
+    click(findNamed(root.get(), "n8nLoad"));
+    ASSERT_TRUE(waitFor([&] { return !view->loadingN8n(); }));
+    settle();
+    // A name from the service shows as its text, never as markup.
+    auto *box = findText(pane, "Nightly <b>sync</b>", "QQuickCheckBox");
+    ASSERT_TRUE(box);
+    click(box); // unticked: everything else is watched
+    EXPECT_EQ(state->n8nWorkflowFilter(), TextSet({"Deploy"}));
+    EXPECT_TRUE(findText(pane, "Watching 1 of 2"));
+    EXPECT_TRUE(findNamed(root.get(), "n8nClear"));
+
+    auto *field = findNamed(root.get(), "stripeKey");
+    field->forceActiveFocus();
+    for (char c : QByteArray("sk_test_typed"))
+        QTest::keyClick(&window, c);
+    settle();
+    EXPECT_EQ(view->stripeKey(), "sk_test_typed");
+    click(findNamed(root.get(), "saveIntegrations"));
+    EXPECT_EQ(keyring->items().value("stripe-api-key"), "sk_test_typed");
+    ASSERT_TRUE(findNamed(root.get(), "statusLine"));
+    EXPECT_EQ(findNamed(root.get(), "statusLine")->property("text").toString(), "Integration keys saved to the keyring.");
+    shoot("integrations-picked-saved");
+
+    keyring->setLocked("stripe-api-key", true);
+    click(findNamed(root.get(), "saveIntegrations"));
+    EXPECT_TRUE(findNamed(root.get(), "statusLine")->property("text").toString().endsWith("stripe-api-key"));
+    shoot("integrations-keyring-refused");
+}
+
+TEST_F(SettingsWindowTest, WithoutAKeyringThePanesSayKeysCannotBeSavedAndOfferNoSave)
+{
+    keyring->setFailing(true);
+    build();
+    window.resize(720, 1900);
+    root->setSize(window.size());
+    view->chooseSection("integrations");
+    settle();
+    auto *notice = findNamed(root.get(), "noKeyring");
+    ASSERT_TRUE(notice);
+    const QString noticeText = notice->property("text").toString();
+    EXPECT_TRUE(noticeText.contains("keys cannot be saved"));
+    EXPECT_FALSE(findNamed(root.get(), "saveIntegrations")->isEnabled());
+    shoot("integrations-no-keyring");
+    view->chooseSection("chat");
+    settle();
+    EXPECT_FALSE(findNamed(root.get(), "saveChatKeys")->isEnabled());
+    EXPECT_TRUE(findText(findNamed(root.get(), "pane"), noticeText)); // the integrations pane is gone now
+    shoot("chat-no-keyring", 900);
+}

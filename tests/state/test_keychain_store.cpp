@@ -53,6 +53,7 @@ public:
     QHash<QString, QString> loadAll(const QStringList &names) override { return m_target->loadAll(names); }
     bool save(const QString &name, const QString &value) override { return m_target->save(name, value); }
     bool remove(const QString &name) override { return m_target->remove(name); }
+    bool canStore() override { return m_target->canStore(); }
 
 private:
     MemorySecretBackend *m_target;

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The chat pane: the Claude and Codex accounts live in the workspace's sessions.
+// The chat pane: the Claude and Codex accounts live in the workspace's
+// sessions; local model servers and the keyed providers' keys are set here.
 ColumnLayout {
     spacing: 18
     PaneGroup {
@@ -16,6 +17,105 @@ ColumnLayout {
             highlighted: true
             // The web workspace that shows the accounts page is not part of this build yet.
             enabled: false
+        }
+    }
+
+    PaneGroup {
+        objectName: "localServers"
+        title: view.text("Local model servers")
+        Repeater {
+            model: [
+                { provider: "ollama", name: "Ollama", hint: "http://127.0.0.1:11434" },
+                { provider: "lmstudio", name: "LM Studio", hint: "http://127.0.0.1:1234" }
+            ]
+            ColumnLayout {
+                id: server
+                required property var modelData
+                readonly property bool ollama: modelData.provider === "ollama"
+                readonly property bool busy: ollama ? view.connectingOllama : view.connectingLMStudio
+                readonly property var models: ollama ? view.ollamaModels : view.lmstudioModels
+                readonly property string chosen: ollama ? view.ollamaChatModel : view.lmstudioChatModel
+                Layout.fillWidth: true
+                spacing: 5
+                Label { text: server.modelData.name; font.pixelSize: 12; font.weight: Font.DemiBold }
+                RowLayout {
+                    Layout.fillWidth: true
+                    TextField {
+                        objectName: server.modelData.provider + "Address"
+                        Layout.fillWidth: true
+                        placeholderText: server.modelData.hint
+                        text: server.ollama ? view.ollamaURL : view.lmstudioURL
+                        onTextEdited: server.ollama ? view.ollamaURL = text : view.lmstudioURL = text
+                    }
+                    BusyIndicator { visible: server.busy; running: visible; implicitWidth: 24; implicitHeight: 24 }
+                    Button {
+                        objectName: server.modelData.provider + "Connect"
+                        text: view.text("Connect")
+                        enabled: !server.busy
+                        onClicked: view.connectLocal(server.modelData.provider)
+                    }
+                }
+                RowLayout {
+                    visible: server.models.length > 0
+                    Layout.fillWidth: true
+                    Label { text: view.text("Chat model"); font.pixelSize: 11; color: secondary }
+                    ComboBox {
+                        objectName: server.modelData.provider + "Models"
+                        Layout.fillWidth: true
+                        model: server.models
+                        textRole: "label"
+                        valueRole: "id"
+                        currentIndex: Math.max(0, indexOfValue(server.chosen))
+                        onActivated: view.chooseLocalModel(server.modelData.provider, currentValue)
+                    }
+                }
+            }
+        }
+    }
+
+    PaneGroup {
+        objectName: "providerKeys"
+        title: view.text("Provider keys")
+        Label {
+            visible: !view.keyringAvailable
+            text: view.text("integrations.no-keyring")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap; Layout.fillWidth: true
+            color: "#DC2626"
+        }
+        Repeater {
+            model: [
+                { field: "apiKey", title: "Anthropic API key  (sk-ant-…)" },
+                { field: "googleKey", title: "Google AI API key  (AIza…)" },
+                { field: "openAIKey", title: "OpenAI API key  (sk-…)" }
+            ]
+            TextField {
+                required property var modelData
+                objectName: modelData.field
+                Layout.fillWidth: true
+                echoMode: TextInput.Password
+                placeholderText: view.text(modelData.title)
+                text: view[modelData.field]
+                onTextEdited: view[modelData.field] = text
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            TextField {
+                id: customModel
+                objectName: "customModel"
+                Layout.fillWidth: true
+                placeholderText: view.text("Anthropic model, e.g. claude-sonnet-4-6")
+                text: view.state.claudeModel
+            }
+            Button { text: view.text("Use model"); onClicked: view.applyCustomModel(customModel.text) }
+        }
+        Button {
+            objectName: "saveChatKeys"
+            text: view.text("integrations.save")
+            highlighted: true
+            enabled: view.keyringAvailable
+            onClicked: view.saveChatKeys()
         }
     }
 }

@@ -2,26 +2,133 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// Which integrations have a key in the secret store.
+// Every integration's credentials, saved into the keyring by the one Save
+// button; the n8n and Vercel cards end with their watch pickers.
 ColumnLayout {
     spacing: 18
     PaneGroup {
         columnSpacing: 14
-        ColumnLayout {
+        Label {
+            objectName: "noKeyring"
+            visible: !view.keyringAvailable
+            text: view.text("integrations.no-keyring")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
             Layout.fillWidth: true
-            spacing: 14
+            color: "#DC2626"
+        }
+        Repeater {
+            // kind: card, divider, group, save. Fields: [secure, title, property].
+            model: [
+                { kind: "card", title: "Resend", color: "#22C55E", fields: [[true, "API key  (re_…)", "resendKey"], [false, "From address  (you@example.com…)", "resendFrom"]] },
+                { kind: "card", title: "n8n", color: "#F29B38", fields: [[false, "Instance URL  (https://…)", "n8nUrl"], [true, "API key", "n8nKey"]], picker: "n8n" },
+                { kind: "card", title: "Vercel", color: "#7C5CFF", fields: [[true, "Token", "vercelToken"]], picker: "vercel" },
+                { kind: "card", title: "GitHub", color: "#F4505E", connect: ["Conectar con GitHub…", "Autoriza tu cuenta en el navegador desde Cuentas."] },
+                { kind: "card", title: "Stripe", color: "#0570DE", fields: [[true, "Secret key  (sk_live_… or sk_test_…)", "stripeKey"]] },
+                { kind: "card", title: "Cal.com", color: "#C9956A", fields: [[true, "API key  (cal_…)", "calcomKey"]] },
+                { kind: "card", title: "Notion", color: "#E8E8E8", connect: ["Conectar con Notion…", "Elige tu espacio y autoriza la conexión oficial de Notion."] },
+                { kind: "divider" },
+                { kind: "group", title: "Trabajo y productividad" },
+                { kind: "card", title: "Slack", color: "#4A154B", fields: [[true, "Token  (xoxb-…)", "slackToken"]] },
+                { kind: "card", title: "ClickUp", color: "#7B68EE", fields: [[true, "API key  (pk_…)", "clickupKey"]] },
+                { kind: "card", title: "HubSpot", color: "#FF7A59", fields: [[true, "Private app token", "hubspotKey"]] },
+                { kind: "card", title: "Calendly", color: "#006BFF", fields: [[true, "API key", "calendlyKey"]] },
+                { kind: "card", title: "Airtable", color: "#FFBF00", fields: [[true, "API key  (pat…)", "airtableKey"]] },
+                { kind: "card", title: "DocuSign", color: "#FFB500", fields: [[true, "API key", "docusignKey"]] },
+                { kind: "card", title: "Figma", color: "#A259FF", fields: [[true, "Token  (figd_…)", "figmaToken"]] },
+                { kind: "card", title: "1Password", color: "#0094F5", fields: [[true, "Service account token  (ops_…)", "onePasswordToken"]] },
+                { kind: "divider" },
+                { kind: "group", title: "Pagos y facturación" },
+                { kind: "card", title: "Holded", color: "#3DD598", fields: [[true, "API key", "holdedKey"]] },
+                { kind: "divider" },
+                { kind: "group", title: "Otros" },
+                { kind: "card", title: "Dropbox", color: "#0061FF", fields: [[true, "Access token  (sl.…)", "dropboxToken"]] },
+                { kind: "save" }
+            ]
+            Loader {
+                required property var modelData
+                Layout.fillWidth: true
+                sourceComponent: modelData.kind === "card" ? card
+                               : modelData.kind === "divider" ? divider
+                               : modelData.kind === "group" ? group : save
+                property var entry: modelData
+            }
+        }
+    }
+
+    Component {
+        id: divider
+        Rectangle { height: 1; color: "#D1D5DB" }
+    }
+    Component {
+        id: group
+        Label { text: view.text(entry.title); font.pixelSize: 11; font.weight: Font.DemiBold; color: secondary }
+    }
+    Component {
+        id: save
+        RowLayout {
+            Button {
+                objectName: "saveIntegrations"
+                text: view.text("integrations.save")
+                highlighted: true
+                enabled: view.keyringAvailable
+                onClicked: view.saveIntegrations()
+            }
+        }
+    }
+    Component {
+        id: card
+        ColumnLayout {
+            objectName: "card" + entry.title
+            spacing: 5
+            RowLayout {
+                spacing: 6
+                Rectangle { width: 8; height: 8; radius: 4; color: view.badgeColor(entry.color) }
+                Label { text: view.text(entry.title); font.pixelSize: 12; font.weight: Font.DemiBold }
+            }
             Repeater {
-                model: view.integrationKeyRows()
-                RowLayout {
+                model: entry.fields || []
+                TextField {
                     required property var modelData
+                    objectName: modelData[2]
                     Layout.fillWidth: true
-                    Label { text: modelData.label; Layout.fillWidth: true }
-                    Label {
-                        text: modelData.stored ? view.text("Key stored") : view.text("No key")
-                        font.pixelSize: 11
-                        color: modelData.stored ? "#16A34A" : secondary
-                    }
+                    echoMode: modelData[0] ? TextInput.Password : TextInput.Normal
+                    placeholderText: view.text(modelData[1])
+                    text: view[modelData[2]]
+                    onTextEdited: view[modelData[2]] = text
                 }
+            }
+            Button {
+                visible: !!entry.connect
+                text: entry.connect ? view.text(entry.connect[0]) : ""
+                // The accounts page lives in the web workspace, not part of this build yet.
+                enabled: false
+            }
+            Label {
+                visible: !!entry.connect
+                text: entry.connect ? view.text(entry.connect[1]) : ""
+                font.pixelSize: 10
+                color: secondary
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            IntegrationFilterRow {
+                visible: entry.picker === "n8n"
+                kind: "n8n"
+                label: view.text("integrations.workflows")
+                items: view.n8nWorkflows
+                filter: view.n8nFilter
+                loading: view.loadingN8n
+                onLoad: view.loadN8nWorkflows()
+            }
+            IntegrationFilterRow {
+                visible: entry.picker === "vercel"
+                kind: "vercel"
+                label: view.text("integrations.projects")
+                items: view.vercelProjects
+                filter: view.vercelFilter
+                loading: view.loadingVercel
+                onLoad: view.loadVercelProjects()
             }
         }
     }
