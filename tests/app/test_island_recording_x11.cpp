@@ -52,6 +52,9 @@ TEST(IslandRecordingX11, TheRecordPillRecordsTheScreenIntoTheVideosFolder)
     ASSERT_TRUE(waitFor([&] { return compactShown(d, 640); }, 15000)) << app.process.readAllStandardError().toStdString();
     click(d, 640, 10);
     ASSERT_TRUE(waitFor([&] { return dark(d.shot(), 640, 100); }, 8000)) << "the island did not open";
+    // The pill row takes its place only once the island's spring has
+    // settled; a click before that lands where the pill is not yet.
+    QThread::msleep(800);
     d.shot(artifacts + QStringLiteral("/recording-island-open.png"));
     // The record pill comes into focus with the recorder's card.
     click(d, 815, 71);
