@@ -42,10 +42,10 @@ Scheduler::Token BootTimeScheduler::after(std::int64_t delayMs, std::function<vo
     if (job->fd < 0)
         return token; // nothing can wake us; the job never runs
     const std::int64_t ms = std::max<std::int64_t>(1, delayMs); // 0 would disarm the timer
-    itimerspec spec{};
-    spec.it_value.tv_sec = ms / 1000;
-    spec.it_value.tv_nsec = (ms % 1000) * 1000000;
-    ::timerfd_settime(job->fd, 0, &spec, nullptr);
+    itimerspec due{};
+    due.it_value.tv_sec = ms / 1000;
+    due.it_value.tv_nsec = (ms % 1000) * 1000000;
+    ::timerfd_settime(job->fd, 0, &due, nullptr);
     job->notifier = std::make_unique<QSocketNotifier>(job->fd, QSocketNotifier::Read);
     QObject::connect(job->notifier.get(), &QSocketNotifier::activated, job->notifier.get(), [this, token] {
         auto it = m_jobs.find(token);

@@ -245,12 +245,12 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
         avcodec_parameters_from_context(videoStream->codecpar, video);
 
         if (config.captureMicrophone) {
-            pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, 48000, 2};
+            pa_sample_spec samples{PA_SAMPLE_FLOAT32LE, 48000, 2};
             pa_buffer_attr attr{};
             attr.maxlength = std::uint32_t(-1);
             attr.fragsize = 1024 * 2 * 4;
             int error = 0;
-            microphone = pa_simple_new(nullptr, "Pebblo", PA_STREAM_RECORD, nullptr, "Grabación de pantalla", &spec,
+            microphone = pa_simple_new(nullptr, "Pebblo", PA_STREAM_RECORD, nullptr, "Grabación de pantalla", &samples,
                                        nullptr, &attr, &error);
             if (!microphone)
                 return QStringLiteral("No se puede abrir el micrófono (%1). Desactiva Micrófono para grabar sin voz.")

@@ -37,7 +37,7 @@ QVariantList ShortcutsSettingsView::rows() const
 {
     QVariantList out;
     for (ShortcutAction a : allCases<ShortcutAction>()) {
-        const ShortcutSpec spec = effectiveSpec(a);
+        const ShortcutSpec combo = effectiveSpec(a);
         QString tag;
         if (m_systemConflicts.count(a))
             tag = QStringLiteral("system");
@@ -46,8 +46,8 @@ QVariantList ShortcutsSettingsView::rows() const
         out.append(QVariantMap{
             {QStringLiteral("action"), rawValue(a)},
             {QStringLiteral("title"), SettingsView::text(ShortcutLogic::displayName(a))},
-            {QStringLiteral("flags"), QVariant::fromValue<qulonglong>(spec.nsFlags)},
-            {QStringLiteral("code"), int(spec.keyCode)},
+            {QStringLiteral("flags"), QVariant::fromValue<qulonglong>(combo.nsFlags)},
+            {QStringLiteral("code"), int(combo.keyCode)},
             {QStringLiteral("enabled"), effectiveEnabled(a)},
             {QStringLiteral("tag"), tag},
         });
@@ -121,11 +121,11 @@ void ShortcutsSettingsView::record(const QString &raw, qulonglong flags, int cod
     const auto action = actionNamed(raw);
     if (!action || code < 0 || code > 0xffff)
         return;
-    const ShortcutSpec spec{quint16(code), flags};
+    const ShortcutSpec combo{quint16(code), flags};
     const auto it = m_specs.find(*action);
-    if (it != m_specs.end() && it->second == spec)
+    if (it != m_specs.end() && it->second == combo)
         return; // the same value is no change
-    m_specs[*action] = spec;
+    m_specs[*action] = combo;
     specChanged(*action);
 }
 

@@ -77,10 +77,10 @@ quint32 ShortcutLogic::carbonModifiers(quint64 nsFlags)
     return carbon;
 }
 
-void ShortcutLogic::save(const ShortcutSpec &spec, ShortcutAction action, SettingsStore &settings)
+void ShortcutLogic::save(const ShortcutSpec &combo, ShortcutAction action, SettingsStore &settings)
 {
-    settings.setInt(keyCodeKey(action), spec.keyCode);
-    settings.setInt(flagsKey(action), qint64(spec.nsFlags));
+    settings.setInt(keyCodeKey(action), combo.keyCode);
+    settings.setInt(flagsKey(action), qint64(combo.nsFlags));
 }
 
 void ShortcutLogic::setEnabled(bool enabled, ShortcutAction action, SettingsStore &settings)
@@ -94,12 +94,12 @@ void ShortcutLogic::resetToDefault(ShortcutAction action, SettingsStore &setting
     setEnabled(enabledByDefault(action), action, settings);
 }
 
-std::set<ShortcutAction> ShortcutLogic::duplicates(const std::map<ShortcutAction, ShortcutSpec> &specs)
+std::set<ShortcutAction> ShortcutLogic::duplicates(const std::map<ShortcutAction, ShortcutSpec> &combos)
 {
     std::map<ShortcutSpec, ShortcutAction> firstSeen;
     std::set<ShortcutAction> out;
-    for (const auto &[action, spec] : specs) {
-        const auto [it, fresh] = firstSeen.emplace(spec, action);
+    for (const auto &[action, combo] : combos) {
+        const auto [it, fresh] = firstSeen.emplace(combo, action);
         if (!fresh) {
             out.insert(it->second);
             out.insert(action);
@@ -172,9 +172,9 @@ QString ShortcutLogic::recorderKeyName(quint16 keyCode)
     }
 }
 
-QString ShortcutLogic::displayString(const ShortcutSpec &spec)
+QString ShortcutLogic::displayString(const ShortcutSpec &combo)
 {
-    return modifierSymbols(spec.nsFlags) + keyCodeToString(spec.keyCode);
+    return modifierSymbols(combo.nsFlags) + keyCodeToString(combo.keyCode);
 }
 
 QString ShortcutLogic::displayName(ShortcutAction action)

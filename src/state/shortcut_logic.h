@@ -54,17 +54,17 @@ struct ShortcutLogic
     static ShortcutSpec hotKey(ShortcutAction action, const SettingsStore &settings);
     static ShortcutSpec defaultHotKey(ShortcutAction action);
     // Key code first, then the flags.
-    static void save(const ShortcutSpec &spec, ShortcutAction action, SettingsStore &settings);
+    static void save(const ShortcutSpec &combo, ShortcutAction action, SettingsStore &settings);
     static void setEnabled(bool enabled, ShortcutAction action, SettingsStore &settings);
     // Writes the default combination and switch as explicit values.
     static void resetToDefault(ShortcutAction action, SettingsStore &settings);
     static bool enabledByDefault(ShortcutAction action) { return action != ShortcutAction::toggleIsland; }
     // Every action whose combination another action of the map shares.
-    static std::set<ShortcutAction> duplicates(const std::map<ShortcutAction, ShortcutSpec> &specs);
+    static std::set<ShortcutAction> duplicates(const std::map<ShortcutAction, ShortcutSpec> &combos);
     // "⌃⌥⇧⌘" for the modifiers held, in that order.
     static QString modifierSymbols(quint64 nsFlags);
     // "⌃⌥⇧⌘" in that order, then the key's name, no separators.
-    static QString displayString(const ShortcutSpec &spec);
+    static QString displayString(const ShortcutSpec &combo);
     // The name of a key in the shortcut table, "·" for any other code.
     static QString keyCodeToString(quint16 keyCode);
     // The recorder's shorter table: letters, Space, grave and minus.

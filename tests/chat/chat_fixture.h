@@ -8,7 +8,7 @@
 #include "state/keychain_store.h"
 
 #include "platform/http_client.h"
-#include "platform/memory_secret_backend.h"
+#include "support/memory_keychain.h"
 #include "platform/memory_settings_store.h"
 #include "platform/virtual_time.h"
 
@@ -18,10 +18,7 @@ struct ChatFixture
 {
     explicit ChatFixture(const QHash<QString, QString> &secrets = {})
     {
-        auto backend = std::make_unique<MemorySecretBackend>();
-        for (auto it = secrets.cbegin(); it != secrets.cend(); ++it)
-            backend->setItem(it.key(), it.value());
-        keychain = std::make_unique<KeychainStore>(std::move(backend));
+        keychain = memoryKeychain(secrets);
         AppState::Dependencies deps;
         deps.settings = &settings;
         deps.clock = &time;

@@ -51,7 +51,7 @@ TEST(ShortcutLogicStore, DuplicatesCompareWholeSpecs)
 
 TEST(ShortcutLogicStore, TextsOfCombinationsAndKeys)
 {
-    struct Case { ShortcutSpec spec; const char *display; const char *recorder; };
+    struct Case { ShortcutSpec combo; const char *display; const char *recorder; };
     const Case cases[] = {
         {{0, ctrlOpt}, "⌃⌥A", "⌃⌥A"},
         {{45, 0x120000}, "⇧⌘N", "⇧⌘N"},
@@ -65,9 +65,9 @@ TEST(ShortcutLogicStore, TextsOfCombinationsAndKeys)
         {{18, 0}, "1", "·"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(ShortcutLogic::displayString(c.spec), QString::fromUtf8(c.display)) << c.display;
-        EXPECT_EQ(ShortcutLogic::recorderKeyName(c.spec.keyCode),
-                  QString::fromUtf8(c.recorder).right(ShortcutLogic::recorderKeyName(c.spec.keyCode).size()));
+        EXPECT_EQ(ShortcutLogic::displayString(c.combo), QString::fromUtf8(c.display)) << c.display;
+        EXPECT_EQ(ShortcutLogic::recorderKeyName(c.combo.keyCode),
+                  QString::fromUtf8(c.recorder).right(ShortcutLogic::recorderKeyName(c.combo.keyCode).size()));
     }
     EXPECT_EQ(ShortcutLogic::carbonModifiers(0x1E0000), 0x1B00u);
     EXPECT_EQ(ShortcutLogic::carbonModifiers(0x10000), 0u);
