@@ -2,7 +2,7 @@
 
 #include "hooks/claude_plan_gauge.h"
 #include "state/task_panel_dimensions.h"
-#include "workspace/workspace_paths.h"
+#include "workspace/sign_in_script.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>

@@ -1,8 +1,7 @@
-#include "workspace/workspace_paths.h"
+#include "workspace/sign_in_script.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,41 +38,4 @@ std::optional<QString> signInScript(const QString &projectRoot, const QString &f
 QStringList signInScriptCommand(const QString &terminal, const QString &script)
 {
     return {terminal, QStringLiteral("-e"), QStringLiteral("/bin/sh"), script};
-}
-
-namespace {
-
-bool dotOrEmpty(const QString &segment)
-{
-    const QString decoded = QUrl::fromPercentEncoding(segment.toUtf8());
-    return decoded.isEmpty() || decoded == QLatin1String(".") || decoded == QLatin1String("..");
-}
-
-} // namespace
-
-std::optional<QString> workspaceServicePath(const QString &path)
-{
-    if (!path.startsWith(QLatin1String("/api/")))
-        return std::nullopt;
-    for (const QChar c : path) {
-        if (c.unicode() < 0x21 || c.unicode() == 0x7f || c == QLatin1Char('?') || c == QLatin1Char('#')
-            || c == QLatin1Char('\\'))
-            return std::nullopt;
-    }
-    const QStringList segments = path.mid(1).split(QLatin1Char('/'));
-    for (const QString &segment : segments) {
-        if (dotOrEmpty(segment))
-            return std::nullopt;
-    }
-    return path;
-}
-
-std::optional<QString> appendPathSegment(const QString &base, const QString &segment)
-{
-    if (segment.isEmpty() || segment == QLatin1String(".") || segment == QLatin1String(".."))
-        return std::nullopt;
-    QString joined = base;
-    if (!joined.endsWith(QLatin1Char('/')))
-        joined += QLatin1Char('/');
-    return joined + QString::fromLatin1(QUrl::toPercentEncoding(segment));
 }

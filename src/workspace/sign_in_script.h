@@ -5,8 +5,8 @@
 
 #include <optional>
 
-// Files and server paths that the workspace host reaches on the page's
-// behalf. The page is not fully trusted, so both are held to fixed shapes.
+// The page may ask for a provider's sign-in; it is not fully trusted, so
+// only these files, checked, are ever run.
 
 // The sign-in scripts of the workspace project, the only files it may run.
 inline const QStringList &signInScriptNames()
@@ -26,13 +26,3 @@ std::optional<QString> signInScript(const QString &projectRoot, const QString &f
 // The argument list that runs a checked script in a terminal window of the
 // desktop: the terminal, "-e", "/bin/sh", the script. Never a shell string.
 QStringList signInScriptCommand(const QString &terminal, const QString &script);
-
-// A workspace server path: accepted when it starts with "/api/", holds no
-// empty, "." or ".." segment (also when percent-encoded), no query,
-// fragment, backslash or control character. Returns the path unchanged.
-std::optional<QString> workspaceServicePath(const QString &path);
-
-// `base` followed by "/" and `segment` percent-encoded as one path segment
-// (a "/", "?", "#" or "%" in it cannot change the path); nothing for an
-// empty, "." or ".." segment.
-std::optional<QString> appendPathSegment(const QString &base, const QString &segment);

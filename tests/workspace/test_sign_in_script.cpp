@@ -1,4 +1,4 @@
-#include "workspace/workspace_paths.h"
+#include "workspace/sign_in_script.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,38 +52,6 @@ TEST(SignInScript, RunsAsAnArgumentListThroughTheShellInterpreter)
 {
     EXPECT_EQ(signInScriptCommand("x-terminal-emulator", "/p/a b;rm -rf ~.command"),
               QStringList({"x-terminal-emulator", "-e", "/bin/sh", "/p/a b;rm -rf ~.command"}));
-}
-
-TEST(ServicePath, RefusesDotSegmentsAndPathsOutsideTheApi)
-{
-    const QList<std::pair<QString, bool>> cases{
-        {"/api/connectors/status", true},
-        {"/api/account/requests/a%2Fb", true},
-        {"/api/../etc", false},
-        {"/api/a/./b", false},
-        {"/api/a/%2e%2E/b", false},
-        {"/api/a//b", false},
-        {"/api/a/", false},
-        {"/api/a?x=1", false},
-        {"/api/a#f", false},
-        {"/api/a\\b", false},
-        {"/api/a b", false},
-        {"/other", false},
-        {"api/a", false},
-        {"", false},
-    };
-    for (const auto &[path, ok] : cases)
-        EXPECT_EQ(workspaceServicePath(path).has_value(), ok) << path.toStdString();
-}
-
-TEST(ServicePath, AppendedSegmentsCannotChangeThePath)
-{
-    EXPECT_EQ(appendPathSegment("/api/account/requests", "ab12").value_or(""), "/api/account/requests/ab12");
-    EXPECT_EQ(appendPathSegment("/api/account/requests/", "../x?y#z%").value_or(""),
-              "/api/account/requests/..%2Fx%3Fy%23z%25");
-    EXPECT_TRUE(workspaceServicePath(*appendPathSegment("/api/r", "../../x")));
-    for (const char *bad : {"", ".", ".."})
-        EXPECT_FALSE(appendPathSegment("/api/r", bad)) << bad;
 }
 
 } // namespace
