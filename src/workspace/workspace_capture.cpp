@@ -14,12 +14,12 @@
 
 std::vector<CaptureDisplay> X11StillCaptureSource::displays() const
 {
-    return X11CaptureBackend().displays();
+    return X11CaptureBackend(m_display).displays();
 }
 
 std::optional<QImage> X11StillCaptureSource::grab(const CaptureDisplay &display, QString *error)
 {
-    return grabX11Still({}, display.geometry, error);
+    return grabX11Still(m_display, display.geometry, error);
 }
 
 WorkspaceCapture::WorkspaceCapture(std::shared_ptr<StillCaptureSource> source, Reply reply, Hooks hooks, Scheduler &scheduler,

@@ -29,8 +29,13 @@ public:
 class X11StillCaptureSource : public StillCaptureSource
 {
 public:
+    // `display` empty: DISPLAY's.
+    explicit X11StillCaptureSource(QByteArray display = {}) : m_display(std::move(display)) {}
     std::vector<CaptureDisplay> displays() const override;
     std::optional<QImage> grab(const CaptureDisplay &display, QString *error) override;
+
+private:
+    QByteArray m_display;
 };
 
 // The page's "capture": one screen (the selected one) or every screen, as

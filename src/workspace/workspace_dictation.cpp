@@ -42,6 +42,7 @@ void WorkspaceDictation::startDictation(const QString &id)
     }
     const std::uint64_t g = ++m_generation;
     m_pending = true;
+    m_pendingId = id;
     QPointer<WorkspaceDictation> self(this);
     m_platform->requestAuthorization([self, id, g](SpeechPlatform::Authorization status) {
         onMain(self, [id, g, status](WorkspaceDictation &d) { d.authorized(id, g, status); });
@@ -133,6 +134,7 @@ void WorkspaceDictation::onResult(std::uint64_t generation, std::optional<Speech
 void WorkspaceDictation::stopDictation(bool emitFinal)
 {
     const bool wasActive = active();
+    const bool wasAsking = m_pending;
     ++m_generation;
     m_pending = false;
     if (m_timer) {
@@ -141,6 +143,8 @@ void WorkspaceDictation::stopDictation(bool emitFinal)
     }
     if (std::unique_ptr<SpeechSession> session = std::move(m_session))
         session->stop();
+    if (wasAsking)
+        m_reply(std::exchange(m_pendingId, QString()), {{QStringLiteral("listening"), false}}, std::nullopt);
     if (emitFinal && wasActive)
         sendNotice(true);
 }

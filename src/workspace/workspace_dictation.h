@@ -90,7 +90,9 @@ public:
     QString text() const { return m_text; }
 
     void startDictation(const QString &id);
-    // Ends any dictation; with `emitFinal` and one active, the page gets the final notice.
+    // Ends any dictation; with `emitFinal` and one active, the page gets the
+    // final notice. A start still waiting for permissions is answered
+    // {"listening": false}, so that no request of the page stays open.
     void stopDictation(bool emitFinal = true);
 
 private:
@@ -108,4 +110,5 @@ private:
     QString m_text;
     std::uint64_t m_generation = 0;
     bool m_pending = false;
+    QString m_pendingId; // the start request waiting for permissions
 };
