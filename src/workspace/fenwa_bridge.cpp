@@ -467,6 +467,14 @@ void FenwaBridge::openProvider(const QString &id, const QJsonObject &payload)
     });
 }
 
+bool FenwaBridge::refuseLongDraft(const QString &id, const QString &draft)
+{
+    if (perceivedLength(draft) <= maxDraftLength)
+        return false;
+    fail(id, QStringLiteral("El borrador admite hasta 14.000 caracteres."));
+    return true;
+}
+
 void FenwaBridge::openSession(const QString &id, const QString &action, const QJsonObject &payload)
 {
     const std::optional<QString> path = text(payload, "path");
@@ -479,10 +487,8 @@ void FenwaBridge::openSession(const QString &id, const QString &action, const QJ
         return;
     }
     const QString draft = textOr(payload, "prompt", QString());
-    if (perceivedLength(draft) > maxDraftLength) {
-        fail(id, QStringLiteral("El borrador admite hasta 14.000 caracteres."));
+    if (refuseLongDraft(id, draft))
         return;
-    }
     const QUrl url = sessionURL(action == QLatin1String("openClaudeSession") ? SessionProvider::claude
                                                                              : SessionProvider::codex,
                                 *path, draft);
@@ -508,10 +514,8 @@ void FenwaBridge::openChat(const QString &id, const QString &action, const QJson
         return;
     }
     const QString draft = textOr(payload, "prompt", QString());
-    if (perceivedLength(draft) > maxDraftLength) {
-        fail(id, QStringLiteral("El borrador admite hasta 14.000 caracteres."));
+    if (refuseLongDraft(id, draft))
         return;
-    }
     openDeepLink(claudeChatURL(draft, m_hosts), id);
 }
 

@@ -66,6 +66,8 @@ private:
     void openSession(const QString &id, const QString &action, const QJsonObject &payload);
     void openChat(const QString &id, const QString &action, const QJsonObject &payload);
     void openDeepLink(const QUrl &url, const QString &id);
+    // Answers the draft-length error when the draft is too long.
+    bool refuseLongDraft(const QString &id, const QString &draft);
     bool openScript(const QString &fileName);
 
     FenwaBridgeSurface &m_surface;

@@ -1,3 +1,4 @@
+#include "bridge_answer.h"
 #include "platform/virtual_time.h"
 #include "support/wait_for.h"
 #include "support/xvfb_server.h"
@@ -43,24 +44,18 @@ public:
     }
 };
 
-struct Answer
-{
-    QString id;
-    QJsonObject result;
-    std::optional<QString> error;
-};
+using Answer = BridgeAnswer;
 
 class CaptureTest : public testing::Test
 {
 protected:
     VirtualTime time;
     std::shared_ptr<FakeStillSource> source = std::make_shared<FakeStillSource>();
-    QList<Answer> answers;
+    BridgeAnswers replies;
+    QList<Answer> &answers = replies.list;
     QStringList windows;
     WorkspaceCapture capture{source,
-                             [this](const QString &id, const QJsonObject &r, const std::optional<QString> &e) {
-                                 answers.append({id, r, e});
-                             },
+                             replies.reply(),
                              WorkspaceCapture::Hooks{[this] { windows << "hide"; }, [this] { windows << "show"; }, 150},
                              time};
 

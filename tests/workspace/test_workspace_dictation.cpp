@@ -1,3 +1,4 @@
+#include "bridge_answer.h"
 #include "platform/virtual_time.h"
 #include "workspace/workspace_dictation.h"
 
@@ -51,24 +52,18 @@ public:
     }
 };
 
-struct Answer
-{
-    QString id;
-    QJsonObject result;
-    std::optional<QString> error;
-};
+using Answer = BridgeAnswer;
 
 class DictationTest : public testing::Test
 {
 protected:
     VirtualTime time;
     std::shared_ptr<FakeSpeech> speech = std::make_shared<FakeSpeech>();
-    QList<Answer> answers;
+    BridgeAnswers replies;
+    QList<Answer> &answers = replies.list;
     QList<QJsonObject> notices;
     WorkspaceDictation dictation{speech,
-                                 [this](const QString &id, const QJsonObject &r, const std::optional<QString> &e) {
-                                     answers.append({id, r, e});
-                                 },
+                                 replies.reply(),
                                  [this](const QJsonObject &n) { notices.append(n); }, time};
 
     static void settle() { QCoreApplication::processEvents(); }
