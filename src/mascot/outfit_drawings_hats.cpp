@@ -87,12 +87,7 @@ void drawBaseballCapFront(QPainter &ctx, const NubboH &H, bool simplified)
 {
     const double R = H.R, rx = H.rx, ry = H.ry;
     const QPainterPath crown = nubboOutfitPath(1.045 * rx, 1.045 * ry);
-    {
-        PainterCopy c(ctx);
-        clipTo(*c, nubboOutfitPath(rx, ry));
-        clipTo(*c, mCapClip(H, 0.42, 1));
-        c->fillRect(bigRect(H), srgb(0.24, 0, 0, 0.14));
-    }
+    contactShade(ctx, H, nubboOutfitPath(rx, ry), 0.42, srgb(0.24, 0, 0, 0.14));
     {
         PainterCopy c(ctx);
         clipTo(*c, mCapClip(H, 0.58, 1.045));

@@ -14,16 +14,6 @@ P3 ringPoint(const NubboH &H, double y, double lon, double s)
     return mProj(H, mSurf(y, lon, s));
 }
 
-// The faint tint on the head just under a hat's rim.
-void contactShade(QPainter &ctx, const NubboH &H, const QPainterPath &bodyPath, double y,
-                  const QColor &tint)
-{
-    PainterCopy c(ctx);
-    clipTo(*c, bodyPath);
-    clipTo(*c, mCapClip(H, y, 1));
-    c->fillRect(bigRect(H), tint);
-}
-
 } // namespace
 
 void drawPompom(QPainter &ctx, double x, double y, double r, const QColor &base, const QColor &shade)

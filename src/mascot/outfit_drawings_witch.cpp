@@ -46,12 +46,7 @@ void drawWitchHatFront(QPainter &ctx, const NubboH &H, const QPainterPath &bodyP
     const double R = H.R, rx = H.rx, ry = H.ry;
     const std::vector<P3> brim = witchBrimPts(H);
 
-    {
-        PainterCopy c(ctx);
-        clipTo(*c, bodyPath);
-        clipTo(*c, mCapClip(H, 0.5, 1));
-        c->fillRect(bigRect(H), srgb255(40, 0, 70, 0.1));
-    }
+    contactShade(ctx, H, bodyPath, 0.5, srgb255(40, 0, 70, 0.1));
     fill(ctx, closedPolygon(brim), mLin({{u"#5B21B6", 0}, {u"#3B0764", 1}}, {0, -0.9 * ry}, {0, -0.3 * ry}));
     std::vector<P3> lit;
     for (const P3 &p : brim) {

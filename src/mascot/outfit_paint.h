@@ -146,3 +146,14 @@ inline void clipToBand(QPainter &p, const NubboH &H, double y1, double y2, doubl
     clipTo(p, mCapClip(H, y1, s));
     clipTo(p, mInvert(mCapClip(H, y2, s), H));
 }
+
+// The faint tint on the head just under a hat's rim: the skin above the
+// ring at height y, inside the body outline.
+inline void contactShade(QPainter &ctx, const NubboH &H, const QPainterPath &bodyPath, double y,
+                         const QColor &tint)
+{
+    PainterCopy c(ctx);
+    clipTo(*c, bodyPath);
+    clipTo(*c, mCapClip(H, y, 1));
+    c->fillRect(bigRect(H), tint);
+}
