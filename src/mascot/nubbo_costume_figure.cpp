@@ -118,27 +118,6 @@ std::optional<NubboCostumeFigure> outfitCostume(const Outfit &outfit)
     return f;
 }
 
-std::vector<EyeFrame> mEyeFrames(const NubboH &h)
-{
-    std::vector<EyeFrame> frames;
-    frames.reserve(2);
-    for (double sd : {-1.0, 1.0}) {
-        const double a = h.yaw + 0.37 * sd;
-        const double p = h.pitch - 0.12;
-        EyeFrame f;
-        f.sd = sd;
-        f.visible = std::cos(a) * std::cos(p) > 0.04;
-        f.x = std::sin(a) * std::cos(p) * h.rx;
-        f.y = -std::sin(p) * h.ry;
-        f.fx = std::max(0.18, std::cos(a));
-        f.fy = std::max(0.18, std::cos(p));
-        f.w = 0.25 * h.R;
-        f.h = 0.27 * h.R;
-        frames.push_back(f);
-    }
-    return frames;
-}
-
 double outfitVisibility(double morph, double presence)
 {
     const double byMorph = std::clamp(1.0 - (morph - 0.3) / 0.2, 0.0, 1.0);

@@ -5,6 +5,7 @@
 // and eye frames, and the accessory layers.
 
 #include "mascot/mascot_model.h"
+#include "mascot/outfit_geometry.h"
 
 #include <QImage>
 #include <QString>
@@ -47,28 +48,6 @@ QString nubboCostumeFolder();
 // h = h * 31 + byte over the UTF-8 bytes, wrapping at 32 bits.
 std::uint32_t nubboCostumeHash(const QString &s);
 NubboCostumePose nubboCostumePose(double t, BotState state, std::uint32_t seed, bool moving);
-
-struct NubboH
-{
-    double R = 0, rx = 0, ry = 0, yaw = 0, pitch = 0, view = -0.3;
-    double physDx = 0, physDy = 0, roll = 0;
-
-    NubboH(double R_, double yaw_, double pitch_, double physDx_ = 0, double physDy_ = 0,
-           double roll_ = 0)
-        : R(R_), rx(1.14 * R_), ry(0.88 * R_), yaw(yaw_), pitch(pitch_), physDx(physDx_),
-          physDy(physDy_), roll(roll_)
-    {
-    }
-};
-
-struct EyeFrame
-{
-    double sd = 0, x = 0, y = 0, fx = 0, fy = 0;
-    bool visible = false;
-    double w = 0, h = 0;
-};
-
-std::vector<EyeFrame> mEyeFrames(const NubboH &h);
 
 // The accessory layers behind and in front of the body. The accessory
 // pictures are the wardrobe's; these gate them by outfit and visibility.

@@ -1,0 +1,343 @@
+#include "dictation/pocketsphinx_backend.h"
+
+#include "platform/app_log.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <pocketsphinx.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+bool modelComplete(const SpeechModel &m)
+{
+    return QFileInfo(m.acoustic).isDir() && QFileInfo(m.dictionary).isFile() && QFileInfo(m.language).isFile();
+}
+
+bool isFiller(const char *word)
+{
+    // Silence, sentence marks and noise words ("<sil>", "<s>", "[NOISE]", "++UH++").
+    return !word || !*word || word[0] == '<' || word[0] == '[' || word[0] == '+';
+}
+
+// One utterance as the audio thread and the decoder share it.
+struct Utterance
+{
+    Recognizer::Report report;
+    std::deque<QByteArray> chunks;
+    bool ended = false;
+    bool cancelled = false;
+    std::mutex reportLock; // held while reporting, so no report follows cancel()
+};
+
+// One decoder per model on a thread of its own, loaded once and used for one
+// utterance after the other; the main thread never waits for it.
+class Decoder
+{
+public:
+    explicit Decoder(SpeechModel model) : m_model(std::move(model))
+    {
+        m_thread = std::thread([this] { run(); });
+    }
+    ~Decoder()
+    {
+        {
+            std::lock_guard lock(m_lock);
+            m_quit = true;
+            for (auto &u : m_queue)
+                u->cancelled = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+    void submit(const std::shared_ptr<Utterance> &u)
+    {
+        {
+            std::lock_guard lock(m_lock);
+            m_queue.push_back(u);
+        }
+        m_wake.notify_all();
+    }
+    void append(Utterance &u, const QByteArray &pcm)
+    {
+        {
+            std::lock_guard lock(m_lock);
+            if (u.ended)
+                return;
+            u.chunks.push_back(pcm);
+        }
+        m_wake.notify_all();
+    }
+    void end(Utterance &u)
+    {
+        {
+            std::lock_guard lock(m_lock);
+            u.ended = true;
+        }
+        m_wake.notify_all();
+    }
+    void cancel(Utterance &u)
+    {
+        {
+            std::lock_guard lock(m_lock);
+            u.ended = true;
+            u.cancelled = true;
+            u.chunks.clear();
+        }
+        m_wake.notify_all();
+        std::lock_guard wait(u.reportLock);
+    }
+
+private:
+    static void report(Utterance &u, const RecognitionReport &r)
+    {
+        std::lock_guard lock(u.reportLock);
+        if (!u.cancelled)
+            u.report(r);
+    }
+
+    ps_decoder_t *load()
+    {
+        m_config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", m_model.acoustic.toLocal8Bit().constData(), "-dict",
+                               m_model.dictionary.toLocal8Bit().constData(), "-lm",
+                               m_model.language.toLocal8Bit().constData(), "-logfn", "/dev/null", nullptr);
+        return m_config ? ps_init(m_config) : nullptr;
+    }
+
+    static float confidence(ps_decoder_t *ps)
+    {
+        // The mean posterior of the words heard, as the spec of a segment's
+        // confidence asks; fillers and silences do not count.
+        logmath_t *lmath = ps_get_logmath(ps);
+        double sum = 0;
+        int words = 0;
+        for (ps_seg_t *seg = ps_seg_iter(ps); seg; seg = ps_seg_next(seg)) {
+            if (isFiller(ps_seg_word(seg)))
+                continue;
+            int32 ascr = 0, lscr = 0, lback = 0;
+            sum += std::clamp(logmath_exp(lmath, ps_seg_prob(seg, &ascr, &lscr, &lback)), 0.0, 1.0);
+            ++words;
+        }
+        return words ? float(sum / words) : 0.0f;
+    }
+
+    static QString hypothesis(ps_decoder_t *ps)
+    {
+        int32 score = 0;
+        const char *hyp = ps_get_hyp(ps, &score);
+        return hyp ? QString::fromUtf8(hyp).simplified() : QString();
+    }
+
+    void run()
+    {
+        ps_decoder_t *ps = load();
+        if (!ps)
+            appendAppLog(QStringLiteral("pebblo.log"),
+                         QStringLiteral("Dictation: the speech model in %1 could not be loaded").arg(m_model.acoustic));
+        for (;;) {
+            std::shared_ptr<Utterance> u;
+            {
+                std::unique_lock lock(m_lock);
+                m_wake.wait(lock, [this] { return m_quit || !m_queue.empty(); });
+                if (m_quit)
+                    break;
+                u = m_queue.front();
+                m_queue.pop_front();
+            }
+            if (!ps || ps_start_utt(ps) < 0) {
+                report(*u, RecognitionReport{std::nullopt, 0, false, true});
+                continue;
+            }
+            decode(ps, *u);
+        }
+        if (ps)
+            ps_free(ps);
+        if (m_config)
+            cmd_ln_free_r(m_config);
+    }
+
+    void decode(ps_decoder_t *ps, Utterance &u)
+    {
+        QString last;
+        for (;;) {
+            QByteArray chunk;
+            {
+                std::unique_lock lock(m_lock);
+                m_wake.wait(lock, [&] { return m_quit || u.cancelled || !u.chunks.empty() || u.ended; });
+                if (m_quit || u.cancelled) {
+                    lock.unlock();
+                    ps_end_utt(ps);
+                    return;
+                }
+                if (u.chunks.empty())
+                    break; // ended, everything decoded
+                chunk = std::move(u.chunks.front());
+                u.chunks.pop_front();
+            }
+            ps_process_raw(ps, reinterpret_cast<const int16 *>(chunk.constData()), size_t(chunk.size() / 2), FALSE,
+                           FALSE);
+            const QString words = hypothesis(ps);
+            if (words != last) {
+                last = words;
+                report(u, RecognitionReport{words, 0, false, false});
+            }
+        }
+        ps_end_utt(ps);
+        const QString words = hypothesis(ps);
+        float c = words.isEmpty() ? 0.0f : confidence(ps);
+        // A hypothesis has some confidence even when the posterior underflows.
+        if (!words.isEmpty() && c <= 0)
+            c = 0.01f;
+        report(u, RecognitionReport{words, c, true, false});
+    }
+
+    SpeechModel m_model;
+    cmd_ln_t *m_config = nullptr;
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::deque<std::shared_ptr<Utterance>> m_queue;
+    bool m_quit = false;
+    std::thread m_thread;
+};
+
+class PocketsphinxTask : public RecognitionTask
+{
+public:
+    PocketsphinxTask(std::shared_ptr<Decoder> decoder, std::shared_ptr<Utterance> u)
+        : m_decoder(std::move(decoder)), m_utterance(std::move(u))
+    {
+    }
+    ~PocketsphinxTask() override { m_decoder->cancel(*m_utterance); }
+    void append(const QByteArray &pcm) override { m_decoder->append(*m_utterance, pcm); }
+    void endAudio() override { m_decoder->end(*m_utterance); }
+    void cancel() override { m_decoder->cancel(*m_utterance); }
+
+private:
+    std::shared_ptr<Decoder> m_decoder;
+    std::shared_ptr<Utterance> m_utterance;
+};
+
+class PocketsphinxRecognizer : public Recognizer
+{
+public:
+    PocketsphinxRecognizer(QString locale, SpeechModel model, std::function<std::shared_ptr<Decoder>()> decoder)
+        : m_locale(std::move(locale)), m_model(std::move(model)), m_decoder(std::move(decoder))
+    {
+    }
+    QString locale() const override { return m_locale; }
+    bool isAvailable() const override { return modelComplete(m_model); }
+    bool supportsOnDevice() const override { return true; }
+    std::shared_ptr<RecognitionTask> recognize(Report report) override
+    {
+        auto u = std::make_shared<Utterance>();
+        u->report = std::move(report);
+        auto decoder = m_decoder();
+        decoder->submit(u);
+        return std::make_shared<PocketsphinxTask>(std::move(decoder), std::move(u));
+    }
+
+private:
+    QString m_locale;
+    SpeechModel m_model;
+    std::function<std::shared_ptr<Decoder>()> m_decoder;
+};
+
+} // namespace
+
+struct PocketsphinxBackend::Decoders
+{
+    std::mutex lock;
+    QHash<QString, std::shared_ptr<Decoder>> byLocale;
+};
+
+PocketsphinxBackend::PocketsphinxBackend() : PocketsphinxBackend(installedModels()) {}
+
+PocketsphinxBackend::PocketsphinxBackend(QHash<QString, SpeechModel> models)
+    : m_models(std::move(models)), m_decoders(std::make_shared<Decoders>())
+{
+}
+
+PocketsphinxBackend::~PocketsphinxBackend() = default;
+
+std::optional<SpeechModel> PocketsphinxBackend::debianEnglishModel()
+{
+    const QString base = QStringLiteral("/usr/share/pocketsphinx/model/en-us/");
+    SpeechModel m{base + QStringLiteral("en-us"), base + QStringLiteral("cmudict-en-us.dict"),
+                  base + QStringLiteral("en-us.lm.bin")};
+    if (!modelComplete(m))
+        return std::nullopt;
+    return m;
+}
+
+QHash<QString, SpeechModel> PocketsphinxBackend::installedModels()
+{
+    QHash<QString, SpeechModel> out;
+    if (auto en = debianEnglishModel())
+        out.insert(QStringLiteral("en-US"), *en);
+    // <data folder>/speech-models/<locale>/: one model folder, one .dict, one .lm.bin.
+    const QDir dir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                   QStringLiteral("/speech-models"));
+    for (const QString &locale : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir m(dir.filePath(locale));
+        const QStringList folders = m.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList dicts = m.entryList({QStringLiteral("*.dict")}, QDir::Files);
+        const QStringList lms = m.entryList({QStringLiteral("*.lm.bin")}, QDir::Files);
+        if (folders.size() == 1 && dicts.size() == 1 && lms.size() == 1)
+            out.insert(QString(locale).replace(QLatin1Char('_'), QLatin1Char('-')),
+                       SpeechModel{m.filePath(folders[0]), m.filePath(dicts[0]), m.filePath(lms[0])});
+    }
+    return out;
+}
+
+QStringList PocketsphinxBackend::supportedLocales() const
+{
+    QStringList l = m_models.keys();
+    l.sort();
+    return l;
+}
+
+std::shared_ptr<Recognizer> PocketsphinxBackend::create(const QString &locale)
+{
+    auto it = m_models.constFind(locale);
+    if (it == m_models.constEnd())
+        return nullptr;
+    std::weak_ptr<Decoders> decoders = m_decoders;
+    const SpeechModel model = *it;
+    return std::make_shared<PocketsphinxRecognizer>(locale, model, [decoders, locale, model] {
+        auto all = decoders.lock();
+        if (!all)
+            return std::make_shared<Decoder>(model);
+        std::lock_guard lock(all->lock);
+        auto &d = all->byLocale[locale];
+        if (!d)
+            d = std::make_shared<Decoder>(model);
+        return d;
+    });
+}
+
+std::shared_ptr<Recognizer> PocketsphinxBackend::defaultRecognizer()
+{
+    if (m_models.contains(QStringLiteral("en-US")))
+        return create(QStringLiteral("en-US"));
+    const QStringList l = supportedLocales();
+    return l.isEmpty() ? nullptr : create(l.first());
+}
+
+void PocketsphinxBackend::preload(const QString &locale)
+{
+    auto it = m_models.constFind(locale);
+    if (it == m_models.constEnd())
+        return;
+    std::lock_guard lock(m_decoders->lock);
+    auto &d = m_decoders->byLocale[locale];
+    if (!d)
+        d = std::make_shared<Decoder>(*it);
+}
