@@ -1,7 +1,10 @@
 #include "workspace/workspace_bridge_host.h"
 
 #include "platform/app_log.h"
+#include "dictation/audio_input.h"
+#include "dictation/pocketsphinx_backend.h"
 #include "platform/app_registry.h"
+#include "platform/audio_capture.h"
 #include "platform/http_client.h"
 #include "platform/url_opener.h"
 #include "recording/recording_geometry.h"
@@ -10,6 +13,7 @@
 #include "state/task_panel_dimensions.h"
 #include "workspace/desktop_url_handlers.h"
 #include "workspace/fenwa_delegate.h"
+#include "workspace/recogniser_speech_platform.h"
 #include "workspace/sign_in_script.h"
 
 #include <QCoreApplication>
@@ -55,7 +59,11 @@ WorkspaceBridgeHost::WorkspaceBridgeHost(FenwaDelegate &delegate, AppState &stat
         },
         captureHooks, Scheduler::main());
     m_dictation = std::make_unique<WorkspaceDictation>(
-        m_deps.speech ? m_deps.speech : std::make_shared<LinuxSpeechPlatform>(), reply,
+        m_deps.speech ? m_deps.speech
+                      : std::make_shared<RecogniserSpeechPlatform>(
+                            std::make_shared<PocketsphinxBackend>(),
+                            [] { return std::make_unique<MicrophoneInput>(makeDefaultMicrophone()); }),
+        reply,
         [this](const QJsonObject &notice) { event(notice); });
 
     delegate.setScriptMessageHandler(

@@ -46,7 +46,8 @@ public:
     struct Dependencies
     {
         std::shared_ptr<StillCaptureSource> capture;  // the X11 screens when null
-        std::shared_ptr<SpeechPlatform> speech;       // LinuxSpeechPlatform when null
+        // The offline recognisers and the default microphone when null.
+        std::shared_ptr<SpeechPlatform> speech;
         UrlOpener *opener = nullptr;                  // the desktop's when null
         HttpClient *http = nullptr;                   // HttpClient::shared() when null
         // The sign-in scripts' terminal; x-terminal-emulator on PATH when empty.

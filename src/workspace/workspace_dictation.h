@@ -50,23 +50,6 @@ public:
     virtual std::unique_ptr<SpeechSession> start(const QString &locale, ResultHandler handler, QString *error) = 0;
 };
 
-// This desktop's platform: nothing asks for permission, and there is no
-// on-device Spanish recogniser (Debian ships only an English model).
-class LinuxSpeechPlatform : public SpeechPlatform
-{
-public:
-    void requestAuthorization(std::function<void(Authorization)> done) override { done(Authorization::authorized); }
-    void requestMicrophone(std::function<void(bool)> done) override { done(true); }
-    std::optional<Recognizer> recognizer(const QString &) override { return std::nullopt; }
-    std::pair<double, int> inputFormat() override { return {0, 0}; }
-    std::unique_ptr<SpeechSession> start(const QString &, ResultHandler, QString *error) override
-    {
-        if (error)
-            *error = QStringLiteral("El reconocimiento de voz no está disponible.");
-        return nullptr;
-    }
-};
-
 // The page's voice input: one dictation at a time, on "es-ES", sending the
 // growing transcript as "dictation" notices until the recogniser ends, the
 // page stops it, 90 seconds pass or the workspace hides. Every start and

@@ -229,18 +229,4 @@ TEST_F(DictationTest, TimeLimitErrorsAndSilentStops)
     EXPECT_EQ(speech->stops, 3);
 }
 
-TEST(LinuxDictation, SaysThereIsNoSpanishRecogniser)
-{
-    std::optional<QString> error;
-    WorkspaceDictation dictation(
-        std::make_shared<LinuxSpeechPlatform>(),
-        [&](const QString &, const QJsonObject &, const std::optional<QString> &e) { error = e.value_or("ok"); },
-        [](const QJsonObject &) {});
-    dictation.startDictation("x");
-    for (int i = 0; i < 3 && !error; ++i)
-        QCoreApplication::processEvents();
-    EXPECT_EQ(error.value_or(""), "El reconocimiento de voz no está disponible. Puedes escribir mientras tanto.");
-    EXPECT_FALSE(dictation.active());
-}
-
 } // namespace
