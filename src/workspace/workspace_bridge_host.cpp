@@ -30,7 +30,8 @@
 
 WorkspaceBridgeHost::WorkspaceBridgeHost(FenwaDelegate &delegate, AppState &state, Hooks hooks, Dependencies deps)
     : QObject(&delegate), m_delegate(&delegate), m_state(state), m_hooks(std::move(hooks)), m_deps(std::move(deps)),
-      m_bridge(*this, Clock::system(), Scheduler::main(), this)
+      m_bridge(*this, m_deps.clock ? *m_deps.clock : Clock::system(),
+               m_deps.scheduler ? *m_deps.scheduler : Scheduler::main(), this)
 {
     auto reply = [this](const QString &id, const QJsonObject &result, const std::optional<QString> &error) {
         m_bridge.reply(id, result, error);
@@ -57,14 +58,14 @@ WorkspaceBridgeHost::WorkspaceBridgeHost(FenwaDelegate &delegate, AppState &stat
                 m_delegate->captureInFlight = false;
             reply(id, result, error);
         },
-        captureHooks, Scheduler::main());
+        captureHooks, m_deps.scheduler ? *m_deps.scheduler : Scheduler::main());
     m_dictation = std::make_unique<WorkspaceDictation>(
         m_deps.speech ? m_deps.speech
                       : std::make_shared<RecogniserSpeechPlatform>(
                             std::make_shared<PocketsphinxBackend>(),
                             [] { return std::make_unique<MicrophoneInput>(makeDefaultMicrophone()); }),
-        reply,
-        [this](const QJsonObject &notice) { event(notice); });
+        reply, [this](const QJsonObject &notice) { event(notice); },
+        m_deps.scheduler ? *m_deps.scheduler : Scheduler::main());
 
     delegate.setScriptMessageHandler(
         [this](const QJsonValue &body, const QUrl &frameUrl, bool mainFrame) { m_bridge.receive(body, frameUrl, mainFrame); });

@@ -52,6 +52,8 @@ public:
         HttpClient *http = nullptr;                   // HttpClient::shared() when null
         // The sign-in scripts' terminal; x-terminal-emulator on PATH when empty.
         QString terminal;
+        Clock *clock = nullptr;         // Clock::system() when null
+        Scheduler *scheduler = nullptr; // Scheduler::main() when null
     };
 
     WorkspaceBridgeHost(FenwaDelegate &delegate, AppState &state, Hooks hooks, Dependencies deps);
