@@ -391,7 +391,7 @@ void WorkspaceBridgeHost::githubStatus(std::function<void(QJsonObject)> done)
         return;
     }
     HttpRequest request;
-    request.url = QUrl(QStringLiteral("https://api.github.com/user"));
+    request.url = m_deps.githubUser;
     request.headers.append(HttpHeader("Accept", "application/vnd.github+json"));
     request.headers.append(HttpHeader("User-Agent", "Pebblo"));
     request.secretHeaders.append(HttpHeader("Authorization", "Bearer " + token->toUtf8()));

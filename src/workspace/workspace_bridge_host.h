@@ -52,6 +52,8 @@ public:
         HttpClient *http = nullptr;                   // HttpClient::shared() when null
         // The sign-in scripts' terminal; x-terminal-emulator on PATH when empty.
         QString terminal;
+        // The GitHub account endpoint the stored token is checked against.
+        QUrl githubUser = QUrl(QStringLiteral("https://api.github.com/user"));
         Clock *clock = nullptr;         // Clock::system() when null
         Scheduler *scheduler = nullptr; // Scheduler::main() when null
     };

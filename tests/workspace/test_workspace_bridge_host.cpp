@@ -1,6 +1,9 @@
 #include "platform/memory_settings_store.h"
 #include "platform/virtual_time.h"
 #include "state/app_state.h"
+#include "platform/http_client.h"
+#include "support/fake_http_server.h"
+#include "support/memory_keychain.h"
 #include "support/wait_for.h"
 #include "workspace/workspace_bridge_host.h"
 
@@ -98,6 +101,45 @@ TEST_F(BridgeHostTest, SignInScriptsRunInATerminalAsAnArgumentList)
     none.terminal = dir.path() + "/no-such-terminal";
     WorkspaceBridgeHost other(delegate, *state, {}, none);
     EXPECT_FALSE(other.runSignInScript(script, dir.path()));
+}
+
+TEST(BridgeHostGitHub, TheStoredTokenIsCheckedWithGitHub)
+{
+    FakeHttpServer github;
+    github.setHandler([](const FakeHttpRequest &r) {
+        if (r.headers.value("authorization") == "Bearer good")
+            return FakeHttpReply::json(R"({"login":"octo"})");
+        return FakeHttpReply::json(R"({"message":"Bad credentials"})", 401);
+    });
+    MemorySettingsStore settings;
+    HttpClient http;
+    FenwaDelegate delegate;
+    struct Case
+    {
+        QString token;
+        bool authenticated;
+        QString message;
+    };
+    const QList<Case> cases{
+        {"", false, "Pulsa Conectar para iniciar sesión en GitHub"},
+        {"good", true, "GitHub conectado · octo"},
+        {"bad", false, "No se pudo verificar GitHub. Comprueba la conexión o vuelve a iniciar sesión."},
+    };
+    for (const Case &c : cases) {
+        auto secrets = memoryKeychain(c.token.isEmpty() ? QHash<QString, QString>{}
+                                                        : QHash<QString, QString>{{"github-token", c.token}});
+        auto state = AppState::create({&settings, nullptr, nullptr, secrets.get()});
+        WorkspaceBridgeHost::Dependencies deps;
+        deps.http = &http;
+        deps.githubUser = github.url("/user");
+        WorkspaceBridgeHost host(delegate, *state, {}, deps);
+        std::optional<QJsonObject> status;
+        host.githubStatus([&](QJsonObject s) { status = s; });
+        ASSERT_TRUE(waitFor([&] { return status.has_value(); })) << c.token.toStdString();
+        EXPECT_EQ(*status, QJsonObject({{"authenticated", c.authenticated}, {"available", true}, {"message", c.message}}))
+            << c.token.toStdString();
+    }
+    EXPECT_EQ(github.requests().size(), 2);
 }
 
 } // namespace
