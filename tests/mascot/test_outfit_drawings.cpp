@@ -392,3 +392,12 @@ TEST(OutfitDrawings, OnlyTheirOwnPiecesFollowRollAndSpring)
         EXPECT_EQ(bySpring > 0, springy.count(piece.name) > 0) << piece.name << " spring changes " << bySpring;
     }
 }
+
+TEST(OutfitDrawings, AZeroSizedHeadPaintsNothing)
+{
+    const NubboH H(0, 0.4, 0.2);
+    for (const Piece &piece : pieces()) {
+        for (bool simplified : {false, true})
+            EXPECT_EQ(coverage(drawPiece(piece, H, simplified), {}).painted, 0) << piece.name;
+    }
+}
