@@ -8,6 +8,13 @@ set -euo pipefail
 
 WS=$1
 shift
+case " $* " in
+*pages.test.mjs*)
+    if ! command -v chromium >/dev/null 2>&1 && ! command -v chromium-browser >/dev/null 2>&1; then
+        echo "SKIPPED: Chromium is not installed (apt install chromium); the page tests need it."
+        exit 77
+    fi ;;
+esac
 if [ "${1:-}" != "--inside" ]; then
     WORK=$(mktemp -d)
     trap 'rm -rf "$WORK"' EXIT

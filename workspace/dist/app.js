@@ -659,7 +659,7 @@ function panoramaPage() {
       embedded ? h('button', { type: 'button', onclick: () => tell('closeWorkspace') }, 'Cerrar') : null),
     h('div', { class: 'grid' },
       h('div', { class: 'card', id: 'panorama-tasks' }, h('h2', {}, 'Tareas'),
-        h('p', {}, `${open.length} pendientes, ${due.length} para hoy o atrasadas.`),
+        h('p', {}, `${open.length} ${open.length === 1 ? 'pendiente' : 'pendientes'}, ${due.length} para hoy o atrasadas.`),
         ...sortTasks(due).slice(0, 5).map((t) => h('div', {}, `• ${t.title}${t.dueTime ? ' · ' + t.dueTime : ''}`))),
       h('div', { class: 'card', id: 'panorama-usage' }, h('h2', {}, 'Plan de Claude'), usageCard()),
       h('div', { class: 'card', id: 'panorama-connectors' }, h('h2', {}, 'Conectores'),

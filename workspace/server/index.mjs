@@ -1,5 +1,6 @@
 // Entry point: run by Pebblo as `node server/index.mjs` in the project folder,
 // with FENWA_PORT and FENWA_TOKEN in its environment.
+import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createServer } from './app.mjs';
@@ -12,6 +13,10 @@ import { lookupSecret, storeSecret, clearSecret } from './secrets.mjs';
 const token = process.env.FENWA_TOKEN ?? '';
 // Nothing this server starts (secret-tool, gh) inherits the token.
 delete process.env.FENWA_TOKEN;
+// A starter that lets the server pick its port (FENWA_PORT=0) can pass a
+// pipe here to learn it: the port goes there, in decimal and a newline.
+const readyFd = process.env.FENWA_PORT_FD;
+delete process.env.FENWA_PORT_FD;
 
 const log = (line) => console.log(`${new Date().toISOString()} ${line}`);
 
@@ -53,7 +58,17 @@ server.on('error', (e) => {
 });
 server.listen(port, '127.0.0.1', () => {
   // With port 0 this line is how the starter learns the port.
-  log(`listening on http://127.0.0.1:${server.address().port}`);
+  const actual = server.address().port;
+  log(`listening on http://127.0.0.1:${actual}`);
+  if (readyFd && /^\d+$/.test(readyFd)) {
+    try {
+      fs.writeSync(Number(readyFd), `${actual}\n`);
+      fs.closeSync(Number(readyFd));
+    } catch (e) {
+      console.error(`cannot report the port on descriptor ${readyFd}: ${e.code || e.message}`);
+      process.exit(1);
+    }
+  }
 });
 
 const stop = (signal) => {

@@ -3,7 +3,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
-import { startServer, request, copyProject, tempDir, makeToken } from './support.mjs';
+import { spawn } from 'node:child_process';
+import { startServer, request, copyProject, tempDir, makeToken, PROJECT } from './support.mjs';
 
 const CSP = "frame-src 'none'; frame-ancestors 'none'";
 
@@ -193,6 +194,24 @@ describe('start and stop', () => {
       const err = await startServer({ env }).then(() => assert.fail(JSON.stringify(env)), (e) => e);
       assert.equal(err.code, 2, JSON.stringify(env));
     }
+  });
+
+  test('with port 0 it reports the port it took on the descriptor it was given', async () => {
+    const token = makeToken();
+    const home = tempDir('fenwa-home-');
+    const child = spawn(process.execPath, [path.join(PROJECT, 'server', 'index.mjs')], {
+      cwd: PROJECT,
+      env: { PATH: process.env.PATH, HOME: home, FENWA_PORT: '0', FENWA_TOKEN: token, FENWA_PORT_FD: '3' },
+      stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
+    });
+    let reported = '';
+    for await (const chunk of child.stdio[3]) reported += chunk;
+    assert.match(reported, /^\d+\n$/);
+    const r = await request(Number(reported), '/api/state', { token });
+    assert.equal(r.status, 200);
+    child.kill('SIGTERM');
+    await new Promise((res) => child.on('exit', res));
+    fs.rmSync(home, { recursive: true, force: true });
   });
 
   test('SIGTERM ends it with status 0', async () => {

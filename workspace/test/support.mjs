@@ -89,6 +89,9 @@ export function startServer({ root = PROJECT, env = {}, port = '0', token = make
       });
     };
     child.stdout.on('data', onData);
+    exited.then((r) => {
+      if (!out.text.match(/listening on/)) fs.rmSync(home, { recursive: true, force: true });
+    });
     exited.then((r) => reject(Object.assign(new Error(`server exited (${r.code}/${r.signal}): ${out.text}`), r, { output: out.text })));
   });
 }
