@@ -152,8 +152,9 @@ inline void clipToBand(QPainter &p, const NubboH &H, double y1, double y2, doubl
 inline void contactShade(QPainter &ctx, const NubboH &H, const QPainterPath &bodyPath, double y,
                          const QColor &tint)
 {
+    // The cap region lies inside the big rectangle, so filling it is the
+    // same tint with one clip fewer and smooth edges.
     PainterCopy c(ctx);
     clipTo(*c, bodyPath);
-    clipTo(*c, mCapClip(H, y, 1));
-    c->fillRect(bigRect(H), tint);
+    fill(*c, mCapClip(H, y, 1), tint);
 }

@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -375,4 +377,27 @@ TEST(OutfitDrawings, BunnyEarsFoldDuringARollAndStandUpAfter)
     EXPECT_NEAR(upright, 0.85 * kR, 0.1 * kR);
     EXPECT_LT(height(0.5), 0.6 * upright);
     EXPECT_EQ(height(1), upright);
+}
+
+TEST(OutfitDrawings, OnlyTheirOwnPiecesFollowRollAndSpring)
+{
+    const std::set<std::string> rolling = {"bow", "pumpkin", "scarf", "sunglasses", "roundGlasses"};
+    const std::set<std::string> springy = {"beanie", "santaHat", "partyHat", "witchHat", "scarf", "elfHat"};
+    const NubboH still(kR, 0.3, 0.1);
+    for (const Piece &piece : pieces()) {
+        const QImage base = drawPiece(piece, still, false);
+        const int byRoll = differingPixels(base, drawPiece(piece, NubboH(kR, 0.3, 0.1, 0, 0, 0.8), false));
+        const int bySpring = differingPixels(base, drawPiece(piece, NubboH(kR, 0.3, 0.1, 0.6, 0.6), false));
+        EXPECT_EQ(byRoll > 0, rolling.count(piece.name) > 0) << piece.name << " roll changes " << byRoll;
+        EXPECT_EQ(bySpring > 0, springy.count(piece.name) > 0) << piece.name << " spring changes " << bySpring;
+    }
+}
+
+TEST(OutfitDrawings, AZeroSizedHeadPaintsNothing)
+{
+    const NubboH H(0, 0.4, 0.2);
+    for (const Piece &piece : pieces()) {
+        for (bool simplified : {false, true})
+            EXPECT_EQ(coverage(drawPiece(piece, H, simplified), {}).painted, 0) << piece.name;
+    }
 }

@@ -1,0 +1,713 @@
+// The workspace page. It talks to Pebblo only through the "fenwa" message
+// handler and "fenwa-native" events, and to its own server through /api with
+// the token it was opened with. Everything shown is set as text, never HTML.
+
+// ---- start-up: query, token ------------------------------------------------
+
+const query = new URLSearchParams(location.search);
+const inPebblo = query.get('native') === '1';
+const embedded = query.get('embedded') === '1';
+const VIEWS = ['chat', 'tasks', 'accounts', 'centro', 'panorama', 'home'];
+
+function readToken() {
+  const fragment = new URLSearchParams(location.hash.slice(1));
+  const given = fragment.get('token');
+  if (given) {
+    // Out of the address bar (and of anything that copies it); kept for a reload.
+    history.replaceState(null, '', location.pathname + location.search);
+    try { sessionStorage.setItem('fenwa-token', given); } catch { /* private mode */ }
+    return given;
+  }
+  try { return sessionStorage.getItem('fenwa-token') || ''; } catch { return ''; }
+}
+const token = readToken();
+
+const state = {
+  view: VIEWS.includes(query.get('view')) ? query.get('view') : embedded ? 'chat' : 'home',
+  sidebar: query.get('sidebar') === '1',
+  revision: 0,
+  serverDown: '',
+  chat: { messages: [], streaming: null, info: null, draftBeforeDictation: null, dictating: false, status: '' },
+};
+
+// ---- bridge ------------------------------------------------------------------
+
+const handler = window.webkit?.messageHandlers?.fenwa;
+const hasBridge = !!(handler && typeof handler.postMessage === 'function');
+const pending = new Map();
+
+function newId() {
+  return crypto.randomUUID ? crypto.randomUUID() : String(Date.now()) + Math.random().toString(16).slice(2);
+}
+
+// Sends one request to Pebblo; resolves with its result, rejects with its error sentence.
+export function callNative(action, payload = {}, timeoutMs = 120000) {
+  if (!hasBridge) return Promise.reject(new Error('Esto solo funciona dentro de Pebblo.'));
+  const id = newId();
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => {
+      pending.delete(id);
+      reject(new Error('Pebblo no ha contestado.'));
+    }, timeoutMs);
+    pending.set(id, { resolve, reject, timer });
+    try {
+      handler.postMessage({ id, action, payload });
+    } catch (e) {
+      clearTimeout(timer);
+      pending.delete(id);
+      reject(new Error('No se pudo hablar con Pebblo.'));
+    }
+  });
+}
+
+function tell(action, payload = {}) {
+  if (hasBridge) callNative(action, payload).catch(() => {});
+}
+
+window.addEventListener('fenwa-native', (event) => {
+  let detail = event.detail;
+  if (typeof detail === 'string') {
+    try { detail = JSON.parse(detail); } catch { return; }
+  }
+  if (!detail || typeof detail !== 'object') return;
+  if (typeof detail.id === 'string' && pending.has(detail.id)) {
+    const p = pending.get(detail.id);
+    pending.delete(detail.id);
+    clearTimeout(p.timer);
+    if (typeof detail.error === 'string') p.reject(new Error(detail.error));
+    else p.resolve(detail.result && typeof detail.result === 'object' ? detail.result : {});
+    return;
+  }
+  if (typeof detail.event === 'string') onNotice(detail);
+});
+
+function onNotice(n) {
+  switch (n.event) {
+    case 'navigate':
+      if (typeof n.revision === 'number' && n.revision < state.revision) return;
+      if (typeof n.revision === 'number') state.revision = n.revision;
+      state.sidebar = n.sidebar === true;
+      show(VIEWS.includes(n.view) ? n.view : state.view);
+      break;
+    case 'dock':
+      if (typeof n.edge === 'string') document.body.dataset.edge = n.edge;
+      break;
+    case 'serverError':
+      state.serverDown = typeof n.error === 'string' ? n.error : 'El servicio local se ha detenido.';
+      showBanner(state.serverDown);
+      render();
+      break;
+    case 'quickTaskAvailable':
+      if (state.view === 'tasks') takeQuickTask();
+      break;
+    case 'workspaceContextAvailable':
+      if (state.view === 'chat') takeContext();
+      break;
+    case 'taskSize':
+      if (typeof n.width === 'number' && typeof n.height === 'number') {
+        document.documentElement.style.setProperty('--task-width', n.width + 'px');
+        document.documentElement.style.setProperty('--task-height', n.height + 'px');
+        const label = document.getElementById('task-size-label');
+        if (label) label.textContent = `${Math.round(n.width)} × ${Math.round(n.height)}`;
+      }
+      break;
+    case 'dictation':
+      onDictation(n);
+      break;
+  }
+}
+
+// ---- server ------------------------------------------------------------------
+
+async function api(path, { method = 'GET', body } = {}) {
+  const headers = { 'X-Fenwa-Token': token };
+  if (body !== undefined) headers['Content-Type'] = 'application/json';
+  let response;
+  try {
+    response = await fetch(path, { method, headers, body: body === undefined ? undefined : JSON.stringify(body) });
+  } catch {
+    throw new Error('No se puede hablar con el servicio local de Pebblo.');
+  }
+  let data = {};
+  try { data = await response.json(); } catch { /* not JSON */ }
+  if (!response.ok) throw new Error(typeof data.error === 'string' ? data.error : `El servicio local respondió ${response.status}.`);
+  return data;
+}
+
+// ---- rendering helpers -----------------------------------------------------
+
+function h(tag, attrs = {}, ...children) {
+  const el = document.createElement(tag);
+  for (const [k, v] of Object.entries(attrs)) {
+    if (v === undefined || v === null || v === false) continue;
+    if (k.startsWith('on')) el.addEventListener(k.slice(2), v);
+    else if (k === 'class') el.className = v;
+    // Through the CSSOM: the page's policy refuses style attributes.
+    else if (k === 'style') el.style.cssText = v;
+    else el.setAttribute(k, v === true ? '' : String(v));
+  }
+  for (const c of children.flat()) {
+    if (c === null || c === undefined || c === false) continue;
+    el.append(c instanceof Node ? c : document.createTextNode(String(c)));
+  }
+  return el;
+}
+
+const app = document.getElementById('app');
+
+function showBanner(text) {
+  const b = document.getElementById('banner');
+  b.textContent = text;
+  b.hidden = !text;
+}
+
+// Each page reloads what it shows when it comes up.
+const loaders = {
+  chat: () => loadChatInfo(),
+  tasks: () => loadTasks(),
+  accounts: () => loadConnectors(),
+  panorama: () => { loadTasks(); loadConnectors(); loadUsage(); },
+};
+
+function show(view) {
+  if (!VIEWS.includes(view)) return;
+  const changed = view !== state.view;
+  state.view = view;
+  render();
+  if (changed) loaders[view]?.();
+}
+
+function render() {
+  document.body.classList.toggle('sidebar', state.sidebar);
+  document.body.dataset.view = state.view;
+  const nav = document.getElementById('nav');
+  nav.hidden = embedded;
+  for (const b of nav.querySelectorAll('button')) {
+    if (b.dataset.view === state.view) b.setAttribute('aria-current', 'page');
+    else b.removeAttribute('aria-current');
+  }
+  app.replaceChildren();
+  const page = { chat: chatPage, tasks: tasksPage, accounts: accountsPage, centro: centroPage, panorama: panoramaPage, home: homePage }[state.view];
+  app.append(page());
+}
+
+document.getElementById('nav').addEventListener('click', (e) => {
+  const b = e.target.closest('button[data-view]');
+  if (b) show(b.dataset.view);
+});
+
+// ---- chat --------------------------------------------------------------------
+
+function chatPage() {
+  const c = state.chat;
+  const list = h('div', { class: 'messages', id: 'messages', role: 'log', 'aria-live': 'polite' });
+  for (const m of c.messages) list.append(messageNode(m));
+  const input = h('textarea', {
+    id: 'chat-input', placeholder: 'Escribe a tu asistente…', 'aria-label': 'Mensaje',
+    onfocus: () => tell('focusInput'),
+    onkeydown: (e) => {
+      if (e.key === 'Enter' && !e.shiftKey && !e.isComposing) {
+        e.preventDefault();
+        sendChat();
+      }
+    },
+  });
+  input.value = c.draft || '';
+  input.addEventListener('input', () => { c.draft = input.value; });
+  const sending = !!c.streaming;
+  const head = h('div', { class: 'chat-head' },
+    h('strong', {}, 'Chat'),
+    h('span', { class: 'muted', id: 'chat-model' }, c.info ? `${c.info.label} · ${c.info.model}` : ''),
+  );
+  const buttons = h('div', { class: 'buttons' },
+    sending
+      ? h('button', { type: 'button', id: 'chat-stop', onclick: stopChat }, 'Detener')
+      : h('button', { type: 'button', class: 'primary', id: 'chat-send', onclick: sendChat, disabled: !!state.serverDown }, 'Enviar'),
+    hasBridge ? h('button', { type: 'button', id: 'chat-dictate', onclick: toggleDictation }, c.dictating ? 'Parar dictado' : 'Dictar') : null,
+    h('button', { type: 'button', id: 'chat-new', onclick: newChat, disabled: sending }, 'Nueva'),
+  );
+  const problem = c.info && c.info.problem ? c.info.problem : '';
+  return h('section', { class: 'chat' },
+    head,
+    list,
+    h('div', { class: 'muted', id: 'chat-status', role: 'status' }, c.status || problem),
+    h('div', { class: 'composer' }, input, buttons),
+  );
+}
+
+function messageNode(m) {
+  const node = h('div', { class: `msg ${m.role}${m.failed ? ' failed' : ''}` }, m.content);
+  m.node = node;
+  return node;
+}
+
+function setChatStatus(text) {
+  state.chat.status = text;
+  const el = document.getElementById('chat-status');
+  if (el) el.textContent = text;
+}
+
+async function loadChatInfo() {
+  try {
+    state.chat.info = await api('/api/chat/settings');
+    const el = document.getElementById('chat-model');
+    if (el) el.textContent = `${state.chat.info.label} · ${state.chat.info.model}`;
+    if (state.chat.info.problem && !state.chat.status) setChatStatus(state.chat.info.problem);
+  } catch (e) {
+    setChatStatus(e.message);
+  }
+}
+
+async function sendChat() {
+  const c = state.chat;
+  const input = document.getElementById('chat-input');
+  const content = (input ? input.value : c.draft || '').trim();
+  if (!content || c.streaming || state.serverDown) return;
+  if (c.dictating) stopDictation();
+  c.draft = '';
+  c.status = '';
+  c.messages.push({ role: 'user', content });
+  const reply = { role: 'assistant', content: '' };
+  const history = c.messages.filter((m) => !m.failed && m.content !== '').map(({ role, content }) => ({ role, content }));
+  c.messages.push(reply);
+  const controller = new AbortController();
+  c.streaming = controller;
+  render();
+  document.getElementById('chat-input')?.focus();
+  tell('workspaceActivity', { state: 'thinking' });
+  let outcome = 'finished';
+  try {
+    const response = await fetch('/api/chat', {
+      method: 'POST',
+      headers: { 'X-Fenwa-Token': token, 'Content-Type': 'application/json' },
+      body: JSON.stringify({ messages: history }),
+      signal: controller.signal,
+    });
+    if (!response.ok) {
+      let data = {};
+      try { data = await response.json(); } catch { /* not JSON */ }
+      throw new Error(typeof data.error === 'string' ? data.error : `El servicio local respondió ${response.status}.`);
+    }
+    const reader = response.body.getReader();
+    const decoder = new TextDecoder();
+    let buffer = '';
+    let finished = false;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      buffer += decoder.decode(value, { stream: true });
+      let at;
+      while ((at = buffer.indexOf('\n')) >= 0) {
+        const line = buffer.slice(0, at);
+        buffer = buffer.slice(at + 1);
+        if (!line.trim()) continue;
+        let item;
+        try { item = JSON.parse(line); } catch { continue; }
+        if (typeof item.delta === 'string') {
+          reply.content += item.delta;
+          if (reply.node) {
+            reply.node.textContent = reply.content;
+            const list = document.getElementById('messages');
+            if (list) list.scrollTop = list.scrollHeight;
+          }
+        } else if (typeof item.error === 'string') {
+          throw new Error(item.error);
+        } else if (item.done === true) {
+          finished = true;
+        }
+      }
+    }
+    if (!finished) throw new Error('La respuesta se cortó antes de terminar.');
+  } catch (e) {
+    if (controller.signal.aborted) {
+      outcome = 'idle';
+      c.status = 'Detenido.';
+    } else {
+      outcome = 'error';
+      c.status = e.message;
+      reply.failed = true;
+      if (!reply.content) reply.content = e.message;
+    }
+  } finally {
+    c.streaming = null;
+    tell('workspaceActivity', { state: outcome });
+    render();
+  }
+}
+
+function stopChat() {
+  state.chat.streaming?.abort();
+}
+
+function newChat() {
+  state.chat.messages = [];
+  state.chat.status = '';
+  render();
+}
+
+async function takeContext() {
+  try {
+    const { text } = await callNative('workspaceContext');
+    if (typeof text === 'string' && text) {
+      const c = state.chat;
+      c.draft = (c.draft ? c.draft + '\n\n' : '') + text;
+      const input = document.getElementById('chat-input');
+      if (input) {
+        input.value = c.draft;
+        input.focus();
+      }
+    }
+  } catch { /* nothing staged */ }
+}
+
+async function toggleDictation() {
+  const c = state.chat;
+  if (c.dictating) return stopDictation();
+  const input = document.getElementById('chat-input');
+  c.draftBeforeDictation = input ? input.value : c.draft || '';
+  c.dictating = true;
+  render();
+  try {
+    await callNative('dictate', { start: true });
+    setChatStatus('Escuchando…');
+  } catch (e) {
+    c.dictating = false;
+    render();
+    setChatStatus(e.message);
+  }
+}
+
+function stopDictation() {
+  state.chat.dictating = false;
+  tell('dictate', { start: false });
+  render();
+}
+
+function onDictation(n) {
+  const c = state.chat;
+  if (typeof n.text === 'string' && c.draftBeforeDictation !== null) {
+    const base = c.draftBeforeDictation;
+    c.draft = base && n.text ? base + ' ' + n.text : base + n.text;
+    const input = document.getElementById('chat-input');
+    if (input) input.value = c.draft;
+  }
+  if (typeof n.error === 'string' && n.error) setChatStatus(n.error);
+  if (n.final === true) {
+    c.dictating = false;
+    c.draftBeforeDictation = null;
+    const keep = c.status;
+    render();
+    setChatStatus(typeof n.error === 'string' && n.error ? n.error : keep === 'Escuchando…' ? '' : keep);
+  }
+}
+
+// ---- tasks -------------------------------------------------------------------
+
+const tasksState = { list: null, error: '', message: '' };
+
+function tasksPage() {
+  const form = h('form', { class: 'add-task', id: 'task-form', onsubmit: addTask },
+    h('input', { name: 'title', id: 'task-title', placeholder: 'Nueva tarea', 'aria-label': 'Nueva tarea', maxlength: 500, onfocus: () => tell('focusInput') }),
+    h('input', { name: 'dueDate', type: 'date', 'aria-label': 'Fecha' }),
+    h('input', { name: 'dueTime', type: 'time', 'aria-label': 'Hora' }),
+    h('select', { name: 'priority', 'aria-label': 'Prioridad' },
+      h('option', { value: 'medium' }, 'Normal'), h('option', { value: 'high' }, 'Alta'), h('option', { value: 'low' }, 'Baja')),
+    h('button', { type: 'submit', class: 'primary' }, 'Añadir'),
+  );
+  const list = h('div', { id: 'task-list' });
+  if (tasksState.list === null) list.append(h('p', { class: 'muted' }, 'Cargando…'));
+  else if (tasksState.list.length === 0) list.append(h('p', { class: 'muted' }, 'No hay tareas.'));
+  else for (const t of sortTasks(tasksState.list)) list.append(taskRow(t));
+  const size = hasBridge ? h('div', { class: 'row muted' },
+    'Tamaño del panel: ', h('span', { id: 'task-size-label' }, ''),
+    h('button', { type: 'button', onclick: () => resizeTasks(40) }, 'Más grande'),
+    h('button', { type: 'button', onclick: () => resizeTasks(-40) }, 'Más pequeño')) : null;
+  return h('section', {},
+    h('h1', {}, 'Tareas'),
+    form,
+    h('p', { class: 'error', id: 'task-error', role: 'alert' }, tasksState.error),
+    list,
+    size,
+  );
+}
+
+function sortTasks(list) {
+  const rank = { high: 0, medium: 1, low: 2 };
+  const open = (t) => (t.status === 'done' || t.status === 'cancelled' ? 1 : 0);
+  return [...list].sort((a, b) =>
+    open(a) - open(b)
+    || `${a.dueDate || '9999'}T${a.dueTime || '99:99'}`.localeCompare(`${b.dueDate || '9999'}T${b.dueTime || '99:99'}`)
+    || (rank[a.priority] ?? 1) - (rank[b.priority] ?? 1));
+}
+
+function taskRow(t) {
+  const done = t.status === 'done';
+  const when = [t.dueDate, t.dueTime].filter(Boolean).join(' ');
+  return h('div', { class: `card task${done ? ' done' : ''}`, 'data-id': t.id },
+    h('input', { type: 'checkbox', checked: done, 'aria-label': 'Hecha', onchange: (e) => changeTask(t.id, { status: e.target.checked ? 'done' : 'pending' }) }),
+    h('span', { class: `title prio-${t.priority || 'medium'}` }, t.title),
+    when ? h('span', { class: 'muted' }, when) : null,
+    h('button', { type: 'button', 'aria-label': 'Borrar', onclick: () => deleteTask(t.id) }, 'Borrar'),
+  );
+}
+
+async function loadTasks() {
+  try {
+    tasksState.list = (await api('/api/tasks')).tasks;
+    tasksState.error = '';
+  } catch (e) {
+    tasksState.list = tasksState.list || [];
+    tasksState.error = e.message;
+  }
+  if (state.view === 'tasks' || state.view === 'panorama') render();
+}
+
+async function addTask(e) {
+  e.preventDefault();
+  const f = new FormData(e.target);
+  const body = { title: String(f.get('title') || ''), priority: String(f.get('priority') || 'medium') };
+  if (f.get('dueDate')) body.dueDate = String(f.get('dueDate'));
+  if (f.get('dueTime')) body.dueTime = String(f.get('dueTime'));
+  try {
+    await api('/api/tasks', { method: 'POST', body });
+    await loadTasks();
+    document.getElementById('task-title')?.focus();
+  } catch (err) {
+    tasksState.error = err.message;
+    render();
+  }
+}
+
+async function changeTask(id, fields) {
+  try {
+    await api('/api/tasks/' + encodeURIComponent(id), { method: 'PUT', body: fields });
+  } catch (err) {
+    tasksState.error = err.message;
+  }
+  await loadTasks();
+}
+
+async function deleteTask(id) {
+  try {
+    await api('/api/tasks/' + encodeURIComponent(id), { method: 'DELETE' });
+  } catch (err) {
+    tasksState.error = err.message;
+  }
+  await loadTasks();
+}
+
+async function takeQuickTask() {
+  try {
+    const { pending: waiting } = await callNative('quickTask');
+    if (waiting === true) document.getElementById('task-title')?.focus();
+  } catch { /* no hand-off */ }
+}
+
+async function resizeTasks(step) {
+  try {
+    const status = await callNative('status');
+    const size = status.taskSize || { width: 400, height: 320 };
+    await callNative('taskSize', { width: size.width + step, height: size.height + step });
+  } catch (e) {
+    tasksState.error = e.message;
+    render();
+  }
+}
+
+// ---- accounts ----------------------------------------------------------------
+
+const accountsState = { status: null, message: '' };
+
+function accountsPage() {
+  const s = accountsState.status;
+  const line = (name, id, detail, action) => h('div', { class: 'card row', id },
+    h('strong', {}, name), h('span', { class: 'muted' }, detail), action);
+  const gh = s && s.github ? s.github : null;
+  const ghText = gh ? gh.message || (gh.authenticated ? 'Conectado.' : 'Sin conectar.') : '…';
+  const google = s && s.google;
+  const googleText = !google ? '…' : google.configured ? `${(google.accounts || []).length} cuenta(s)` : 'Sin configurar en este equipo.';
+  const notion = s && s.notion;
+  const notionText = !notion ? '…' : notion.connected ? 'Conectado.' : 'Sin conectar.';
+  const connect = (provider) => h('button', { type: 'button', onclick: () => connectorLogin(provider), disabled: !hasBridge }, 'Conectar');
+  return h('section', {},
+    h('h1', {}, 'Cuentas'),
+    h('h2', {}, 'Asistentes'),
+    h('div', { class: 'card row' }, h('strong', {}, 'Claude Code'), h('span', { class: 'muted' }, 'Inicia sesión en una terminal.'),
+      h('button', { type: 'button', id: 'login-claude', onclick: () => providerLogin('claude'), disabled: !hasBridge }, 'Conectar Claude'),
+      h('button', { type: 'button', onclick: () => openProvider('claude'), disabled: !hasBridge }, 'Abrir Claude')),
+    h('div', { class: 'card row' }, h('strong', {}, 'Codex'), h('span', { class: 'muted' }, 'Inicia sesión en una terminal.'),
+      h('button', { type: 'button', id: 'login-codex', onclick: () => providerLogin('codex'), disabled: !hasBridge }, 'Conectar Codex'),
+      h('button', { type: 'button', onclick: () => openProvider('codex'), disabled: !hasBridge }, 'Abrir Codex')),
+    h('h2', {}, 'Conectores'),
+    line('GitHub', 'connector-github', ghText, connect('github')),
+    line('Google', 'connector-google', googleText, connect('google')),
+    line('Notion', 'connector-notion', notionText, connect('notion')),
+    h('p', { class: 'muted', id: 'accounts-message', role: 'status' }, accountsState.message || (hasBridge ? '' : 'Abre esta página desde Pebblo para conectar cuentas.')),
+  );
+}
+
+async function loadConnectors() {
+  try {
+    accountsState.status = hasBridge ? await callNative('connectorStatus') : await api('/api/connectors/status');
+  } catch (e) {
+    accountsState.message = e.message;
+  }
+  if (state.view === 'accounts' || state.view === 'panorama') render();
+}
+
+async function accountsAction(promise, done) {
+  try {
+    const r = await promise;
+    accountsState.message = done(r);
+  } catch (e) {
+    accountsState.message = e.message;
+  }
+  render();
+}
+
+function providerLogin(provider) {
+  accountsAction(callNative('login', { provider }), () => 'Sigue los pasos en la terminal que se ha abierto.');
+}
+
+function openProvider(provider) {
+  accountsAction(callNative('openProvider', { provider }), () => '');
+}
+
+function connectorLogin(provider) {
+  accountsAction(callNative('connectorLogin', { provider }), (r) => {
+    setTimeout(loadConnectors, 1500);
+    if (provider === 'github') return r.message || '';
+    return 'Sigue los pasos en el navegador.';
+  });
+}
+
+// ---- centro: start a coding session -------------------------------------------
+
+const centroState = { project: null, message: '' };
+
+function centroPage() {
+  const p = centroState.project;
+  const prompt = h('textarea', { id: 'centro-prompt', placeholder: 'Qué quieres hacer (opcional)', maxlength: 14000, rows: 4, onfocus: () => tell('focusInput') });
+  const link = h('input', { id: 'centro-link', placeholder: 'Enlace de una conversación de Claude o codex://threads/…', onfocus: () => tell('focusInput') });
+  const session = (action) => () => {
+    if (!p) return;
+    centroAction(callNative(action, { path: p.path, prompt: prompt.value }));
+  };
+  return h('section', {},
+    h('div', { class: 'row' }, h('h1', {}, 'Centro'), embedded ? h('button', { type: 'button', onclick: () => tell('closeWorkspace') }, 'Cerrar') : null),
+    h('h2', {}, 'Nueva sesión'),
+    h('div', { class: 'card' },
+      h('div', { class: 'row' },
+        h('button', { type: 'button', id: 'choose-project', onclick: chooseProject, disabled: !hasBridge }, 'Elegir proyecto…'),
+        h('span', { class: 'muted', id: 'project-name' }, p ? `${p.name} — ${p.path}` : 'Ningún proyecto elegido.')),
+      h('p', {}, prompt),
+      h('div', { class: 'row' },
+        h('button', { type: 'button', onclick: session('openClaudeSession'), disabled: !p }, 'Abrir en Claude Code'),
+        h('button', { type: 'button', onclick: session('openCodexSession'), disabled: !p }, 'Abrir en Codex'),
+        h('button', { type: 'button', onclick: () => centroAction(callNative('openClaudeChat', { url: '', prompt: prompt.value })), disabled: !hasBridge }, 'Chat nuevo de Claude'))),
+    h('h2', {}, 'Seguir una conversación'),
+    h('div', { class: 'card row' }, link,
+      h('button', { type: 'button', onclick: () => centroAction(callNative('openConversation', { url: link.value })), disabled: !hasBridge }, 'Abrir')),
+    h('p', { class: 'muted', id: 'centro-message', role: 'status' }, centroState.message),
+  );
+}
+
+async function chooseProject() {
+  try {
+    const r = await callNative('chooseProject');
+    if (r.cancelled !== true && typeof r.path === 'string') centroState.project = { path: r.path, name: r.name || r.path };
+    centroState.message = '';
+  } catch (e) {
+    centroState.message = e.message;
+  }
+  render();
+}
+
+async function centroAction(promise) {
+  try {
+    await promise;
+    centroState.message = 'Abierto.';
+  } catch (e) {
+    centroState.message = e.message;
+  }
+  const el = document.getElementById('centro-message');
+  if (el) el.textContent = centroState.message;
+}
+
+// ---- panorama: the day at a glance ------------------------------------------
+
+const panoramaState = { usage: null, usageError: '' };
+
+function usageCard() {
+  const u = panoramaState.usage;
+  if (!u) return h('p', { class: 'muted' }, panoramaState.usageError || (hasBridge ? 'Cargando…' : 'Solo dentro de Pebblo.'));
+  if (!u.available) return h('p', { class: 'muted' }, 'Sin datos del plan de Claude todavía.');
+  const windowRow = (label, w) => w ? h('div', {},
+    h('div', { class: 'row' }, h('span', {}, label), h('span', { class: 'muted' }, `${Math.round(w.usedPct)} %` + (w.resetsAt ? ` · se renueva ${new Date(w.resetsAt * 1000).toLocaleString('es-ES', { weekday: 'short', hour: '2-digit', minute: '2-digit' })}` : ''))),
+    h('div', { class: 'meter' }, h('div', { style: `width:${Math.max(0, Math.min(100, Number(w.usedPct) || 0))}%` }))) : null;
+  return h('div', {}, windowRow('5 horas', u.fiveHour), windowRow('7 días', u.sevenDay));
+}
+
+function panoramaPage() {
+  const today = new Date().toISOString().slice(0, 10);
+  const open = (tasksState.list || []).filter((t) => t.status !== 'done' && t.status !== 'cancelled');
+  const due = open.filter((t) => t.dueDate && t.dueDate <= today);
+  const s = accountsState.status;
+  return h('section', {},
+    h('div', { class: 'row' }, h('h1', {}, 'Panorama'),
+      hasBridge ? h('button', { type: 'button', onclick: () => tell('openBig', { page: 'centro' }) }, 'Centro') : null,
+      embedded ? h('button', { type: 'button', onclick: () => tell('closeWorkspace') }, 'Cerrar') : null),
+    h('div', { class: 'grid' },
+      h('div', { class: 'card', id: 'panorama-tasks' }, h('h2', {}, 'Tareas'),
+        h('p', {}, `${open.length} ${open.length === 1 ? 'pendiente' : 'pendientes'}, ${due.length} para hoy o atrasadas.`),
+        ...sortTasks(due).slice(0, 5).map((t) => h('div', {}, `• ${t.title}${t.dueTime ? ' · ' + t.dueTime : ''}`))),
+      h('div', { class: 'card', id: 'panorama-usage' }, h('h2', {}, 'Plan de Claude'), usageCard()),
+      h('div', { class: 'card', id: 'panorama-connectors' }, h('h2', {}, 'Conectores'),
+        h('p', {}, s ? `GitHub: ${s.github?.authenticated ? 'conectado' : 'sin conectar'}` : '…'))),
+  );
+}
+
+async function loadUsage() {
+  if (!hasBridge) return;
+  try {
+    panoramaState.usage = await callNative('planUsage');
+  } catch (e) {
+    panoramaState.usageError = e.message;
+  }
+  if (state.view === 'panorama') render();
+}
+
+// ---- home (outside the island) -------------------------------------------------
+
+function homePage() {
+  return h('section', {},
+    h('h1', {}, 'Pebblo'),
+    h('p', { class: 'muted' }, 'Tu espacio de trabajo: chat con tu asistente, tareas, cuentas y sesiones.'),
+    h('div', { class: 'grid' },
+      ...['chat', 'tasks', 'accounts', 'centro', 'panorama'].map((v) =>
+        h('button', { type: 'button', onclick: () => show(v) }, { chat: 'Chat', tasks: 'Tareas', accounts: 'Cuentas', centro: 'Centro', panorama: 'Panorama' }[v]))),
+    hasBridge ? h('div', { class: 'row', style: 'margin-top:16px' },
+      h('button', { type: 'button', onclick: () => tell('restart') }, 'Reiniciar Pebblo'),
+      h('button', { type: 'button', onclick: () => tell('quit') }, 'Salir de Pebblo')) : null,
+  );
+}
+
+// ---- go --------------------------------------------------------------------------
+
+render();
+loadChatInfo();
+loadTasks();
+loadConnectors();
+loadUsage();
+if (hasBridge && embedded) {
+  callNative('workspaceRoute').then((r) => {
+    if (typeof r.revision === 'number' && r.revision >= state.revision) {
+      state.revision = r.revision;
+      state.sidebar = r.sidebar === true;
+      if (VIEWS.includes(r.view) && r.view !== state.view) show(r.view);
+    }
+  }).catch(() => {});
+  if (state.view === 'tasks') takeQuickTask();
+  if (state.view === 'chat') takeContext();
+}
+if (!token) showBanner('Falta el permiso del servicio local: abre esta página desde Pebblo.');

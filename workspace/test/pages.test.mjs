@@ -1,0 +1,255 @@
+// The pages in headless Chromium, with a fake of Pebblo's bridge injected
+// before the page loads, against the real server and a fake chat provider.
+import { test, describe, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { startServer, fakeServer, writePebbloSettings, sleep, PROJECT } from './support.mjs';
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', 'command -v "$0"', name]).toString().trim();
+    } catch { /* next */ }
+  }
+  return null;
+}
+
+const executablePath = findChromium();
+const skip = executablePath ? false : 'Chromium is not installed (apt install chromium); page tests skipped';
+const ARTIFACTS = process.env.PEBBLO_ARTIFACTS || path.join(PROJECT, '..', 'build', 'artifacts', 'workspace');
+
+// Installed before any page script: records requests, answers from `replies`.
+function fakeBridge(replies) {
+  window.__sent = [];
+  window.__replies = replies;
+  window.webkit = {
+    messageHandlers: {
+      fenwa: {
+        postMessage(message) {
+          window.__sent.push(JSON.parse(JSON.stringify(message)));
+          const r = window.__replies[message.action];
+          setTimeout(() => {
+            const detail = r && typeof r.error === 'string' ? { id: message.id, error: r.error } : { id: message.id, result: r ?? {} };
+            window.dispatchEvent(new CustomEvent('fenwa-native', { detail }));
+          }, 5);
+        },
+      },
+    },
+  };
+}
+
+const notice = (page, detail) => page.evaluate((d) => window.dispatchEvent(new CustomEvent('fenwa-native', { detail: d })), detail);
+const sent = (page) => page.evaluate(() => window.__sent);
+
+// Nothing of the page's own elements lies outside the viewport or on top of another.
+async function assertLaidOut(page, selectors) {
+  const boxes = await page.evaluate((sels) => sels.map((s) => {
+    const el = document.querySelector(s);
+    if (!el) return { s, missing: true };
+    const r = el.getBoundingClientRect();
+    return { s, x: r.x, y: r.y, w: r.width, h: r.height };
+  }), selectors);
+  const vp = page.viewportSize();
+  for (const b of boxes) {
+    assert.ok(!b.missing, `${b.s} is shown`);
+    assert.ok(b.w > 0 && b.h > 0, `${b.s} has a size`);
+    assert.ok(b.x >= 0 && b.y >= 0 && b.x + b.w <= vp.width + 0.5 && b.y + b.h <= vp.height + 0.5, `${b.s} is inside the view: ${JSON.stringify(b)}`);
+  }
+  for (let i = 0; i < boxes.length; i++)
+    for (let j = i + 1; j < boxes.length; j++) {
+      const a = boxes[i];
+      const b = boxes[j];
+      const overlap = a.x < b.x + b.w - 0.5 && b.x < a.x + a.w - 0.5 && a.y < b.y + b.h - 0.5 && b.y < a.y + a.h - 0.5;
+      assert.ok(!overlap, `${a.s} and ${b.s} overlap`);
+    }
+}
+
+describe('workspace pages in Chromium', { skip }, () => {
+  let chromium;
+  let browser;
+  let server;
+  let provider;
+  const problems = [];
+
+  before(async () => {
+    ({ chromium } = await import('playwright-core'));
+    fs.mkdirSync(ARTIFACTS, { recursive: true });
+    provider = await fakeServer(async (req, res, record) => {
+      res.writeHead(200, { 'Content-Type': 'application/x-ndjson' });
+      const last = record.json.messages.at(-1).content;
+      for (const piece of ['Hola', ' desde', ' <i>Ollama</i>', ` (${last})`]) {
+        res.write(JSON.stringify({ message: { role: 'assistant', content: piece }, done: false }) + '\n');
+        await sleep(250);
+      }
+      res.end(JSON.stringify({ message: { role: 'assistant', content: '' }, done: true }) + '\n');
+    });
+    server = await startServer();
+    writePebbloSettings(path.join(server.home, '.config'), { chatProvider: 'ollama', ollamaServerURL: provider.url, ollamaChatModel: 'llama-test' });
+    browser = await chromium.launch({ executablePath, args: ['--disable-gpu'] });
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.stop();
+    await provider?.close();
+    assert.deepEqual(problems, [], 'no page errors and no refused resources');
+  });
+
+  async function open(query, { bridge = {}, viewport = { width: 460, height: 560 } } = {}) {
+    const context = await browser.newContext({ viewport });
+    const page = await context.newPage();
+    page.on('pageerror', (e) => problems.push(`${query}: ${e.message}`));
+    page.on('console', (m) => { if (m.type() === 'error') problems.push(`${query}: ${m.text()}`); });
+    if (bridge) await page.addInitScript(fakeBridge, bridge);
+    await page.goto(`http://127.0.0.1:${server.port}/?${query}#token=${server.token}`);
+    return page;
+  }
+
+  test('the chat sends a message and shows the reply as it streams in', async () => {
+    const page = await open('native=1&embedded=1&view=chat', { bridge: { workspaceRoute: { view: 'chat', sidebar: false, revision: 0 } } });
+    // The token left the address bar but still opens the API.
+    assert.equal(await page.evaluate(() => location.hash), '');
+    assert.ok(!page.url().includes(server.token));
+    assert.equal(await page.locator('#nav').isVisible(), false, 'the island shows one page, no tabs');
+    await page.locator('#chat-model').filter({ hasText: 'Ollama · llama-test' }).waitFor();
+
+    await page.click('#chat-input');
+    await page.fill('#chat-input', '¿Qué tal?');
+    await page.keyboard.press('Enter');
+    const reply = page.locator('.msg.assistant');
+    await page.locator('.msg.user').filter({ hasText: '¿Qué tal?' }).waitFor();
+    // Part of the reply is on screen before the provider has finished.
+    await reply.filter({ hasText: /^Hola( desde)?$/ }).waitFor({ timeout: 5000 });
+    assert.equal(await page.locator('#chat-stop').count(), 1);
+    await page.screenshot({ path: path.join(ARTIFACTS, 'chat-streaming.png') });
+    await reply.filter({ hasText: 'Hola desde <i>Ollama</i> (¿Qué tal?)' }).waitFor({ timeout: 5000 });
+    await page.locator('#chat-send').waitFor();
+    assert.equal(await reply.locator('i').count(), 0, 'the reply is text, not HTML');
+    await assertLaidOut(page, ['#chat-model', '.msg.user', '.msg.assistant', '#chat-input', '#chat-send', '#chat-dictate']);
+    await page.screenshot({ path: path.join(ARTIFACTS, 'chat.png') });
+
+    const actions = (await sent(page)).map((m) => [m.action, m.payload.state]);
+    assert.ok(actions.some(([a]) => a === 'focusInput'), 'the text field asked for focus');
+    const activity = actions.filter(([a]) => a === 'workspaceActivity').map(([, s]) => s);
+    assert.deepEqual(activity, ['thinking', 'finished']);
+    for (const m of await sent(page)) {
+      assert.match(m.id, /^[0-9a-f-]{36}$/);
+      assert.equal(typeof m.payload, 'object');
+    }
+    // The provider got the whole conversation.
+    assert.deepEqual(provider.seen.at(-1).json.messages, [{ role: 'user', content: '¿Qué tal?' }]);
+    await page.context().close();
+  });
+
+  test('notices: navigate to the tasks in the sidebar, a quick task, the server stopping', async () => {
+    const page = await open('native=1&embedded=1&view=chat', {
+      bridge: { quickTask: { pending: true }, workspaceContext: { text: 'Ventana: informe.pdf' } },
+      viewport: { width: 360, height: 600 },
+    });
+    await page.locator('#chat-input').waitFor();
+    // The staged context of the island fills the chat's field.
+    await page.waitForFunction(() => document.getElementById('chat-input').value === 'Ventana: informe.pdf');
+
+    await notice(page, { event: 'navigate', view: 'tasks', sidebar: true, revision: 1 });
+    await page.locator('#task-form').waitFor();
+    assert.equal(await page.evaluate(() => document.body.classList.contains('sidebar')), true);
+    // An older navigation arriving late changes nothing.
+    await notice(page, { event: 'navigate', view: 'chat', sidebar: false, revision: 0 });
+    assert.equal(await page.locator('#task-form').count(), 1);
+
+    await notice(page, { event: 'quickTaskAvailable' });
+    await page.waitForFunction(() => document.activeElement?.id === 'task-title');
+    await page.fill('#task-title', 'Revisar el informe');
+    await page.fill('input[name="dueDate"]', '2027-01-04');
+    await page.selectOption('select[name="priority"]', 'high');
+    await page.click('#task-form button[type="submit"]');
+    await page.locator('.task .title').filter({ hasText: 'Revisar el informe' }).waitFor();
+    const file = JSON.parse(fs.readFileSync(path.join(server.home, '.local/share/Fenwa/state.json'), 'utf8'));
+    assert.deepEqual(file.tasks.map((t) => [t.title, t.dueDate, t.priority]), [['Revisar el informe', '2027-01-04', 'high']]);
+    await assertLaidOut(page, ['#task-title', 'input[name="dueDate"]', '#task-form button[type="submit"]', '.task']);
+    await page.screenshot({ path: path.join(ARTIFACTS, 'tasks-sidebar.png') });
+
+    await notice(page, { event: 'taskSize', width: 420, height: 380 });
+    await page.locator('#task-size-label').filter({ hasText: '420 × 380' }).waitFor();
+
+    await notice(page, { event: 'navigate', view: 'chat', sidebar: false, revision: 2 });
+    await notice(page, { event: 'serverError', error: 'El servicio local se ha detenido. Cierra y vuelve a abrir Pebblo.' });
+    await page.locator('#banner').filter({ hasText: 'El servicio local se ha detenido.' }).waitFor();
+    assert.equal(await page.locator('#chat-send').isDisabled(), true);
+    await page.context().close();
+  });
+
+  test('dictation fills the chat field, keeping what was typed', async () => {
+    const page = await open('native=1&embedded=1&view=chat', { bridge: { dictate: { listening: true } } });
+    await page.fill('#chat-input', 'Nota:');
+    await page.click('#chat-dictate');
+    await page.locator('#chat-status').filter({ hasText: 'Escuchando…' }).waitFor();
+    await notice(page, { event: 'dictation', text: 'hola', final: false });
+    await notice(page, { event: 'dictation', text: 'hola mundo', final: true });
+    assert.equal(await page.inputValue('#chat-input'), 'Nota: hola mundo');
+    assert.equal(await page.locator('#chat-dictate').innerText(), 'Dictar');
+    const dictates = (await sent(page)).filter((m) => m.action === 'dictate').map((m) => m.payload);
+    assert.deepEqual(dictates, [{ start: true }]);
+    await page.context().close();
+  });
+
+  test('accounts: connector status from Pebblo, and its refusals shown', async () => {
+    const page = await open('native=1&embedded=1&view=accounts', {
+      bridge: {
+        connectorStatus: { github: { available: true, authenticated: false, message: 'Falta iniciar sesión en GitHub.' }, google: { configured: false, accounts: [] }, notion: { connected: false } },
+        connectorLogin: { error: 'No se pudo abrir el inicio de sesión de Google.' },
+        login: { opened: true },
+      },
+    });
+    await page.locator('#connector-github').filter({ hasText: 'Falta iniciar sesión en GitHub.' }).waitFor();
+    await page.locator('#connector-google button').click();
+    await page.locator('#accounts-message').filter({ hasText: 'No se pudo abrir el inicio de sesión de Google.' }).waitFor();
+    await page.click('#login-claude');
+    await page.locator('#accounts-message').filter({ hasText: 'terminal' }).waitFor();
+    const calls = (await sent(page)).filter((m) => m.action !== 'workspaceRoute').map((m) => [m.action, m.payload.provider]);
+    assert.deepEqual(calls.filter(([a]) => a === 'connectorLogin' || a === 'login'), [['connectorLogin', 'google'], ['login', 'claude']]);
+    await assertLaidOut(page, ['#login-claude', '#login-codex', '#connector-github', '#connector-google', '#connector-notion']);
+    await page.screenshot({ path: path.join(ARTIFACTS, 'accounts.png') });
+    await page.context().close();
+  });
+
+  test('the big pages: centro starts a session, panorama shows the plan', async () => {
+    const bridge = {
+      chooseProject: { path: '/home/ana/proyecto', name: 'proyecto', cancelled: false },
+      openClaudeSession: { opened: true, sent: false },
+      planUsage: { available: true, updatedAt: 1798000000, fiveHour: { usedPct: 42, resetsAt: 1798003600 }, sevenDay: { usedPct: 10, resetsAt: 1798500000 } },
+    };
+    const viewport = { width: 900, height: 640 };
+    const centro = await open('native=1&embedded=1&view=centro', { bridge, viewport });
+    await centro.click('#choose-project');
+    await centro.locator('#project-name').filter({ hasText: 'proyecto — /home/ana/proyecto' }).waitFor();
+    await centro.fill('#centro-prompt', 'Arregla los tests');
+    await centro.getByRole('button', { name: 'Abrir en Claude Code' }).click();
+    await centro.locator('#centro-message').filter({ hasText: 'Abierto.' }).waitFor();
+    const session = (await sent(centro)).find((m) => m.action === 'openClaudeSession');
+    assert.deepEqual(session.payload, { path: '/home/ana/proyecto', prompt: 'Arregla los tests' });
+    await centro.screenshot({ path: path.join(ARTIFACTS, 'centro.png') });
+    await centro.context().close();
+
+    const panorama = await open('native=1&embedded=1&view=panorama', { bridge, viewport });
+    await panorama.locator('#panorama-usage').filter({ hasText: '42 %' }).waitFor();
+    await panorama.locator('#panorama-tasks').filter({ hasText: '1 pendiente,' }).waitFor();
+    await assertLaidOut(panorama, ['#panorama-tasks', '#panorama-usage', '#panorama-connectors']);
+    await panorama.screenshot({ path: path.join(ARTIFACTS, 'panorama.png') });
+    await panorama.context().close();
+  });
+
+  test('in a plain browser, without Pebblo, the chat still works', async () => {
+    const page = await open('', { bridge: null });
+    await page.locator('#nav').waitFor({ state: 'visible' });
+    await page.click('#nav button[data-view="chat"]');
+    await page.fill('#chat-input', 'sin puente');
+    await page.click('#chat-send');
+    await page.locator('.msg.assistant').filter({ hasText: 'Hola desde <i>Ollama</i> (sin puente)' }).waitFor({ timeout: 5000 });
+    assert.equal(await page.locator('#chat-dictate').count(), 0);
+    await page.screenshot({ path: path.join(ARTIFACTS, 'browser-chat.png') });
+    await page.context().close();
+  });
+});
