@@ -5,6 +5,7 @@
 #include "app/desktop_entry.h"
 #include "app/desktop_nubbo_controller.h"
 #include "app/hook_recap_intake.h"
+#include "demo/demo_engine.h"
 #include "app/hot_key_center.h"
 #include "app/island_hot_keys.h"
 #include "app/island_panel_window.h"
@@ -151,7 +152,12 @@ int main(int argc, char **argv)
     std::unique_ptr<StatusItem> statusItem;
     QuitSignals quitSignals;
     // The agents' turns and decisions for the weekly recap, from the hook server.
-    HookRecapIntake recapIntake(RecapStore::shared());
+    // The demo engine is made when first asked for: a hook event or the demo entry.
+    HookRecapIntake recapIntake(
+        RecapStore::shared(),
+        {[] { return DemoEngine::shared().isActive(); },
+         [](const QString &decision) { DemoEngine::shared().handleApprovalDecision(decision); },
+         [](const QJsonObject &answers) { DemoEngine::shared().handleQuestionAnswered(answers); }});
     // The demonstration announcement of the agenda comes over the session bus.
     DBusDistributedNotificationCenter distributed;
     std::unique_ptr<QuickTaskShortcut> quickTask;
@@ -205,6 +211,7 @@ int main(int argc, char **argv)
                 registerIslandTypes(&engine);
                 registerRecordingTypes(&engine, &ScreenRecorder::shared());
                 engine.rootContext()->setContextProperty(QStringLiteral("islandAppState"), &state);
+                engine.rootContext()->setContextProperty(QStringLiteral("islandDemo"), &DemoEngine::shared());
             };
             auto panel = std::make_unique<IslandPanelWindow>(frame, model, hints, std::move(content));
             panel->onKey = [&hotKeys](quint16 key, quint64 flags) { return hotKeys && hotKeys->handleIslandKey(key, flags); };
@@ -262,6 +269,9 @@ int main(int argc, char **argv)
         (void)SpotifyController::shared();
         (void)MusicController::shared();
     };
+    services.demoIsActive = [] { return DemoEngine::shared().isActive(); };
+    services.startDemo = [] { DemoEngine::shared().start(); };
+    services.stopDemo = [] { DemoEngine::shared().stop(); };
     services.warmUpWorkspace = [] { PebbloWorkspace::shared().warmUp(); };
     services.stopWorkspace = [] { PebbloWorkspace::shared().stop(); };
     services.unregisterHotKeys = [] { HotKeyCenter::shared().unregisterAll(); };
@@ -292,6 +302,7 @@ int main(int argc, char **argv)
         };
         settingsDeps.quit = [&delegate] { delegate.requestTermination(); };
         settingsDeps.clearRecapHistory = [] { RecapStore::shared().clearHistory(); };
+        settingsDeps.demo = &DemoEngine::shared();
         SettingsWindow::shared().setDependencies(std::move(settingsDeps));
     }
     QObject::connect(&instance, &SingleInstance::openIslandRequested, &delegate,
