@@ -562,3 +562,16 @@ TEST_F(DemoTest, ARealApprovalDuringTheDemoSurvivesItsEndAndIsAnswered)
     EXPECT_EQ(relay.readAllStandardOutput().trimmed(),
               QByteArray(R"({"hookSpecificOutput":{"hookEventName":"PermissionRequest","decision":{"behavior":"allow"}}})"));
 }
+
+TEST_F(DemoTest, TwoCurrentTasksWithOneIdRestoreTheFirst)
+{
+    state->setTasks({agentTask(kMain), agentTask(QStringLiteral("agent_gemini"))});
+    startDemo();
+    TaskList tasks = state->tasks();
+    tasks.append(agentTask(QStringLiteral("agent_gemini"), BotState::working));
+    tasks.append(agentTask(QStringLiteral("agent_gemini"), BotState::error));
+    state->setTasks(tasks);
+    engine->stop();
+    ASSERT_EQ(state->tasks().size(), 2);
+    EXPECT_EQ(state->tasks().at(1).state, BotState::working);
+}
