@@ -2,6 +2,7 @@
 
 #include "platform/settings_store.h"
 
+#include <QJsonObject>
 #include <QSizeF>
 
 #include <algorithm>
@@ -34,5 +35,19 @@ struct TaskPanelDimensions
         const double height =
             settings.numberValue(QStringLiteral("workspace.taskHeight")).value_or(defaultHeight);
         return clamp(width, height);
+    }
+
+    // Written as given: callers clamp first.
+    static bool save(const QSizeF &size, SettingsStore &settings)
+    {
+        const bool width = settings.setDouble(QStringLiteral("workspace.taskWidth"), size.width());
+        const bool height = settings.setDouble(QStringLiteral("workspace.taskHeight"), size.height());
+        return width && height;
+    }
+
+    // The page's form of a size.
+    static QJsonObject payload(const QSizeF &size)
+    {
+        return QJsonObject{{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}};
     }
 };

@@ -1,0 +1,827 @@
+#include "workspace/fenwa_delegate.h"
+
+#include "platform/app_log.h"
+#include "platform/file_chooser.h"
+#include "platform/http_client.h"
+#include "platform/settings_store.h"
+#include "platform/url_opener.h"
+#include "workspace/fenwa_script_receiver.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJSEngine>
+#include <QJSValue>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMessageBox>
+#include <QProcessEnvironment>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlWebChannel>
+#include <QQuickItem>
+#include <QQuickWebEngineProfile>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QTimer>
+#include <QUuid>
+#include <QWebEngineNavigationRequest>
+#include <QWebEngineScript>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#ifndef PEBBLO_WORKSPACE_ROOT_DEFAULT
+#define PEBBLO_WORKSPACE_ROOT_DEFAULT ""
+#endif
+
+namespace {
+
+constexpr qsizetype maxMessageBytes = 4 * 1024 * 1024;
+
+const QString notStartedText = QStringLiteral("El servicio de Pebblo aún no ha arrancado.");
+const QString noConnectionText = QStringLiteral("No se pudo comprobar la conexión.");
+
+// A version 4 UUID from the system's random source, upper case.
+QString randomUuidText()
+{
+    QByteArray bytes(16, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), 4);
+    bytes[6] = char((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = char((bytes[8] & 0x3F) | 0x80);
+    return QUuid::fromRfc4122(bytes).toString(QUuid::WithoutBraces).toUpper();
+}
+
+bool isExecutableFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
+
+// Makes each missing folder of path with 0700; folders already there keep
+// their permissions.
+bool makeFolders(const QString &path, QString *error)
+{
+    const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString current;
+    for (const QString &part : parts) {
+        current += QLatin1Char('/') + part;
+        const QByteArray native = QFile::encodeName(current);
+        if (::mkdir(native.constData(), 0700) == 0 || errno == EEXIST) {
+            struct stat st;
+            if (::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+                continue;
+            errno = ENOTDIR;
+        }
+        *error = QStringLiteral("%1: %2").arg(current, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return true;
+}
+
+// The folder of Pebblo's state files: $XDG_STATE_HOME, else ~/.local/state.
+QString stateFolder()
+{
+    const QString xdg = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
+        return xdg;
+    return QDir::homePath() + QStringLiteral("/.local/state");
+}
+
+// The server's PATH: the user's and the system's program folders, then
+// what we were given, without empty elements (an empty one would mean the
+// working folder, which is the project).
+QString serverPath(const QString &inherited)
+{
+    QStringList parts{QDir::homePath() + QStringLiteral("/.local/bin"), QStringLiteral("/usr/local/bin"),
+                      QStringLiteral("/usr/bin"), QStringLiteral("/bin")};
+    for (const QString &part : inherited.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        parts.append(part);
+    return parts.join(QLatin1Char(':'));
+}
+
+// Paths the service client may call: under /api/, with no dot segments,
+// no fragment and nothing that would end the request line.
+bool isServicePath(const QString &path)
+{
+    if (!path.startsWith(QStringLiteral("/api/")) || path.contains(QLatin1Char('#')) ||
+        path.contains(QLatin1Char('\\')))
+        return false;
+    for (QChar c : path)
+        if (c.unicode() <= 0x20 || c.unicode() == 0x7F)
+            return false;
+    const QString pathPart = path.section(QLatin1Char('?'), 0, 0);
+    for (const QString &segment : pathPart.split(QLatin1Char('/'))) {
+        const QString decoded = QUrl::fromPercentEncoding(segment.toUtf8());
+        if (decoded == QStringLiteral(".") || decoded == QStringLiteral("..") || decoded.contains(QLatin1Char('/')))
+            return false;
+    }
+    return true;
+}
+
+// The web view: a thin shell whose every decision is the host's.
+const char *const webViewQml = R"QML(
+import QtQuick
+import QtWebEngine
+
+WebEngineView {
+    backgroundColor: "transparent"
+    onNavigationRequested: (request) => fenwaHost.decideNavigation(request)
+    onNewWindowRequested: (request) => fenwaHost.openNewWindow(request.requestedUrl, request.userInitiated)
+    onFileDialogRequested: (request) => {
+        request.accepted = true
+        fenwaHost.chooseFiles(request.mode === FileDialogRequest.FileModeOpenMultiple, function (files) {
+            if (files.length > 0)
+                request.dialogAccept(files)
+            else
+                request.dialogReject()
+        })
+    }
+    onLoadingChanged: (info) => {
+        if (info.status === WebEngineLoadingInfo.LoadSucceededStatus)
+            fenwaHost.loadFinished(info.url)
+    }
+}
+)QML";
+
+// Gives the page window.webkit.messageHandlers.fenwa.postMessage(o): each
+// message crosses the web channel as JSON text; posts made before the
+// channel is up wait for it.
+const char *const shimScript = R"JS(
+(function () {
+    if (window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.fenwa)
+        return;
+    var queue = [];
+    var target = null;
+    var connecting = false;
+    function send(message) {
+        var text;
+        try { text = JSON.stringify(message); } catch (e) { return; }
+        if (typeof text !== 'string')
+            return;
+        if (target)
+            target.post(text);
+        else {
+            queue.push(text);
+            connect();
+        }
+    }
+    function connect() {
+        if (target || connecting || typeof qt === 'undefined' || !qt.webChannelTransport)
+            return;
+        connecting = true;
+        new QWebChannel(qt.webChannelTransport, function (channel) {
+            target = channel.objects.fenwa;
+            var waiting = queue;
+            queue = [];
+            waiting.forEach(function (text) { target.post(text); });
+        });
+    }
+    var fenwa = Object.freeze({ postMessage: function (message) { send(message); } });
+    Object.defineProperty(window, 'webkit', {
+        value: Object.freeze({ messageHandlers: Object.freeze({ fenwa: fenwa }) }),
+        writable: false, configurable: false
+    });
+    connect();
+    if (!target)
+        document.addEventListener('DOMContentLoaded', connect);
+})();
+)JS";
+
+// A press on a text field asks for the keyboard.
+const char *const focusScript = R"JS(
+(function () {
+    document.addEventListener('pointerdown', function (event) {
+        var node = event.target;
+        if (!(node instanceof Element))
+            return;
+        if (node.closest('input, textarea, [contenteditable="true"]'))
+            window.webkit.messageHandlers.fenwa.postMessage({ id: crypto.randomUUID(), action: 'focusInput', payload: {} });
+    }, true);
+})();
+)JS";
+
+const char *const missingBuildHtml =
+    "<body style='background:#101114;color:white;font:14px system-ui;padding:24px'>Compila el panel de tareas: "
+    "npm run build en la carpeta fenwa.</body>";
+
+QString qwebchannelSource()
+{
+    QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+FenwaDelegate::FenwaDelegate(QObject *parent) : FenwaDelegate(Dependencies(), parent) {}
+
+FenwaDelegate::FenwaDelegate(Dependencies deps, QObject *parent) : QObject(parent), m_deps(std::move(deps))
+{
+    m_token = randomUuidText() + randomUuidText();
+    if (m_deps.settings) {
+        if (const auto raw = m_deps.settings->textValue(QStringLiteral("edge")))
+            edge = dockEdgeFromRawValue(*raw).value_or(DockEdge::right);
+        fraction = m_deps.settings->numberValue(QStringLiteral("fraction")).value_or(0.6);
+    }
+    if (!m_deps.listenerOwner)
+        m_deps.listenerOwner = [](qint64 pid, quint16 port) { return loopbackListenerOwner(pid, port); };
+}
+
+FenwaDelegate::~FenwaDelegate()
+{
+    if (m_server) {
+        disconnect(m_server, nullptr, this, nullptr);
+        if (m_server->state() != QProcess::NotRunning) {
+            m_server->kill();
+            m_server->waitForFinished(1000);
+        }
+    }
+    if (m_logFd >= 0)
+        ::close(m_logFd);
+    delete m_web;
+}
+
+// ---------------------------------------------------------------- server
+
+QString FenwaDelegate::logPath() const
+{
+    const QString folder =
+        m_deps.logFolder.isEmpty() ? stateFolder() + QStringLiteral("/Pebblo/Fenwa") : m_deps.logFolder;
+    return folder + QStringLiteral("/server.log");
+}
+
+QString FenwaDelegate::logPathForDisplay() const
+{
+    const QString path = logPath();
+    const QString home = QDir::homePath();
+    if (path.startsWith(home + QLatin1Char('/')))
+        return QStringLiteral("~") + path.mid(home.size());
+    return path;
+}
+
+bool FenwaDelegate::serverRunning() const
+{
+    return m_server && m_server->state() == QProcess::Running;
+}
+
+ListenerOwner FenwaDelegate::listenerOwner() const
+{
+    if (!serverRunning())
+        return ListenerOwner::none;
+    return m_deps.listenerOwner(m_server->processId(), m_deps.port);
+}
+
+void FenwaDelegate::startServer()
+{
+    if (m_projectRoot.isEmpty())
+        m_projectRoot = m_deps.projectRoot.isEmpty() ? infoPath(QStringLiteral("FenwaProjectRoot")) : m_deps.projectRoot;
+    if (m_nodePath.isEmpty())
+        m_nodePath = m_deps.nodePath.isEmpty() ? infoPath(QStringLiteral("FenwaNodePath")) : m_deps.nodePath;
+    m_verified = false;
+    m_foreignListener = false;
+
+    auto *process = new QProcess(this);
+    process->setProgram(m_nodePath);
+    process->setArguments({m_projectRoot + QStringLiteral("/server/index.mjs")});
+    process->setWorkingDirectory(m_projectRoot);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FENWA_PORT"), QString::number(m_deps.port));
+    env.insert(QStringLiteral("FENWA_TOKEN"), m_token);
+    env.insert(QStringLiteral("PATH"), serverPath(env.value(QStringLiteral("PATH"))));
+    process->setProcessEnvironment(env);
+
+    QString error;
+    const QString folder = QFileInfo(logPath()).absolutePath();
+    if (!makeFolders(folder, &error)) {
+        delete process;
+        fatalAlert(QStringLiteral("No se pudo iniciar Node.js"), error);
+        return;
+    }
+    // Every start begins a fresh log, readable only by the user.
+    const QByteArray native = QFile::encodeName(logPath());
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        const QString why = QStringLiteral("%1: %2").arg(logPath(), QString::fromLocal8Bit(std::strerror(errno)));
+        delete process;
+        fatalAlert(QStringLiteral("No se pudo iniciar Node.js"), why);
+        return;
+    }
+    if (m_logFd >= 0)
+        ::close(m_logFd);
+    m_logFd = fd;
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->setChildProcessModifier([fd] {
+        // In the child, after fork: only async-signal-safe calls.
+        ::dup2(fd, STDOUT_FILENO);
+        ::dup2(fd, STDERR_FILENO);
+    });
+    connect(process, &QProcess::finished, this, &FenwaDelegate::onServerFinished);
+    process->start();
+    if (!process->waitForStarted(10000)) {
+        const QString why = process->errorString();
+        disconnect(process, nullptr, this, nullptr);
+        process->deleteLater();
+        fatalAlert(QStringLiteral("No se pudo iniciar Node.js"), why);
+        return;
+    }
+    m_server = process;
+    waitForServer(0);
+}
+
+void FenwaDelegate::onServerFinished(int exitCode, QProcess::ExitStatus status)
+{
+    m_verified = false;
+    if (QCoreApplication::closingDown())
+        return;
+    event(QJsonObject{{QStringLiteral("event"), QStringLiteral("serverError")},
+                      {QStringLiteral("error"),
+                       QStringLiteral("El servicio local se ha detenido. Cierra y vuelve a abrir Pebblo.")}});
+    if (status != QProcess::NormalExit || exitCode != 0)
+        fatalAlert(QStringLiteral("No se pudo iniciar Pebblo"),
+                   QStringLiteral("El puerto %1 puede estar ocupado. Consulta %2.")
+                       .arg(m_deps.port)
+                       .arg(logPathForDisplay()));
+}
+
+void FenwaDelegate::waitForServer(int attempt)
+{
+    if (attempt >= m_deps.probeAttempts) {
+        if (m_foreignListener)
+            fatalAlert(QStringLiteral("No se pudo iniciar Pebblo"),
+                       QStringLiteral("El puerto %1 lo usa otro programa. Ciérralo y vuelve a abrir Pebblo.")
+                           .arg(m_deps.port));
+        else
+            fatalAlert(QStringLiteral("El servicio no responde"),
+                       QStringLiteral("Consulta %1.").arg(logPathForDisplay()));
+        return;
+    }
+    if (!serverRunning())
+        return; // the end of the server is reported by its handler
+    QPointer<FenwaDelegate> self(this);
+    const auto retry = [self, attempt] {
+        if (self)
+            QTimer::singleShot(self->m_deps.probeIntervalMs, self, [self, attempt] {
+                if (self)
+                    self->waitForServer(attempt + 1);
+            });
+    };
+    // The token goes only to our own child: another program on the port
+    // gets no probe at all.
+    switch (listenerOwner()) {
+    case ListenerOwner::none:
+        retry();
+        return;
+    case ListenerOwner::other:
+        if (!m_foreignListener)
+            appendAppLog(QStringLiteral("pebblo.log"),
+                         QStringLiteral("Workspace: another program listens on port %1; no token sent.").arg(m_deps.port));
+        m_foreignListener = true;
+        retry();
+        return;
+    case ListenerOwner::process:
+        break;
+    }
+    HttpRequest request;
+    request.url = QUrl(QStringLiteral("http://127.0.0.1:%1/api/state").arg(m_deps.port));
+    request.secretHeaders.append({QByteArrayLiteral("X-Fenwa-Token"), m_token.toLatin1()});
+    request.timeoutMs = m_deps.probeTimeoutMs;
+    request.maxRedirects = 0;
+    HttpClient &http = m_deps.http ? *m_deps.http : HttpClient::shared();
+    http.send(request, [self, retry](const HttpResponse &response) {
+        if (!self || !self->serverRunning())
+            return;
+        if (response.ok() && response.status == 200) {
+            self->m_verified = true;
+            self->m_foreignListener = false;
+            QString url = QStringLiteral("http://127.0.0.1:%1/?native=1").arg(self->m_deps.port);
+            if (self->m_embedded) {
+                url += QStringLiteral("&embedded=1&view=") + self->m_embeddedPage;
+                if (self->embeddedSidebar)
+                    url += QStringLiteral("&sidebar=1");
+            }
+            url += QStringLiteral("#token=") + self->m_token;
+            self->m_firstPageUrl = QUrl(url);
+            self->loadPage(self->m_firstPageUrl);
+            emit self->serverReady();
+            return;
+        }
+        retry();
+    });
+}
+
+void FenwaDelegate::serviceRequest(const QString &path, const QString &method,
+                                   const std::optional<QMap<QString, QString>> &body,
+                                   std::function<void(const ServiceResult &)> done)
+{
+    const auto failLater = [this, &done](const QString &text) {
+        QTimer::singleShot(0, this, [done = std::move(done), text] {
+            ServiceResult result;
+            result.error = ServiceError{QStringLiteral("Pebblo"), 1, text};
+            done(result);
+        });
+    };
+    if (!isServicePath(path)) {
+        failLater(QStringLiteral("La dirección del servicio no es válida."));
+        return;
+    }
+    // No call, and so no token, while our own server is not the one listening.
+    if (!m_verified || listenerOwner() != ListenerOwner::process) {
+        failLater(notStartedText);
+        return;
+    }
+    HttpRequest request;
+    request.method = method.toUtf8();
+    request.url = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_deps.port) + path, QUrl::StrictMode);
+    if (!request.url.isValid()) {
+        failLater(QStringLiteral("La dirección del servicio no es válida."));
+        return;
+    }
+    request.timeoutMs = m_deps.serviceTimeoutMs;
+    request.maxRedirects = 0;
+    request.secretHeaders.append({QByteArrayLiteral("X-Fenwa-Token"), m_token.toLatin1()});
+    if (method != QStringLiteral("GET")) {
+        request.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
+        QJsonObject object;
+        if (body)
+            for (auto it = body->cbegin(); it != body->cend(); ++it)
+                object.insert(it.key(), it.value());
+        request.body = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    }
+    HttpClient &http = m_deps.http ? *m_deps.http : HttpClient::shared();
+    http.send(request, [done = std::move(done)](const HttpResponse &response) {
+        ServiceResult result;
+        if (!response.ok()) {
+            result.error = ServiceError{QStringLiteral("network"), int(response.error), response.errorText()};
+            done(result);
+            return;
+        }
+        const QJsonDocument document = QJsonDocument::fromJson(response.body);
+        const QJsonObject object = document.isObject() ? document.object() : QJsonObject();
+        if (response.status == 200) {
+            result.object = object;
+        } else {
+            const QJsonValue error = object.value(QStringLiteral("error"));
+            result.error = ServiceError{QStringLiteral("Pebblo"), 1, error.isString() ? error.toString() : noConnectionText};
+        }
+        done(result);
+    });
+}
+
+void FenwaDelegate::fatalAlert(const QString &title, const QString &text)
+{
+    if (m_deps.fatalAlert) {
+        m_deps.fatalAlert(title, text);
+        return;
+    }
+    QMessageBox box;
+    box.setIcon(QMessageBox::Critical);
+    box.setText(title);
+    box.setInformativeText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+    quit();
+}
+
+// ---------------------------------------------------------------- web view
+
+QString FenwaDelegate::infoPath(const QString &key)
+{
+    QString value;
+    if (key == QStringLiteral("FenwaProjectRoot")) {
+        value = qEnvironmentVariable("PEBBLO_WORKSPACE_ROOT");
+        if (value.isEmpty())
+            value = QStringLiteral(PEBBLO_WORKSPACE_ROOT_DEFAULT);
+    } else if (key == QStringLiteral("FenwaNodePath")) {
+        for (const QString &folder :
+             {QDir::homePath() + QStringLiteral("/.local/bin"), QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin")}) {
+            const QString candidate = folder + QStringLiteral("/node");
+            if (isExecutableFile(candidate))
+                return candidate;
+        }
+        return QString();
+    } else {
+        return QString();
+    }
+    // Relative to the installed data folder, as an installed copy names it.
+    const QString prefix = QStringLiteral("@resources/");
+    if (value.startsWith(prefix)) {
+        const QString resources =
+            QCoreApplication::instance()
+                ? QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/pebblo"))
+                : QString();
+        if (!resources.isEmpty() && QFileInfo(resources).isDir())
+            return resources + QLatin1Char('/') + value.mid(prefix.size());
+    }
+    return value;
+}
+
+QQuickItem *FenwaDelegate::startEmbedded(FenwaPanel *inPanel, const QString &page, bool sidebar)
+{
+    m_embedded = true;
+    embeddedSidebar = sidebar;
+    m_embeddedPage = page;
+    panel = inPanel;
+    activeScreen = panel && panel->screen() ? panel->screen() : QGuiApplication::primaryScreen();
+    if (m_projectRoot.isEmpty())
+        m_projectRoot = m_deps.projectRoot.isEmpty() ? infoPath(QStringLiteral("FenwaProjectRoot")) : m_deps.projectRoot;
+    if (m_nodePath.isEmpty())
+        m_nodePath = m_deps.nodePath.isEmpty() ? infoPath(QStringLiteral("FenwaNodePath")) : m_deps.nodePath;
+    setupWebView();
+    if (!m_projectRoot.isEmpty() && QFileInfo(m_projectRoot + QStringLiteral("/dist/index.html")).isFile() &&
+        isExecutableFile(m_nodePath))
+        startServer();
+    else
+        showMissingBuild();
+    return m_web;
+}
+
+void FenwaDelegate::setupWebView()
+{
+    delete m_web;
+    m_web = nullptr;
+    if (!m_engine) {
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->rootContext()->setContextProperty(QStringLiteral("fenwaHost"), this);
+        // Nothing of the page outlives the view: no cookies, storage or cache on disk.
+        m_profile = new QQuickWebEngineProfile(this);
+        m_profile->setOffTheRecord(true);
+        m_profile->setHttpCacheType(QQuickWebEngineProfile::MemoryHttpCache);
+        m_profile->setPersistentCookiesPolicy(QQuickWebEngineProfile::NoPersistentCookies);
+        QObject *scripts = m_profile->property("userScripts").value<QObject *>();
+        QWebEngineScript shim;
+        shim.setName(QStringLiteral("fenwa-bridge"));
+        shim.setSourceCode(qwebchannelSource() + QLatin1Char('\n') + QString::fromUtf8(shimScript));
+        shim.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        shim.setWorldId(QWebEngineScript::MainWorld);
+        shim.setRunsOnSubFrames(false);
+        QWebEngineScript focus;
+        focus.setName(QStringLiteral("fenwa-focus"));
+        focus.setSourceCode(QString::fromUtf8(focusScript));
+        focus.setInjectionPoint(QWebEngineScript::DocumentReady);
+        focus.setWorldId(QWebEngineScript::MainWorld);
+        focus.setRunsOnSubFrames(false);
+        if (scripts) {
+            QMetaObject::invokeMethod(scripts, "insert", Q_ARG(QWebEngineScript, shim));
+            QMetaObject::invokeMethod(scripts, "insert", Q_ARG(QWebEngineScript, focus));
+        }
+        m_channel = new QQmlWebChannel(this);
+        m_receiver = new FenwaScriptReceiver(
+            [this](const QString &json) {
+                if (json.size() > maxMessageBytes)
+                    return;
+                // The page's address at receipt: a message from anything
+                // but our own server's page is dropped here.
+                const QUrl url = pageUrl();
+                if (!trusted(url))
+                    return;
+                QJsonParseError error;
+                const QJsonDocument document = QJsonDocument::fromJson(
+                    QByteArray("[") + json.toUtf8() + QByteArray("]"), &error);
+                if (error.error != QJsonParseError::NoError || !document.isArray())
+                    return;
+                didReceiveScriptMessage(document.array().at(0), url, true);
+            },
+            this);
+        m_channel->registerObject(QStringLiteral("fenwa"), m_receiver);
+    }
+    QQmlComponent component(m_engine.get());
+    component.setData(webViewQml, QUrl(QStringLiteral("qrc:/pebblo/workspace/FenwaWebView.qml")));
+    QObject *object = component.createWithInitialProperties(
+        {{QStringLiteral("profile"), QVariant::fromValue<QObject *>(m_profile)},
+         {QStringLiteral("webChannel"), QVariant::fromValue<QObject *>(m_channel)}});
+    m_web = qobject_cast<QQuickItem *>(object);
+    if (!m_web) {
+        appendAppLog(QStringLiteral("pebblo.log"), QStringLiteral("Workspace: the web view could not be made: ") +
+                                                       component.errorString());
+        delete object;
+    }
+}
+
+void FenwaDelegate::showMissingBuild()
+{
+    if (!m_web)
+        return;
+    m_missingBuildPending = true;
+    QMetaObject::invokeMethod(m_web, "loadHtml", Q_ARG(QString, QString::fromUtf8(missingBuildHtml)),
+                              Q_ARG(QUrl, QUrl()));
+}
+
+void FenwaDelegate::loadPage(const QUrl &url)
+{
+    if (m_web)
+        m_web->setProperty("url", url);
+}
+
+QUrl FenwaDelegate::pageUrl() const
+{
+    return m_web ? m_web->property("url").toUrl() : QUrl();
+}
+
+void FenwaDelegate::navigateEmbedded(const QString &page)
+{
+    m_embeddedPage = page;
+    ++m_navigationRevision;
+    event(QJsonObject{{QStringLiteral("event"), QStringLiteral("navigate")},
+                      {QStringLiteral("view"), page},
+                      {QStringLiteral("sidebar"), embeddedSidebar},
+                      {QStringLiteral("revision"), m_navigationRevision}});
+}
+
+void FenwaDelegate::event(const QJsonObject &notice)
+{
+    emit eventSent(notice);
+    if (!m_web)
+        return;
+    const QString json = QString::fromUtf8(QJsonDocument(notice).toJson(QJsonDocument::Compact));
+    const QString script =
+        QStringLiteral("window.dispatchEvent(new CustomEvent('fenwa-native',{detail:") + json + QStringLiteral("}));");
+    QMetaObject::invokeMethod(m_web, "runJavaScript", Q_ARG(QString, script));
+}
+
+bool FenwaDelegate::trusted(const QUrl &url) const
+{
+    return url.isValid() && url.scheme() == QStringLiteral("http") && url.host() == QStringLiteral("127.0.0.1") &&
+           url.port() == int(m_deps.port) && url.userInfo().isEmpty();
+}
+
+void FenwaDelegate::showPanel()
+{
+    if (panel)
+        panel->orderFrontAndActivate();
+}
+
+void FenwaDelegate::decideNavigation(QWebEngineNavigationRequest *request)
+{
+    if (!request)
+        return;
+    const QUrl url = request->url();
+    if (!request->isMainFrame()) {
+        request->reject();
+        return;
+    }
+    if (trusted(url)) {
+        request->accept();
+        return;
+    }
+    if (m_missingBuildPending && url.scheme() == QStringLiteral("data")) {
+        m_missingBuildPending = false;
+        request->accept();
+        return;
+    }
+    request->reject();
+    // A link the user follows out of the workspace opens in the browser.
+    if (request->navigationType() == QWebEngineNavigationRequest::LinkClickedNavigation &&
+        (url.scheme() == QStringLiteral("https") || url.scheme() == QStringLiteral("http")))
+        (m_deps.opener ? *m_deps.opener : UrlOpener::desktop()).open(url);
+}
+
+void FenwaDelegate::openNewWindow(const QUrl &url, bool userInitiated)
+{
+    if (!userInitiated || trusted(url))
+        return;
+    if (url.scheme() == QStringLiteral("https") || url.scheme() == QStringLiteral("http"))
+        (m_deps.opener ? *m_deps.opener : UrlOpener::desktop()).open(url);
+}
+
+void FenwaDelegate::chooseFiles(bool multiple, const QJSValue &answer)
+{
+    QJSValue callback = answer;
+    QPointer<FenwaDelegate> self(this);
+    const auto reply = [self, callback](const QStringList &files) {
+        if (!self || !self->m_engine || !callback.isCallable())
+            return;
+        callback.call({self->m_engine->toScriptValue(files)});
+    };
+    if (!trusted(pageUrl())) {
+        reply(QStringList());
+        return;
+    }
+    FileChooser::Request request;
+    request.title = QStringLiteral("Elige una imagen");
+    request.acceptLabel = QStringLiteral("Elegir");
+    request.multiple = multiple;
+    request.imagesOnly = true;
+    (m_deps.chooser ? *m_deps.chooser : FileChooser::desktop())
+        .choose(request, [reply](const QList<QUrl> &urls) {
+            QStringList files;
+            for (const QUrl &url : urls)
+                if (url.isLocalFile())
+                    files.append(url.toLocalFile());
+            reply(files);
+        });
+}
+
+void FenwaDelegate::loadFinished(const QUrl &url)
+{
+    Q_UNUSED(url);
+    event(QJsonObject{{QStringLiteral("event"), QStringLiteral("dock")}, {QStringLiteral("edge"), dockEdgeRawValue(edge)}});
+    if (m_embedded)
+        navigateEmbedded(m_embeddedPage);
+}
+
+void FenwaDelegate::didReceiveScriptMessage(const QJsonValue &body, const QUrl &frameUrl, bool mainFrame)
+{
+    if (m_scriptHandler)
+        m_scriptHandler(body, frameUrl, mainFrame);
+}
+
+// ---------------------------------------------------------------- restart and shutdown
+
+void FenwaDelegate::restart()
+{
+    if (m_restarting)
+        return;
+    m_restarting = true;
+    if (m_stopDictation)
+        m_stopDictation(true);
+    m_verified = false;
+    if (m_server) {
+        disconnect(m_server, &QProcess::finished, this, &FenwaDelegate::onServerFinished);
+        if (m_server->state() != QProcess::NotRunning)
+            m_server->terminate();
+    }
+    finishRestart(0);
+}
+
+void FenwaDelegate::finishRestart(int attempt)
+{
+    if (!serverRunning()) {
+        QString error;
+        const bool started = m_deps.relaunch ? m_deps.relaunch(&error) : [&error] {
+            // The new copy waits for this one to end before it takes over.
+            QProcess process;
+            process.setProgram(QCoreApplication::applicationFilePath());
+            process.setArguments(QCoreApplication::arguments().mid(1));
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("PEBBLO_RESTART_AFTER"), QString::number(QCoreApplication::applicationPid()));
+            process.setProcessEnvironment(env);
+            if (process.startDetached())
+                return true;
+            error = process.errorString();
+            return false;
+        }();
+        if (!started) {
+            m_restarting = false;
+            event(QJsonObject{{QStringLiteral("event"), QStringLiteral("serverError")}, {QStringLiteral("error"), error}});
+            return;
+        }
+        quit();
+        return;
+    }
+    if (attempt >= m_deps.stopAttempts) {
+        m_restarting = false;
+        event(QJsonObject{{QStringLiteral("event"), QStringLiteral("serverError")},
+                          {QStringLiteral("error"),
+                           QStringLiteral("El servicio no termina. Cierra Pebblo y vuelve a abrirlo.")}});
+        return;
+    }
+    QPointer<FenwaDelegate> self(this);
+    QTimer::singleShot(m_deps.stopIntervalMs, this, [self, attempt] {
+        if (self)
+            self->finishRestart(attempt + 1);
+    });
+}
+
+void FenwaDelegate::quit()
+{
+    if (m_deps.quit)
+        m_deps.quit();
+    else
+        QCoreApplication::quit();
+}
+
+void FenwaDelegate::applicationWillTerminate()
+{
+    if (m_stopDictation)
+        m_stopDictation(false);
+    m_verified = false;
+    if (m_server) {
+        disconnect(m_server, &QProcess::finished, this, &FenwaDelegate::onServerFinished);
+        if (m_server->state() != QProcess::NotRunning) {
+            m_server->terminate();
+            // A server that ignores the request would keep the port from
+            // the next start: it gets a short while, then it is killed.
+            if (!m_server->waitForFinished(m_deps.shutdownGraceMs)) {
+                m_server->kill();
+                m_server->waitForFinished(1000);
+            }
+        }
+    }
+    if (m_logFd >= 0) {
+        ::close(m_logFd);
+        m_logFd = -1;
+    }
+}

@@ -1,0 +1,208 @@
+#pragma once
+
+#include "workspace/dock_edge.h"
+#include "workspace/listener_owner.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QProcess>
+#include <QQuickItem>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class FenwaPanel;
+class FileChooser;
+class HttpClient;
+class QJSValue;
+class QQmlEngine;
+class QQuickWebEngineProfile;
+class QQmlWebChannel;
+class QScreen;
+class QWebEngineNavigationRequest;
+class SettingsStore;
+class UrlOpener;
+class FenwaScriptReceiver;
+
+// A failed call to the workspace server: "Pebblo"/1 for the server's own
+// refusals (and while it is not there), the network's own otherwise.
+struct ServiceError
+{
+    QString domain;
+    int code = 0;
+    QString description;
+};
+
+struct ServiceResult
+{
+    QJsonObject object;
+    std::optional<ServiceError> error;
+    bool ok() const { return !error; }
+};
+
+// Hosts the web workspace: the node server (start, probe, log, restart,
+// shutdown), the web view that shows its pages, and the receiving end of
+// the page's "fenwa" message bridge. Main thread only.
+class FenwaDelegate : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 defaultPort = 4381;
+
+    // Everything a test replaces; the defaults are the program's.
+    struct Dependencies
+    {
+        quint16 port = defaultPort;
+        int probeAttempts = 100;
+        int probeIntervalMs = 200;
+        int probeTimeoutMs = 1000;
+        int stopAttempts = 100;
+        int stopIntervalMs = 100;
+        int serviceTimeoutMs = 25000;
+        QString projectRoot; // infoPath("FenwaProjectRoot") when empty
+        QString nodePath;    // infoPath("FenwaNodePath") when empty
+        QString logFolder;   // the state folder's Pebblo/Fenwa when empty
+        HttpClient *http = nullptr;        // HttpClient::shared() when null
+        UrlOpener *opener = nullptr;       // the desktop's opener when null
+        FileChooser *chooser = nullptr;    // the desktop's file dialog when null
+        SettingsStore *settings = nullptr; // "edge" and "fraction"; defaults when null
+        // A modal message, then the end of the program.
+        std::function<void(const QString &title, const QString &text)> fatalAlert;
+        // Starts a second copy of the program; false and a reason when it cannot.
+        std::function<bool(QString *error)> relaunch;
+        std::function<void()> quit;
+        // Who listens on 127.0.0.1:port: the process pid, another or nobody.
+        std::function<ListenerOwner(qint64 pid, quint16 port)> listenerOwner;
+        // How long the server has to end at shutdown before it is killed.
+        int shutdownGraceMs = 2000;
+    };
+
+    // What the page's posts reach: the body as the page sent it, the page's
+    // address at receipt and whether it came from the main frame.
+    using ScriptMessageHandler =
+        std::function<void(const QJsonValue &body, const QUrl &frameUrl, bool mainFrame)>;
+
+    explicit FenwaDelegate(QObject *parent = nullptr);
+    explicit FenwaDelegate(Dependencies deps, QObject *parent = nullptr);
+    ~FenwaDelegate() override;
+
+    // --- server and service client
+    void startServer();
+    void waitForServer(int attempt);
+    // One JSON call to the server; done runs once, later, on the main thread.
+    // method "GET" sends no body; any other sends body (or {}) as JSON.
+    void serviceRequest(const QString &path, const QString &method,
+                        const std::optional<QMap<QString, QString>> &body,
+                        std::function<void(const ServiceResult &)> done);
+    void fatalAlert(const QString &title, const QString &text);
+
+    // --- web view
+    // Shows the workspace's page in the panel: returns the web view, which
+    // the caller places in its panel's scene.
+    QQuickItem *startEmbedded(FenwaPanel *panel, const QString &page, bool sidebar = false);
+    static QString infoPath(const QString &key);
+    void setupWebView();
+    void navigateEmbedded(const QString &page);
+    void event(const QJsonObject &notice);
+    bool trusted(const QUrl &url) const;
+    void showPanel();
+
+    // --- bridge seam
+    void setScriptMessageHandler(ScriptMessageHandler handler) { m_scriptHandler = std::move(handler); }
+    void didReceiveScriptMessage(const QJsonValue &body, const QUrl &frameUrl, bool mainFrame);
+    // Ends a running dictation (with emit true the page is told); set by the
+    // bridge that owns dictation.
+    void setStopDictation(std::function<void(bool emit)> stop) { m_stopDictation = std::move(stop); }
+
+    // --- restart and shutdown
+    void restart();
+    void finishRestart(int attempt);
+    void quit();
+    void applicationWillTerminate();
+
+    // --- state other parts read and the island-side host rewrites
+    FenwaPanel *panel = nullptr;
+    QPointer<QScreen> activeScreen;
+    DockEdge edge = DockEdge::right;
+    double fraction = 0.6;
+    bool expanded = false;
+    QString activeView = QStringLiteral("home");
+    bool captureInFlight = false;
+    bool embeddedSidebar = false;
+
+    bool embedded() const { return m_embedded; }
+    QString embeddedPage() const { return m_embeddedPage; }
+    int embeddedNavigationRevision() const { return m_navigationRevision; }
+    bool restarting() const { return m_restarting; }
+    quint16 port() const { return m_deps.port; }
+    QString token() const { return m_token; }
+    QString projectRoot() const { return m_projectRoot; }
+    QString nodePath() const { return m_nodePath; }
+    QQuickItem *web() const { return m_web; }
+    QProcess *server() const { return m_server; }
+    // True once the listener has been checked to be our own child and it
+    // answered; false again when it ends.
+    bool serverVerified() const { return m_verified; }
+    QUrl firstPageUrl() const { return m_firstPageUrl; }
+    QString logPath() const;
+    QString logPathForDisplay() const;
+
+    // The page's address now (empty without a view).
+    QUrl pageUrl() const;
+
+    // --- web view callbacks (the view's QML calls these)
+    Q_INVOKABLE void decideNavigation(QWebEngineNavigationRequest *request);
+    Q_INVOKABLE void openNewWindow(const QUrl &url, bool userInitiated);
+    Q_INVOKABLE void chooseFiles(bool multiple, const QJSValue &answer);
+    Q_INVOKABLE void loadFinished(const QUrl &url);
+
+signals:
+    // Each native event as sent to the page (for the island's own views and tests).
+    void eventSent(const QJsonObject &notice);
+    void serverReady();
+
+private:
+    void onServerFinished(int exitCode, QProcess::ExitStatus status);
+    void loadPage(const QUrl &url);
+    void showMissingBuild();
+    ListenerOwner listenerOwner() const;
+    bool serverRunning() const;
+
+    Dependencies m_deps;
+    QString m_token;
+    QString m_projectRoot;
+    QString m_nodePath;
+    bool m_embedded = false;
+    QString m_embeddedPage = QStringLiteral("tasks");
+    int m_navigationRevision = 0;
+    bool m_restarting = false;
+    bool m_verified = false;
+    bool m_foreignListener = false;
+    bool m_missingBuildPending = false;
+    QPointer<QProcess> m_server;
+    int m_logFd = -1;
+    QUrl m_firstPageUrl;
+    QPointer<QQuickItem> m_web;
+    std::unique_ptr<QQmlEngine> m_engine;
+    QQuickWebEngineProfile *m_profile = nullptr;
+    QQmlWebChannel *m_channel = nullptr;
+    FenwaScriptReceiver *m_receiver = nullptr;
+    ScriptMessageHandler m_scriptHandler;
+    std::function<void(bool)> m_stopDictation;
+};
+
+// Where the workspace lives on screen: the island's panel or its sidebar.
+class FenwaPanel
+{
+public:
+    virtual ~FenwaPanel() = default;
+    virtual QScreen *screen() const = 0;
+    // Brings the panel to the front and gives it the keyboard.
+    virtual void orderFrontAndActivate() = 0;
+};
