@@ -59,9 +59,31 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QStandardPaths>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+void waitForRestartedCopy()
+{
+    bool ok = false;
+    const qint64 pid = qEnvironmentVariable("PEBBLO_RESTART_AFTER").toLongLong(&ok);
+    ::unsetenv("PEBBLO_RESTART_AFTER");
+    if (!ok || pid <= 1)
+        return;
+    for (int i = 0; i < 150; ++i) {
+        if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            return;
+        ::usleep(100 * 1000);
+    }
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -79,6 +101,16 @@ int main(int argc, char **argv)
     // and keeps no GPU context around.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    // The workspace's web engine shares the island's graphics context; it
+    // must be set up before the application object. Chromium's sandbox
+    // refuses to run as root.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebEngineQuick::initialize();
+    // A restart: the copy that started us ends first, so that this one can
+    // take over its place (and the workspace's port).
+    waitForRestartedCopy();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pebblo"));

@@ -316,6 +316,8 @@ void FenwaDelegate::startServer()
         fatalAlert(QStringLiteral("No se pudo iniciar Node.js"), why);
         return;
     }
+    // A log left by an earlier version may be readable by others.
+    ::fchmod(fd, 0600);
     if (m_logFd >= 0)
         ::close(m_logFd);
     m_logFd = fd;

@@ -118,7 +118,7 @@ public:
     void didReceiveScriptMessage(const QJsonValue &body, const QUrl &frameUrl, bool mainFrame);
     // Ends a running dictation (with emit true the page is told); set by the
     // bridge that owns dictation.
-    void setStopDictation(std::function<void(bool emit)> stop) { m_stopDictation = std::move(stop); }
+    void setStopDictation(std::function<void(bool tellPage)> stop) { m_stopDictation = std::move(stop); }
 
     // --- restart and shutdown
     void restart();
