@@ -281,12 +281,17 @@ ListenerOwner FenwaDelegate::listenerOwner() const
     return m_deps.listenerOwner(m_server->processId(), m_deps.port);
 }
 
-void FenwaDelegate::startServer()
+void FenwaDelegate::resolvePaths()
 {
     if (m_projectRoot.isEmpty())
         m_projectRoot = m_deps.projectRoot.isEmpty() ? infoPath(QStringLiteral("FenwaProjectRoot")) : m_deps.projectRoot;
     if (m_nodePath.isEmpty())
         m_nodePath = m_deps.nodePath.isEmpty() ? infoPath(QStringLiteral("FenwaNodePath")) : m_deps.nodePath;
+}
+
+void FenwaDelegate::startServer()
+{
+    resolvePaths();
     m_verified = false;
     m_foreignListener = false;
 
@@ -537,10 +542,7 @@ QQuickItem *FenwaDelegate::startEmbedded(FenwaPanel *inPanel, const QString &pag
     m_embeddedPage = page;
     panel = inPanel;
     activeScreen = panel && panel->screen() ? panel->screen() : QGuiApplication::primaryScreen();
-    if (m_projectRoot.isEmpty())
-        m_projectRoot = m_deps.projectRoot.isEmpty() ? infoPath(QStringLiteral("FenwaProjectRoot")) : m_deps.projectRoot;
-    if (m_nodePath.isEmpty())
-        m_nodePath = m_deps.nodePath.isEmpty() ? infoPath(QStringLiteral("FenwaNodePath")) : m_deps.nodePath;
+    resolvePaths();
     setupWebView();
     if (!m_projectRoot.isEmpty() && QFileInfo(m_projectRoot + QStringLiteral("/dist/index.html")).isFile() &&
         isExecutableFile(m_nodePath))

@@ -169,6 +169,7 @@ signals:
 
 private:
     void onServerFinished(int exitCode, QProcess::ExitStatus status);
+    void resolvePaths();
     void loadPage(const QUrl &url);
     void showMissingBuild();
     ListenerOwner listenerOwner() const;
