@@ -409,7 +409,8 @@ void FenwaDelegate::waitForServer(int attempt)
     http.send(request, [self, retry](const HttpResponse &response) {
         if (!self || !self->serverRunning())
             return;
-        if (response.ok() && response.status == 200) {
+        // Still our child on the port once it has answered.
+        if (response.ok() && response.status == 200 && self->listenerOwner() == ListenerOwner::process) {
             self->m_verified = true;
             self->m_foreignListener = false;
             QString url = QStringLiteral("http://127.0.0.1:%1/?native=1").arg(self->m_deps.port);
