@@ -8,10 +8,15 @@ function(pebblo_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# pebblo_tests(label [GUI] DEPS ... [ENV ...]): one test program per test_*.cpp in the folder,
-# so that a broken test file does not hide the others.
+# pebblo_tests(label [GUI] DEPS ... [ENV ...] [RESOURCE_LOCK name]): one test program per
+# test_*.cpp in the folder, so that a broken test file does not hide the others;
+# tests sharing a resource (a port) run one at a time.
 function(pebblo_tests label)
-  cmake_parse_arguments(ARG "GUI" "" "DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "RESOURCE_LOCK" "DEPS;ENV" ${ARGN})
+  set(_lock)
+  if(ARG_RESOURCE_LOCK)
+    set(_lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+  endif()
   set(_main pebblo_test_main)
   if(ARG_GUI)
     set(_main pebblo_test_main_gui)
@@ -30,6 +35,6 @@ function(pebblo_tests label)
       PEBBLO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       PEBBLO_BINARY_DIR="${PROJECT_BINARY_DIR}")
     gtest_discover_tests(${_exe} TEST_PREFIX "${label}." PROPERTIES LABELS ${label}
-                         ENVIRONMENT "${ARG_ENV}" DISCOVERY_TIMEOUT 60)
+                         ENVIRONMENT "${ARG_ENV}" ${_lock} DISCOVERY_TIMEOUT 60)
   endforeach()
 endfunction()

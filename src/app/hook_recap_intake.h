@@ -7,15 +7,18 @@
 class RecapStore;
 
 // What the hook server reports of the agents' sessions goes to the recap
-// store; the demo mode's part stays with the demo mode (absent until it is
-// there).
+// store; the answers to the demo's own cards go to the demo mode.
 class HookRecapIntake final : public HookCollaborators
 {
 public:
-    explicit HookRecapIntake(RecapStore &store, std::function<bool()> demoActive = {})
-        : m_store(store), m_demoActive(std::move(demoActive))
+    struct Demo
     {
-    }
+        std::function<bool()> isActive;
+        std::function<void(const QString &)> approvalDecision;
+        std::function<void(const QJsonObject &)> questionAnswered;
+    };
+
+    explicit HookRecapIntake(RecapStore &store, Demo demo = {}) : m_store(store), m_demo(std::move(demo)) {}
 
     void recapUserPromptSubmit(const QString &sessionId, const QString &pillId, const QString &project) override;
     void recapPreToolUse(const QString &sessionId, const QString &tool) override;
@@ -24,9 +27,19 @@ public:
     void recapSessionEnd(const QString &sessionId) override;
     void recapRecordDecision(const QString &pillId, const QString &decision) override;
     void recapRecordQuestionAnswered(const QString &sessionId) override;
-    bool demoIsActive() const override { return m_demoActive && m_demoActive(); }
+    bool demoIsActive() const override { return m_demo.isActive && m_demo.isActive(); }
+    void demoHandleApprovalDecision(const QString &decision) override
+    {
+        if (m_demo.approvalDecision)
+            m_demo.approvalDecision(decision);
+    }
+    void demoHandleQuestionAnswered(const QJsonObject &answers) override
+    {
+        if (m_demo.questionAnswered)
+            m_demo.questionAnswered(answers);
+    }
 
 private:
     RecapStore &m_store;
-    std::function<bool()> m_demoActive;
+    Demo m_demo;
 };

@@ -5,6 +5,7 @@
 #include "app/desktop_entry.h"
 #include "app/desktop_nubbo_controller.h"
 #include "app/hook_recap_intake.h"
+#include "demo/demo_engine.h"
 #include "app/hot_key_center.h"
 #include "app/island_hot_keys.h"
 #include "app/island_panel_window.h"
@@ -58,9 +59,31 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QStandardPaths>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+void waitForRestartedCopy()
+{
+    bool ok = false;
+    const qint64 pid = qEnvironmentVariable("PEBBLO_RESTART_AFTER").toLongLong(&ok);
+    ::unsetenv("PEBBLO_RESTART_AFTER");
+    if (!ok || pid <= 1)
+        return;
+    for (int i = 0; i < 150; ++i) {
+        if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            return;
+        ::usleep(100 * 1000);
+    }
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -78,6 +101,16 @@ int main(int argc, char **argv)
     // and keeps no GPU context around.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    // The workspace's web engine shares the island's graphics context; it
+    // must be set up before the application object. Chromium's sandbox
+    // refuses to run as root.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebEngineQuick::initialize();
+    // A restart: the copy that started us ends first, so that this one can
+    // take over its place (and the workspace's port).
+    waitForRestartedCopy();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pebblo"));
@@ -151,7 +184,12 @@ int main(int argc, char **argv)
     std::unique_ptr<StatusItem> statusItem;
     QuitSignals quitSignals;
     // The agents' turns and decisions for the weekly recap, from the hook server.
-    HookRecapIntake recapIntake(RecapStore::shared());
+    // The demo engine is made when first asked for: a hook event or the demo entry.
+    HookRecapIntake recapIntake(
+        RecapStore::shared(),
+        {[] { return DemoEngine::shared().isActive(); },
+         [](const QString &decision) { DemoEngine::shared().handleApprovalDecision(decision); },
+         [](const QJsonObject &answers) { DemoEngine::shared().handleQuestionAnswered(answers); }});
     // The demonstration announcement of the agenda comes over the session bus.
     DBusDistributedNotificationCenter distributed;
     std::unique_ptr<QuickTaskShortcut> quickTask;
@@ -205,6 +243,7 @@ int main(int argc, char **argv)
                 registerIslandTypes(&engine);
                 registerRecordingTypes(&engine, &ScreenRecorder::shared());
                 engine.rootContext()->setContextProperty(QStringLiteral("islandAppState"), &state);
+                engine.rootContext()->setContextProperty(QStringLiteral("islandDemo"), &DemoEngine::shared());
             };
             auto panel = std::make_unique<IslandPanelWindow>(frame, model, hints, std::move(content));
             panel->onKey = [&hotKeys](quint16 key, quint64 flags) { return hotKeys && hotKeys->handleIslandKey(key, flags); };
@@ -262,6 +301,9 @@ int main(int argc, char **argv)
         (void)SpotifyController::shared();
         (void)MusicController::shared();
     };
+    services.demoIsActive = [] { return DemoEngine::shared().isActive(); };
+    services.startDemo = [] { DemoEngine::shared().start(); };
+    services.stopDemo = [] { DemoEngine::shared().stop(); };
     services.warmUpWorkspace = [] { PebbloWorkspace::shared().warmUp(); };
     services.stopWorkspace = [] { PebbloWorkspace::shared().stop(); };
     services.unregisterHotKeys = [] { HotKeyCenter::shared().unregisterAll(); };
@@ -292,6 +334,7 @@ int main(int argc, char **argv)
         };
         settingsDeps.quit = [&delegate] { delegate.requestTermination(); };
         settingsDeps.clearRecapHistory = [] { RecapStore::shared().clearHistory(); };
+        settingsDeps.demo = &DemoEngine::shared();
         SettingsWindow::shared().setDependencies(std::move(settingsDeps));
     }
     QObject::connect(&instance, &SingleInstance::openIslandRequested, &delegate,

@@ -28,10 +28,14 @@ QJsonObject HookPayload::object(const QJsonObject &payload, QLatin1String key)
 
 QString HookPayload::session(const QJsonObject &payload)
 {
+    // The demo mode knows its own cards by this id; an agent that happens to
+    // use it gets it renamed, so that the demo never clears its request.
+    static const QString reserved = QStringLiteral("demo_session");
+    const auto named = [](const QString &s) { return s == reserved ? s + QStringLiteral(" (agent)") : s; };
     if (auto s = optionalText(payload, QLatin1String("session_id")))
-        return *s;
+        return named(*s);
     if (auto s = optionalText(payload, QLatin1String("conversation_id")))
-        return *s;
+        return named(*s);
     return QStringLiteral("unknown");
 }
 

@@ -58,6 +58,9 @@ struct SettingsViewDependencies
     HttpClient *http = nullptr;           // HttpClient::shared() when null
     ModelLister *models = nullptr;        // the state's model lister when null
     QString vercelApi = QStringLiteral("https://api.vercel.com");
+    // The demo mode (its "isActive" property and "toggle()"); none: the
+    // general pane's demo button is off.
+    QObject *demo = nullptr;
 };
 
 // Everything the settings window's panes remember while it is open: the
@@ -161,6 +164,7 @@ class SettingsView : public QObject
     PEBBLO_VIEW_STATE(QVariantList, ollamaModels, OllamaModels)
     PEBBLO_VIEW_STATE(QVariantList, lmstudioModels, LmstudioModels)
     Q_PROPERTY(bool keyringAvailable READ keyringAvailable CONSTANT)
+    Q_PROPERTY(QObject *demo READ demo CONSTANT)
     Q_PROPERTY(QString ollamaChatModel READ ollamaChatModel NOTIFY changed)
     Q_PROPERTY(QString lmstudioChatModel READ lmstudioChatModel NOTIFY changed)
     Q_PROPERTY(QStringList n8nFilter READ n8nFilter NOTIFY changed)
@@ -386,6 +390,7 @@ public:
     // ---- Integrations --------------------------------------------------------------
     // Whether the keyring can take new items (read once, when the view is made).
     bool keyringAvailable() const { return m_keyringAvailable; }
+    QObject *demo() const { return m_deps.demo; }
     // Every typed credential into the keyring; an empty field removes its item.
     Q_INVOKABLE void saveIntegrations();
     Q_INVOKABLE void loadN8nWorkflows();

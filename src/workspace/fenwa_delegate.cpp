@@ -281,12 +281,17 @@ ListenerOwner FenwaDelegate::listenerOwner() const
     return m_deps.listenerOwner(m_server->processId(), m_deps.port);
 }
 
-void FenwaDelegate::startServer()
+void FenwaDelegate::resolvePaths()
 {
     if (m_projectRoot.isEmpty())
         m_projectRoot = m_deps.projectRoot.isEmpty() ? infoPath(QStringLiteral("FenwaProjectRoot")) : m_deps.projectRoot;
     if (m_nodePath.isEmpty())
         m_nodePath = m_deps.nodePath.isEmpty() ? infoPath(QStringLiteral("FenwaNodePath")) : m_deps.nodePath;
+}
+
+void FenwaDelegate::startServer()
+{
+    resolvePaths();
     m_verified = false;
     m_foreignListener = false;
 
@@ -316,6 +321,8 @@ void FenwaDelegate::startServer()
         fatalAlert(QStringLiteral("No se pudo iniciar Node.js"), why);
         return;
     }
+    // A log left by an earlier version may be readable by others.
+    ::fchmod(fd, 0600);
     if (m_logFd >= 0)
         ::close(m_logFd);
     m_logFd = fd;
@@ -402,7 +409,8 @@ void FenwaDelegate::waitForServer(int attempt)
     http.send(request, [self, retry](const HttpResponse &response) {
         if (!self || !self->serverRunning())
             return;
-        if (response.ok() && response.status == 200) {
+        // Still our child on the port once it has answered.
+        if (response.ok() && response.status == 200 && self->listenerOwner() == ListenerOwner::process) {
             self->m_verified = true;
             self->m_foreignListener = false;
             QString url = QStringLiteral("http://127.0.0.1:%1/?native=1").arg(self->m_deps.port);
@@ -535,10 +543,7 @@ QQuickItem *FenwaDelegate::startEmbedded(FenwaPanel *inPanel, const QString &pag
     m_embeddedPage = page;
     panel = inPanel;
     activeScreen = panel && panel->screen() ? panel->screen() : QGuiApplication::primaryScreen();
-    if (m_projectRoot.isEmpty())
-        m_projectRoot = m_deps.projectRoot.isEmpty() ? infoPath(QStringLiteral("FenwaProjectRoot")) : m_deps.projectRoot;
-    if (m_nodePath.isEmpty())
-        m_nodePath = m_deps.nodePath.isEmpty() ? infoPath(QStringLiteral("FenwaNodePath")) : m_deps.nodePath;
+    resolvePaths();
     setupWebView();
     if (!m_projectRoot.isEmpty() && QFileInfo(m_projectRoot + QStringLiteral("/dist/index.html")).isFile() &&
         isExecutableFile(m_nodePath))

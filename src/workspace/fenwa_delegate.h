@@ -118,7 +118,7 @@ public:
     void didReceiveScriptMessage(const QJsonValue &body, const QUrl &frameUrl, bool mainFrame);
     // Ends a running dictation (with emit true the page is told); set by the
     // bridge that owns dictation.
-    void setStopDictation(std::function<void(bool emit)> stop) { m_stopDictation = std::move(stop); }
+    void setStopDictation(std::function<void(bool tellPage)> stop) { m_stopDictation = std::move(stop); }
 
     // --- restart and shutdown
     void restart();
@@ -169,6 +169,7 @@ signals:
 
 private:
     void onServerFinished(int exitCode, QProcess::ExitStatus status);
+    void resolvePaths();
     void loadPage(const QUrl &url);
     void showMissingBuild();
     ListenerOwner listenerOwner() const;

@@ -74,6 +74,7 @@ protected:
         d.models = models;
         if (!vercelApi.isEmpty())
             d.vercelApi = vercelApi;
+        d.demo = demo;
         return std::make_unique<SettingsView>(std::move(d));
     }
 
@@ -118,6 +119,7 @@ protected:
     HttpClient *http = nullptr;
     ModelLister *models = nullptr;
     QString vercelApi;
+    QObject *demo = nullptr; // the demo mode the general pane drives
     std::unique_ptr<AppState> state;
 };
 

@@ -1,6 +1,8 @@
 #include "settings_fixture.h"
 
 #include "chat/provider_model_client.h"
+#include "demo/demo_engine.h"
+#include "state/island_notifications.h"
 #include "platform/http_client.h"
 #include "support/fake_http_server.h"
 #include "support/wait_for.h"
@@ -522,4 +524,44 @@ TEST_F(SettingsWindowTest, WithoutAKeyringThePanesSayKeysCannotBeSavedAndOfferNo
     EXPECT_FALSE(findNamed(root.get(), "saveChatKeys")->isEnabled());
     EXPECT_TRUE(findText(findNamed(root.get(), "pane"), noticeText)); // the integrations pane is gone now
     shoot("chat-no-keyring", 900);
+}
+
+TEST_F(SettingsWindowTest, TheGeneralPanesDemoButtonStartsAndStopsTheDemo)
+{
+    const AgentTask mainPill(QStringLiteral("integration_claude"), QStringLiteral("Claude"), QStringLiteral("#D97757"),
+                             BotState::idle, {}, AgentSource::agent);
+    const AgentTask other(QStringLiteral("agent_gemini"), QStringLiteral("Gemini"), QStringLiteral("#4285F4"),
+                          BotState::working, {QStringLiteral("real work")}, AgentSource::agent);
+    state->setTasks({mainPill, other});
+    NotificationCenter center;
+    RecapStore recap(RecapStore::Dependencies{&store, &time, home.path() + QStringLiteral("/recap.json")});
+    DemoEngine::Dependencies deps;
+    deps.state = state.get();
+    deps.scheduler = &time;
+    deps.clock = &time;
+    deps.sound = &cues;
+    deps.center = &center;
+    deps.recap = &recap;
+    DemoEngine demoEngine(deps);
+    demo = &demoEngine;
+    build();
+    view->chooseSection(QStringLiteral("general"));
+    settle();
+
+    QQuickItem *button = findNamed(root.get(), "demoButton");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(button->property("text").toString(), QStringLiteral("Start demo"));
+    click(button);
+    EXPECT_TRUE(demoEngine.isActive());
+    EXPECT_EQ(button->property("text").toString(), QStringLiteral("Stop demo"));
+    EXPECT_EQ(state->stripeBalance(), 124750);
+    shoot(QStringLiteral("general-demo-running"));
+    click(button);
+    EXPECT_FALSE(demoEngine.isActive());
+    EXPECT_EQ(button->property("text").toString(), QStringLiteral("Start demo"));
+    EXPECT_EQ(state->tasks(), (TaskList{mainPill, other}));
+    root.reset();
+    view.reset();
+    demo = nullptr;
 }

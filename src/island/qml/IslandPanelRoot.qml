@@ -2,7 +2,8 @@ import QtQuick
 
 // The panel's content in the program: the island, and files dragged over
 // the panel handed to the shell. Context properties: `island` (the shell's
-// view model) and `islandAppState` (the application state).
+// view model), `islandAppState` (the application state) and, when the
+// program has one, `islandDemo` (the demo mode).
 Item {
     id: root
     // The island's frame model: the shell follows its grip signals.
@@ -24,5 +25,6 @@ Item {
         id: islandRoot
         anchors.fill: parent
         appState: islandAppState
+        demoActive: typeof islandDemo !== "undefined" && islandDemo ? islandDemo.isActive : false
     }
 }

@@ -13,6 +13,8 @@ Item {
     id: root
     property QtObject appState
     property bool reduceMotion: false
+    // The demo mode runs: the island wears its DEMO badge.
+    property bool demoActive: false
     readonly property IslandFrameModel frame: frameModel
     objectName: "islandRoot"
 
@@ -20,6 +22,7 @@ Item {
         id: frameModel
         appState: root.appState
         reduceMotion: root.reduceMotion
+        demoActive: root.demoActive
     }
 
     IslandContainer {

@@ -20,12 +20,12 @@ ColumnLayout {
         title: v.text("demo.groupbox.title")
         columnSpacing: 8
         Note { text: v.text("demo.description") }
-        Note { text: v.text("The demonstration is not available in this version yet.") }
         Button {
             objectName: "demoButton"
-            text: v.text("demo.start")
+            text: v.demo && v.demo.isActive ? v.text("demo.stop") : v.text("demo.start")
             highlighted: true
-            enabled: false
+            enabled: v.demo !== null
+            onClicked: v.demo.toggle()
         }
     }
 

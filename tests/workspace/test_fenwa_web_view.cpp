@@ -1,0 +1,221 @@
+#include "fenwa_fixture.h"
+
+#include "platform/file_chooser.h"
+#include "platform/url_opener.h"
+#include "support/x_test_child.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <unistd.h>
+
+namespace {
+
+// The web engine is set up before the test main makes the application.
+const bool webEngineReady = [] {
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebEngineQuick::initialize();
+    return true;
+}();
+
+constexpr const char *childFlag = "PEBBLO_FENWA_WEB_CHILD";
+
+struct WindowPanel : FenwaPanel
+{
+    explicit WindowPanel(QQuickWindow &w) : window(w) {}
+    QScreen *screen() const override { return window.screen(); }
+    void orderFrontAndActivate() override { ++fronts; }
+    QQuickWindow &window;
+    int fronts = 0;
+};
+
+struct Message
+{
+    QJsonValue body;
+    QUrl frameUrl;
+    bool mainFrame;
+};
+
+QList<QJsonObject> pageReports(const FenwaFixture &fx, const QString &event)
+{
+    QList<QJsonObject> found;
+    for (const QJsonObject &entry : fx.report(QStringLiteral("page")))
+        if (entry.value(QStringLiteral("event")).toString() == event)
+            found.append(entry);
+    return found;
+}
+
+QList<QJsonObject> nativeNotices(const FenwaFixture &fx, const QString &name)
+{
+    QList<QJsonObject> found;
+    for (const QJsonObject &entry : pageReports(fx, QStringLiteral("native"))) {
+        const QJsonObject detail = entry.value(QStringLiteral("detail")).toObject();
+        if (detail.value(QStringLiteral("event")).toString() == name)
+            found.append(detail);
+    }
+    return found;
+}
+
+} // namespace
+
+// The real engine on a private X server, against the fixture server: the
+// page gets its token, the bridge carries its posts, and the view keeps to
+// its own origin.
+TEST(FenwaWebView, PageBridgeAndNavigationPolicy)
+{
+    if (!qEnvironmentVariableIsSet(childFlag)) {
+        runTestOnX(QStringLiteral("FenwaWebView.PageBridgeAndNavigationPolicy"), childFlag);
+        return;
+    }
+    ASSERT_TRUE(webEngineReady);
+    FenwaFixture fx;
+    RecordingUrlOpener opener;
+    FakeFileChooser chooser;
+    const QString imageA = fx.dir.path() + QStringLiteral("/a.png");
+    const QString imageB = fx.dir.path() + QStringLiteral("/b.png");
+    for (const QString &path : {imageA, imageB}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x89PNG\r\n");
+    }
+    chooser.answerWith = {QUrl::fromLocalFile(imageA), QUrl::fromLocalFile(imageB)};
+    fx.deps.opener = &opener;
+    fx.deps.chooser = &chooser;
+    fx.deps.probeAttempts = 100;
+
+    QQuickWindow window;
+    window.resize(400, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    WindowPanel panel(window);
+
+    auto delegate = fx.make();
+    QList<Message> messages;
+    delegate->setScriptMessageHandler([&](const QJsonValue &body, const QUrl &url, bool main) {
+        messages.append({body, url, main});
+    });
+    QQuickItem *view = delegate->startEmbedded(&panel, QStringLiteral("chat"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(delegate->activeScreen, window.screen());
+    view->setParentItem(window.contentItem());
+    view->setSize(QSizeF(400, 400));
+
+    // The first page: embedded on "chat", the token in its fragment only.
+    ASSERT_TRUE(waitFor([&] { return !pageReports(fx, QStringLiteral("loaded")).isEmpty(); }, 30000));
+    const QJsonObject loaded = pageReports(fx, QStringLiteral("loaded"))[0];
+    EXPECT_EQ(loaded["search"].toString(), QStringLiteral("?native=1&embedded=1&view=chat"));
+    EXPECT_EQ(loaded["hash"].toString(), QStringLiteral("#token=") + delegate->token());
+
+    // After the load: "dock", then "navigate" with the first revision.
+    ASSERT_TRUE(waitFor([&] { return !nativeNotices(fx, QStringLiteral("navigate")).isEmpty(); }, 10000));
+    EXPECT_EQ(nativeNotices(fx, QStringLiteral("dock")).value(0),
+              (QJsonObject{{"event", "dock"}, {"edge", "right"}}));
+    EXPECT_EQ(nativeNotices(fx, QStringLiteral("navigate")).value(0),
+              (QJsonObject{{"event", "navigate"}, {"view", "chat"}, {"sidebar", false}, {"revision", 1}}));
+
+    // A post made before the channel was up arrives, with the page's address.
+    ASSERT_TRUE(waitFor([&] { return !messages.isEmpty(); }, 10000));
+    EXPECT_EQ(messages[0].body.toObject(),
+              (QJsonObject{{"id", "early"}, {"action", "ping"}, {"payload", QJsonObject{{"n", 1}}}}));
+    EXPECT_TRUE(delegate->trusted(messages[0].frameUrl));
+    EXPECT_TRUE(messages[0].mainFrame);
+
+    // A press on the file input: the focus script asks for the keyboard and
+    // the chooser answers the input with its files.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(60, 40));
+    ASSERT_TRUE(waitFor([&] { return !pageReports(fx, QStringLiteral("files")).isEmpty(); }, 10000));
+    EXPECT_EQ(pageReports(fx, QStringLiteral("files"))[0]["names"].toArray(), (QJsonArray{"a.png", "b.png"}));
+    ASSERT_EQ(chooser.requests.size(), 1);
+    EXPECT_TRUE(chooser.requests[0].multiple);
+    EXPECT_TRUE(chooser.requests[0].imagesOnly);
+    EXPECT_EQ(chooser.requests[0].title, QStringLiteral("Elige una imagen"));
+    ASSERT_TRUE(waitFor([&] {
+        for (const Message &m : messages)
+            if (m.body.toObject().value(QStringLiteral("action")).toString() == QStringLiteral("focusInput"))
+                return true;
+        return false;
+    }));
+
+    // An outside link goes to the desktop's browser; the view stays.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(60, 150));
+    ASSERT_TRUE(waitFor([&] { return !opener.opened.isEmpty(); }, 10000));
+    EXPECT_EQ(opener.opened, (QList<QUrl>{QUrl(QStringLiteral("https://example.invalid/docs"))}));
+    EXPECT_TRUE(delegate->trusted(delegate->pageUrl()));
+
+    // The sub-frame never loaded.
+    QTest::qWait(500);
+    EXPECT_EQ(fx.requestsTo(QStringLiteral("/frame.html")), 0);
+    EXPECT_TRUE(pageReports(fx, QStringLiteral("frameLoaded")).isEmpty());
+
+    // Page switches and reloads: consecutive revisions, a fresh "dock" first.
+    delegate->navigateEmbedded(QStringLiteral("tasks"));
+    QMetaObject::invokeMethod(view, "reload");
+    ASSERT_TRUE(waitFor([&] { return nativeNotices(fx, QStringLiteral("navigate")).size() >= 3; }, 15000));
+    const QList<QJsonObject> navigates = nativeNotices(fx, QStringLiteral("navigate"));
+    EXPECT_EQ(navigates[1], (QJsonObject{{"event", "navigate"}, {"view", "tasks"}, {"sidebar", false}, {"revision", 2}}));
+    EXPECT_EQ(navigates[2], (QJsonObject{{"event", "navigate"}, {"view", "tasks"}, {"sidebar", false}, {"revision", 3}}));
+    EXPECT_EQ(nativeNotices(fx, QStringLiteral("dock")).size(), 2);
+    EXPECT_EQ(pageReports(fx, QStringLiteral("loaded")).size(), 2);
+
+    delegate->showPanel();
+    EXPECT_EQ(panel.fronts, 1);
+    delegate->applicationWillTerminate();
+}
+
+// Without a built page no server starts and the view says how to build it.
+TEST(FenwaWebView, MissingBuildPage)
+{
+    if (!qEnvironmentVariableIsSet(childFlag)) {
+        runTestOnX(QStringLiteral("FenwaWebView.MissingBuildPage"), childFlag);
+        return;
+    }
+    FenwaFixture fx;
+    fx.deps.projectRoot = fx.dir.path(); // no dist/index.html
+    QQuickWindow window;
+    window.resize(300, 200);
+    window.show();
+    WindowPanel panel(window);
+    auto delegate = fx.make();
+    QQuickItem *view = delegate->startEmbedded(&panel, QStringLiteral("chat"), true);
+    ASSERT_NE(view, nullptr);
+    view->setParentItem(window.contentItem());
+    view->setSize(QSizeF(300, 200));
+    EXPECT_EQ(delegate->server(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return delegate->pageUrl().scheme() == QStringLiteral("data"); }, 20000));
+    // The page shows: its dark background and light text in the padding's inside.
+    QImage shot;
+    const auto lightPixels = [&] {
+        int n = 0;
+        for (int y = 24; y < 60 && y < shot.height(); ++y)
+            for (int x = 24; x < 280 && x < shot.width(); ++x)
+                n += qGray(shot.pixel(x, y)) > 160;
+        return n;
+    };
+    ASSERT_TRUE(waitFor([&] {
+        shot = window.grabWindow();
+        return !shot.isNull() && shot.pixelColor(4, 4) == QColor(0x10, 0x11, 0x14) && lightPixels() > 50;
+    }, 20000));
+    QDir().mkpath(QStringLiteral(PEBBLO_BINARY_DIR "/artifacts/workspace"));
+    shot.save(QStringLiteral(PEBBLO_BINARY_DIR "/artifacts/workspace/missing_build.png"));
+    // Nothing outside the padding's text block is light.
+    for (int y = 0; y < 20; ++y)
+        EXPECT_LT(qGray(shot.pixel(150, y)), 60) << y;
+    EXPECT_TRUE(fx.alerts.isEmpty());
+    EXPECT_TRUE(fx.eventsNamed(QStringLiteral("serverError")).isEmpty());
+    EXPECT_TRUE(fx.report().isEmpty());
+
+    // A page that is not our server's gets no hearing from the bridge.
+    int heard = 0;
+    delegate->setScriptMessageHandler([&](const QJsonValue &, const QUrl &, bool) { ++heard; });
+    QMetaObject::invokeMethod(view, "runJavaScript",
+                              Q_ARG(QString, QStringLiteral("window.webkit.messageHandlers.fenwa.postMessage("
+                                                            "{id: 'x', action: 'quit', payload: {}})")));
+    QTest::qWait(800);
+    EXPECT_EQ(heard, 0);
+}
