@@ -1,5 +1,7 @@
 #include "app/workspace_standalone.h"
 
+#include "app/status_item.h"
+
 #include "platform/settings_store.h"
 #include "workspace/fenwa_delegate.h"
 #include "workspace/standalone_arguments.h"
@@ -7,34 +9,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPixmap>
 #include <QSystemTrayIcon>
-
-namespace {
-
-QIcon workspaceIcon()
-{
-    QIcon icon = QIcon::fromTheme(QStringLiteral("pebblo"));
-    if (!icon.isNull())
-        return icon;
-    // A small hexagon grid, the stand-in for the symbol of the menu-bar item.
-    QPixmap pm(48, 48);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xE8, 0xEA, 0xED));
-    for (const QPointF c : {QPointF(24, 12), QPointF(14, 24), QPointF(34, 24), QPointF(24, 36)})
-        p.drawEllipse(c, 7, 7);
-    return QIcon(pm);
-}
-
-} // namespace
 
 int runStandaloneWorkspace(const QStringList &arguments)
 {
@@ -64,7 +42,7 @@ int runStandaloneWorkspace(const QStringList &arguments)
     QAction *quit = menu.addAction(QStringLiteral("Salir de Pebblo"));
     quit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     QObject::connect(quit, &QAction::triggered, &fenwa, [&fenwa] { fenwa.quit(); });
-    QSystemTrayIcon tray(workspaceIcon());
+    QSystemTrayIcon tray(pebbloTrayIcon());
     tray.setToolTip(QStringLiteral("Pebblo"));
     tray.setContextMenu(&menu);
     tray.show();

@@ -1,6 +1,8 @@
 // The standalone dock panel's placement against a screen edge (rectangles
 // counted from the bottom of the desktop).
 
+#include "expect_rect.h"
+
 #include "workspace/dock_geometry.h"
 
 #include <gtest/gtest.h>
@@ -9,18 +11,6 @@
 #include <limits>
 
 using namespace DockGeometry;
-
-namespace {
-
-void expectRect(const QRectF &actual, const QRectF &expected)
-{
-    EXPECT_NEAR(actual.x(), expected.x(), 1e-9);
-    EXPECT_NEAR(actual.y(), expected.y(), 1e-9);
-    EXPECT_NEAR(actual.width(), expected.width(), 1e-9);
-    EXPECT_NEAR(actual.height(), expected.height(), 1e-9);
-}
-
-} // namespace
 
 TEST(DockFrame, SizesPositionsAndLimits)
 {

@@ -1,6 +1,8 @@
 // The island's side of the web workspace: which page is shown where, what
 // the page is told, and the island state kept in step with it.
 
+#include "expect_rect.h"
+
 #include "workspace/pebblo_workspace.h"
 #include "workspace/workspace_sidebar_geometry.h"
 
@@ -556,10 +558,7 @@ TEST(SidebarPlacement, TasksAtTheLeftEdgeAndBigPagesCentred)
     for (const Case &c : cases) {
         const SidebarPlacement p = sidebarPlacement(c.page, c.visible, c.saved);
         SCOPED_TRACE(c.page);
-        EXPECT_NEAR(p.frame.x(), c.frame.x(), 1e-9);
-        EXPECT_NEAR(p.frame.y(), c.frame.y(), 1e-9);
-        EXPECT_NEAR(p.frame.width(), c.frame.width(), 1e-9);
-        EXPECT_NEAR(p.frame.height(), c.frame.height(), 1e-9);
+        expectRect(p.frame, c.frame);
         EXPECT_EQ(p.maximumSize, c.maximum);
     }
 }

@@ -1,6 +1,8 @@
 // The standalone workspace's edge panel on a private X server: where it
 // sits, what a drag ending at once leaves behind, and its saved screen.
 
+#include "web_engine_ready.h"
+
 #include "workspace/standalone_arguments.h"
 #include "workspace/workspace_dock.h"
 
@@ -12,18 +14,8 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
-
-#include <unistd.h>
 
 namespace {
-
-const bool webEngineReady = [] {
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QtWebEngineQuick::initialize();
-    return true;
-}();
 
 constexpr const char *childFlag = "PEBBLO_WORKSPACE_DOCK_CHILD";
 
