@@ -4,6 +4,8 @@
 #include "web_engine_ready.h"
 
 #include "workspace/standalone_arguments.h"
+#include "workspace/fenwa_workspace_delegate.h"
+#include "workspace/workspace_panel.h"
 #include "workspace/workspace_dock.h"
 
 #include "platform/memory_settings_store.h"
@@ -103,4 +105,55 @@ TEST(WorkspaceDock, PlacementDragAndSavedPosition)
     EXPECT_FALSE(dock.window()->isVisible());
     dock.showPanel();
     EXPECT_TRUE(dock.window()->isVisible());
+}
+
+namespace {
+
+struct StillPanel : WorkspacePanel
+{
+    bool isVisible() const override { return true; }
+    bool isKeyWindow() const override { return false; }
+    void orderOut() override {}
+    void makeKeyAndOrderFront() override {}
+    void setLevel(int) override {}
+    QScreen *screen() const override { return QGuiApplication::primaryScreen(); }
+};
+
+} // namespace
+
+// Without a built project or without node nothing starts and no alert comes:
+// the island is told which one is missing.
+TEST(FenwaWorkspaceDelegate, AMissingProjectOrNodeIsSaidPlainly)
+{
+    if (!qEnvironmentVariableIsSet(childFlag)) {
+        runTestOnX(QStringLiteral("FenwaWorkspaceDelegate.AMissingProjectOrNodeIsSaidPlainly"), childFlag);
+        return;
+    }
+    ASSERT_TRUE(webEngineReady);
+    struct Case
+    {
+        QString root, node, says;
+    } cases[] = {
+        {QStringLiteral("/nonexistent"), QStringLiteral("/usr/bin/node"), QStringLiteral("npm run build")},
+        {QStringLiteral(PEBBLO_SOURCE_DIR "/tests/workspace/fixtures/project"), QStringLiteral("/nonexistent/node"),
+         QStringLiteral("Node.js")},
+    };
+    for (const Case &c : cases) {
+        FenwaDelegate::Dependencies deps;
+        deps.projectRoot = c.root;
+        deps.nodePath = c.node;
+        int alerts = 0;
+        deps.fatalAlert = [&alerts](const QString &, const QString &) { ++alerts; };
+        FenwaWorkspaceDelegate delegate(std::make_unique<FenwaDelegate>(deps));
+        int changes = 0;
+        delegate.onStatusChanged = [&changes] { ++changes; };
+        StillPanel panel;
+        QQuickItem *web = delegate.startEmbedded(&panel, QStringLiteral("chat"), false);
+        EXPECT_NE(web, nullptr);
+        EXPECT_EQ(delegate.fenwa().server(), nullptr);
+        EXPECT_EQ(delegate.status(), WorkspaceDelegate::Status::missingProject);
+        EXPECT_TRUE(delegate.statusText().contains(c.says)) << delegate.statusText().toStdString();
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(alerts, 0);
+    }
 }
