@@ -1,5 +1,7 @@
 #include "app/island_hot_keys.h"
 
+#include "workspace/pebblo_workspace.h"
+
 #include "app/desktop_nubbo_controller.h"
 #include "app/island_keys.h"
 #include "state/island_notifications.h"
@@ -145,8 +147,10 @@ void IslandHotKeys::handleHotKey(ShortcutAction action)
             desktop->flyOutOrHome();
         break;
     case ShortcutAction::openPanorama:
+        c.workspace().togglePanorama();
+        break;
     case ShortcutAction::openCentro:
-        // The web workspace is not part of the program yet: nothing to toggle.
+        c.workspace().toggleCentro();
         break;
     }
 }

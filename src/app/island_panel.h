@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QScreen;
+
 // The island's window: a fixed 720 × 440 canvas at the top of a screen, of
 // which only the island is visible. Frames are in the desktop's top-down
 // coordinates.
@@ -38,6 +40,9 @@ public:
     // Takes keyboard focus (for the pages with text input) and gives it back.
     virtual void makeKeyAndActivate() = 0;
     virtual void resignKey() = 0;
+    // The screen the window is on, and whether it has the keyboard.
+    virtual QScreen *screen() const { return nullptr; }
+    virtual bool isActive() const { return false; }
     // The pointer shape under the pointer is worked out again.
     virtual void invalidateCursorRects() {}
 

@@ -95,6 +95,16 @@ bool IslandPanelWindow::isVisible() const
     return m_view->isVisible();
 }
 
+QScreen *IslandPanelWindow::screen() const
+{
+    return m_view->screen();
+}
+
+bool IslandPanelWindow::isActive() const
+{
+    return m_view->isActive();
+}
+
 void IslandPanelWindow::orderFront()
 {
     m_view->show();

@@ -48,6 +48,8 @@ public:
     void makeKeyAndActivate() override;
     void resignKey() override;
     void invalidateCursorRects() override;
+    QScreen *screen() const override;
+    bool isActive() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -5,6 +5,7 @@
 #include "app/island_placement.h"
 #include "island/island_size.h"
 #include "workspace/pebblo_workspace.h"
+#include "app/island_workspace_panel.h"
 
 #include "model/raw_enum.h"
 #include "platform/clock.h"
@@ -95,6 +96,8 @@ IslandWindowController::IslandWindowController(Dependencies deps)
 IslandWindowController::~IslandWindowController()
 {
     *m_alive = false;
+    if (m_deps.workspace->attachedPanel() == m_workspacePanel.get())
+        m_deps.workspace->attach(nullptr);
     cancel(m_frameTimer);
     cancel(m_botHoverTimer);
     cancel(m_reminderResetWork);
@@ -119,7 +122,8 @@ void IslandWindowController::setupPanel(const IslandScreenInfo &screen)
     Q_UNUSED(screen);
     if (!m_panel)
         return;
-    m_deps.workspace->attach(m_panel.get());
+    m_workspacePanel = std::make_unique<IslandWorkspacePanel>(*m_panel);
+    m_deps.workspace->attach(m_workspacePanel.get());
     m_panel->setIgnoresMouseEvents(true, {});
     publishNotchGeometry();
     refreshViewModel(false);

@@ -30,6 +30,7 @@ class PebbloWorkspace;
 class Scheduler;
 class SoundEngine;
 class WindowSystem;
+class WorkspacePanel;
 
 // Owns the island's panel: where it sits, how large the island is, the
 // state machine that opens and closes it, and the pointer poll that makes
@@ -79,6 +80,7 @@ public:
     IslandStateMachine fsm;
     IslandViewModel &viewModel() { return m_viewModel; }
     AppState &state() const { return *m_deps.state; }
+    PebbloWorkspace &workspace() const { return *m_deps.workspace; }
 
     // ---- Fields other parts of the island read or set -----------------------
     bool wasInIsland = false;
@@ -193,6 +195,7 @@ private:
     Dependencies m_deps;
     IslandViewModel m_viewModel;
     std::unique_ptr<IslandPanel> m_panel;
+    std::unique_ptr<WorkspacePanel> m_workspacePanel;
     std::optional<IslandScreenInfo> m_currentScreen;
     std::optional<quint64> m_frameTimer;
     std::optional<quint64> m_botHoverTimer;

@@ -11,6 +11,11 @@
 #include "app/island_panel_window.h"
 #include "app/island_screens.h"
 #include "workspace/pebblo_workspace.h"
+#include "workspace/fenwa_workspace_delegate.h"
+#include "workspace/standalone_arguments.h"
+#include "app/workspace_standalone.h"
+#include "island/workspace_sidebar_panel.h"
+#include "island/island_frame_model.h"
 #include "app/single_instance.h"
 #include "app/status_item.h"
 #include "desktop/file_drop_handler.h"
@@ -116,6 +121,10 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Pebblo"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The workspace on its own, at a screen edge, without the island.
+    if (StandaloneArguments::parse(app.arguments().mid(1)).wanted)
+        return runStandaloneWorkspace(app.arguments().mid(1));
+
     // The desktop entry's Settings action: the settings window of the running
     // Pebblo, or of this one once it has started.
     const bool settingsAsked = app.arguments().mid(1).contains(QStringLiteral("--settings"));
@@ -168,6 +177,37 @@ int main(int argc, char **argv)
     // The chat's model picker lists through the program's one HTTP client.
     ProviderModelClient modelClient(HttpClient::shared());
     state.setModelLister(&modelClient);
+    // The web workspace: its server and page start when the island warms it
+    // up; the sidebar window is made the first time a sidebar page shows.
+    IslandWindowController *islandController = nullptr;
+    {
+        PebbloWorkspace::Dependencies ws;
+        ws.state = &state;
+        ws.makeDelegate = [&state]() -> std::unique_ptr<WorkspaceDelegate> {
+            FenwaDelegate::Dependencies fenwa;
+            fenwa.settings = &state.settings();
+            // Tests run the program beside other workspace servers.
+            bool portOk = false;
+            const uint port = qEnvironmentVariable("PEBBLO_WORKSPACE_PORT").toUInt(&portOk);
+            if (portOk && port > 0 && port < 65536)
+                fenwa.port = static_cast<quint16>(port);
+            return std::make_unique<FenwaWorkspaceDelegate>(std::make_unique<FenwaDelegate>(std::move(fenwa)));
+        };
+        ws.makeSidebar = [&state]() -> std::unique_ptr<WorkspaceSidebarWindow> {
+            return std::make_unique<WorkspaceSidebarPanel>(PebbloWorkspace::shared(), state);
+        };
+        ws.islandScreen = [&islandController]() -> QScreen * {
+            const auto info = islandController ? islandController->currentScreen() : std::nullopt;
+            if (info)
+                for (QScreen *s : QGuiApplication::screens())
+                    if (s->name() == info->name)
+                        return s;
+            return nullptr;
+        };
+        PebbloWorkspace::configureShared(std::move(ws));
+        IslandFrameModel::defaultWorkspaceBigVisible = [] { return PebbloWorkspace::shared().bigVisible(); };
+        IslandFrameModel::defaultCloseWorkspaceSidebar = [] { PebbloWorkspace::shared().closeSidebar(); };
+    }
     // The mascot drag's floating windows; the desktop mascot lives in one.
     DragOverlayFactory makeOverlay = dragOverlayFactory(hints, state);
     DesktopNubboController::Dependencies desktopDeps;
@@ -250,6 +290,7 @@ int main(int argc, char **argv)
             return panel;
         };
         auto controller = std::make_unique<IslandWindowController>(deps);
+        islandController = controller.get();
         UploadSequenceEngine &upload = UploadSequenceEngine::shared();
         controller->uploadEnterZone = [&upload](QPointF p) { upload.enterZone(p.x(), p.y()); };
         controller->uploadUpdateCursor = [&upload](QPointF p) { upload.updateCursor(p.x(), p.y()); };
@@ -335,6 +376,7 @@ int main(int argc, char **argv)
         settingsDeps.quit = [&delegate] { delegate.requestTermination(); };
         settingsDeps.clearRecapHistory = [] { RecapStore::shared().clearHistory(); };
         settingsDeps.demo = &DemoEngine::shared();
+        settingsDeps.resetSidebarSize = [] { PebbloWorkspace::shared().resetSidebarSize(); };
         SettingsWindow::shared().setDependencies(std::move(settingsDeps));
     }
     QObject::connect(&instance, &SingleInstance::openIslandRequested, &delegate,
@@ -355,6 +397,7 @@ int main(int argc, char **argv)
                                QCoreApplication::applicationFilePath(), &entryError))
         appendAppLog(QStringLiteral("pebblo.log"), QStringLiteral("Could not write the desktop entry: ") + entryError);
     const int code = app.exec();
+    PebbloWorkspace::shared().shutDown();
     HookServer::shared().stop();
     SpotifyController::setShared(nullptr);
     MusicController::setShared(nullptr);

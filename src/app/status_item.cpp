@@ -10,9 +10,8 @@
 #include <QPixmap>
 #include <QSystemTrayIcon>
 
-namespace {
 // A filled circle, the stand-in for the menu-bar symbol.
-QIcon trayIcon()
+QIcon pebbloTrayIcon()
 {
     QIcon icon = QIcon::fromTheme(QStringLiteral("pebblo"));
     if (!icon.isNull())
@@ -26,7 +25,6 @@ QIcon trayIcon()
     p.drawEllipse(QRectF(8, 8, 32, 32));
     return QIcon(pm);
 }
-} // namespace
 
 StatusItem::StatusItem(AppDelegate &delegate, QObject *parent) : QObject(parent), m_delegate(delegate)
 {
@@ -50,7 +48,7 @@ StatusItem::StatusItem(AppDelegate &delegate, QObject *parent) : QObject(parent)
         if (m_demoItem)
             m_demoItem->setText(m_delegate.demoMenuTitle());
     });
-    m_tray = new QSystemTrayIcon(trayIcon(), this);
+    m_tray = new QSystemTrayIcon(pebbloTrayIcon(), this);
     m_tray->setToolTip(QStringLiteral("Pebblo"));
     m_tray->setContextMenu(m_menu);
     m_tray->show();

@@ -4,8 +4,12 @@
 
 class AppDelegate;
 class QAction;
+class QIcon;
 class QMenu;
 class QSystemTrayIcon;
+
+// Pebblo's tray icon: the theme's "pebblo" icon, else a drawn stand-in.
+QIcon pebbloTrayIcon();
 
 // The menu-bar item on Linux: a tray icon (StatusNotifierItem or the
 // XEmbed tray, whichever the desktop offers) with the delegate's menu.

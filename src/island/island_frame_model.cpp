@@ -531,10 +531,12 @@ void IslandFrameModel::collapse()
 {
     if (!m_state)
         return;
-    const bool big = workspaceBigVisible ? workspaceBigVisible() : false;
+    const auto bigVisible = workspaceBigVisible ? workspaceBigVisible : defaultWorkspaceBigVisible;
+    const auto closeSidebar = closeWorkspaceSidebar ? closeWorkspaceSidebar : defaultCloseWorkspaceSidebar;
+    const bool big = bigVisible ? bigVisible() : false;
     if (view() == IslandView::tasks && !big) {
-        if (closeWorkspaceSidebar) {
-            closeWorkspaceSidebar();
+        if (closeSidebar) {
+            closeSidebar();
         } else {
             // The sidebar's own close, as far as the island sees it.
             m_state->setWorkspaceBig(false);

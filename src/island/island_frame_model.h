@@ -116,6 +116,9 @@ public:
     // its sidebar closes; replaced by the workspace host once it stands.
     std::function<bool()> workspaceBigVisible;
     std::function<void()> closeWorkspaceSidebar;
+    // What every model uses when the two above are not set (the program's workspace).
+    static inline std::function<bool()> defaultWorkspaceBigVisible;
+    static inline std::function<void()> defaultCloseWorkspaceSidebar;
     // Ends a running upload sequence (sets uploadSequenceActive false when empty).
     std::function<void()> deactivateUploadSequence;
 

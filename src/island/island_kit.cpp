@@ -1,5 +1,7 @@
 #include "island/island_kit.h"
 
+#include "workspace/pebblo_workspace_view.h"
+
 #include "desktop/upload_canvas_view.h"
 
 #include "chat/chat_page_models.h"
@@ -112,6 +114,7 @@ void registerIslandTypes(QQmlEngine *engine)
         qmlRegisterType<ShimmeringTextItem>(uri, 1, 0, "ShimmeringTextItem");
         qmlRegisterType<IncomingMailView>(uri, 1, 0, "IncomingMailView");
         qmlRegisterType<AgentPillsModel>(uri, 1, 0, "AgentPillsModel");
+        qmlRegisterType<PebbloWorkspaceView>(uri, 1, 0, "PebbloWorkspaceView");
         qmlRegisterSingletonType<IslandKit>(uri, 1, 0, "Kit",
                                             [](QQmlEngine *, QJSEngine *) -> QObject * { return new IslandKit; });
         registerMascotTypes();

@@ -119,6 +119,11 @@ public:
     // Ends a running dictation (with emit true the page is told); set by the
     // bridge that owns dictation.
     void setStopDictation(std::function<void(bool tellPage)> stop) { m_stopDictation = std::move(stop); }
+    void stopDictation(bool sendFinal = true)
+    {
+        if (m_stopDictation)
+            m_stopDictation(sendFinal);
+    }
 
     // --- restart and shutdown
     void restart();

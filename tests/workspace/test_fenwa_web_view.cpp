@@ -1,4 +1,5 @@
 #include "fenwa_fixture.h"
+#include "web_engine_ready.h"
 
 #include "platform/file_chooser.h"
 #include "platform/memory_settings_store.h"
@@ -19,14 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The web engine is set up before the test main makes the application.
-const bool webEngineReady = [] {
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QtWebEngineQuick::initialize();
-    return true;
-}();
 
 constexpr const char *childFlag = "PEBBLO_FENWA_WEB_CHILD";
 

@@ -56,7 +56,7 @@ Item {
     Component { id: uploadingView; UploadSceneView { appState: root.frame ? root.frame.appState : null; reduceMotion: root.frame ? !root.frame.animate : false } }
     Component { id: chooseView; UploadSceneView { appState: root.frame ? root.frame.appState : null; reduceMotion: root.frame ? !root.frame.animate : false } }
     Component { id: mailView; MailView { appState: root.frame ? root.frame.appState : null } }
-    Component { id: workspaceView; PagePlaceholder { page: "PebbloWorkspaceView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
+    Component { id: workspaceView; WorkspacePage { page: "chat" } }
     Component {
         id: searchingView
         Item {

@@ -1,0 +1,57 @@
+#include "app/workspace_standalone.h"
+
+#include "app/status_item.h"
+
+#include "platform/settings_store.h"
+#include "workspace/fenwa_delegate.h"
+#include "workspace/standalone_arguments.h"
+#include "workspace/workspace_dock.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSystemTrayIcon>
+
+int runStandaloneWorkspace(const QStringList &arguments)
+{
+    const StandaloneArguments args = StandaloneArguments::parse(arguments);
+    FenwaDelegate::Dependencies deps;
+    deps.projectRoot = args.root.isEmpty() ? FenwaDelegate::infoPath(QStringLiteral("FenwaProjectRoot")) : args.root;
+    deps.nodePath = args.node.isEmpty() ? FenwaDelegate::infoPath(QStringLiteral("FenwaNodePath")) : args.node;
+    const QFileInfo node(deps.nodePath);
+    if (deps.projectRoot.isEmpty() || !QFileInfo(deps.projectRoot + QStringLiteral("/dist/index.html")).isFile() ||
+        deps.nodePath.isEmpty() || !node.isFile() || !node.isExecutable()) {
+        QMessageBox::critical(nullptr, QStringLiteral("No encuentro los archivos de Pebblo"),
+                              QStringLiteral("Ejecuta npm run build y npm run native en la carpeta fenwa."));
+        return 1;
+    }
+
+    JsonSettingsStore settings;
+    deps.settings = &settings;
+    FenwaDelegate fenwa(deps);
+    WorkspaceDock dock(fenwa, settings);
+
+    QMenu menu;
+    QObject::connect(menu.addAction(QStringLiteral("Abrir Pebblo")), &QAction::triggered, &dock,
+                     [&dock] { dock.showPanel(); });
+    QObject::connect(menu.addAction(QStringLiteral("Ocultar Pebblo")), &QAction::triggered, &dock,
+                     [&dock] { dock.hidePanel(); });
+    menu.addSeparator();
+    QAction *quit = menu.addAction(QStringLiteral("Salir de Pebblo"));
+    quit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    QObject::connect(quit, &QAction::triggered, &fenwa, [&fenwa] { fenwa.quit(); });
+    QSystemTrayIcon tray(pebbloTrayIcon());
+    tray.setToolTip(QStringLiteral("Pebblo"));
+    tray.setContextMenu(&menu);
+    tray.show();
+
+    fenwa.activeScreen = WorkspaceDock::savedScreen(settings);
+    dock.setupWindow();
+    fenwa.startServer();
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &fenwa, [&fenwa] { fenwa.applicationWillTerminate(); });
+    const int code = QApplication::exec();
+    settings.flush();
+    return code;
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import Pebblo.IslandKit
+
+// The island's chat and sessions pages: the workspace page itself, with a
+// plain line of text while it is loading or cannot be shown.
+Item {
+    id: root
+    property string page: "chat"
+    objectName: "workspacePage"
+    implicitWidth: 480
+    implicitHeight: 180
+
+    PebbloWorkspaceView {
+        id: slot
+        objectName: "workspaceView"
+        anchors.fill: parent
+        page: root.page
+    }
+
+    IslandText {
+        objectName: "workspaceStatusText"
+        visible: !slot.holdsWebView || slot.status !== 1
+        anchors.centerIn: parent
+        width: parent.width - 48
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        size: 13
+        color: Kit.color("#B4B9C2")
+        text: {
+            switch (slot.status) {
+            case 0: return "Abriendo el espacio de trabajo…"
+            case 2: return slot.statusText !== "" ? slot.statusText
+                                                  : "No encuentro el espacio de trabajo de Pebblo."
+            case 3: return slot.statusText !== "" ? slot.statusText
+                                                  : "El espacio de trabajo se ha detenido."
+            }
+            return slot.holdsWebView ? "" : "El espacio de trabajo está abierto en el panel lateral."
+        }
+    }
+}

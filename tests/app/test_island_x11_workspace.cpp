@@ -1,0 +1,88 @@
+// The real program under a private X server with the fixture workspace
+// project: the island's sessions page shows the workspace page inside the
+// island once the fixture server answers.
+
+#include "x11_desktop_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QThread>
+
+namespace {
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
+}
+
+bool white(const QImage &img, int x, int y)
+{
+    const QColor c = img.pixelColor(x, y);
+    return c.red() > 235 && c.green() > 235 && c.blue() > 235;
+}
+
+} // namespace
+
+TEST(IslandX11Workspace, TheSessionsPageShowsTheWorkspacePageInsideTheIsland)
+{
+    ASSERT_TRUE(QFile::exists(pebbloPath)) << "build the pebblo target first";
+    const QString shots = QStringLiteral(PEBBLO_BINARY_DIR "/artifacts/workspace");
+    QDir().mkpath(shots);
+    Desktop d;
+    ASSERT_TRUE(d.ready);
+    ClickCatcher background(d.display().toUtf8(), 1280, 800);
+    const quint16 port = freePort();
+    ASSERT_NE(port, 0);
+    const QString report = QDir::homePath() + QStringLiteral("/report.jsonl");
+    Pebblo app(d, {}, QString(), QString(), {},
+               {{QStringLiteral("PEBBLO_WORKSPACE_ROOT"), QStringLiteral(PEBBLO_SOURCE_DIR "/tests/workspace/fixtures/project")},
+                {QStringLiteral("PEBBLO_WORKSPACE_PORT"), QString::number(port)},
+                {QStringLiteral("FIXTURE_MODE"), QStringLiteral("ok")},
+                {QStringLiteral("FIXTURE_REPORT"), report}});
+    ASSERT_TRUE(waitFor([&] { return !panelWindow(d).isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return compactShown(d, 640); }, 15000));
+    // The page loads at launch, before the island is ever opened.
+    ASSERT_TRUE(waitFor([&] {
+        QFile f(report);
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains("\"loaded\"");
+    }, 20000)) << "the workspace page never loaded";
+
+    mouse(d, 640, 10);
+    QThread::msleep(150);
+    d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(waitFor([&] { return dark(d.shot(), 640, 100); }, 8000)) << "the island did not open";
+    QThread::msleep(800);
+    // The "Sesiones" tab of the open island's header.
+    mouse(d, 466, 18);
+    QThread::msleep(150);
+    d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
+    // The fixture page is white: it fills the island's page area and
+    // nothing beyond the island.
+    ASSERT_TRUE(waitFor([&] { return white(d.shot(), 700, 120); }, 8000)) << "no page inside the island";
+    QThread::msleep(1500); // the page springs in
+    const QImage sessions = d.shot(shots + QStringLiteral("/island-sessions.png"));
+    EXPECT_TRUE(white(sessions, 840, 60));
+    EXPECT_TRUE(white(sessions, 700, 190));
+    EXPECT_FALSE(white(sessions, 700, 260));
+    EXPECT_FALSE(white(sessions, 380, 120));
+    EXPECT_FALSE(white(sessions, 900, 120));
+    EXPECT_TRUE(dark(sessions, 640, 24)) << "the island's header stays above the page";
+
+    // The "Tasks" tab moves the one page into the sidebar at the screen's left edge.
+    mouse(d, 561, 24);
+    QThread::msleep(150);
+    d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(waitFor([&] { return white(d.shot(), 180, 400); }, 8000)) << "no page in the sidebar";
+    QThread::msleep(1000);
+    const QImage tasks = d.shot(shots + QStringLiteral("/sidebar-tasks.png"));
+    EXPECT_TRUE(white(tasks, 20, 400));
+    EXPECT_FALSE(white(tasks, 400, 400)) << "the sidebar is 360 wide";
+    EXPECT_FALSE(white(tasks, 180, 100)) << "the sidebar is 480 high, centred";
+    EXPECT_FALSE(white(tasks, 700, 120)) << "the page has left the island";
+}
