@@ -13,6 +13,7 @@
 #include "workspace/pebblo_workspace.h"
 #include "workspace/fenwa_workspace_delegate.h"
 #include "workspace/standalone_arguments.h"
+#include "app/workspace_bridge_setup.h"
 #include "app/workspace_standalone.h"
 #include "island/workspace_sidebar_panel.h"
 #include "island/island_frame_model.h"
@@ -191,7 +192,9 @@ int main(int argc, char **argv)
             const uint port = qEnvironmentVariable("PEBBLO_WORKSPACE_PORT").toUInt(&portOk);
             if (portOk && port > 0 && port < 65536)
                 fenwa.port = static_cast<quint16>(port);
-            return std::make_unique<FenwaWorkspaceDelegate>(std::make_unique<FenwaDelegate>(std::move(fenwa)));
+            auto fenwaDelegate = std::make_unique<FenwaDelegate>(std::move(fenwa));
+            installIslandWorkspaceBridge(*fenwaDelegate, state);
+            return std::make_unique<FenwaWorkspaceDelegate>(std::move(fenwaDelegate));
         };
         ws.makeSidebar = [&state]() -> std::unique_ptr<WorkspaceSidebarWindow> {
             return std::make_unique<WorkspaceSidebarPanel>(PebbloWorkspace::shared(), state);

@@ -1,8 +1,10 @@
 #include "app/workspace_standalone.h"
 
 #include "app/status_item.h"
+#include "app/workspace_bridge_setup.h"
 
 #include "platform/settings_store.h"
+#include "state/app_state.h"
 #include "workspace/fenwa_delegate.h"
 #include "workspace/standalone_arguments.h"
 #include "workspace/workspace_dock.h"
@@ -32,6 +34,9 @@ int runStandaloneWorkspace(const QStringList &arguments)
     deps.settings = &settings;
     FenwaDelegate fenwa(deps);
     WorkspaceDock dock(fenwa, settings);
+    // The page's requests, with the plan usage and task size of this settings file.
+    auto state = AppState::create({&settings});
+    installStandaloneWorkspaceBridge(fenwa, dock, *state);
 
     QMenu menu;
     QObject::connect(menu.addAction(QStringLiteral("Abrir Pebblo")), &QAction::triggered, &dock,

@@ -232,13 +232,19 @@ void WorkspaceBridgeHost::activateApplication()
 void WorkspaceBridgeHost::hidePanel()
 {
     // The island stays where it is: only the workspace's own panel steps aside.
-    if (!embedded())
+    if (m_hooks.hidePanel && !embedded())
+        m_hooks.hidePanel();
+    else if (!embedded())
         if (QWindow *window = webWindow())
             window->hide();
 }
 
 void WorkspaceBridgeHost::showPanel()
 {
+    if (m_hooks.showPanel && !embedded()) {
+        m_hooks.showPanel();
+        return;
+    }
     if (!embedded())
         if (QWindow *window = webWindow())
             window->show();

@@ -41,7 +41,10 @@ public:
         std::function<void()> savePosition;
         std::function<void()> positionWindow;
         std::function<void()> startDrag;
-        std::function<void()> quit; // default: the application's quit
+        // The standalone panel's own hide and show; default: the page's window.
+        std::function<void()> hidePanel;
+        std::function<void()> showPanel;
+        std::function<void()> quit; // default: the workspace delegate's quit
     };
     struct Dependencies
     {

@@ -52,6 +52,12 @@ TEST(IslandX11Workspace, TheSessionsPageShowsTheWorkspacePageInsideTheIsland)
         QFile f(report);
         return f.open(QIODevice::ReadOnly) && f.readAll().contains("\"loaded\"");
     }, 20000)) << "the workspace page never loaded";
+    // The program's bridge answers the page's first post in the page.
+    ASSERT_TRUE(waitFor([&] {
+        QFile f(report);
+        return f.open(QIODevice::ReadOnly)
+               && f.readAll().contains(QStringLiteral(R"("detail":{"error":"Acción nativa desconocida.","id":"early"})").toUtf8());
+    }, 10000)) << "the page's post was not answered";
 
     mouse(d, 640, 10);
     QThread::msleep(150);
