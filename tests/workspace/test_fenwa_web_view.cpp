@@ -212,3 +212,41 @@ TEST(FenwaWebView, MissingBuildPage)
     QTest::qWait(800);
     EXPECT_EQ(heard, 0);
 }
+
+// The workspace page of this tree talks through the bridge as it is given.
+TEST(FenwaWebView, WorkspacePageOfThisTreeUsesTheBridge)
+{
+    if (!qEnvironmentVariableIsSet(childFlag)) {
+        runTestOnX(QStringLiteral("FenwaWebView.WorkspacePageOfThisTreeUsesTheBridge"), childFlag);
+        return;
+    }
+    FenwaFixture fx;
+    fx.deps.projectRoot = QStringLiteral(PEBBLO_SOURCE_DIR "/workspace");
+    fx.deps.probeAttempts = 100;
+    QQuickWindow window;
+    window.resize(400, 500);
+    window.show();
+    WindowPanel panel(window);
+    auto delegate = fx.make();
+    QList<Message> messages;
+    delegate->setScriptMessageHandler([&](const QJsonValue &body, const QUrl &url, bool main) {
+        messages.append({body, url, main});
+    });
+    QQuickItem *view = delegate->startEmbedded(&panel, QStringLiteral("accounts"));
+    ASSERT_NE(view, nullptr);
+    view->setParentItem(window.contentItem());
+    view->setSize(QSizeF(400, 500));
+    // The accounts page asks for the connectors' status as it opens.
+    const auto asked = [&] {
+        for (const Message &m : messages)
+            if (m.body.toObject().value(QStringLiteral("action")).toString() == QStringLiteral("connectorStatus"))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitFor(asked, 30000));
+    for (const Message &m : messages) {
+        EXPECT_TRUE(delegate->trusted(m.frameUrl));
+        EXPECT_TRUE(m.body.toObject().value(QStringLiteral("id")).isString());
+    }
+    delegate->applicationWillTerminate();
+}
