@@ -100,6 +100,7 @@ public:
     }
     void playSound(const QString &name) override { calls << "sound " + name; }
     void refreshGithubIfStale(int maxAge) override { calls << QStringLiteral("github %1").arg(maxAge); }
+    void refreshGithubActivityIfStale(int maxAge) override { calls << QStringLiteral("githubActivity %1").arg(maxAge); }
     void pollNow(const QString &pillId) override { calls << "poll " + pillId; }
 };
 

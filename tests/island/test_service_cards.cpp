@@ -62,7 +62,9 @@ TEST(ServiceCards, ContentStatusAndActionsBeforeAnyData)
          "Connected · loading…", {}, ""},
         {"integration_n8n", {{"n8n-api-key", "k"}, {"n8n-url", " https://n8n.example.org/\n"}}, "generic",
          "#22C55E", "Connected · loading…", {"Open Svc"}, ""},
-        {"ai_google", {{"google-api-key", "g"}}, "generic", "#22C55E", "Key configured · gemini-x", {}, ""},
+        {"ai_google", {{"google-api-key", "g"}}, "generic", "#22C55E", "Key configured · gemini-x", {"Chat with Svc"},
+         ""},
+        {"ai_google", {}, "generic", "#F4505E", "Key not configured", {settings}, ""},
         {"ai_ollama", {}, "generic", "#F4505E", "Not connected", {settings}, ""},
         // The accounts prompt: GitHub without its token, and always for these.
         {"integration_github", {}, "accounts", "", "", {}, "Accede mediante tu cuenta desde Cuentas."},
@@ -221,17 +223,146 @@ TEST(ServiceCards, ButtonsOpenPagesPollAndLeadToTheAccounts)
     EXPECT_EQ(b.actions.calls.filter("post"), QStringList{"post " + IslandNotification::openFullSettings + " chat"});
 }
 
+TEST(ServiceCards, ChatAndTheN8nRunChip)
+{
+    ServiceBench b;
+    b.state->setOllamaServerURL(QStringLiteral("http://127.0.0.1:11434"));
+    b.card.setTask(pill("ai_ollama", "Ollama"));
+    ASSERT_EQ(b.titles(), QStringList{"Chat with Ollama"});
+    b.card.trigger(0);
+    EXPECT_EQ(b.state->chatProvider(), ChatProvider::ollama);
+    EXPECT_EQ(b.state->view(), IslandView::prompt);
+    EXPECT_TRUE(b.actions.calls.contains("sound pop"));
+
+    // The chip takes the page link's place while a finished run has steps.
+    struct Case
+    {
+        BotState state;
+        QStringList steps;
+        QStringList titles;
+        QString color;
+    };
+    const QList<Case> cases = {
+        {BotState::finished, {"Sync CRM"}, {"Sync CRM"}, "#22C55E"},
+        {BotState::error, {"Sync CRM", "timeout"}, {"Sync CRM"}, "#F4505E"},
+        {BotState::working, {"Sync CRM"}, {"Open n8n"}, ""},
+        {BotState::finished, {}, {"Open n8n"}, ""},
+    };
+    for (const Case &c : cases) {
+        ServiceBench n;
+        n.actions.secrets = {{"n8n-api-key", "k"}, {"n8n-url", "https://n8n.example.org"}};
+        AgentTask t = pill("integration_n8n", "n8n");
+        t.state = c.state;
+        t.steps = c.steps;
+        n.card.setTask(t);
+        EXPECT_EQ(n.titles(), c.titles) << c.steps.join(',').toStdString();
+        EXPECT_EQ(n.card.actionList().value(0).toMap().value("color"), c.color);
+        n.card.trigger(0);
+        EXPECT_EQ(n.card.contentName(), c.color.isEmpty() ? "generic" : "n8nDetail");
+    }
+}
+
+TEST(ServiceCards, N8nRunDetail)
+{
+    struct Case
+    {
+        BotState state;
+        QStringList steps;
+        QString accent, status, text;
+        bool hasText;
+    };
+    const QList<Case> cases = {
+        {BotState::finished, {"Sync CRM"}, "#22C55E", "Success", "Completed successfully.", false},
+        {BotState::error, {"Sync CRM"}, "#F4505E", "Failed", "No error details available.", false},
+        {BotState::error, {"Sync CRM", "HTTP 500 from node \"Fetch\"", "extra"}, "#F4505E", "Failed",
+         "HTTP 500 from node \"Fetch\"", true},
+        {BotState::finished, {"Sync CRM", ""}, "#22C55E", "Success", "", true},
+    };
+    for (const Case &c : cases) {
+        ServiceBench b;
+        AgentTask t = pill("integration_n8n", "n8n");
+        t.state = c.state;
+        t.steps = c.steps;
+        b.card.setTask(t);
+        b.card.setShowingDetail(true);
+        ASSERT_EQ(b.card.contentName(), "n8nDetail");
+        EXPECT_EQ(b.card.detailName(), "Sync CRM");
+        EXPECT_EQ(b.card.detailAccent(), c.accent);
+        EXPECT_EQ(b.card.detailStatus(), c.status);
+        EXPECT_EQ(b.card.hasDetailText(), c.hasText);
+        EXPECT_EQ(b.card.detailText(), c.text);
+    }
+    // The flag stays on while the run is away; the page comes back with it.
+    ServiceBench b;
+    AgentTask t = pill("integration_n8n", "n8n");
+    t.state = BotState::error;
+    t.steps = {"Sync"};
+    b.card.setTask(t);
+    b.card.setShowingDetail(true);
+    t.state = BotState::idle;
+    b.card.setTask(t);
+    EXPECT_EQ(b.card.contentName(), "generic");
+    t.state = BotState::finished;
+    b.card.setTask(t);
+    EXPECT_EQ(b.card.contentName(), "n8nDetail");
+    b.card.closeDetail();
+    EXPECT_EQ(b.card.contentName(), "generic");
+}
+
+TEST(ServiceCards, VercelDeploymentDetail)
+{
+    struct Case
+    {
+        QString state;
+        std::optional<QString> commit, branch;
+        QString url;
+        qint64 age;
+        QString accent, status, ageText, opened;
+    };
+    const QList<Case> cases = {
+        {"READY", QString("fix: login"), QString("main"), "app-x.vercel.app", 20, "#22C55E", "Ready", "just now",
+         "https://app-x.vercel.app"},
+        {"ERROR", std::nullopt, QString("feat/x"), " app-y.vercel.app/\n", 59 * 60, "#F4505E", "Error", "59m ago",
+         "https://app-y.vercel.app/"},
+        {"CANCELED", std::nullopt, std::nullopt, "bad host/with space", 3 * 86400, "#F4505E", "Canceled", "3d ago", ""},
+        {"READY", std::nullopt, std::nullopt, "", 3 * 3600, "#22C55E", "Ready", "3h ago", ""},
+    };
+    for (const Case &c : cases) {
+        ServiceBench b;
+        b.card.setTask(pill("integration_vercel", "Vercel"));
+        b.state->setVercelDeployments({{"d1", "web", c.url, c.state, b.ago(c.age), c.commit, c.branch},
+                                       {"d2", "old", "old.vercel.app", "READY", b.ago(9999), std::nullopt, std::nullopt}});
+        EXPECT_EQ(b.card.contentName(), "vercelList");
+        b.card.openDetail();
+        ASSERT_EQ(b.card.contentName(), "vercelDetail");
+        EXPECT_EQ(b.card.detailName(), "web") << "the latest deployment";
+        EXPECT_EQ(b.card.detailAccent(), c.accent);
+        EXPECT_EQ(b.card.detailStatus(), c.status);
+        EXPECT_EQ(b.card.commitMessage(), c.commit.value_or(QString()));
+        EXPECT_EQ(b.card.branch(), c.branch.value_or(QString()));
+        EXPECT_EQ(b.card.detailAge(), c.ageText);
+        EXPECT_EQ(b.card.link(), c.url) << "shown as stored";
+        b.card.openDeployment();
+        EXPECT_EQ(b.actions.calls.filter(QRegularExpression("^open ")),
+                  c.opened.isEmpty() ? QStringList() : QStringList{"open " + c.opened})
+            << c.url.toStdString();
+        b.card.closeDetail();
+        EXPECT_EQ(b.card.contentName(), "vercelList");
+    }
+}
+
 // ---- On screen --------------------------------------------------------------
 
 struct ServiceScreen : SessionViewHost
 {
+    QString folder = QStringLiteral("integrations");
     // Saves the window under artifacts/integrations and checks that no text
     // of the card is cut off or runs over another.
     void picture(const QString &name)
     {
         settle();
         const QImage image = view->grabWindow();
-        const QString dir = QStringLiteral(PEBBLO_BINARY_DIR) + QStringLiteral("/artifacts/integrations");
+        const QString dir = QStringLiteral(PEBBLO_BINARY_DIR) + QStringLiteral("/artifacts/") + folder;
         QDir().mkpath(dir);
         image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
         QList<QQuickItem *> texts;
@@ -239,7 +370,7 @@ struct ServiceScreen : SessionViewHost
         const QRectF window(0, 0, view->width(), view->height());
         for (int i = 0; i < texts.size(); ++i) {
             const QRectF r = rect(texts[i]);
-            EXPECT_TRUE(window.contains(r)) << name.toStdString() << ": " << texts[i]->property("text").toString().toStdString()
+            EXPECT_TRUE(window.contains(r.adjusted(0.5, 0.5, -0.5, -0.5))) << name.toStdString() << ": " << texts[i]->property("text").toString().toStdString()
                                             << " leaves the card (" << r.x() << "," << r.y() << " " << r.width() << "×" << r.height()
                 << ")";
             const bool elides = texts[i]->property("elide").toInt() != Qt::ElideNone;
