@@ -492,10 +492,11 @@ void IntegrationCardModel::openVSCode()
     }
     // The session's folder in the first installed editor; else a running
     // editor comes forward before an installed one is started.
-    if (installed && m_task->sessionCwd && !m_task->sessionCwd->isEmpty()) {
-        m_actions.openFolderInApplication(*installed, *m_task->sessionCwd);
+    // A folder that is not an existing absolute one is refused there; the
+    // editor still comes forward.
+    if (installed && m_task->sessionCwd && !m_task->sessionCwd->isEmpty()
+        && m_actions.openFolderInApplication(*installed, *m_task->sessionCwd))
         return;
-    }
     for (const QString &bundle : candidates)
         if (m_actions.activateRunning(bundle))
             return;

@@ -72,11 +72,12 @@ public:
         return launchResult;
     }
     QStringList installedApps; // bundle identifiers
+    QStringList refusedFolders; // not existing absolute folders
     bool isApplicationInstalled(const QString &bundleId) override { return installedApps.contains(bundleId); }
     bool openFolderInApplication(const QString &bundleId, const QString &folder) override
     {
         calls << "openFolder " + bundleId + " " + folder;
-        return installedApps.contains(bundleId);
+        return installedApps.contains(bundleId) && !refusedFolders.contains(folder);
     }
     bool activateRunning(const QString &bundleId) override
     {

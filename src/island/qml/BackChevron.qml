@@ -6,10 +6,11 @@ import Pebblo.IslandKit
 Item {
     id: root
     property real box: 28
+    property real boxHeight: box
     property real size: 10
     signal clicked()
     width: box
-    height: box
+    height: boxHeight
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Back")
     Accessible.onPressAction: root.clicked()

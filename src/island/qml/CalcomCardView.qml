@@ -142,13 +142,13 @@ Item {
     Screen {
         name: "day"
         objectName: "calcomDay"
-        focus: root.screen === "day"
+        onEnabledChanged: if (enabled) forceActiveFocus()
         Keys.onEscapePressed: root.cal.back()
         Row {
             id: dayHeader
             x: 108
             y: 4 + 6
-            width: root.width - 108 - 12
+            width: root.width - 108 - 36
             spacing: 4
             BackChevron {
                 objectName: "dayBack"
@@ -256,13 +256,14 @@ Item {
     Screen {
         name: "booking"
         objectName: "calcomBooking"
-        focus: root.screen === "booking"
+        onEnabledChanged: if (enabled) forceActiveFocus()
         Keys.onEscapePressed: root.cal.back()
         Row {
             id: bookingHeader
             x: 108
             y: 4 + 6
-            width: root.width - 108 - 12
+            // Clear of the card's corner button.
+            width: root.width - 108 - 36
             spacing: 4
             BackChevron {
                 objectName: "bookingBack"

@@ -11,7 +11,7 @@ Item {
     readonly property var gh: card ? card.github : null
     readonly property bool activity: gh !== null && gh.section === "activity"
     clip: true
-    focus: visible
+    Component.onCompleted: forceActiveFocus()
     Keys.onEscapePressed: root.card.closeDetail()
 
     Column {

@@ -105,7 +105,6 @@ Item {
                         text: modelData.value
                         size: 12
                         weight: Font.DemiBold
-                        mono: true
                         color: Kit.color("#C5C8CD")
                     }
                     TapHandler { onTapped: root.card.openSection(modelData.section) }

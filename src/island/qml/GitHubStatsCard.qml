@@ -50,7 +50,6 @@ Item {
                         text: modelData.value
                         size: 12
                         weight: Font.DemiBold
-                        mono: true
                         color: Kit.color("#C5C8CD")
                     }
                 }

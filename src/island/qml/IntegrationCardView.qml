@@ -179,7 +179,8 @@ Item {
                         id: chip
                         objectName: "n8nChip"
                         visible: action.modelData.chip
-                        width: Math.min(chipRow.implicitWidth + 16, root.width - 108 - 12)
+                        width: Math.min(5 + 5 + chipName.implicitWidth + 5 + chipMore.implicitWidth + 16,
+                                        root.width - 108 - 12)
                         height: chipRow.implicitHeight + 6
                         PillShape {
                             anchors.fill: parent
@@ -198,9 +199,10 @@ Item {
                                 color: Kit.color(action.modelData.color)
                             }
                             IslandText {
+                                id: chipName
                                 objectName: "chipName"
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: Math.min(implicitWidth, chip.width - 16 - 5 - 5 - 5 - chipMore.implicitWidth)
+                                width: Math.max(0, chip.width - 16 - 5 - 5 - 5 - chipMore.implicitWidth)
                                 elide: Text.ElideRight
                                 text: action.modelData.title
                                 size: 11

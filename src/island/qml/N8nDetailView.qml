@@ -8,7 +8,8 @@ Item {
     id: root
     objectName: "n8nDetail"
     property var card
-    focus: visible
+    // Escape closes the page: it takes the keys while shown.
+    Component.onCompleted: forceActiveFocus()
     Keys.onEscapePressed: root.card.closeDetail()
     TapHandler {} // empty space takes the clicks
 
@@ -16,12 +17,13 @@ Item {
         x: 108
         y: 8
         width: root.width - 108 - 12
-        spacing: 8
+        spacing: 6
         Row {
             width: parent.width
             spacing: 7
             BackChevron {
                 objectName: "detailBack"
+                boxHeight: 22
                 anchors.verticalCenter: parent.verticalCenter
                 onClicked: root.card.closeDetail()
             }
@@ -55,7 +57,8 @@ Item {
             objectName: "detailScroll"
             visible: root.card !== null && root.card.hasDetailText
             width: parent.width
-            height: Math.min(88, detailText.implicitHeight)
+            // At most 88, and never past the card's bottom edge.
+            height: Math.min(88, detailText.implicitHeight, root.height - y - 8 - 4)
             contentHeight: detailText.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds

@@ -7,7 +7,8 @@ Item {
     id: root
     objectName: "vercelDetail"
     property var card
-    focus: visible
+    // Escape closes the page: it takes the keys while shown.
+    Component.onCompleted: forceActiveFocus()
     Keys.onEscapePressed: root.card.closeDetail()
     TapHandler {}
 
@@ -15,12 +16,13 @@ Item {
         x: 108
         y: 8
         width: root.width - 108 - 12
-        spacing: 8
+        spacing: 6
         Row {
             width: parent.width
             spacing: 7
             BackChevron {
                 objectName: "detailBack"
+                boxHeight: 22
                 anchors.verticalCenter: parent.verticalCenter
                 onClicked: root.card.closeDetail()
             }
@@ -52,7 +54,7 @@ Item {
         }
         Column {
             width: parent.width
-            spacing: 4
+            spacing: 3
             IslandText {
                 objectName: "commitMessage"
                 visible: text.length > 0
