@@ -4,6 +4,8 @@
 #include "island/session_actions.h"
 #include "state/app_state.h"
 
+#include <utility>
+
 namespace {
 const QString kGithub = QStringLiteral("integration_github");
 }
@@ -28,7 +30,11 @@ OverviewViewModel::OverviewViewModel(Services services, QObject *parent)
                                                  [this](const QVariant &) { toggleDiff(); }, this);
     m_activateToken = m_notifications->addObserver(IslandNotification::islandActivateCardSelection,
                                                    [this](const QVariant &) { m_card->activateSelection(); }, this);
-    connect(m_card, &IntegrationCardModel::changed, this, &OverviewViewModel::changed);
+    // The corner button follows the card's detail flag.
+    connect(m_card, &IntegrationCardModel::changed, this, [this] {
+        if (std::exchange(m_cardDetailShown, m_card->showingDetail()) != m_cardDetailShown)
+            emit changed();
+    });
     refresh();
     m_ticker->appear();
 }

@@ -103,6 +103,7 @@ private:
     IntegrationCardModel *m_card;
     std::uint64_t m_toggleToken = 0;
     std::uint64_t m_activateToken = 0;
+    bool m_cardDetailShown = false;
     bool m_diffAnimated = false;
     bool m_showsDiff = false;
     bool m_planAnimated = true; // the header pill opens it with a fade
