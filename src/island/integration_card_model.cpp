@@ -2,6 +2,7 @@
 
 #include "hooks/claude_host.h"
 #include "hooks/hook_installer.h"
+#include "island/agent_target_opener.h"
 #include "island/overview_view_model.h"
 #include "island/session_actions.h"
 #include "model/pill_catalog.h"
@@ -10,7 +11,10 @@
 #include "state/app_state.h"
 #include "state/island_notifications.h"
 
+#include <QCoreApplication>
 #include <QHash>
+
+#include <utility>
 
 namespace {
 
@@ -55,7 +59,9 @@ IntegrationCardModel::IntegrationCardModel(Services services, QObject *parent)
     : QObject(parent),
       m_actions(services.actions ? *services.actions : SessionActions::shared()),
       m_hooksInstalled(services.hooksInstalled ? std::move(services.hooksInstalled) : hooksInstalledOnDisk),
-      m_state(services.state ? *services.state : AppState::shared())
+      m_state(services.state ? *services.state : AppState::shared()),
+      m_github(new GitHubCardModel(m_state, m_actions, this)),
+      m_calcom(new CalcomCardModel(m_state, this))
 {
     const auto watch = [this](auto signal) { connect(&m_state, signal, this, &IntegrationCardModel::refresh); };
     watch(&AppState::vercelDeploymentsChanged);
@@ -70,6 +76,7 @@ IntegrationCardModel::IntegrationCardModel(Services services, QObject *parent)
     watch(&AppState::calcomErrorChanged);
     watch(&AppState::githubPulseChanged);
     watch(&AppState::githubStatsChanged);
+    watch(&AppState::calcomBookingsChanged);
     watch(&AppState::ollamaServerURLChanged);
     watch(&AppState::lmstudioServerURLChanged);
     watch(&AppState::ollamaChatModelChanged);
@@ -163,6 +170,55 @@ void IntegrationCardModel::refresh()
     // Hooks and secrets are read again whenever the card is drawn anew.
     m_configured = readConfigured();
     emit changed();
+    contentChanged();
+}
+
+void IntegrationCardModel::contentChanged()
+{
+    const Content now = content();
+    const Content before = std::exchange(m_lastContent, now);
+    // The GitHub lists count their rows for the keyboard while shown.
+    m_github->setDetailShown(now == Content::githubDetail);
+    // A calendar shown anew starts at the current month.
+    if (before != Content::calcom && now == Content::calcom)
+        m_calcom->restart();
+}
+
+void IntegrationCardModel::setShowingDetail(bool on)
+{
+    if (m_showingDetail == on)
+        return;
+    m_showingDetail = on;
+    emit changed();
+    contentChanged();
+}
+
+void IntegrationCardModel::openSection(const QString &section)
+{
+    m_github->setSection(GitHubCard::sectionFromName(section));
+    setShowingDetail(true);
+}
+
+void IntegrationCardModel::openDetail()
+{
+    setShowingDetail(true);
+}
+
+void IntegrationCardModel::closeDetail()
+{
+    setShowingDetail(false);
+}
+
+void IntegrationCardModel::activateSelection()
+{
+    if (content() == Content::githubDetail)
+        m_github->activateSelection();
+}
+
+bool IntegrationCardModel::n8nHasActivity() const
+{
+    return m_task && m_task->id == kN8nPill && !m_task->steps.isEmpty()
+           && (m_task->state == BotState::finished || m_task->state == BotState::error);
 }
 
 std::optional<QString> IntegrationCardModel::secretFor(const QString &pillId) const
@@ -224,24 +280,34 @@ IntegrationCardModel::Content IntegrationCardModel::content() const
         return Content::tasks;
     if (alwaysAccounts(id) || (id == kGithubPill && !isConfigured()))
         return Content::accounts;
-    if (id == kVercelPill && !m_state.vercelDeployments().isEmpty())
+    if (m_showingDetail && n8nHasActivity())
+        return Content::n8nDetail;
+    const bool vercel = id == kVercelPill && !m_state.vercelDeployments().isEmpty();
+    if (m_showingDetail && vercel)
+        return Content::vercelDetail;
+    if (vercel)
         return Content::vercelList;
     if (id == kResendPill && !m_state.resendEmails().isEmpty())
         return Content::resend;
+    if (id == kGithubPill && m_state.githubPulse())
+        return m_showingDetail ? Content::githubDetail : Content::githubPulse;
+    if (id == kGithubPill && m_state.githubStats())
+        return Content::githubStats;
     if (id == kStripePill && m_state.stripeLoaded())
         return Content::stripe;
+    if (id == kCalcomPill && m_state.calcomLoaded())
+        return Content::calcom;
     // The screen recorder draws its own card below the title.
     if (id == QLatin1String("integration_record"))
         return Content::recorder;
     // Contents this version does not draw yet: the tickers of the local
-    // pills, GitHub's and Cal.com's data and the players.
+    // pills and the players.
     static const QSet<QString> notDrawn = {
         QStringLiteral("integration_gmail"),
         QStringLiteral("integration_music"), QStringLiteral("integration_spotify"),
         QStringLiteral("integration_google"),
     };
-    if (notDrawn.contains(id) || (id == kGithubPill && (m_state.githubPulse() || m_state.githubStats()))
-        || (id == kCalcomPill && m_state.calcomLoaded()))
+    if (notDrawn.contains(id))
         return Content::unavailable;
     if (agentSessionActive(*m_task))
         return Content::agent;
@@ -263,6 +329,12 @@ QString IntegrationCardModel::contentName() const
     case Content::unavailable: return QStringLiteral("unavailable");
     case Content::recorder: return QStringLiteral("recorder");
     case Content::tasks: return QStringLiteral("tasks");
+    case Content::n8nDetail: return QStringLiteral("n8nDetail");
+    case Content::vercelDetail: return QStringLiteral("vercelDetail");
+    case Content::githubDetail: return QStringLiteral("githubDetail");
+    case Content::githubPulse: return QStringLiteral("githubPulse");
+    case Content::githubStats: return QStringLiteral("githubStats");
+    case Content::calcom: return QStringLiteral("calcom");
     }
     return QString();
 }
@@ -370,9 +442,15 @@ QList<CardAction> IntegrationCardModel::actions() const
     } else if (id == kCodexPill) {
         if (m_actions.isApplicationInstalled(kCodexBundle))
             row.append({K::openCodex, QStringLiteral("Open Codex"), L::accent, 0.85});
-    }
-    if (openURL())
+    } else if (chatProviderFromPillID(id)) {
+        if (isConfigured())
+            row.append({K::chat, QCoreApplication::translate("Island", "Chat with %@")
+                                     .replace(QLatin1String("%@"), m_task->name), L::accent, 0.85});
+    } else if (n8nHasActivity()) {
+        row.append({K::n8nRun, m_task->steps.first(), L::accent, 1});
+    } else if (openURL()) {
         row.append({K::pageLink, QStringLiteral("Open ") + m_task->name, L::accent, 0.85});
+    }
     if ((id == kStripePill || id == kCalcomPill) && isConfigured())
         row.append({K::refresh, QStringLiteral("Refresh"), L::accent, 0.85});
     if (!isConfigured() && !PillCatalog::localPillIds().contains(id) && id != kCursorPill && id != kCodexPill
@@ -384,10 +462,19 @@ QList<CardAction> IntegrationCardModel::actions() const
 QVariantList IntegrationCardModel::actionList() const
 {
     QVariantList list;
-    for (const CardAction &a : actions())
+    for (const CardAction &a : actions()) {
+        const bool chip = a.kind == CardAction::Kind::n8nRun;
+        QString color;
+        if (chip)
+            color = m_task->state == BotState::finished ? kGreen : kRed;
+        else if (a.kind == CardAction::Kind::refresh)
+            color = m_task->id == kStripePill ? QStringLiteral("#0570DE") : QStringLiteral("#C9956A");
         list.append(QVariantMap{{QStringLiteral("title"), a.title},
                                 {QStringLiteral("muted"), a.look == CardAction::Look::muted},
-                                {QStringLiteral("opacity"), a.opacity}});
+                                {QStringLiteral("opacity"), a.opacity},
+                                {QStringLiteral("chip"), chip},
+                                {QStringLiteral("color"), color}});
+    }
     return list;
 }
 
@@ -405,10 +492,11 @@ void IntegrationCardModel::openVSCode()
     }
     // The session's folder in the first installed editor; else a running
     // editor comes forward before an installed one is started.
-    if (installed && m_task->sessionCwd && !m_task->sessionCwd->isEmpty()) {
-        m_actions.openFolderInApplication(*installed, *m_task->sessionCwd);
+    // A folder that is not an existing absolute one is refused there; the
+    // editor still comes forward.
+    if (installed && m_task->sessionCwd && !m_task->sessionCwd->isEmpty()
+        && m_actions.openFolderInApplication(*installed, *m_task->sessionCwd))
         return;
-    }
     for (const QString &bundle : candidates)
         if (m_actions.activateRunning(bundle))
             return;
@@ -433,6 +521,13 @@ void IntegrationCardModel::trigger(int index)
         break;
     case CardAction::Kind::openCodex:
         m_actions.launchApplication(kCodexBundle);
+        break;
+    case CardAction::Kind::chat:
+        if (const auto provider = chatProviderFromPillID(m_task->id))
+            AgentTargetOpener(m_state, m_actions).switchChatProvider(*provider);
+        break;
+    case CardAction::Kind::n8nRun:
+        setShowingDetail(true);
         break;
     case CardAction::Kind::pageLink:
         if (const auto url = openURL())
@@ -554,4 +649,88 @@ QString IntegrationCardModel::currency() const
 bool IntegrationCardModel::animate() const
 {
     return m_state.animationsEnabled();
+}
+
+// ---- The n8n run and Vercel deployment detail pages -------------------------
+
+QString IntegrationCardModel::detailName() const
+{
+    if (content() == Content::n8nDetail)
+        return m_task->steps.isEmpty() ? QStringLiteral("Workflow") : m_task->steps.first();
+    if (content() == Content::vercelDetail)
+        return m_state.vercelDeployments().first().projectName;
+    return QString();
+}
+
+QString IntegrationCardModel::detailAccent() const
+{
+    if (content() == Content::n8nDetail)
+        return statusColor(m_task->state == BotState::finished);
+    if (content() == Content::vercelDetail)
+        return statusColor(m_state.vercelDeployments().first().isSuccess());
+    return QString();
+}
+
+QString IntegrationCardModel::detailStatus() const
+{
+    if (content() == Content::n8nDetail)
+        return QCoreApplication::translate("Island", m_task->state == BotState::finished ? "Success" : "Failed");
+    if (content() == Content::vercelDetail)
+        return m_state.vercelDeployments().first().statusLabel();
+    return QString();
+}
+
+bool IntegrationCardModel::hasDetailText() const
+{
+    // An empty second step is still the run's text.
+    return content() == Content::n8nDetail && m_task->steps.size() >= 2;
+}
+
+QString IntegrationCardModel::detailText() const
+{
+    if (content() != Content::n8nDetail)
+        return QString();
+    if (hasDetailText())
+        return m_task->steps.at(1);
+    return QCoreApplication::translate("Island", m_task->state == BotState::finished ? "Completed successfully."
+                                                                                     : "No error details available.");
+}
+
+QString IntegrationCardModel::commitMessage() const
+{
+    return content() == Content::vercelDetail ? m_state.vercelDeployments().first().commitMessage.value_or(QString())
+                                              : QString();
+}
+
+QString IntegrationCardModel::branch() const
+{
+    return content() == Content::vercelDetail ? m_state.vercelDeployments().first().branch.value_or(QString())
+                                              : QString();
+}
+
+QString IntegrationCardModel::detailAge() const
+{
+    if (content() != Content::vercelDetail)
+        return QString();
+    const QString age = m_state.vercelDeployments().first().timeAgo(m_state.now());
+    return age == QLatin1String("just now") ? age : age + QStringLiteral(" ago");
+}
+
+QString IntegrationCardModel::link() const
+{
+    return content() == Content::vercelDetail ? m_state.vercelDeployments().first().url : QString();
+}
+
+std::optional<QUrl> IntegrationCardModel::deploymentURL() const
+{
+    if (content() != Content::vercelDetail)
+        return std::nullopt;
+    // The service's address, checked like every other one it sends.
+    return safeWebURL(QStringLiteral("https://") + m_state.vercelDeployments().first().url.trimmed());
+}
+
+void IntegrationCardModel::openDeployment()
+{
+    if (const auto url = deploymentURL())
+        m_actions.openUrl(*url);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "island/calcom_card_model.h"
+#include "island/github_card_model.h"
 #include "model/agent_task.h"
 
 #include <QObject>
@@ -16,7 +18,7 @@ class SessionActions;
 // One button of the card's action row.
 struct CardAction
 {
-    enum class Kind { openHost, openVSCode, openCursor, openCodex, pageLink, refresh, settings };
+    enum class Kind { openHost, openVSCode, openCursor, openCodex, chat, n8nRun, pageLink, refresh, settings };
     enum class Look { accent, muted };
 
     Kind kind = Kind::settings;
@@ -33,7 +35,9 @@ class IntegrationCardModel : public QObject
 {
     Q_OBJECT
     // "accounts" (the prompt to set up the account), "vercelList",
-    // "resend", "stripe" (a service's own content), "agent" (title line and
+    // "resend", "stripe", "githubPulse", "githubStats", "calcom" (a
+    // service's own content), "n8nDetail", "vercelDetail", "githubDetail"
+    // (a detail page, while showingDetail is on), "agent" (title line and
     // ticker), "generic" (title, status and actions), "unavailable" (a card
     // this version does not draw yet), or empty without a task.
     Q_PROPERTY(QString content READ contentName NOTIFY changed)
@@ -54,12 +58,31 @@ class IntegrationCardModel : public QObject
     Q_PROPERTY(QString stepCounter READ stepCounter NOTIFY changed)
     Q_PROPERTY(QString statusDot READ statusDot NOTIFY changed)
     Q_PROPERTY(QString statusLabel READ statusLabel NOTIFY changed)
-    // [{title, muted, opacity}] in row order.
+    // [{title, muted, opacity, chip, color}] in row order; the n8n run chip
+    // has chip set and its tint in color.
     Q_PROPERTY(QVariantList actions READ actionList NOTIFY changed)
+    // On: a detail page takes the place of the compact content where the
+    // pill has one. Turned off whenever another pill is focused.
+    Q_PROPERTY(bool showingDetail READ showingDetail WRITE setShowingDetail NOTIFY changed)
+    Q_PROPERTY(GitHubCardModel *github READ github CONSTANT)
+    Q_PROPERTY(CalcomCardModel *calcom READ calcom CONSTANT)
+    // The n8n run and Vercel deployment detail pages.
+    Q_PROPERTY(QString detailName READ detailName NOTIFY changed)
+    Q_PROPERTY(QString detailAccent READ detailAccent NOTIFY changed)
+    Q_PROPERTY(QString detailStatus READ detailStatus NOTIFY changed)
+    Q_PROPERTY(bool hasDetailText READ hasDetailText NOTIFY changed)
+    Q_PROPERTY(QString detailText READ detailText NOTIFY changed) // the run's, or the fallback sentence
+    Q_PROPERTY(QString commitMessage READ commitMessage NOTIFY changed)
+    Q_PROPERTY(QString branch READ branch NOTIFY changed)
+    Q_PROPERTY(QString detailAge READ detailAge NOTIFY changed)
+    Q_PROPERTY(QString link READ link NOTIFY changed)
 
 public:
     // tasks: the agenda's card of the tasks pill.
-    enum class Content { none, accounts, vercelList, resend, stripe, agent, generic, unavailable, recorder, tasks };
+    enum class Content {
+        none, accounts, vercelList, resend, stripe, agent, generic, unavailable, recorder, tasks,
+        n8nDetail, vercelDetail, githubDetail, githubPulse, githubStats, calcom
+    };
 
     // One row of a service's list.
     struct Row
@@ -108,8 +131,32 @@ public:
     QString balance() const;
     QString currency() const;
     bool animate() const;
+    bool showingDetail() const { return m_showingDetail; }
+    void setShowingDetail(bool on);
+    GitHubCardModel *github() const { return m_github; }
+    CalcomCardModel *calcom() const { return m_calcom; }
+    QString detailName() const;
+    QString detailAccent() const;
+    QString detailStatus() const;
+    bool hasDetailText() const;
+    QString detailText() const;
+    QString commitMessage() const;
+    QString branch() const;
+    QString detailAge() const;
+    QString link() const;
+    // The address the deployment link opens; none when it is no web address.
+    std::optional<QUrl> deploymentURL() const;
 
     Q_INVOKABLE void trigger(int index);
+    // The pulse card's rows and summary: that section, in detail.
+    Q_INVOKABLE void openSection(const QString &section);
+    // The Vercel list's detail button.
+    Q_INVOKABLE void openDetail();
+    // The detail pages' back buttons and Escape.
+    Q_INVOKABLE void closeDetail();
+    Q_INVOKABLE void openDeployment();
+    // The island asked to open the selected item of the card.
+    void activateSelection();
     // The accounts prompt's button.
     Q_INVOKABLE void openAccounts();
 
@@ -130,6 +177,8 @@ Q_SIGNALS:
 
 private:
     void refresh();
+    void contentChanged();
+    bool n8nHasActivity() const;
     bool readConfigured() const;
     std::optional<QString> serviceError() const; // Stripe's or Cal.com's last error
     std::optional<QString> secretFor(const QString &pillId) const;
@@ -140,4 +189,8 @@ private:
     AppState &m_state;
     std::optional<AgentTask> m_task;
     bool m_configured = false;
+    bool m_showingDetail = false;
+    Content m_lastContent = Content::none;
+    GitHubCardModel *m_github;
+    CalcomCardModel *m_calcom;
 };

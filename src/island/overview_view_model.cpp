@@ -4,6 +4,8 @@
 #include "island/session_actions.h"
 #include "state/app_state.h"
 
+#include <utility>
+
 namespace {
 const QString kGithub = QStringLiteral("integration_github");
 }
@@ -26,6 +28,13 @@ OverviewViewModel::OverviewViewModel(Services services, QObject *parent)
     connect(m_state, &AppState::modeChanged, this, &OverviewViewModel::modeChanged);
     m_toggleToken = m_notifications->addObserver(IslandNotification::islandToggleDiff,
                                                  [this](const QVariant &) { toggleDiff(); }, this);
+    m_activateToken = m_notifications->addObserver(IslandNotification::islandActivateCardSelection,
+                                                   [this](const QVariant &) { m_card->activateSelection(); }, this);
+    // The corner button follows the card's detail flag.
+    connect(m_card, &IntegrationCardModel::changed, this, [this] {
+        if (std::exchange(m_cardDetailShown, m_card->showingDetail()) != m_cardDetailShown)
+            emit changed();
+    });
     refresh();
     m_ticker->appear();
 }
@@ -63,12 +72,14 @@ QString OverviewViewModel::stepCounter() const
     return m_agent ? stepCounter(m_agent->stepIndex, m_agent->steps.size()) : QString();
 }
 
+bool OverviewViewModel::showingN8nDetail() const
+{
+    return m_card->showingDetail();
+}
+
 void OverviewViewModel::setShowingN8nDetail(bool on)
 {
-    if (m_showingN8nDetail == on)
-        return;
-    m_showingN8nDetail = on;
-    emit changed();
+    m_card->setShowingDetail(on);
 }
 
 bool OverviewViewModel::showsPlanDetail() const
@@ -83,7 +94,7 @@ bool OverviewViewModel::planDetailIsCodex() const
 
 bool OverviewViewModel::showsCornerButton() const
 {
-    return !m_showingN8nDetail && !m_state->showingPlanDetail() && !m_activeDiffId;
+    return !m_card->showingDetail() && !m_state->showingPlanDetail() && !m_activeDiffId;
 }
 
 void OverviewViewModel::refresh()
@@ -153,7 +164,7 @@ void OverviewViewModel::toggleDiff()
 
 void OverviewViewModel::focusChanged()
 {
-    m_showingN8nDetail = false;
+    m_card->setShowingDetail(false);
     m_diffAnimated = false;
     m_activeDiffId.reset();
     m_planAnimated = true;

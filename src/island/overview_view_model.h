@@ -62,7 +62,7 @@ public:
     QString agentColor() const { return m_agent ? m_agent->color : QString(); }
     QString sourceLabel() const;
     QString stepCounter() const; // "2/5"; empty for one step or none
-    bool showingN8nDetail() const { return m_showingN8nDetail; }
+    bool showingN8nDetail() const;
     void setShowingN8nDetail(bool on);
     int activeDiffId() const { return m_activeDiffId ? int(*m_activeDiffId) : -1; }
     bool showsDiffCard() const { return m_showsDiff; }
@@ -97,12 +97,13 @@ private:
     SessionActions *m_actions;
     NotificationCenter *m_notifications;
     std::optional<AgentTask> m_agent;
-    bool m_showingN8nDetail = false;
     std::optional<qint64> m_activeDiffId;
     TickerViewModel *m_ticker;
     DiffCardViewModel *m_diffCard;
     IntegrationCardModel *m_card;
     std::uint64_t m_toggleToken = 0;
+    std::uint64_t m_activateToken = 0;
+    bool m_cardDetailShown = false;
     bool m_diffAnimated = false;
     bool m_showsDiff = false;
     bool m_planAnimated = true; // the header pill opens it with a fade

@@ -5,6 +5,7 @@
 #include "state/island_notifications.h"
 #include "hooks/claude_host.h"
 #include "hooks/hook_server.h"
+#include "integrations/github_poller.h"
 #include "integrations/service_pollers.h"
 #include "music/music_controller.h"
 #include "music/spotify_controller.h"
@@ -196,7 +197,12 @@ void DesktopSessionActions::pollNow(const QString &pillId)
         CalcomPoller::shared().pollNow();
 }
 
-void DesktopSessionActions::refreshGithubIfStale(int)
+void DesktopSessionActions::refreshGithubIfStale(int maxAgeSeconds)
 {
-    // No GitHub poller runs in this program yet.
+    GithubPoller::shared().refreshIfStale(maxAgeSeconds);
+}
+
+void DesktopSessionActions::refreshGithubActivityIfStale(int maxAgeSeconds)
+{
+    GithubPoller::shared().refreshActivityIfStale(maxAgeSeconds);
 }

@@ -60,6 +60,7 @@ public:
     virtual void post(const QString &name, const QVariant &object = QVariant()) = 0;
     virtual void playSound(const QString &name) = 0;
     virtual void refreshGithubIfStale(int maxAgeSeconds) = 0;
+    virtual void refreshGithubActivityIfStale(int maxAgeSeconds) = 0;
     // One poll now of the service behind a pill (joins a running one).
     virtual void pollNow(const QString &pillId) = 0;
 };
@@ -99,6 +100,7 @@ public:
     void post(const QString &name, const QVariant &object) override;
     void playSound(const QString &name) override;
     void refreshGithubIfStale(int maxAgeSeconds) override;
+    void refreshGithubActivityIfStale(int maxAgeSeconds) override;
     void pollNow(const QString &pillId) override;
 
     // The desktop-file id that stands for a bundle identifier on Linux.

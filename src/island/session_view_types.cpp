@@ -143,6 +143,8 @@ void registerSessionViewTypes(QQmlEngine *)
     qmlRegisterUncreatableType<DiffCardViewModel>(uri, 1, 0, "DiffCardViewModel", QStringLiteral("owned by the overview"));
     qmlRegisterUncreatableType<IntegrationCardModel>(uri, 1, 0, "IntegrationCardModel",
                                                      QStringLiteral("owned by the overview"));
+    qmlRegisterUncreatableType<GitHubCardModel>(uri, 1, 0, "GitHubCardModel", QStringLiteral("owned by the card"));
+    qmlRegisterUncreatableType<CalcomCardModel>(uri, 1, 0, "CalcomCardModel", QStringLiteral("owned by the card"));
     qmlRegisterType<TickerShimmerText>(uri, 1, 0, "TickerShimmerText");
     qmlRegisterSingletonType<TickerLook>(uri, 1, 0, "TickerLook",
                                          [](QQmlEngine *, QJSEngine *) -> QObject * { return new TickerLook; });

@@ -72,11 +72,12 @@ public:
         return launchResult;
     }
     QStringList installedApps; // bundle identifiers
+    QStringList refusedFolders; // not existing absolute folders
     bool isApplicationInstalled(const QString &bundleId) override { return installedApps.contains(bundleId); }
     bool openFolderInApplication(const QString &bundleId, const QString &folder) override
     {
         calls << "openFolder " + bundleId + " " + folder;
-        return installedApps.contains(bundleId);
+        return installedApps.contains(bundleId) && !refusedFolders.contains(folder);
     }
     bool activateRunning(const QString &bundleId) override
     {
@@ -100,6 +101,7 @@ public:
     }
     void playSound(const QString &name) override { calls << "sound " + name; }
     void refreshGithubIfStale(int maxAge) override { calls << QStringLiteral("github %1").arg(maxAge); }
+    void refreshGithubActivityIfStale(int maxAge) override { calls << QStringLiteral("githubActivity %1").arg(maxAge); }
     void pollNow(const QString &pillId) override { calls << "poll " + pillId; }
 };
 

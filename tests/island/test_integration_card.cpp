@@ -128,6 +128,14 @@ TEST(IntegrationCard, ButtonsReachTheirTargets)
     b.card.setTask(claude);
     b.card.trigger(0);
     EXPECT_EQ(b.actions.calls, QStringList{"openFolder com.microsoft.VSCodeInsiders /home/u/proj"});
+    // A folder the desktop refuses: the editor still comes forward.
+    b.actions.calls.clear();
+    b.actions.refusedFolders = {"--disable-extensions"};
+    claude.sessionCwd = QStringLiteral("--disable-extensions");
+    b.card.setTask(claude);
+    b.card.trigger(0);
+    EXPECT_EQ(b.actions.calls.last(), "launch com.microsoft.VSCodeInsiders");
+    claude.sessionCwd = QStringLiteral("/home/u/proj");
     b.actions.calls.clear();
     b.actions.installedApps.clear();
     b.card.setTask(claude);

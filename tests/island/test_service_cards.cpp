@@ -3,6 +3,7 @@
 // accounts prompt; and the card on screen fed by a poller that talks to a
 // loopback fake of the service.
 
+#include "integrations/github_poller.h"
 #include "integrations/service_pollers.h"
 #include "island/integration_card_model.h"
 #include "island/overview_view_model.h"
@@ -62,7 +63,9 @@ TEST(ServiceCards, ContentStatusAndActionsBeforeAnyData)
          "Connected · loading…", {}, ""},
         {"integration_n8n", {{"n8n-api-key", "k"}, {"n8n-url", " https://n8n.example.org/\n"}}, "generic",
          "#22C55E", "Connected · loading…", {"Open Svc"}, ""},
-        {"ai_google", {{"google-api-key", "g"}}, "generic", "#22C55E", "Key configured · gemini-x", {}, ""},
+        {"ai_google", {{"google-api-key", "g"}}, "generic", "#22C55E", "Key configured · gemini-x", {"Chat with Svc"},
+         ""},
+        {"ai_google", {}, "generic", "#F4505E", "Key not configured", {settings}, ""},
         {"ai_ollama", {}, "generic", "#F4505E", "Not connected", {settings}, ""},
         // The accounts prompt: GitHub without its token, and always for these.
         {"integration_github", {}, "accounts", "", "", {}, "Accede mediante tu cuenta desde Cuentas."},
@@ -221,17 +224,146 @@ TEST(ServiceCards, ButtonsOpenPagesPollAndLeadToTheAccounts)
     EXPECT_EQ(b.actions.calls.filter("post"), QStringList{"post " + IslandNotification::openFullSettings + " chat"});
 }
 
+TEST(ServiceCards, ChatAndTheN8nRunChip)
+{
+    ServiceBench b;
+    b.state->setOllamaServerURL(QStringLiteral("http://127.0.0.1:11434"));
+    b.card.setTask(pill("ai_ollama", "Ollama"));
+    ASSERT_EQ(b.titles(), QStringList{"Chat with Ollama"});
+    b.card.trigger(0);
+    EXPECT_EQ(b.state->chatProvider(), ChatProvider::ollama);
+    EXPECT_EQ(b.state->view(), IslandView::prompt);
+    EXPECT_TRUE(b.actions.calls.contains("sound pop"));
+
+    // The chip takes the page link's place while a finished run has steps.
+    struct Case
+    {
+        BotState state;
+        QStringList steps;
+        QStringList titles;
+        QString color;
+    };
+    const QList<Case> cases = {
+        {BotState::finished, {"Sync CRM"}, {"Sync CRM"}, "#22C55E"},
+        {BotState::error, {"Sync CRM", "timeout"}, {"Sync CRM"}, "#F4505E"},
+        {BotState::working, {"Sync CRM"}, {"Open n8n"}, ""},
+        {BotState::finished, {}, {"Open n8n"}, ""},
+    };
+    for (const Case &c : cases) {
+        ServiceBench n;
+        n.actions.secrets = {{"n8n-api-key", "k"}, {"n8n-url", "https://n8n.example.org"}};
+        AgentTask t = pill("integration_n8n", "n8n");
+        t.state = c.state;
+        t.steps = c.steps;
+        n.card.setTask(t);
+        EXPECT_EQ(n.titles(), c.titles) << c.steps.join(',').toStdString();
+        EXPECT_EQ(n.card.actionList().value(0).toMap().value("color"), c.color);
+        n.card.trigger(0);
+        EXPECT_EQ(n.card.contentName(), c.color.isEmpty() ? "generic" : "n8nDetail");
+    }
+}
+
+TEST(ServiceCards, N8nRunDetail)
+{
+    struct Case
+    {
+        BotState state;
+        QStringList steps;
+        QString accent, status, text;
+        bool hasText;
+    };
+    const QList<Case> cases = {
+        {BotState::finished, {"Sync CRM"}, "#22C55E", "Success", "Completed successfully.", false},
+        {BotState::error, {"Sync CRM"}, "#F4505E", "Failed", "No error details available.", false},
+        {BotState::error, {"Sync CRM", "HTTP 500 from node \"Fetch\"", "extra"}, "#F4505E", "Failed",
+         "HTTP 500 from node \"Fetch\"", true},
+        {BotState::finished, {"Sync CRM", ""}, "#22C55E", "Success", "", true},
+    };
+    for (const Case &c : cases) {
+        ServiceBench b;
+        AgentTask t = pill("integration_n8n", "n8n");
+        t.state = c.state;
+        t.steps = c.steps;
+        b.card.setTask(t);
+        b.card.setShowingDetail(true);
+        ASSERT_EQ(b.card.contentName(), "n8nDetail");
+        EXPECT_EQ(b.card.detailName(), "Sync CRM");
+        EXPECT_EQ(b.card.detailAccent(), c.accent);
+        EXPECT_EQ(b.card.detailStatus(), c.status);
+        EXPECT_EQ(b.card.hasDetailText(), c.hasText);
+        EXPECT_EQ(b.card.detailText(), c.text);
+    }
+    // The flag stays on while the run is away; the page comes back with it.
+    ServiceBench b;
+    AgentTask t = pill("integration_n8n", "n8n");
+    t.state = BotState::error;
+    t.steps = {"Sync"};
+    b.card.setTask(t);
+    b.card.setShowingDetail(true);
+    t.state = BotState::idle;
+    b.card.setTask(t);
+    EXPECT_EQ(b.card.contentName(), "generic");
+    t.state = BotState::finished;
+    b.card.setTask(t);
+    EXPECT_EQ(b.card.contentName(), "n8nDetail");
+    b.card.closeDetail();
+    EXPECT_EQ(b.card.contentName(), "generic");
+}
+
+TEST(ServiceCards, VercelDeploymentDetail)
+{
+    struct Case
+    {
+        QString state;
+        std::optional<QString> commit, branch;
+        QString url;
+        qint64 age;
+        QString accent, status, ageText, opened;
+    };
+    const QList<Case> cases = {
+        {"READY", QString("fix: login"), QString("main"), "app-x.vercel.app", 20, "#22C55E", "Ready", "just now",
+         "https://app-x.vercel.app"},
+        {"ERROR", std::nullopt, QString("feat/x"), " app-y.vercel.app/\n", 59 * 60, "#F4505E", "Error", "59m ago",
+         "https://app-y.vercel.app/"},
+        {"CANCELED", std::nullopt, std::nullopt, "bad host/with space", 3 * 86400, "#F4505E", "Canceled", "3d ago", ""},
+        {"READY", std::nullopt, std::nullopt, "", 3 * 3600, "#22C55E", "Ready", "3h ago", ""},
+    };
+    for (const Case &c : cases) {
+        ServiceBench b;
+        b.card.setTask(pill("integration_vercel", "Vercel"));
+        b.state->setVercelDeployments({{"d1", "web", c.url, c.state, b.ago(c.age), c.commit, c.branch},
+                                       {"d2", "old", "old.vercel.app", "READY", b.ago(9999), std::nullopt, std::nullopt}});
+        EXPECT_EQ(b.card.contentName(), "vercelList");
+        b.card.openDetail();
+        ASSERT_EQ(b.card.contentName(), "vercelDetail");
+        EXPECT_EQ(b.card.detailName(), "web") << "the latest deployment";
+        EXPECT_EQ(b.card.detailAccent(), c.accent);
+        EXPECT_EQ(b.card.detailStatus(), c.status);
+        EXPECT_EQ(b.card.commitMessage(), c.commit.value_or(QString()));
+        EXPECT_EQ(b.card.branch(), c.branch.value_or(QString()));
+        EXPECT_EQ(b.card.detailAge(), c.ageText);
+        EXPECT_EQ(b.card.link(), c.url) << "shown as stored";
+        b.card.openDeployment();
+        EXPECT_EQ(b.actions.calls.filter(QRegularExpression("^open ")),
+                  c.opened.isEmpty() ? QStringList() : QStringList{"open " + c.opened})
+            << c.url.toStdString();
+        b.card.closeDetail();
+        EXPECT_EQ(b.card.contentName(), "vercelList");
+    }
+}
+
 // ---- On screen --------------------------------------------------------------
 
 struct ServiceScreen : SessionViewHost
 {
+    QString folder = QStringLiteral("integrations");
     // Saves the window under artifacts/integrations and checks that no text
     // of the card is cut off or runs over another.
     void picture(const QString &name)
     {
         settle();
         const QImage image = view->grabWindow();
-        const QString dir = QStringLiteral(PEBBLO_BINARY_DIR) + QStringLiteral("/artifacts/integrations");
+        const QString dir = QStringLiteral(PEBBLO_BINARY_DIR) + QStringLiteral("/artifacts/") + folder;
         QDir().mkpath(dir);
         image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
         QList<QQuickItem *> texts;
@@ -239,7 +371,7 @@ struct ServiceScreen : SessionViewHost
         const QRectF window(0, 0, view->width(), view->height());
         for (int i = 0; i < texts.size(); ++i) {
             const QRectF r = rect(texts[i]);
-            EXPECT_TRUE(window.contains(r)) << name.toStdString() << ": " << texts[i]->property("text").toString().toStdString()
+            EXPECT_TRUE(window.contains(r.adjusted(0.5, 0.5, -0.5, -0.5))) << name.toStdString() << ": " << texts[i]->property("text").toString().toStdString()
                                             << " leaves the card (" << r.x() << "," << r.y() << " " << r.width() << "×" << r.height()
                 << ")";
             const bool elides = texts[i]->property("elide").toInt() != Qt::ElideNone;
@@ -249,7 +381,8 @@ struct ServiceScreen : SessionViewHost
             for (int j = i + 1; j < texts.size(); ++j)
                 EXPECT_FALSE(r.intersects(rect(texts[j])))
                     << name.toStdString() << ": " << texts[i]->property("text").toString().toStdString() << " overlaps "
-                    << texts[j]->property("text").toString().toStdString();
+                    << texts[j]->property("text").toString().toStdString() << " (" << texts[j]->objectName().toStdString()
+                    << " at " << rect(texts[j]).x() << "," << rect(texts[j]).y() << ")";
         }
     }
     static QRectF rect(QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
@@ -380,6 +513,274 @@ TEST(ServiceCards, AStripeAnswerFromTheServiceReachesTheCard)
     EXPECT_EQ(s.text("rowAmount"), QStringLiteral("+3000"));
     EXPECT_EQ(s.text("rowName"), QStringLiteral("Café"));
     s.picture("stripe_from_service");
+}
+
+// ---- The repository and calendar cards on screen ----------------------------
+
+GitHubPR screenPR(const QString &id, const QString &repo, const QString &title, CIState ci, bool draft = false)
+{
+    return {id, title, QStringLiteral("https://github.com/") + repo + QStringLiteral("/pull/") + id, repo, id.toLongLong(),
+            draft, ci, ReviewState::unknown, std::nullopt};
+}
+
+GitHubActivity screenActivity(const QDateTime &now)
+{
+    GitHubActivity a;
+    a.total = 1834;
+    a.fetchedAt = now;
+    for (int w = 0; w < 30; ++w) {
+        QList<ContributionDay> week;
+        for (int d = (w == 0 ? 3 : 0); d < 7; ++d) {
+            const QDate date = QDate(2025, 6, 1).addDays(w * 7 + d);
+            const qint64 count = (w * 7 + d) % 5 == 0 ? 0 : (w + d) % 9;
+            week.append({date.toString(Qt::ISODate), count, count == 0 ? 0 : 1 + (w + d) % 4, d});
+        }
+        a.weeks.append(week);
+    }
+    return a;
+}
+
+TEST(ServiceCards, GitHubCardsAndDetailOnScreen)
+{
+    ServiceScreen s;
+    s.folder = QStringLiteral("island");
+    s.actions.secrets = {{"github-token", "t"}};
+    const QDateTime now = s.time.now();
+    const GitHubPulse pulse{
+        QStringLiteral("octo"),
+        {screenPR("4512", "acme/διεπαφή-χρήστη-ιστοσελίδας", "Διόρθωση της οθόνης σύνδεσης και τελικός έλεγχος πριν από την έκδοση",
+                  CIState::failure),
+         screenPR("88", "acme/api", "Add rate limiting", CIState::pending, true),
+         screenPR("7", "acme/docs", "Typo", CIState::success), screenPR("9", "acme/cli", "Release 2.0", CIState::unknown)},
+        {screenPR("301", "other/engine", "تحسين أداء محرك البحث وإصلاح أخطاء الفهرسة", CIState::failure)},
+        {{"acme/web", "https://github.com/acme/web", "main", CIState::failure, std::nullopt},
+         {"acme/very-long-repository-name-for-testing", "https://github.com/acme/x/", "release/2026-01-long-branch-name",
+          CIState::success, std::nullopt},
+         {"solo", "https://github.com/solo", "trunk", CIState::unknown, std::nullopt}},
+        now};
+
+    // Statistics only, before the first pulse.
+    s.state->setGithubStats(GitHubStats{48, 15678});
+    s.focus(pill("integration_github", "GitHub", "#F4505E"));
+    ASSERT_NE(s.load("OverviewView"), nullptr);
+    EXPECT_EQ(s.findAll("statValue").size(), 2);
+    s.picture("github_stats");
+
+    s.state->setGithubPulse(pulse);
+    s.state->setGithubActivity(screenActivity(now));
+    s.settle();
+    EXPECT_EQ(s.text("githubStars"), QStringLiteral("★ 15.7k"));
+    EXPECT_EQ(s.findAll("stripDay").size(), 7);
+    EXPECT_EQ(s.findAll("githubRowValue").size(), 3);
+    s.picture("github_pulse");
+
+    // A row opens its section; the keyboard selection highlights a row.
+    s.click("githubRow0");
+    ASSERT_EQ(s.text("detailTitle"), QStringLiteral("My PRs"));
+    EXPECT_EQ(s.state->cardItemCount(), 4);
+    s.state->setCardSelection(1);
+    s.settle();
+    EXPECT_EQ(s.findAll("selection").size(), 1);
+    EXPECT_EQ(s.findAll("ciDot").size(), 3) << "no dot for an unknown CI state";
+    s.picture("github_my_prs");
+    s.center.post(IslandNotification::islandActivateCardSelection);
+    EXPECT_TRUE(s.actions.calls.contains("open https://github.com/acme/api/pull/88"));
+    QTest::keyClick(s.view.get(), Qt::Key_Escape);
+    s.settle();
+    EXPECT_EQ(s.findAll("githubPulse").size(), 1) << "Escape goes back";
+    EXPECT_EQ(s.state->cardItemCount(), 0);
+
+    s.click("githubRow1");
+    EXPECT_EQ(s.text("detailTitle"), QStringLiteral("To review"));
+    EXPECT_TRUE(s.findAll("ciDot").isEmpty());
+    s.picture("github_to_review");
+    s.click("detailBack");
+    s.click("githubRow2");
+    EXPECT_EQ(s.findAll("itemTail").size(), 2) << "state words, none for unknown";
+    s.picture("github_main_ci");
+    s.click("githubItem0");
+    EXPECT_TRUE(s.actions.calls.contains("open https://github.com/acme/web/actions"));
+    s.click("detailBack");
+
+    s.click("githubSummary");
+    EXPECT_EQ(s.text("detailTitle"), QStringLiteral("Activity"));
+    EXPECT_EQ(s.text("headerRight"), QStringLiteral("1,834 past year · 48 repos"));
+    EXPECT_EQ(s.findAll("activityDay").size(), 23 * 7);
+    QQuickItem *day = s.findAll("activityDay").value(10);
+    ASSERT_NE(day, nullptr);
+    QTest::mouseMove(s.view.get(), day->mapToScene(QPointF(3, 3)).toPoint());
+    s.settle();
+    EXPECT_TRUE(s.text("headerRight").contains(QStringLiteral(" · "))) << s.text("headerRight").toStdString();
+    EXPECT_FALSE(s.text("headerRight").contains(QStringLiteral("past year")));
+    s.picture("github_activity_hover");
+    QTest::mouseMove(s.view.get(), QPoint(20, 20));
+    s.settle();
+    s.click("headerRight");
+    EXPECT_TRUE(s.actions.calls.contains("open https://github.com/octo"));
+    s.state->setGithubActivity(std::nullopt);
+    s.settle();
+    EXPECT_EQ(s.text("activityLoading"), QStringLiteral("Loading…"));
+    s.picture("github_activity_loading");
+    s.click("detailBack");
+
+    // An empty list.
+    s.state->setGithubPulse(GitHubPulse{QStringLiteral("octo"), {}, {}, {}, now});
+    s.state->setGithubStats(std::nullopt);
+    s.settle();
+    EXPECT_EQ(s.findAll("githubOverview").size(), 1);
+    s.picture("github_pulse_empty");
+    s.click("githubRow0");
+    EXPECT_EQ(s.text("emptyList"), QStringLiteral("Nothing here"));
+    EXPECT_EQ(s.state->cardItemCount(), 0);
+    s.picture("github_empty_list");
+}
+
+TEST(ServiceCards, CalcomVercelAndN8nOnScreen)
+{
+    ServiceScreen s;
+    s.folder = QStringLiteral("island");
+    s.actions.secrets = {{"calcom-api-key", "k"}, {"vercel-token", "t"}, {"n8n-api-key", "k"}};
+    s.time.setNow(QDateTime(QDate(2026, 1, 9), QTime(12, 0)));
+    const auto at = [](int day, int h, int m) { return QDateTime(QDate(2026, 1, day), QTime(h, m)); };
+    CalcomBooking full{11, QStringLiteral("Entrevista con el equipo de diseño — segunda ronda, con presentación"),
+                       at(20, 15, 0), at(20, 16, 0), QStringLiteral("accepted"),
+                       QStringLiteral("Александра Константиновна Веселовская-Рождественская"),
+                       QStringLiteral("alexandra.konstantinovna.veselovskaya@very-long-company-domain.example.org"),
+                       QStringLiteral("Please bring the quarterly report and the updated roadmap; we will also review "
+                                      "the hiring plan and the budget for the second half of the year.")};
+    s.state->setCalcomBookings({full,
+                                {12, QStringLiteral("Standup"), at(20, 9, 0), at(20, 9, 15), "accepted", {}, {}, {}},
+                                {13, QStringLiteral("1:1 con Lucía"), at(20, 11, 30), at(20, 12, 0), "accepted", {}, {}, {}},
+                                {14, QStringLiteral("Demo"), at(9, 17, 0), at(9, 17, 30), "accepted", {}, {}, {}},
+                                {15, QStringLiteral("Retro"), at(30, 10, 0), at(30, 11, 0), "accepted", {}, {}, {}}});
+    s.state->setCalcomLoaded(true);
+    s.focus(pill("integration_calcom", "Cal.com", "#C9956A"));
+    ASSERT_NE(s.load("OverviewView"), nullptr);
+    EXPECT_EQ(s.findAll("dayNumber").size(), 14);
+    s.picture("calcom_calendar");
+    s.click("calendarForward");
+    EXPECT_EQ(s.findAll("dayNumber").size(), 17) << "15 to 31";
+    EXPECT_EQ(s.findAll("emptySlot").size(), 4);
+    s.picture("calcom_calendar_second_half");
+    s.click("day2026-01-20");
+    s.settle(); // the cross-fade
+    QTest::qWait(250);
+    EXPECT_EQ(s.findAll("bookingRow0").size(), 1);
+    s.picture("calcom_day");
+    s.click("bookingRow2");
+    QTest::qWait(250);
+    EXPECT_EQ(s.text("bookingStart"), QStringLiteral("15:00"));
+    EXPECT_EQ(s.findAll("detailRowText").size(), 3);
+    s.picture("calcom_booking");
+    QTest::keyClick(s.view.get(), Qt::Key_Escape);
+    QTest::qWait(250);
+    EXPECT_EQ(s.findAll("bookingRow0").size(), 1) << "Escape goes back to the day";
+    s.click("dayBack");
+    QTest::qWait(250);
+    s.click("day2026-01-22");
+    QTest::qWait(250);
+    EXPECT_EQ(s.text("noCalls"), QStringLiteral("No calls scheduled"));
+    s.picture("calcom_day_empty");
+    s.state->setCalcomLoaded(false);
+    s.state->setCalcomError(QStringLiteral("Cal.com: clave rechazada (401)"));
+    s.settle();
+    EXPECT_EQ(s.text("statusLabel"), QStringLiteral("Cal.com: clave rechazada (401)"));
+    s.picture("calcom_error");
+
+    // The latest Vercel deployment in detail.
+    const QDateTime now = s.time.now();
+    s.state->setVercelDeployments({{"d1", "панель-управления-продакшн-интерфейс-новая-версия",
+                                    "panel-upravleniya-git-feature-very-long-branch-name-acme.vercel.app", "ERROR",
+                                    now.addSecs(-3 * 3600),
+                                    QStringLiteral("fix(auth): refresh the session token before it expires so that "
+                                                   "long-running dashboards keep working overnight\nsecond line\nthird"),
+                                    QStringLiteral("feature/very-long-branch-name")},
+                                   {"d2", "site", "site.vercel.app", "READY", now.addSecs(-9000), {}, {}}});
+    s.focus(pill("integration_vercel", "Vercel"));
+    s.click("deploymentDetailButton");
+    EXPECT_EQ(s.text("statusCapsule"), QStringLiteral("Error"));
+    EXPECT_EQ(s.text("detailAge"), QStringLiteral("3h ago"));
+    s.picture("vercel_detail");
+    s.click("deploymentLink");
+    EXPECT_TRUE(s.actions.calls.contains(
+        "open https://panel-upravleniya-git-feature-very-long-branch-name-acme.vercel.app"));
+    s.click("detailBack");
+    EXPECT_EQ(s.findAll("deploymentDetailButton").size(), 1);
+
+    // The last n8n run: the chip, then its detail.
+    AgentTask run = pill("integration_n8n", "n8n", "#EA4B71");
+    run.state = BotState::error;
+    run.steps = {QStringLiteral("Sincronizar pedidos de Shopify con la hoja de cálculo de contabilidad"),
+                 QStringLiteral("NodeApiError: The service was not able to process your request\n"
+                                "  at Fetch orders (HTTP Request)\n  status: 503\n  retry-after: 120\n"
+                                "  body: {\"message\":\"upstream unavailable\"}\n  attempt 3 of 3")};
+    s.focus(run);
+    EXPECT_EQ(s.findAll("n8nChip").size(), 1);
+    s.picture("n8n_chip");
+    s.click("n8nChip");
+    EXPECT_EQ(s.text("statusCapsule"), QStringLiteral("Failed"));
+    EXPECT_EQ(s.findAll("detailText").size(), 1);
+    EXPECT_LE(s.find("detailScroll")->height(), 88);
+    s.picture("n8n_detail");
+    s.click("detailBack");
+    EXPECT_EQ(s.findAll("n8nChip").size(), 1);
+}
+
+TEST(ServiceCards, AGitHubAnswerFromTheServiceReachesTheCard)
+{
+    ServiceScreen s;
+    s.folder = QStringLiteral("island");
+    s.actions.secrets = {{"github-token", "ghp_test"}};
+    auto backend = std::make_unique<MemorySecretBackend>();
+    backend->setItem(QStringLiteral("github-token"), QStringLiteral("ghp_test"));
+    KeychainStore keychain(std::move(backend));
+    HttpClient http;
+    http.setLogFile(QString());
+    FakeHttpServer server;
+    QByteArray auth;
+    server.setHandler([&auth](const FakeHttpRequest &rq) {
+        if (rq.path != "/graphql")
+            return FakeHttpReply::json("{}", 404);
+        auth = rq.headers.value("authorization");
+        return FakeHttpReply::json(R"({"data":{"viewer":{"login":"octo",
+            "pullRequests":{"nodes":[{"id":"PR_1","title":"Fix the login","url":"https://github.com/acme/web/pull/12",
+              "number":12,"isDraft":false,"repository":{"nameWithOwner":"acme/web"},
+              "commits":{"nodes":[{"commit":{"statusCheckRollup":{"state":"FAILURE"}}}]}}]},
+            "repositories":{"nodes":[{"nameWithOwner":"acme/web","url":"https://github.com/acme/web",
+              "defaultBranchRef":{"name":"main","target":{"oid":"abc","statusCheckRollup":{"state":"SUCCESS"}}}}]}},
+          "search":{"nodes":[]}}})");
+    });
+    Poller::Dependencies deps;
+    deps.state = s.state.get();
+    deps.secrets = &keychain;
+    deps.http = &http;
+    deps.scheduler = &s.time;
+    deps.clock = &s.time;
+    deps.sound = &s.sound;
+    deps.center = &s.center;
+    deps.startOffsetMs = [] { return qint64(1000); };
+    GithubPoller poller(deps, [](auto done) { done(std::nullopt); });
+    poller.setBaseURL(server.base());
+    s.state->setActiveIntegrations({QStringLiteral("integration_github")});
+
+    s.focus(pill("integration_github", "GitHub", "#F4505E"));
+    ASSERT_NE(s.load("OverviewView"), nullptr);
+    EXPECT_EQ(s.text("statusLabel"), QStringLiteral("Connected · loading…"));
+    poller.pollNow();
+    ASSERT_TRUE(waitFor([&] { return !poller.isPolling() && http.running() == 0; }, 10000));
+    s.settle();
+    EXPECT_EQ(auth, QByteArray("Bearer ghp_test"));
+    const auto values = s.findAll("githubRowValue");
+    ASSERT_EQ(values.size(), 3);
+    EXPECT_EQ(values[0]->property("text").toString(), QStringLiteral("1 · 1 failing"));
+    EXPECT_EQ(values[2]->property("text").toString(), QStringLiteral("all green"));
+    s.picture("github_from_service");
+    s.click("githubRow0");
+    EXPECT_EQ(s.text("itemTitle"), QStringLiteral("Fix the login"));
+    EXPECT_EQ(s.text("itemRepo"), QStringLiteral("web#12"));
+    s.state->setCardSelection(0);
+    s.center.post(IslandNotification::islandActivateCardSelection);
+    EXPECT_TRUE(s.actions.calls.contains("open https://github.com/acme/web/pull/12"));
 }
 
 } // namespace

@@ -291,3 +291,27 @@ TEST(FenwaServer, RestartWhoseRelaunchFailsKeepsRunning)
     ASSERT_EQ(fx.eventsNamed(QStringLiteral("serverError")).size(), 1);
     EXPECT_EQ(fx.eventsNamed(QStringLiteral("serverError"))[0]["error"].toString(), QStringLiteral("no se pudo abrir"));
 }
+
+// The workspace project of this tree answers the host as its contract says.
+TEST(FenwaServer, WorkspaceProjectOfThisTree)
+{
+    FenwaFixture fx;
+    fx.deps.projectRoot = QStringLiteral(PEBBLO_SOURCE_DIR "/workspace");
+    auto delegate = fx.started();
+    ASSERT_TRUE(delegate->serverVerified());
+    std::optional<ServiceResult> account, sync;
+    delegate->serviceRequest(QStringLiteral("/api/account"), QStringLiteral("GET"), std::nullopt,
+                             [&](const ServiceResult &r) { account = r; });
+    delegate->serviceRequest(QStringLiteral("/api/account/sync"), QStringLiteral("POST"), std::nullopt,
+                             [&](const ServiceResult &r) { sync = r; });
+    ASSERT_TRUE(waitFor([&] { return account && sync; }, 10000));
+    ASSERT_TRUE(account->ok()) << account->error->description.toStdString();
+    EXPECT_EQ(account->object.value(QStringLiteral("signedIn")), QJsonValue(false));
+    ASSERT_TRUE(sync->error);
+    EXPECT_EQ(sync->error->domain, QStringLiteral("Pebblo"));
+    EXPECT_FALSE(sync->error->description.isEmpty());
+    EXPECT_NE(sync->error->description, QStringLiteral("No se pudo comprobar la conexión."));
+    delegate->applicationWillTerminate();
+    EXPECT_TRUE(fx.alerts.isEmpty());
+    EXPECT_TRUE(fx.eventsNamed(QStringLiteral("serverError")).isEmpty());
+}

@@ -59,6 +59,38 @@ QList<QJsonObject> nativeNotices(const FenwaFixture &fx, const QString &name)
     return found;
 }
 
+bool hasAction(const QList<Message> &messages, const QString &action)
+{
+    for (const Message &m : messages)
+        if (m.body.toObject().value(QStringLiteral("action")).toString() == action)
+            return true;
+    return false;
+}
+
+// A window with the delegate's view in it, recording what the page posts.
+struct EmbeddedPage
+{
+    EmbeddedPage(FenwaFixture &fx, const QString &page, QSize size) : panel(window)
+    {
+        window.resize(size);
+        window.show();
+        delegate = fx.make();
+        delegate->setScriptMessageHandler([this](const QJsonValue &body, const QUrl &url, bool main) {
+            messages.append({body, url, main});
+        });
+        view = delegate->startEmbedded(&panel, page);
+        if (view) {
+            view->setParentItem(window.contentItem());
+            view->setSize(size);
+        }
+    }
+    QQuickWindow window;
+    WindowPanel panel;
+    std::unique_ptr<FenwaDelegate> delegate;
+    QList<Message> messages;
+    QQuickItem *view = nullptr;
+};
+
 // The answers among the page's "fenwa-native" events.
 QList<QJsonObject> pageReplies(const FenwaFixture &fx)
 {
@@ -98,22 +130,15 @@ TEST(FenwaWebView, PageBridgeAndNavigationPolicy)
     fx.deps.chooser = &chooser;
     fx.deps.probeAttempts = 100;
 
-    QQuickWindow window;
-    window.resize(400, 400);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    WindowPanel panel(window);
-
-    auto delegate = fx.make();
-    QList<Message> messages;
-    delegate->setScriptMessageHandler([&](const QJsonValue &body, const QUrl &url, bool main) {
-        messages.append({body, url, main});
-    });
-    QQuickItem *view = delegate->startEmbedded(&panel, QStringLiteral("chat"));
+    EmbeddedPage embedded(fx, QStringLiteral("chat"), QSize(400, 400));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&embedded.window));
+    QQuickWindow &window = embedded.window;
+    WindowPanel &panel = embedded.panel;
+    FenwaDelegate *delegate = embedded.delegate.get();
+    QList<Message> &messages = embedded.messages;
+    QQuickItem *view = embedded.view;
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(delegate->activeScreen, window.screen());
-    view->setParentItem(window.contentItem());
-    view->setSize(QSizeF(400, 400));
 
     // The first page: embedded on "chat", the token in its fragment only.
     ASSERT_TRUE(waitFor([&] { return !pageReports(fx, QStringLiteral("loaded")).isEmpty(); }, 30000));
@@ -144,12 +169,7 @@ TEST(FenwaWebView, PageBridgeAndNavigationPolicy)
     EXPECT_TRUE(chooser.requests[0].multiple);
     EXPECT_TRUE(chooser.requests[0].imagesOnly);
     EXPECT_EQ(chooser.requests[0].title, QStringLiteral("Elige una imagen"));
-    ASSERT_TRUE(waitFor([&] {
-        for (const Message &m : messages)
-            if (m.body.toObject().value(QStringLiteral("action")).toString() == QStringLiteral("focusInput"))
-                return true;
-        return false;
-    }));
+    ASSERT_TRUE(waitFor([&] { return hasAction(messages, QStringLiteral("focusInput")); }));
 
     // An outside link goes to the desktop's browser; the view stays.
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(60, 150));
@@ -229,6 +249,29 @@ TEST(FenwaWebView, MissingBuildPage)
     EXPECT_EQ(heard, 0);
 }
 
+// The workspace page of this tree talks through the bridge as it is given.
+TEST(FenwaWebView, WorkspacePageOfThisTreeUsesTheBridge)
+{
+    if (!qEnvironmentVariableIsSet(childFlag)) {
+        runTestOnX(QStringLiteral("FenwaWebView.WorkspacePageOfThisTreeUsesTheBridge"), childFlag);
+        return;
+    }
+    FenwaFixture fx;
+    fx.deps.projectRoot = QStringLiteral(PEBBLO_SOURCE_DIR "/workspace");
+    fx.deps.probeAttempts = 100;
+    EmbeddedPage embedded(fx, QStringLiteral("accounts"), QSize(400, 500));
+    ASSERT_NE(embedded.view, nullptr);
+    // The accounts page asks for the connectors' status as it opens.
+    ASSERT_TRUE(waitFor([&] { return hasAction(embedded.messages, QStringLiteral("connectorStatus")); }, 30000));
+    FenwaDelegate *delegate = embedded.delegate.get();
+    const QList<Message> &messages = embedded.messages;
+    for (const Message &m : messages) {
+        EXPECT_TRUE(delegate->trusted(m.frameUrl));
+        EXPECT_TRUE(m.body.toObject().value(QStringLiteral("id")).isString());
+    }
+    delegate->applicationWillTerminate();
+}
+
 // The real engine on a private X server: the page's own posts are answered
 // in the page, and a tap on its text field gives the web view the keyboard.
 TEST(FenwaWebView, BridgeAnswersInThePage)
@@ -246,18 +289,14 @@ TEST(FenwaWebView, BridgeAnswersInThePage)
     fx.deps.probeAttempts = 100;
     MemorySettingsStore settings;
     auto state = AppState::create({&settings});
-
-    QQuickWindow window;
-    window.resize(400, 400);
-    window.show();
+    EmbeddedPage embedded(fx, QStringLiteral("chat"), QSize(400, 400));
+    ASSERT_NE(embedded.view, nullptr);
+    // In place of the recording handler, before the page has loaded.
+    new WorkspaceBridgeHost(*embedded.delegate, *state, {}, {});
+    QQuickWindow &window = embedded.window;
+    QQuickItem *view = embedded.view;
+    FenwaDelegate *delegate = embedded.delegate.get();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    WindowPanel panel(window);
-    auto delegate = fx.make();
-    new WorkspaceBridgeHost(*delegate, *state, {}, {});
-    QQuickItem *view = delegate->startEmbedded(&panel, QStringLiteral("chat"));
-    ASSERT_NE(view, nullptr);
-    view->setParentItem(window.contentItem());
-    view->setSize(QSizeF(400, 400));
 
     // The fixture page's early post names no action of ours.
     ASSERT_TRUE(waitFor([&] { return !pageReplies(fx).isEmpty(); }, 30000));

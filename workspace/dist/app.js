@@ -186,9 +186,19 @@ function render() {
     if (b.dataset.view === state.view) b.setAttribute('aria-current', 'page');
     else b.removeAttribute('aria-current');
   }
+  // A redraw keeps the caret where the user was typing.
+  const active = document.activeElement;
+  const focused = active && active.id && app.contains(active) ? { id: active.id, start: active.selectionStart, end: active.selectionEnd } : null;
   app.replaceChildren();
   const page = { chat: chatPage, tasks: tasksPage, accounts: accountsPage, centro: centroPage, panorama: panoramaPage, home: homePage }[state.view];
   app.append(page());
+  const again = focused && document.getElementById(focused.id);
+  if (again && !again.disabled) {
+    again.focus({ preventScroll: true });
+    if (typeof focused.start === 'number' && typeof again.setSelectionRange === 'function') {
+      try { again.setSelectionRange(focused.start, focused.end); } catch { /* not a text field */ }
+    }
+  }
 }
 
 document.getElementById('nav').addEventListener('click', (e) => {

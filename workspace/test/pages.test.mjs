@@ -78,8 +78,13 @@ describe('workspace pages in Chromium', { skip }, () => {
     ({ chromium } = await import('playwright-core'));
     fs.mkdirSync(ARTIFACTS, { recursive: true });
     provider = await fakeServer(async (req, res, record) => {
-      res.writeHead(200, { 'Content-Type': 'application/x-ndjson' });
       const last = record.json.messages.at(-1).content;
+      if (last === 'fallo') {
+        res.writeHead(404, { 'Content-Type': 'application/json' });
+        res.end('{"error":"model \\"llama-test\\" not found, try pulling it first"}');
+        return;
+      }
+      res.writeHead(200, { 'Content-Type': 'application/x-ndjson' });
       for (const piece of ['Hola', ' desde', ' <i>Ollama</i>', ` (${last})`]) {
         res.write(JSON.stringify({ message: { role: 'assistant', content: piece }, done: false }) + '\n');
         await sleep(250);
@@ -101,7 +106,10 @@ describe('workspace pages in Chromium', { skip }, () => {
     const context = await browser.newContext({ viewport });
     const page = await context.newPage();
     page.on('pageerror', (e) => problems.push(`${query}: ${e.message}`));
-    page.on('console', (m) => { if (m.type() === 'error') problems.push(`${query}: ${m.text()}`); });
+    page.on('console', (m) => {
+      // The browser's own line for the chat's refused request, which the page shows as a sentence.
+      if (m.type() === 'error' && !/status of 502 \(Bad Gateway\)/.test(m.text())) problems.push(`${query}: ${m.text()}`);
+    });
     if (bridge) await page.addInitScript(fakeBridge, bridge);
     await page.goto(`http://127.0.0.1:${server.port}/?${query}#token=${server.token}`);
     return page;
@@ -140,6 +148,27 @@ describe('workspace pages in Chromium', { skip }, () => {
     }
     // The provider got the whole conversation.
     assert.deepEqual(provider.seen.at(-1).json.messages, [{ role: 'user', content: '¿Qué tal?' }]);
+    await page.context().close();
+  });
+
+  test('a failed reply shows the provider\'s reason and tells the island', async () => {
+    const page = await open('native=1&embedded=1&view=chat');
+    await page.click('#chat-input');
+    await page.fill('#chat-input', 'fallo');
+    await page.keyboard.press('Enter');
+    const reason = 'Ollama no tiene el modelo «llama-test» (404): model "llama-test" not found, try pulling it first.';
+    await page.locator('.msg.assistant.failed').filter({ hasText: reason }).waitFor({ timeout: 5000 });
+    await page.locator('#chat-status').filter({ hasText: reason }).waitFor();
+    assert.equal(await page.evaluate(() => document.activeElement?.id), 'chat-input', 'the field keeps the focus');
+    const activity = (await sent(page)).filter((m) => m.action === 'workspaceActivity').map((m) => m.payload.state);
+    assert.deepEqual(activity, ['thinking', 'error']);
+    // The failed turn is not sent again with the next message.
+    await page.fill('#chat-input', 'otra vez');
+    await page.keyboard.press('Enter');
+    await page.locator('.msg.assistant').filter({ hasText: '(otra vez)' }).waitFor({ timeout: 5000 });
+    assert.deepEqual(provider.seen.at(-1).json.messages.map((m) => m.role), ['user', 'user']);
+    await page.locator('#chat-send').waitFor();
+    await page.screenshot({ path: path.join(ARTIFACTS, 'chat-error.png') });
     await page.context().close();
   });
 

@@ -51,6 +51,22 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 160 } }
     }
 
+    // The service contents and detail pages, each built only while shown.
+    component Content: Loader {
+        property string name
+        anchors.fill: parent
+        active: root.content === name
+        visible: active
+        opacity: active ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 160 } }
+    }
+    Content { name: "vercelDetail"; sourceComponent: VercelDetailView { card: root.card } }
+    Content { name: "n8nDetail"; sourceComponent: N8nDetailView { card: root.card } }
+    Content { name: "githubPulse"; sourceComponent: GitHubPulseCard { card: root.card } }
+    Content { name: "githubStats"; sourceComponent: GitHubStatsCard { card: root.card } }
+    Content { name: "githubDetail"; sourceComponent: GitHubDetailView { card: root.card } }
+    Content { name: "calcom"; sourceComponent: CalcomCardView { card: root.card } }
+
     Column {
         objectName: "genericLayout"
         visible: root.content === "generic" || root.content === "unavailable" || root.content === "recorder"
@@ -135,19 +151,74 @@ Item {
             spacing: 8
             Repeater {
                 model: root.card ? root.card.actions : []
-                delegate: IslandText {
+                delegate: Item {
+                    id: action
                     required property var modelData
                     required property int index
-                    objectName: "cardAction" + index
-                    text: Kit.tr(modelData.title)
-                    size: 11
-                    weight: modelData.muted ? Font.Normal : Font.Medium
-                    color: modelData.muted ? Kit.color("#8E939C")
-                                           : Kit.colorAlpha(root.card.color, modelData.opacity)
+                    objectName: "cardActionItem" + index
+                    width: modelData.chip ? chip.width : label.implicitWidth
+                    height: modelData.chip ? chip.height : label.implicitHeight
+                    anchors.verticalCenter: parent.verticalCenter
                     Accessible.role: Accessible.Button
-                    Accessible.name: text
+                    Accessible.name: label.text
                     Accessible.onPressAction: root.card.trigger(index)
-                    TapHandler { onTapped: root.card.trigger(index) }
+                    IslandText {
+                        id: label
+                        objectName: "cardAction" + action.index
+                        visible: !action.modelData.chip
+                        text: Kit.tr(action.modelData.title)
+                        size: 11
+                        weight: action.modelData.muted ? Font.Normal : Font.Medium
+                        color: action.modelData.muted ? Kit.color("#8E939C")
+                               : Kit.colorAlpha(action.modelData.color.length > 0 ? action.modelData.color
+                                                                                  : root.card.color,
+                                                action.modelData.opacity)
+                    }
+                    // The last n8n run, in its outcome's colour.
+                    Item {
+                        id: chip
+                        objectName: "n8nChip"
+                        visible: action.modelData.chip
+                        width: Math.min(5 + 5 + chipName.implicitWidth + 5 + chipMore.implicitWidth + 16,
+                                        root.width - 108 - 12)
+                        height: chipRow.implicitHeight + 6
+                        PillShape {
+                            anchors.fill: parent
+                            color: Kit.colorAlpha(action.modelData.color, 0.1)
+                            borderColor: Kit.colorAlpha(action.modelData.color, 0.22)
+                            borderWidth: 1
+                        }
+                        Row {
+                            id: chipRow
+                            x: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 5
+                            PillShape {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 5; height: 5
+                                color: Kit.color(action.modelData.color)
+                            }
+                            IslandText {
+                                id: chipName
+                                objectName: "chipName"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Math.max(0, chip.width - 16 - 5 - 5 - 5 - chipMore.implicitWidth)
+                                elide: Text.ElideRight
+                                text: action.modelData.title
+                                size: 11
+                                color: Kit.color("#C5C8CD")
+                            }
+                            SymbolIcon {
+                                id: chipMore
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: "ellipsis"
+                                size: 8
+                                font.weight: Font.Medium
+                                color: Kit.color("#6B7079")
+                            }
+                        }
+                    }
+                    TapHandler { onTapped: root.card.trigger(action.index) }
                 }
             }
         }

@@ -133,7 +133,8 @@ Column {
                         // The name is sized first; the age, subject and amount
                         // take what is left (the amount and age always whole).
                         width: Math.max(0, Math.min(implicitWidth, line.width - 5 - 5 - ageText.implicitWidth - 5
-                                                    - (amountText.visible ? amountText.implicitWidth + 9 : 0)))
+                                                    - (amountText.visible ? amountText.implicitWidth + 9 : 0)
+                                                    - (detailButton.visible ? detailButton.width + 5 : 0)))
                         text: rowItem.modelData.name
                         size: 11
                         weight: rowItem.stripe ? Font.Normal : Font.Medium
@@ -164,6 +165,25 @@ Column {
                         text: rowItem.modelData.age
                         size: 10
                         color: Kit.color("#6B7079")
+                    }
+                    // The latest deployment's way to its detail page.
+                    Item {
+                        id: detailButton
+                        objectName: "deploymentDetailButton"
+                        visible: root.kind === "vercelList" && rowItem.modelData.first
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18; height: 18
+                        Accessible.role: Accessible.Button
+                        Accessible.name: Kit.tr("Details")
+                        Accessible.onPressAction: root.card.openDetail()
+                        SymbolIcon {
+                            anchors.centerIn: parent
+                            symbol: "ellipsis"
+                            size: 8
+                            font.weight: Font.Medium
+                            color: Kit.color("#6B7079")
+                        }
+                        TapHandler { onTapped: root.card.openDetail() }
                     }
                     IslandText {
                         objectName: "rowSubject"
