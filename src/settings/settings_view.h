@@ -5,12 +5,14 @@
 #include <QThreadPool>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 
 #include <functional>
 #include <memory>
 
 #include "state/app_state.h"
+#include "settings/workspace_service.h"
 #include "state/shortcut_action.h"
 
 #include <set>
@@ -21,6 +23,7 @@ class KeychainStore;
 class ModelLister;
 class SettingsStore;
 class SoundEngine;
+class Scheduler;
 
 // A property that the window owns while it is open: every write redraws.
 #define PEBBLO_VIEW_STATE(Type, name, Name)                                                 \
@@ -61,6 +64,11 @@ struct SettingsViewDependencies
     // The demo mode (its "isActive" property and "toggle()"); none: the
     // general pane's demo button is off.
     QObject *demo = nullptr;
+    // The workspace server of the account panes; none: it is not running.
+    WorkspaceService workspaceService;
+    // Opens a web page in the desktop's browser; QDesktopServices when empty.
+    std::function<bool(const QUrl &)> openUrl;
+    Scheduler *scheduler = nullptr; // Scheduler::main() when null
 };
 
 // Everything the settings window's panes remember while it is open: the
@@ -236,6 +244,11 @@ public:
     Q_INVOKABLE void chooseSection(const QString &id);
     // The localised text of a key, the key itself when untranslated.
     Q_INVOKABLE static QString text(const QString &key);
+    // The panes that talk to the workspace server, owned by `owner` (the
+    // pane's item), so that they go with it.
+    Q_INVOKABLE QObject *newAccountPane(QObject *owner);
+    Q_INVOKABLE QObject *newClaudeGooglePane(QObject *owner);
+    Q_INVOKABLE QObject *newRequestsPane(QObject *owner);
 
     // ---- Claude Code hooks -------------------------------------------------
     Q_INVOKABLE void installHooks();
