@@ -69,6 +69,8 @@ struct SettingsViewDependencies
     // Opens a web page in the desktop's browser; QDesktopServices when empty.
     std::function<bool(const QUrl &)> openUrl;
     Scheduler *scheduler = nullptr; // Scheduler::main() when null
+    // Shows the workspace's accounts page in the island; none: no workspace.
+    std::function<void()> openAccounts;
 };
 
 // Everything the settings window's panes remember while it is open: the
@@ -173,6 +175,7 @@ class SettingsView : public QObject
     PEBBLO_VIEW_STATE(QVariantList, lmstudioModels, LmstudioModels)
     Q_PROPERTY(bool keyringAvailable READ keyringAvailable CONSTANT)
     Q_PROPERTY(QObject *demo READ demo CONSTANT)
+    Q_PROPERTY(bool canOpenAccounts READ canOpenAccounts CONSTANT)
     Q_PROPERTY(QString ollamaChatModel READ ollamaChatModel NOTIFY changed)
     Q_PROPERTY(QString lmstudioChatModel READ lmstudioChatModel NOTIFY changed)
     Q_PROPERTY(QStringList n8nFilter READ n8nFilter NOTIFY changed)
@@ -404,6 +407,12 @@ public:
     // Whether the keyring can take new items (read once, when the view is made).
     bool keyringAvailable() const { return m_keyringAvailable; }
     QObject *demo() const { return m_deps.demo; }
+    bool canOpenAccounts() const { return bool(m_deps.openAccounts); }
+    Q_INVOKABLE void openAccounts()
+    {
+        if (m_deps.openAccounts)
+            m_deps.openAccounts();
+    }
     // Every typed credential into the keyring; an empty field removes its item.
     Q_INVOKABLE void saveIntegrations();
     Q_INVOKABLE void loadN8nWorkflows();

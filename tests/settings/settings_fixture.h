@@ -78,6 +78,7 @@ protected:
         d.workspaceService = workspaceService;
         d.openUrl = [this](const QUrl &url) { opened.append(url); return true; };
         d.scheduler = &time;
+        d.openAccounts = openAccounts;
         return std::make_unique<SettingsView>(std::move(d));
     }
 
@@ -125,6 +126,7 @@ protected:
     QObject *demo = nullptr; // the demo mode the general pane drives
     WorkspaceService workspaceService; // none: no workspace server
     QList<QUrl> opened;
+    std::function<void()> openAccounts; // none: no workspace
     std::unique_ptr<AppState> state;
 };
 

@@ -256,6 +256,9 @@ TEST_F(SettingsWindowTest, HermesApprovalsSwitchStoresTheFlagAndOpensTheConfigRe
 
 TEST_F(SettingsWindowTest, ReloadSoundsButtonPlaysPop)
 {
+    // The sound group sits below the account boxes.
+    window.resize(720, 1400);
+    root->setSize(window.size());
     settle();
     click(findNamed(root.get(), "reloadSounds"));
     EXPECT_EQ(cues.played, QStringList{"pop"});
@@ -283,7 +286,7 @@ TEST_F(SettingsWindowTest, EveryOtherSectionShowsItsPane)
         {"chat", "Chat", "Abrir cuentas"},
         {"integrations", "Integrations", "GitHub"},
         {"shortcuts", "Shortcuts", "Open the chat"},
-        {"requests", "Peticiones", "Peticiones"},
+        {"requests", "Peticiones", "Enviar"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);
@@ -642,4 +645,29 @@ TEST_F(SettingsWindowTest, PicturesOfTheWorkspacePanesInTheirStates)
     click(send);
     EXPECT_TRUE(findText(root.get(), QStringLiteral("Inicia sesión en Cuenta Pebblo primero.")));
     shoot(QStringLiteral("requests-pane"), 800);
+}
+
+TEST_F(SettingsWindowTest, TheAccountButtonsOpenTheWorkspacesAccountsPageOnceThereIsOne)
+{
+    view->chooseSection(QStringLiteral("chat"));
+    settle();
+    ASSERT_TRUE(findNamed(root.get(), "openAccounts"));
+    EXPECT_FALSE(findNamed(root.get(), "openAccounts")->isEnabled());
+    int opened = 0;
+    openAccounts = [&opened] { ++opened; };
+    build();
+    view->chooseSection(QStringLiteral("chat"));
+    settle();
+    QQuickItem *button = findNamed(root.get(), "openAccounts");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isEnabled());
+    click(button);
+    EXPECT_EQ(opened, 1);
+    view->chooseSection(QStringLiteral("integrations"));
+    settle();
+    QQuickItem *github = findText(root.get(), view->text(QStringLiteral("Conectar con GitHub…")));
+    ASSERT_TRUE(github) << "the GitHub card's connect button";
+    EXPECT_TRUE(github->isEnabled());
+    click(github);
+    EXPECT_EQ(opened, 2);
 }
