@@ -379,6 +379,12 @@ int main(int argc, char **argv)
         settingsDeps.quit = [&delegate] { delegate.requestTermination(); };
         settingsDeps.clearRecapHistory = [] { RecapStore::shared().clearHistory(); };
         settingsDeps.demo = &DemoEngine::shared();
+        settingsDeps.workspaceService = [](const QString &path, const QString &method,
+                                           const std::optional<std::map<QString, QString>> &body,
+                                           WorkspaceServiceReply reply) {
+            PebbloWorkspace::shared().service(path, method, body, std::move(reply));
+        };
+        settingsDeps.openAccounts = [] { PebbloWorkspace::shared().openAccounts(); };
         settingsDeps.resetSidebarSize = [] { PebbloWorkspace::shared().resetSidebarSize(); };
         SettingsWindow::shared().setDependencies(std::move(settingsDeps));
     }

@@ -11,3 +11,9 @@ std::optional<QUrl> safeWebURL(const std::optional<QString> &text)
         return std::nullopt;
     return url;
 }
+
+bool isSignInPage(const QUrl &url, const QString &host)
+{
+    return url.isValid() && url.scheme() == QLatin1String("https") && url.host() == host && url.userName().isEmpty()
+        && url.password().isEmpty();
+}

@@ -5,12 +5,14 @@
 #include <QThreadPool>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 
 #include <functional>
 #include <memory>
 
 #include "state/app_state.h"
+#include "settings/workspace_service.h"
 #include "state/shortcut_action.h"
 
 #include <set>
@@ -21,6 +23,7 @@ class KeychainStore;
 class ModelLister;
 class SettingsStore;
 class SoundEngine;
+class Scheduler;
 
 // A property that the window owns while it is open: every write redraws.
 #define PEBBLO_VIEW_STATE(Type, name, Name)                                                 \
@@ -61,6 +64,13 @@ struct SettingsViewDependencies
     // The demo mode (its "isActive" property and "toggle()"); none: the
     // general pane's demo button is off.
     QObject *demo = nullptr;
+    // The workspace server of the account panes; none: it is not running.
+    WorkspaceService workspaceService;
+    // Opens a web page in the desktop's browser; QDesktopServices when empty.
+    std::function<bool(const QUrl &)> openUrl;
+    Scheduler *scheduler = nullptr; // Scheduler::main() when null
+    // Shows the workspace's accounts page in the island; none: no workspace.
+    std::function<void()> openAccounts;
 };
 
 // Everything the settings window's panes remember while it is open: the
@@ -165,6 +175,7 @@ class SettingsView : public QObject
     PEBBLO_VIEW_STATE(QVariantList, lmstudioModels, LmstudioModels)
     Q_PROPERTY(bool keyringAvailable READ keyringAvailable CONSTANT)
     Q_PROPERTY(QObject *demo READ demo CONSTANT)
+    Q_PROPERTY(bool canOpenAccounts READ canOpenAccounts CONSTANT)
     Q_PROPERTY(QString ollamaChatModel READ ollamaChatModel NOTIFY changed)
     Q_PROPERTY(QString lmstudioChatModel READ lmstudioChatModel NOTIFY changed)
     Q_PROPERTY(QStringList n8nFilter READ n8nFilter NOTIFY changed)
@@ -236,6 +247,11 @@ public:
     Q_INVOKABLE void chooseSection(const QString &id);
     // The localised text of a key, the key itself when untranslated.
     Q_INVOKABLE static QString text(const QString &key);
+    // The panes that talk to the workspace server, owned by `owner` (the
+    // pane's item), so that they go with it.
+    Q_INVOKABLE QObject *newAccountPane(QObject *owner);
+    Q_INVOKABLE QObject *newClaudeGooglePane(QObject *owner);
+    Q_INVOKABLE QObject *newRequestsPane(QObject *owner);
 
     // ---- Claude Code hooks -------------------------------------------------
     Q_INVOKABLE void installHooks();
@@ -391,6 +407,12 @@ public:
     // Whether the keyring can take new items (read once, when the view is made).
     bool keyringAvailable() const { return m_keyringAvailable; }
     QObject *demo() const { return m_deps.demo; }
+    bool canOpenAccounts() const { return bool(m_deps.openAccounts); }
+    Q_INVOKABLE void openAccounts()
+    {
+        if (m_deps.openAccounts)
+            m_deps.openAccounts();
+    }
     // Every typed credential into the keyring; an empty field removes its item.
     Q_INVOKABLE void saveIntegrations();
     Q_INVOKABLE void loadN8nWorkflows();

@@ -75,6 +75,10 @@ protected:
         if (!vercelApi.isEmpty())
             d.vercelApi = vercelApi;
         d.demo = demo;
+        d.workspaceService = workspaceService;
+        d.openUrl = [this](const QUrl &url) { opened.append(url); return true; };
+        d.scheduler = &time;
+        d.openAccounts = openAccounts;
         return std::make_unique<SettingsView>(std::move(d));
     }
 
@@ -120,6 +124,9 @@ protected:
     ModelLister *models = nullptr;
     QString vercelApi;
     QObject *demo = nullptr; // the demo mode the general pane drives
+    WorkspaceService workspaceService; // none: no workspace server
+    QList<QUrl> opened;
+    std::function<void()> openAccounts; // none: no workspace
     std::unique_ptr<AppState> state;
 };
 

@@ -13,10 +13,11 @@ ColumnLayout {
             wrapMode: Text.Wrap; Layout.fillWidth: true
         }
         Button {
+            objectName: "openAccounts"
             text: view.text("Abrir cuentas")
             highlighted: true
-            // The web workspace that shows the accounts page is not part of this build yet.
-            enabled: false
+            enabled: view.canOpenAccounts
+            onClicked: view.openAccounts()
         }
     }
 

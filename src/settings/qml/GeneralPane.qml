@@ -29,6 +29,9 @@ ColumnLayout {
         }
     }
 
+    AccountPane { Layout.fillWidth: true }
+    ClaudeGooglePane { Layout.fillWidth: true }
+
     PaneGroup {
         title: v.text("Movimiento")
         columnSpacing: 8

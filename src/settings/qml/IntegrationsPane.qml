@@ -101,8 +101,9 @@ ColumnLayout {
             Button {
                 visible: !!entry.connect
                 text: entry.connect ? view.text(entry.connect[0]) : ""
-                // The accounts page lives in the web workspace, not part of this build yet.
-                enabled: false
+                // GitHub and Notion are linked on the workspace's accounts page.
+                enabled: view.canOpenAccounts
+                onClicked: view.openAccounts()
             }
             Label {
                 visible: !!entry.connect
