@@ -9,6 +9,7 @@
 #include "island/uploading_view_model.h"
 
 #include "island_test_support.h"
+#include "support/quick_items.h"
 
 #include <gtest/gtest.h>
 
@@ -20,21 +21,6 @@
 #include <QTest>
 
 namespace {
-
-QQuickItem *findNamed(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *hit = findNamed(child, name))
-            return hit;
-    return nullptr;
-}
-
-QRectF sceneRect(QQuickItem *item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
 
 struct PageHost : IslandTestState
 {
