@@ -1,6 +1,8 @@
 #include "island/island_kit.h"
 
 #include "workspace/pebblo_workspace_view.h"
+#include "dictation/dictation_engine.h"
+#include "dictation/dictation_language_menu.h"
 #include "island/choose_view_model.h"
 #include "island/upload_view_model.h"
 #include "island/uploading_view_model.h"
@@ -121,6 +123,9 @@ void registerIslandTypes(QQmlEngine *engine)
         qmlRegisterType<UploadViewModel>(uri, 1, 0, "UploadViewModel");
         qmlRegisterType<UploadingViewModel>(uri, 1, 0, "UploadingViewModel");
         qmlRegisterType<ChooseViewModel>(uri, 1, 0, "ChooseViewModel");
+        qmlRegisterType<DictationLanguageMenu>(uri, 1, 0, "DictationLanguageMenuModel");
+        qmlRegisterUncreatableType<DictationEngine>(uri, 1, 0, "DictationEngine",
+                                                    QStringLiteral("the composer owns its engine"));
         qmlRegisterSingletonType<IslandKit>(uri, 1, 0, "Kit",
                                             [](QQmlEngine *, QJSEngine *) -> QObject * { return new IslandKit; });
         registerMascotTypes();
