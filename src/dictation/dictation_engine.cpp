@@ -1,6 +1,7 @@
 #include "dictation/dictation_engine.h"
 
 #include "platform/clock.h"
+#include "platform/keyboard_languages.h"
 #include "platform/settings_store.h"
 
 #include <QCollator>
@@ -59,6 +60,8 @@ DictationEngine::DictationEngine(Dependencies deps, QObject *parent) : QObject(p
         };
     if (!m_deps.preferredLanguages)
         m_deps.preferredLanguages = &DictationEngine::environmentLanguages;
+    if (!m_deps.keyboardLanguages)
+        m_deps.keyboardLanguages = &x11KeyboardLanguages;
     if (!m_deps.systemLanguages)
         m_deps.systemLanguages = [] { return QLocale::system().uiLanguages(); };
     const auto stored = m_deps.settings->value(QString::fromLatin1(languageKey));

@@ -48,7 +48,7 @@ public:
         std::function<void(std::function<void(bool)>)> authorize;
         // The user's preferred languages (LANGUAGE, then LC_ALL/LC_MESSAGES/LANG).
         std::function<QStringList()> preferredLanguages;
-        // The languages of the enabled keyboard layouts.
+        // The languages of the enabled keyboard layouts (the X server's).
         std::function<QStringList()> keyboardLanguages;
         // The system's preferred languages (QLocale::system().uiLanguages()).
         std::function<QStringList()> systemLanguages;

@@ -282,9 +282,9 @@ QHash<QString, SpeechModel> PocketsphinxBackend::installedModels()
     QHash<QString, SpeechModel> out;
     if (auto en = debianEnglishModel())
         out.insert(QStringLiteral("en-US"), *en);
-    // <data folder>/speech-models/<locale>/: one model folder, one .dict, one .lm.bin.
-    const QDir dir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                   QStringLiteral("/speech-models"));
+    // <support folder>/speech-models/<locale>/: one model folder, one .dict, one .lm.bin.
+    const QDir dir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                   QStringLiteral("/Brimlet/speech-models"));
     for (const QString &locale : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QDir m(dir.filePath(locale));
         const QStringList folders = m.entryList(QDir::Dirs | QDir::NoDotAndDotDot);

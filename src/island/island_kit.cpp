@@ -1,6 +1,11 @@
 #include "island/island_kit.h"
 
 #include "workspace/pebblo_workspace_view.h"
+#include "dictation/dictation_engine.h"
+#include "dictation/dictation_language_menu.h"
+#include "island/choose_view_model.h"
+#include "island/upload_view_model.h"
+#include "island/uploading_view_model.h"
 
 #include "desktop/upload_canvas_view.h"
 
@@ -115,6 +120,12 @@ void registerIslandTypes(QQmlEngine *engine)
         qmlRegisterType<IncomingMailView>(uri, 1, 0, "IncomingMailView");
         qmlRegisterType<AgentPillsModel>(uri, 1, 0, "AgentPillsModel");
         qmlRegisterType<PebbloWorkspaceView>(uri, 1, 0, "PebbloWorkspaceView");
+        qmlRegisterType<UploadViewModel>(uri, 1, 0, "UploadViewModel");
+        qmlRegisterType<UploadingViewModel>(uri, 1, 0, "UploadingViewModel");
+        qmlRegisterType<ChooseViewModel>(uri, 1, 0, "ChooseViewModel");
+        qmlRegisterType<DictationLanguageMenu>(uri, 1, 0, "DictationLanguageMenuModel");
+        qmlRegisterUncreatableType<DictationEngine>(uri, 1, 0, "DictationEngine",
+                                                    QStringLiteral("the composer owns its engine"));
         qmlRegisterSingletonType<IslandKit>(uri, 1, 0, "Kit",
                                             [](QQmlEngine *, QJSEngine *) -> QObject * { return new IslandKit; });
         registerMascotTypes();

@@ -48,6 +48,15 @@ struct EngineFixture
         d.currentRegion = [this] { return region; };
         engine = std::make_unique<DictationEngine>(d);
     }
+    // English leading, German beside it.
+    void recordInTwoLanguages(const QString &from)
+    {
+        backend.add("en-US");
+        backend.add("de-DE");
+        preferred = {"en-US", "de-DE"};
+        make();
+        engine->start(from);
+    }
     ScriptedRecognitionTask &task(const QString &id) { return *backend.recognizers.at(id)->task; }
     // Reports are handed over through the event loop.
     static void deliver() { QCoreApplication::processEvents(); QCoreApplication::processEvents(); }
@@ -149,11 +158,7 @@ TEST(DictationEngine, LeaderRulesAndConfidenceKeeping)
 TEST(DictationEngine, ALeaderThatEndsWithoutWordsHandsOver)
 {
     EngineFixture f;
-    f.backend.add("en-US");
-    f.backend.add("de-DE");
-    f.preferred = {"en-US", "de-DE"};
-    f.make();
-    f.engine->start("");
+    f.recordInTwoLanguages("");
     f.task("de-DE").say(QString("guten tag"), 0.2f);
     f.task("en-US").say(QString(), 0, true);
     f.deliver();
@@ -164,11 +169,7 @@ TEST(DictationEngine, ALeaderThatEndsWithoutWordsHandsOver)
 TEST(DictationEngine, FinishWaitsAtMostTheLimitAndAnswersEveryCaller)
 {
     EngineFixture f;
-    f.backend.add("en-US");
-    f.backend.add("de-DE");
-    f.preferred = {"en-US", "de-DE"};
-    f.make();
-    f.engine->start("Note:");
+    f.recordInTwoLanguages("Note:");
     f.task("en-US").say(QString("hello there"), 0.4f);
     f.task("de-DE").say(QString("hallo da"), 0.7f);
     f.deliver();
@@ -192,11 +193,7 @@ TEST(DictationEngine, FinishWaitsAtMostTheLimitAndAnswersEveryCaller)
 TEST(DictationEngine, FinishEndsOnceEveryCandidateIsDone)
 {
     EngineFixture f;
-    f.backend.add("en-US");
-    f.backend.add("de-DE");
-    f.preferred = {"en-US", "de-DE"};
-    f.make();
-    f.engine->start("");
+    f.recordInTwoLanguages("");
     QString answer;
     bool answered = false;
     f.engine->finish([&](const QString &t) { answer = t; answered = true; });
@@ -285,11 +282,7 @@ TEST(DictationEngine, FailuresLeaveItIdle)
 TEST(DictationEngine, TheMicrophoneFeedsEveryRecogniser)
 {
     EngineFixture f;
-    f.backend.add("en-US");
-    f.backend.add("de-DE");
-    f.preferred = {"en-US", "de-DE"};
-    f.make();
-    f.engine->start("");
+    f.recordInTwoLanguages("");
     ASSERT_TRUE(f.audio.tap);
     const QByteArray slice(AudioInput::sliceFrames * 2, '\x01');
     f.audio.tap(slice);
@@ -310,11 +303,7 @@ TEST(DictationEngine, EveryWaiterIsAnsweredHoweverTheDictationEnds)
     enum class End { timeOut, stop, allFinal, engineGone };
     for (End end : {End::timeOut, End::stop, End::allFinal, End::engineGone}) {
         EngineFixture f;
-        f.backend.add("en-US");
-        f.backend.add("de-DE");
-        f.preferred = {"en-US", "de-DE"};
-        f.make();
-        f.engine->start("x");
+        f.recordInTwoLanguages("x");
         f.task("en-US").say(QString("one two"), 0.4f);
         f.deliver();
         QStringList answers;

@@ -8,10 +8,23 @@
 #include "platform/keyboard_languages.h"
 #include "platform/memory_settings_store.h"
 
+#include "support/xvfb_server.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <QFile>
 #include <QTemporaryDir>
+
+namespace {
+
+}
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -40,6 +53,22 @@ TEST(KeyboardLanguages, AVariantsLanguageDoesNotStandForItsLayout)
     </layoutList></xkbConfigRegistry>)");
     f.close();
     EXPECT_EQ(keyboardLayoutLanguages({"ca", "xx"}, f.fileName()), QStringList{"fr-CA"});
+}
+
+TEST(KeyboardLanguages, TheXServersLayoutsInTheirOrder)
+{
+    XvfbServer x;
+    ASSERT_FALSE(x.display().isEmpty());
+    ASSERT_EQ(x.run("setxkbmap", {"-layout", "de,us", "-variant", "nodeadkeys,"}), 0);
+    const QByteArray old = qgetenv("DISPLAY");
+    qputenv("DISPLAY", x.display().toUtf8());
+    const QStringList languages = x11KeyboardLanguages();
+    qunsetenv("DISPLAY");
+    const QStringList none = x11KeyboardLanguages();
+    if (!old.isEmpty())
+        qputenv("DISPLAY", old);
+    EXPECT_EQ(languages, (QStringList{"de-DE", "en-US"}));
+    EXPECT_TRUE(none.isEmpty());
 }
 
 struct MenuFixture

@@ -4,6 +4,7 @@
 #include "mail_fixture.h"
 
 #include "island/island_kit.h"
+#include "support/quick_items.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +15,6 @@
 #include <QTest>
 
 namespace {
-
-QQuickItem *findNamed(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *hit = findNamed(child, name))
-            return hit;
-    return nullptr;
-}
-
-QRectF sceneRect(QQuickItem *item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
 
 struct MailViewHost : MailFixture
 {

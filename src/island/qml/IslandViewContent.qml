@@ -52,9 +52,15 @@ Item {
     Component { id: errorView; ErrorView {} }
     Component { id: finishedView; FinishedView {} }
     Component { id: confusedView; ConfusedView {} }
-    Component { id: uploadView; UploadSceneView { appState: root.frame ? root.frame.appState : null; reduceMotion: root.frame ? !root.frame.animate : false } }
-    Component { id: uploadingView; UploadSceneView { appState: root.frame ? root.frame.appState : null; reduceMotion: root.frame ? !root.frame.animate : false } }
-    Component { id: chooseView; UploadSceneView { appState: root.frame ? root.frame.appState : null; reduceMotion: root.frame ? !root.frame.animate : false } }
+    Component { id: uploadView; UploadView { appState: root.frame ? root.frame.appState : null } }
+    Component {
+        id: uploadingView
+        UploadingView {
+            appState: root.frame ? root.frame.appState : null
+            running: root.frame !== null && root.frame.view === root.view
+        }
+    }
+    Component { id: chooseView; ChooseView { appState: root.frame ? root.frame.appState : null } }
     Component { id: mailView; MailView { appState: root.frame ? root.frame.appState : null } }
     Component { id: workspaceView; WorkspacePage { page: "chat" } }
     Component {

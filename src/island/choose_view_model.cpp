@@ -1,0 +1,52 @@
+#include "island/choose_view_model.h"
+
+#include "model/island_enums.h"
+#include "state/app_state.h"
+
+#include <QCoreApplication>
+
+ChooseViewModel::ChooseViewModel(QObject *parent) : QObject(parent) {}
+
+void ChooseViewModel::setAppState(AppState *state)
+{
+    if (m_state == state)
+        return;
+    disconnect(m_connection);
+    m_state = state;
+    if (m_state)
+        m_connection = connect(m_state, &AppState::droppedFileChanged, this, &ChooseViewModel::fileChanged);
+    emit appStateChanged();
+    emit fileChanged();
+}
+
+QString ChooseViewModel::headlineFor(const QString &name)
+{
+    const char *key = "file.ready %@";
+    QString pattern = QCoreApplication::translate("Island", key);
+    // The key is not display text; English is the table's default.
+    if (pattern == QLatin1String(key))
+        pattern = QStringLiteral("%@ is ready");
+    return pattern.replace(QLatin1String("%@"), name);
+}
+
+QString ChooseViewModel::headline() const
+{
+    return headlineFor(m_state && m_state->droppedFile() ? m_state->droppedFile()->name : QStringLiteral("file"));
+}
+
+QString ChooseViewModel::question()
+{
+    return QCoreApplication::translate("Island", "What do you want to do with it?");
+}
+
+void ChooseViewModel::ask()
+{
+    if (m_state)
+        m_state->setView(IslandView::prompt);
+}
+
+void ChooseViewModel::sendByEmail()
+{
+    if (m_state)
+        m_state->setView(IslandView::mail);
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Pebblo.IslandKit
+
+// The page after a drop: the file's name, the question, and the two ways on
+// (the chat page, the mail page). The mascot stands in the left 98 points.
+Item {
+    id: root
+    objectName: "chooseView"
+    property alias appState: vm.appState
+    readonly property alias model: vm
+    implicitWidth: 620
+    implicitHeight: 98
+
+    ChooseViewModel { id: vm }
+
+    CardBackground { anchors.fill: parent }
+
+    Column {
+        objectName: "chooseColumn"
+        x: 98
+        width: Math.max(0, root.width - 98 - 18)
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+        IslandText {
+            objectName: "chooseHeadline"
+            width: parent.width
+            text: vm.headline
+            size: 14
+            weight: Font.DemiBold
+            wrapMode: Text.Wrap
+        }
+        IslandText {
+            objectName: "chooseQuestion"
+            width: parent.width
+            text: vm.question
+            size: 12.5
+            color: Kit.color("#9398A1")
+            elide: Text.ElideRight
+        }
+        Row {
+            spacing: 8
+            PrimaryButton { objectName: "askButton"; title: "Ask a question"; onClicked: vm.ask() }
+            SecondaryButton { objectName: "mailButton"; title: "Send by email"; onClicked: vm.sendByEmail() }
+        }
+    }
+}
