@@ -5,6 +5,7 @@
 #include "state/app_state.h"
 
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWindow>
 
@@ -127,6 +128,7 @@ void PebbloWorkspace::createBridge()
 
 void PebbloWorkspace::present(const QString &requested)
 {
+    const QScopedValueRollback<bool> presenting(m_presenting, true);
     const QString p = accountsRequested ? kAccounts : requested;
     accountsRequested = false;
     const bool side = isSidebarPage(p);
@@ -391,7 +393,10 @@ QString PebbloWorkspace::consumeContext()
 QQuickItem *PebbloWorkspace::view(const QString &page)
 {
     stageContext();
-    if (!m_bridge)
+    // A container made while a page is being presented (the sidebar's own
+    // content) must not present again from inside, and without a way to
+    // make the delegate there is nothing to present.
+    if (!m_bridge && !m_presenting && m_deps.makeDelegate)
         present(page);
     return m_bridge ? m_bridge->web() : nullptr;
 }

@@ -131,4 +131,5 @@ private:
     WorkspacePanel *m_hostPanel = nullptr;
     std::unique_ptr<WorkspaceSidebarWindow> m_sidebar;
     QString m_page;
+    bool m_presenting = false;
 };
