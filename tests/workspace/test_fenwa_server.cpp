@@ -315,3 +315,41 @@ TEST(FenwaServer, WorkspaceProjectOfThisTree)
     EXPECT_TRUE(fx.alerts.isEmpty());
     EXPECT_TRUE(fx.eventsNamed(QStringLiteral("serverError")).isEmpty());
 }
+
+// The program's own relaunch: a second copy with the same arguments, told
+// which copy to wait for. Here the copy is this test program, which notes
+// what it was given and ends.
+TEST(FenwaServer, RelaunchStartsACopyThatWaitsForThisOne)
+{
+    const QString mark = qEnvironmentVariable("FENWA_RELAUNCH_MARK");
+    if (qEnvironmentVariableIsSet("PEBBLO_RESTART_AFTER")) {
+        QFile out(mark);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(qgetenv("PEBBLO_RESTART_AFTER") + '\n' +
+                  QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')).toUtf8());
+        return;
+    }
+    FenwaFixture fx;
+    fx.deps.relaunch = nullptr; // the program's own
+    const QString markPath = fx.dir.path() + QStringLiteral("/relaunched");
+    qputenv("FENWA_RELAUNCH_MARK", markPath.toUtf8());
+    // The test main has taken its own options out of the arguments: the
+    // copy runs this test alone by the environment.
+    const QByteArray filter = qgetenv("GTEST_FILTER");
+    qputenv("GTEST_FILTER", "FenwaServer.RelaunchStartsACopyThatWaitsForThisOne");
+    auto delegate = fx.started();
+    delegate->restart();
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(markPath) && QFileInfo(markPath).size() > 0; }, 20000));
+    QTest::qWait(200);
+    QFile in(markPath);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = in.readAll().split('\n');
+    EXPECT_EQ(lines.value(0), QByteArray::number(QCoreApplication::applicationPid()));
+    EXPECT_EQ(lines.value(1), QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')).toUtf8());
+    EXPECT_EQ(fx.quits, 1); // this copy then ends
+    qunsetenv("FENWA_RELAUNCH_MARK");
+    if (filter.isEmpty())
+        qunsetenv("GTEST_FILTER");
+    else
+        qputenv("GTEST_FILTER", filter);
+}
