@@ -66,10 +66,7 @@ void drawFrame(benchmark::State &st, QSize size, double overhang)
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         e.applyDance(p, s);
-        e.drawHandsBehind(p, s);
-        e.drawOutfitBehind(p, s);
-        e.draw(p, s);
-        e.drawOutfitFront(p, s);
+        e.drawBodyLayers(p, s);
         e.drawHandsAndExtras(p, s);
         p.end();
         benchmark::DoNotOptimize(image.constBits());

@@ -210,6 +210,11 @@ bool IslandHotKeys::handleIslandKey(quint16 keyCode, quint64 nsFlags)
         }
         break;
     case IslandKeyCommand::escape:
+        // Escape leaves the wardrobe for the overview rather than closing.
+        if (state.mode() == IslandMode::expanded && state.view() == IslandView::wardrobe) {
+            state.setView(IslandView::overview);
+            break;
+        }
         if (state.mode() == IslandMode::expanded
             && IslandKeys::escapeMayCollapse(state.isPinned(), state.pendingApproval().has_value()))
             c.collapse(true);

@@ -1,4 +1,5 @@
 #include "island/island_kit.h"
+#include "wardrobe/wardrobe_page_model.h"
 
 #include "workspace/pebblo_workspace_view.h"
 #include "dictation/dictation_engine.h"
@@ -133,6 +134,7 @@ void registerIslandTypes(QQmlEngine *engine)
         registerChatTypes();
         registerTaskTypes();
         registerMailTypes();
+        registerWardrobeTypes();
         return true;
     }();
     Q_UNUSED(registered);

@@ -377,16 +377,10 @@ void BotCanvasView::paintFrame(QPainter &painter, const QSizeF &size)
         painter.translate(c);
         painter.rotate(e.roll * 180 / M_PI);
         painter.translate(-c);
-        e.drawHandsBehind(painter, size);
-        e.drawOutfitBehind(painter, size);
-        e.draw(painter, size);
-        e.drawOutfitFront(painter, size);
+        e.drawBodyLayers(painter, size);
         painter.restore();
     } else {
-        e.drawHandsBehind(painter, size);
-        e.drawOutfitBehind(painter, size);
-        e.draw(painter, size);
-        e.drawOutfitFront(painter, size);
+        e.drawBodyLayers(painter, size);
     }
     e.drawHandsAndExtras(painter, size);
     painter.restore();

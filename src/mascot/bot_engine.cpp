@@ -641,8 +641,10 @@ BotEngine::Motion BotEngine::motion() const
         return Motion::quick; // the dots pulse
     if (std::fabs(slotH - slotHTarget) > kPoseEpsilon || std::fabs(slotHVel) > kSpeedEpsilon)
         return Motion::quick;
+    // A costume sways on its own clock; at the breathing body's rate, so a
+    // pill in its costume costs no more at rest than without it.
     if (shownCostume())
-        return Motion::quick; // a costume sways on its own clock
+        return isMini ? Motion::gentle : Motion::slow;
     // A mini's breathing and glances are a few tenths of a pixel a frame;
     // its blinks go at the rate of the others.
     if (isMini)

@@ -278,6 +278,8 @@ public:
     void draw(QPainter &painter, const QSizeF &size) const;
     void drawOutfitFront(QPainter &painter, const QSizeF &size) const;
     void drawHandsAndExtras(QPainter &painter, const QSizeF &size) const;
+    // The hands behind, the outfit behind, the body and the outfit in front.
+    void drawBodyLayers(QPainter &painter, const QSizeF &size) const;
 
     // Drawing parts
     using OutfitLayerDrawer = void (*)(QPainter &, const Outfit &, const NubboH &, double, double, double,

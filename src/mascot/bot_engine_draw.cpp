@@ -563,6 +563,14 @@ void BotEngine::drawOutfitLayer(QPainter &painter, const QSizeF &size, OutfitLay
     painter.restore();
 }
 
+void BotEngine::drawBodyLayers(QPainter &painter, const QSizeF &size) const
+{
+    drawHandsBehind(painter, size);
+    drawOutfitBehind(painter, size);
+    draw(painter, size);
+    drawOutfitFront(painter, size);
+}
+
 void BotEngine::drawOutfitBehind(QPainter &painter, const QSizeF &size) const
 {
     drawOutfitLayer(painter, size, &drawOutfitBehindStatic);
@@ -685,7 +693,7 @@ void BotEngine::drawCostume(const NubboCostumeFigure &costume, QPainter &ctx, CG
         return;
     const double now = mediaNow();
     const bool moving = now - lastTime < 0.25;
-    const NubboCostumePose pose = nubboCostumePose(now - t0, state, nubboCostumeHash(costume.costume.id), moving);
+    const NubboCostumePose pose = NubboCostume::pose(now - t0, state, NubboCostume::hash(costume.costume.id), moving);
     const double W = 2.75 * R;
     const double Hc = W * costume.aspect;
 

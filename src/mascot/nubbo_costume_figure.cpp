@@ -1,5 +1,7 @@
 #include "mascot/nubbo_costume_figure.h"
 
+#include "mascot/costume_artwork.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
@@ -69,75 +71,25 @@ QImage nubboCostumeImage(const QString &id)
     QImage img;
     if (QFileInfo::exists(path))
         img = QImageReader(path, "png").read();
-    // A missing picture is remembered too: the canvases ask every frame.
+    // Without an installed picture the costume is drawn by the program;
+    // either is remembered: the canvases ask every frame.
+    if (img.isNull())
+        img = drawnCostumePicture(id);
     if (!img.isNull())
         img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     imageCache().insert(id, img);
     return img;
 }
 
-std::uint32_t nubboCostumeHash(const QString &s)
-{
-    std::uint32_t h = 0;
-    const QByteArray bytes = s.toUtf8();
-    for (char c : bytes)
-        h = h * 31u + static_cast<std::uint8_t>(c);
-    return h;
-}
-
-NubboCostumePose nubboCostumePose(double t, BotState state, std::uint32_t seed, bool moving)
-{
-    NubboCostumePose p;
-    if (!moving || !std::isfinite(t))
-        return p;
-    // A gentle idle sway, phase-shifted per costume so costumes do not move in step.
-    const double phase = (seed % 1000) / 1000.0 * 2 * M_PI;
-    const double speed = state == BotState::sleeping ? 0.5 : 1.0;
-    const double breath = std::sin(2 * M_PI * 0.9 * speed * t + phase);
-    p.dy = 0.012 * breath;
-    p.rot = 0.025 * std::sin(2 * M_PI * 0.45 * speed * t + phase);
-    p.sy = 1 + 0.015 * breath;
-    p.sx = 1 - 0.0075 * breath;
-    p.shadow = 1 - 0.0045 * breath;
-    p.happy = state == BotState::finished;
-    return p;
-}
-
 std::optional<NubboCostumeFigure> outfitCostume(const Outfit &outfit)
 {
-    if (!outfit.isCostume())
+    const auto costume = outfit.costume();
+    if (!costume)
         return std::nullopt;
-    static const QString prefix = QStringLiteral("costume.");
     NubboCostumeFigure f;
-    f.costume.id = outfit.rawValue().mid(prefix.size());
-    f.name = f.costume.id.left(1).toUpper() + f.costume.id.mid(1);
-    // The common face placement of the costume pictures: a square picture
-    // with the eyes a little above its middle.
-    f.aspect = 1.0;
-    f.eyes = {{0.40, 0.42, 0.055, 0.065}, {0.60, 0.42, 0.055, 0.065}};
+    f.costume = *costume;
+    f.name = costume->name;
+    f.aspect = costume->aspect;
+    f.eyes = costume->eyes;
     return f;
-}
-
-double outfitVisibility(double morph, double presence)
-{
-    const double byMorph = std::clamp(1.0 - (morph - 0.3) / 0.2, 0.0, 1.0);
-    const double byPresence = std::clamp(presence / 0.4, 0.0, 1.0);
-    return byMorph * byPresence;
-}
-
-void drawOutfitBehindStatic(QPainter &, const Outfit &outfit, const NubboH &, double, double,
-                            double, double, double, double, double morph, bool, double presence,
-                            double)
-{
-    if (outfit.isNone() || outfit.isAutomatic() || outfitVisibility(morph, presence) < 0.005)
-        return;
-    // The accessory pictures come with the wardrobe.
-}
-
-void drawOutfitFrontStatic(QPainter &, const Outfit &outfit, const NubboH &, double, double,
-                           double, double, double, double, double morph, bool, double presence,
-                           double)
-{
-    if (outfit.isNone() || outfit.isAutomatic() || outfitVisibility(morph, presence) < 0.005)
-        return;
 }

@@ -956,7 +956,8 @@ Outfit AppState::resolvedOutfit()
 {
     if (wardrobePreviewOutfit())
         return *wardrobePreviewOutfit();
-    if (!nubboOutfitSelection().isAutomatic())
+    // An old accessory choice reads as auto, and auto follows the seasons.
+    if (!nubboOutfitSelection().modernized().isAutomatic())
         return nubboOutfitSelection().modernized();
     const QDate today = now().toLocalTime().date();
     const int dayOfYear = today.isValid() ? today.dayOfYear() : 0;

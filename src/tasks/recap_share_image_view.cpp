@@ -253,10 +253,7 @@ void RecapShareImageView::paint(QPainter &p) const
             p.save();
             p.translate(e.rect.topLeft());
             const QSizeF size = e.rect.size();
-            engine.drawHandsBehind(p, size);
-            engine.drawOutfitBehind(p, size);
-            engine.draw(p, size);
-            engine.drawOutfitFront(p, size);
+            engine.drawBodyLayers(p, size);
             engine.drawHandsAndExtras(p, size);
             p.restore();
         } else if (e.text.isEmpty()) {

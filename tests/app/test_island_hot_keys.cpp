@@ -171,6 +171,13 @@ TEST(IslandHotKeys, IslandKeysActOnPillsCardsPinAndEscape)
     // A plain letter is the page's.
     EXPECT_FALSE(k.keys.handleIslandKey(0, 0));
 
+    // Escape on the wardrobe goes back to the overview, the island stays open.
+    k.rig.state->setView(IslandView::wardrobe);
+    EXPECT_TRUE(k.keys.handleIslandKey(IslandKeys::escape, 0));
+    k.settle();
+    EXPECT_EQ(k.rig.state->view(), IslandView::overview);
+    EXPECT_EQ(k.rig.state->mode(), IslandMode::expanded);
+
     // Escape: a pinned island stays open without an approval.
     EXPECT_TRUE(k.keys.handleIslandKey(IslandKeys::p, cmd));
     EXPECT_TRUE(k.rig.state->isPinned());

@@ -260,6 +260,8 @@ protected:
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
         ASSERT_TRUE(hints.connected());
         bench.state->setMode(IslandMode::compact);
+        // The plain mascot: a costume moves on its own and would blur the picture checks.
+        bench.state->setNubboOutfitSelection(Outfit::none());
     }
 
     std::unique_ptr<DragOverlay> make(DragOverlay::Kind kind, const QRectF &frame)

@@ -31,10 +31,7 @@ QImage render(const BotEngine &e, QSize size = QSize(200, 200))
     const QSizeF s(size);
     p.save();
     e.applyDance(p, s);
-    e.drawHandsBehind(p, s);
-    e.drawOutfitBehind(p, s);
-    e.draw(p, s);
-    e.drawOutfitFront(p, s);
+    e.drawBodyLayers(p, s);
     e.drawHandsAndExtras(p, s);
     p.restore();
     return img;
@@ -352,9 +349,9 @@ TEST(BotDrawing, SlotOpensOnTheBox)
     EXPECT_GT(inkPixels(img, QRect(int(c.x()) - 40, int(c.y()) - 10, 80, 30)), 20); // cup eyes
 }
 
-// Without the costume's picture the mascot keeps its plain body rather
-// than vanishing.
-TEST(BotDrawing, MissingCostumePictureShowsThePlainBody)
+// Without an installed picture the costume is the program's own drawing,
+// in the costume's colours, standing where the body stands.
+TEST(BotDrawing, MissingCostumePictureIsDrawnByTheProgram)
 {
     setNubboCostumeFolder(QStringLiteral("/nonexistent-folder"));
     EngineRig rig;
@@ -362,11 +359,16 @@ TEST(BotDrawing, MissingCostumePictureShowsThePlainBody)
     e.nextBlink = 1e12;
     e.setOutfit(*Outfit::fromRawValue(QStringLiteral("costume.dino")), false);
     ASSERT_TRUE(outfitCostume(e.outfit));
-    EXPECT_FALSE(e.shownCostume());
+    ASSERT_TRUE(e.shownCostume());
+    const QImage pic = nubboCostumeImage(QStringLiteral("dino"));
+    ASSERT_FALSE(pic.isNull());
+    EXPECT_NEAR(double(pic.height()) / pic.width(), 0.815, 0.01);
+    EXPECT_TRUE(nubboCostumeImage(QStringLiteral("unicorn")).isNull());
     const QImage img = render(e);
+    img.save(artifactDir() + "/costume_dino_drawn.png");
     const QPointF c = e.bodyCenter(QSizeF(200, 200));
-    EXPECT_EQ(img.pixelColor(int(c.x()), int(c.y()) + 30).alpha(), 255);
-    EXPECT_GT(inkPixels(img, img.rect()), 50);
+    const QColor body = img.pixelColor(int(c.x()) + 30, int(c.y()) - 10);
+    EXPECT_GT(body.green(), body.red() + 30); // the dinosaur's green
     EXPECT_TRUE(transparentCorners(img));
     setNubboCostumeFolder(QString());
 }
@@ -386,13 +388,14 @@ TEST(BotDrawing, CostumePictureReplacesTheBody)
     pp.fillRect(QRect(10, 10, 80, 90), QColor(40, 180, 60));
     pp.end();
     // A picture missing at the first look is not looked for again every
-    // frame; setting the folder looks again.
+    // frame (the drawn one stands in); setting the folder looks again.
     setNubboCostumeFolder(root);
-    EXPECT_TRUE(nubboCostumeImage(QStringLiteral("frog")).isNull());
+    const QImage drawn = nubboCostumeImage(QStringLiteral("frog"));
+    EXPECT_NE(drawn.size(), pic.size());
     ASSERT_TRUE(pic.save(root + "/costumes/frog.png"));
-    EXPECT_TRUE(nubboCostumeImage(QStringLiteral("frog")).isNull());
+    EXPECT_EQ(nubboCostumeImage(QStringLiteral("frog")).size(), drawn.size());
     setNubboCostumeFolder(root);
-    EXPECT_FALSE(nubboCostumeImage(QStringLiteral("frog")).isNull());
+    EXPECT_EQ(nubboCostumeImage(QStringLiteral("frog")).size(), pic.size());
     EngineRig rig;
     auto &e = rig.e();
     e.nextBlink = 1e12;

@@ -310,6 +310,8 @@ TEST_F(CanvasTest, MiniCanvasMirrorsItsTask)
     mini.setScheduler(&vt);
     mini.setEngineDeps({&clock, &vt, 3});
     mini.setAppState(state.get());
+    // Without a choice a pill wears its own costume; this one wears none.
+    state->setPillOutfits({{QStringLiteral("agent1"), QStringLiteral("none")}});
     AgentTask t = task(QStringLiteral("agent1"), BotState::working, QStringLiteral("zebra"));
     t.emote = BotEmote::love;
     t.miniEye = EyeShape::star;
@@ -389,6 +391,8 @@ TEST_F(CanvasTest, WindowDrivesTheFrameLoop)
     realState->setNubboOutfitSelection(Outfit::none());
     realState->setMode(IslandMode::compact);
     realState->setTasks({task(QStringLiteral("a"), BotState::idle)});
+    realState->setFocusId(QStringLiteral("a"));
+    realState->setPillOutfits({{QStringLiteral("a"), QStringLiteral("none")}});
 
     QQuickWindow window;
     window.resize(100, 100);

@@ -378,9 +378,10 @@ TEST_F(OutfitTest, ChosenOutfitsAndModernising)
 {
     AppState &s = settled();
     s.setNubboOutfitSelection(*Outfit::fromRawValue("partyHat"));
-    // An accessory held for the main pill resolves to "auto" itself.
-    EXPECT_TRUE(s.resolvedOutfit().isAutomatic());
-    EXPECT_TRUE(seasonalDays.isEmpty());
+    // An accessory held for the main pill is worn as auto: through the
+    // seasons, off season the main pill's own costume.
+    EXPECT_EQ(s.resolvedOutfit(), defaultCostumeOf(s.mainPillId()));
+    EXPECT_EQ(seasonalDays.size(), 1);
     s.setNubboOutfitSelection(*Outfit::fromRawValue("costume.bee"));
     EXPECT_EQ(s.resolvedOutfit().rawValue(), "costume.bee");
     EXPECT_EQ(settings.peek("nubboOutfit"), QVariant("costume.bee"));

@@ -101,7 +101,7 @@ Item {
         }
     }
     Component { id: settingsView; SettingsIslandView { frame: root.frame } }
-    Component { id: wardrobeView; PagePlaceholder { page: "WardrobeView"; text: root.frame ? root.frame.placeholderText(root.view) : "" } }
+    Component { id: wardrobeView; WardrobeView { appState: root.frame ? root.frame.appState : null } }
     Component { id: recapView; WeeklyRecapCardView {} }
     Component { id: tasksPage; TasksPage { frame: root.frame } }
 }
