@@ -393,7 +393,11 @@ void IslandWindowController::wireFSM()
         });
     }));
     m_observers.push_back(m_deps.center->addObserver(IslandNotification::gmailArrived, [this](const QVariant &) {
-        announce(QStringLiteral("integration_gmail"), BotEmote::happy, [] {});
+        auto end = m_deps.endMailAnnouncement;
+        announce(QStringLiteral("integration_gmail"), BotEmote::happy, [end] {
+            if (end)
+                end();
+        });
     }));
 }
 

@@ -64,6 +64,7 @@ public:
         std::function<bool()> hasKeyboard;
         // Ends the task agenda's announcement once the island's is over.
         std::function<void()> endTasksAnnouncement;
+        std::function<void()> endMailAnnouncement;
     };
 
     static constexpr double fastPoll = 1.0 / 60;

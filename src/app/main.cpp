@@ -28,6 +28,7 @@
 #include "hooks/codex_plan_gauge.h"
 #include "hooks/hook_server.h"
 #include "integrations/github_poller.h"
+#include "integrations/gmail_watcher.h"
 #include "integrations/n8n_poller.h"
 #include "integrations/service_pollers.h"
 #include "island/drag_overlay_window.h"
@@ -260,6 +261,16 @@ int main(int argc, char **argv)
     MusicController music(musicDeps);
     MusicController::setShared(&music);
 
+    // New mail in the Google accounts the workspace has connected.
+    GmailWatcher gmail([] {
+        GmailWatcher::Dependencies deps;
+        deps.fetchStatus = [](std::function<void(std::optional<QJsonObject>)> done) {
+            PebbloWorkspace::shared().service(QStringLiteral("/api/google/status"), QStringLiteral("GET"), std::nullopt,
+                                              [done](std::optional<QJsonObject> status, QString) { done(status); });
+        };
+        return deps;
+    }());
+
     AppDelegate::Services services;
     services.state = &state;
     services.ignoreBrokenPipe = [] { std::signal(SIGPIPE, SIG_IGN); };
@@ -278,6 +289,7 @@ int main(int argc, char **argv)
         deps.desktop = &desktop;
         deps.input = &input;
         deps.endTasksAnnouncement = [] { TaskAgenda::shared().endAnnouncement(); };
+        deps.endMailAnnouncement = [&gmail] { gmail.endAnnouncement(); };
         deps.makePanel = [&hints, &state, &hotKeys](const QRectF &frame,
                                           IslandViewModel &model) -> std::unique_ptr<IslandPanel> {
             IslandPanelWindow::Content content;
@@ -345,6 +357,8 @@ int main(int argc, char **argv)
         (void)SpotifyController::shared();
         (void)MusicController::shared();
     };
+    services.startMail = [&gmail] { gmail.start(); };
+    services.stopMail = [&gmail] { gmail.stop(); };
     services.demoIsActive = [] { return DemoEngine::shared().isActive(); };
     services.startDemo = [] { DemoEngine::shared().start(); };
     services.stopDemo = [] { DemoEngine::shared().stop(); };

@@ -173,6 +173,7 @@ struct IslandRig
     FakeWindowSystem windows;
     FakeInputMonitor input;
     bool keyboardOurs = false;
+    int mailAnnouncementsEnded = 0;
     std::unique_ptr<DesktopNubboController> desktop;
 
     IslandRig()
@@ -207,6 +208,7 @@ struct IslandRig
         deps.input = &input;
         deps.ownPid = 4242;
         deps.hasKeyboard = [this] { return keyboardOurs; };
+        deps.endMailAnnouncement = [this] { ++mailAnnouncementsEnded; };
         DesktopNubboController::Dependencies d;
         d.state = state.get();
         d.screens = &screens;

@@ -407,6 +407,7 @@ TEST(IslandWindowController, AnnouncementOpensTheIslandOrOnlyBadgesWhenBusy)
     EXPECT_EQ(rig.state->view(), IslandView::announcement);
     rig.tick(200);
     EXPECT_EQ(rig.state->view(), IslandView::overview);
+    EXPECT_EQ(rig.mailAnnouncementsEnded, 1) << "the mail watcher may announce again";
 
     // Busy in the prompt: nothing opens, the pill gets a badge.
     IslandRig busy;
