@@ -9,6 +9,7 @@
 #include "platform/virtual_time.h"
 #include "state/app_state.h"
 #include "state/sound_engine.h"
+#include "support/quick_items.h"
 #include "support/wait_for.h"
 #include "support/x_test_child.h"
 
@@ -23,22 +24,10 @@ namespace {
 
 constexpr const char *childFlag = "PEBBLO_SIDEBAR_X11_CHILD";
 
-// By the visual tree: a repeater's items are not its QObject children.
-QQuickItem *findIn(QQuickItem *item, const QString &name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findIn(child, name))
-            return found;
-    return nullptr;
-}
-
 QQuickItem *find(QQuickView *view, const char *name)
 {
-    return findIn(view->rootObject(), QString::fromLatin1(name));
+    // By the visual tree: a repeater's items are not its QObject children.
+    return view->rootObject() ? findNamed(view->rootObject(), QString::fromLatin1(name)) : nullptr;
 }
 
 void click(QQuickView *view, QQuickItem *item)
