@@ -79,3 +79,19 @@ const stop = (signal) => {
 };
 process.on('SIGTERM', () => stop('SIGTERM'));
 process.on('SIGINT', () => stop('SIGINT'));
+
+// A server whose starter died (killed, crashed) must not keep the port and
+// the token: once it is handed to another parent it stops.
+// (process.ppid is read once at start, so the kernel is asked.)
+function parentPid() {
+  try {
+    const stat = fs.readFileSync('/proc/self/stat', 'utf8');
+    return Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+  } catch {
+    return process.ppid;
+  }
+}
+const parent = parentPid();
+setInterval(() => {
+  if (parentPid() !== parent) stop('starter gone');
+}, 1000).unref();

@@ -214,6 +214,36 @@ describe('start and stop', () => {
     fs.rmSync(home, { recursive: true, force: true });
   });
 
+  test('it stops and frees its port when the program that started it is gone', async () => {
+    const home = tempDir('fenwa-home-');
+    const token = makeToken();
+    // A starter that leaves two seconds after starting it, leaving it to another parent.
+    const starter = spawn('/bin/sh', ['-c', '"$0" "$1" & echo $!; sleep 2', process.execPath, path.join(PROJECT, 'server', 'index.mjs')], {
+      cwd: PROJECT,
+      env: { PATH: process.env.PATH, HOME: home, FENWA_PORT: '0', FENWA_TOKEN: token },
+      stdio: ['ignore', 'pipe', 'ignore'],
+    });
+    // The shell's line with the pid, then the server's log on the same pipe.
+    let out = '';
+    starter.stdout.on('data', (d) => { out += d; });
+    for (let i = 0; i < 100 && !/listening on http:\/\/127\.0\.0\.1:\d+/.test(out); i++) await new Promise((r) => setTimeout(r, 20));
+    const pid = parseInt(out, 10);
+    const port = Number(out.match(/listening on http:\/\/127\.0\.0\.1:(\d+)/)[1]);
+    assert.equal((await request(port, '/api/state', { token })).status, 200, 'up while its starter lives');
+    const gone = () => {
+      try {
+        return /^\S+ \(.*\) Z/.test(fs.readFileSync(`/proc/${pid}/stat`, 'utf8'));
+      } catch {
+        return true;
+      }
+    };
+    await new Promise((r) => starter.on('exit', r));
+    for (let i = 0; i < 50 && !gone(); i++) await new Promise((r) => setTimeout(r, 100));
+    assert.ok(gone(), 'the server ended');
+    await assert.rejects(request(port, '/api/state', { token }), /ECONNREFUSED/);
+    fs.rmSync(home, { recursive: true, force: true });
+  });
+
   test('SIGTERM ends it with status 0', async () => {
     const s = await startServer();
     await s.stop();
