@@ -13,6 +13,7 @@
 #include "state/app_state.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -57,6 +58,13 @@ double cpuSeconds()
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void idleOnDesktop(benchmark::State &st, bool pointerFar)
 {
     MemorySettingsStore settings;
@@ -77,15 +85,13 @@ void idleOnDesktop(benchmark::State &st, bool pointerFar)
     screen.mouse = pointerFar ? centre + QPointF(600, 0) : centre + QPointF(60, 0);
     for (auto _ : st) {
         // Settle first: the window appears and fades in.
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // An event loop that sleeps between events, as the program's does:
+        // processEvents() with a time limit polls and would measure itself.
+        runFor(1000);
         const double cpu0 = cpuSeconds();
         QElapsedTimer wall;
         wall.start();
-        while (wall.elapsed() < 4000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        runFor(4000);
         const double cpu = cpuSeconds() - cpu0;
         st.SetIterationTime(wall.elapsed() / 1000.0);
         st.counters["cpu_percent"] = 100.0 * cpu / (wall.elapsed() / 1000.0);

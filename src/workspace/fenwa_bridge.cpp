@@ -1,6 +1,7 @@
 #include "workspace/fenwa_bridge.h"
 
 #include "hooks/claude_plan_gauge.h"
+#include "integrations/safe_web_url.h"
 #include "state/task_panel_dimensions.h"
 #include "workspace/sign_in_script.h"
 
@@ -417,9 +418,7 @@ void FenwaBridge::connectorLogin(const QString &id, const QJsonObject &payload)
             return;
         }
         const QUrl url(result->value(QLatin1String("url")).toString(), QUrl::StrictMode);
-        const bool acceptable = url.isValid() && url.scheme() == QLatin1String("https") && url.host() == host
-                                && url.userName().isEmpty() && url.password().isEmpty();
-        if (acceptable && self->m_surface.openUrl(url))
+        if (isSignInPage(url, host) && self->m_surface.openUrl(url))
             self->reply(id, {{QStringLiteral("opened"), true}});
         else
             self->fail(id, refusal);

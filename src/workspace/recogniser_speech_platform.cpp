@@ -36,9 +36,17 @@ RecogniserSpeechPlatform::RecogniserSpeechPlatform(std::shared_ptr<SpeechBackend
 {
 }
 
+std::shared_ptr<::Recognizer> RecogniserSpeechPlatform::recogniserFor(const QString &locale) const
+{
+    if (!m_backend)
+        return nullptr;
+    std::shared_ptr<::Recognizer> r = m_backend->create(locale);
+    return r && r->isAvailable() ? r : m_backend->defaultRecognizer();
+}
+
 std::optional<SpeechPlatform::Recognizer> RecogniserSpeechPlatform::recognizer(const QString &locale)
 {
-    const std::shared_ptr<::Recognizer> r = m_backend ? m_backend->create(locale) : nullptr;
+    const std::shared_ptr<::Recognizer> r = recogniserFor(locale);
     if (!r)
         return std::nullopt;
     return Recognizer{r->isAvailable(), r->supportsOnDevice()};
@@ -47,7 +55,7 @@ std::optional<SpeechPlatform::Recognizer> RecogniserSpeechPlatform::recognizer(c
 std::unique_ptr<SpeechSession> RecogniserSpeechPlatform::start(const QString &locale, ResultHandler handler,
                                                                QString *error)
 {
-    const std::shared_ptr<::Recognizer> recogniser = m_backend ? m_backend->create(locale) : nullptr;
+    const std::shared_ptr<::Recognizer> recogniser = recogniserFor(locale);
     std::unique_ptr<AudioInput> input = m_makeInput ? m_makeInput() : nullptr;
     if (!recogniser || !input) {
         *error = QStringLiteral("No hay un micrófono disponible.");

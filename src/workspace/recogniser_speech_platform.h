@@ -8,8 +8,9 @@
 #include <memory>
 
 // The workspace's dictation on the program's own offline recognisers and
-// the microphone. Nothing asks for permission on this desktop; a locale
-// without an installed model has no recogniser.
+// the microphone. Nothing asks for permission on this desktop. A locale
+// without an installed model is heard in the language that has one (US
+// English on a stock system), so that the page's microphone works at all.
 class RecogniserSpeechPlatform : public SpeechPlatform
 {
 public:
@@ -23,6 +24,8 @@ public:
     std::unique_ptr<SpeechSession> start(const QString &locale, ResultHandler handler, QString *error) override;
 
 private:
+    std::shared_ptr<::Recognizer> recogniserFor(const QString &locale) const;
+
     std::shared_ptr<SpeechBackend> m_backend;
     MakeInput m_makeInput;
 };

@@ -36,9 +36,25 @@ protected:
     static void settle() { QCoreApplication::processEvents(); }
 };
 
-TEST_F(RecogniserDictationTest, WithoutASpanishModelThePageIsToldRecognitionIsUnavailable)
+TEST_F(RecogniserDictationTest, WithoutASpanishModelTheInstalledLanguageListens)
 {
-    backend->add("en-US");
+    auto english = backend->add("en-US");
+    backend->defaultId = QStringLiteral("en-US"); // as the offline back end answers
+    start();
+    ASSERT_EQ(replies.list.size(), 1);
+    EXPECT_EQ(replies.list[0].result, QJsonObject({{"listening", true}}));
+    ASSERT_TRUE(input && input->tap);
+    input->tap(QByteArray(2048, '\1'));
+    ASSERT_TRUE(english->task);
+    EXPECT_EQ(english->task->audio.size(), 1);
+    english->task->say(QStringLiteral("hello"), 0.9f, true);
+    settle();
+    ASSERT_FALSE(notices.isEmpty());
+    EXPECT_EQ(notices.last(), QJsonObject({{"event", "dictation"}, {"text", "hello"}, {"final", true}}));
+}
+
+TEST_F(RecogniserDictationTest, WithoutAnyModelThePageIsToldRecognitionIsUnavailable)
+{
     start();
     ASSERT_EQ(replies.list.size(), 1);
     EXPECT_EQ(replies.list[0].error.value_or(""),
