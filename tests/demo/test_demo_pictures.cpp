@@ -8,6 +8,7 @@
 #include "island/island_test_support.h"
 #include "island/session_view_types.h"
 #include "state/island_notifications.h"
+#include "support/quick_items.h"
 
 #include <QDir>
 #include <QQmlEngine>
@@ -22,25 +23,6 @@
 
 namespace {
 
-QList<QQuickItem *> findAll(QQuickItem *root, const std::function<bool(QQuickItem *)> &pred)
-{
-    QList<QQuickItem *> out;
-    if (!root)
-        return out;
-    if (pred(root))
-        out.append(root);
-    for (QQuickItem *child : root->childItems())
-        out += findAll(child, pred);
-    return out;
-}
-
-bool shown(QQuickItem *item)
-{
-    for (QQuickItem *i = item; i; i = i->parentItem())
-        if (!i->isVisible() || i->opacity() <= 0.001)
-            return false;
-    return item != nullptr;
-}
 
 // The texts on screen, inside the window.
 QStringList shownTexts(QQuickView &view)

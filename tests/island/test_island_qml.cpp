@@ -9,6 +9,7 @@
 
 #include "state/island_notifications.h"
 #include "island_test_support.h"
+#include "support/quick_items.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -52,18 +53,6 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-QList<QQuickItem *> findAll(QQuickItem *root, const std::function<bool(QQuickItem *)> &pred)
-{
-    QList<QQuickItem *> out;
-    if (!root)
-        return out;
-    if (pred(root))
-        out.append(root);
-    for (QQuickItem *child : root->childItems())
-        out += findAll(child, pred);
-    return out;
-}
-
 // The page a host of the view switch shows.
 QQuickItem *pageOf(QQuickItem *host)
 {
@@ -71,15 +60,6 @@ QQuickItem *pageOf(QQuickItem *host)
     return pages.isEmpty() ? nullptr : pages.first()->property("pageItem").value<QQuickItem *>();
 }
 
-// Visible on screen: the item and all its ancestors visible with some opacity.
-bool shown(QQuickItem *item)
-{
-    for (QQuickItem *i = item; i; i = i->parentItem()) {
-        if (!i->isVisible() || i->opacity() <= 0.001)
-            return false;
-    }
-    return item != nullptr;
-}
 
 
 // ---- What a page must show --------------------------------------------------

@@ -2,7 +2,10 @@
 
 #include <QQuickItem>
 #include <QRectF>
+#include <QList>
 #include <QString>
+
+#include <functional>
 
 // The first item below (or at) item with that object name, or null.
 inline QQuickItem *findNamed(QQuickItem *item, const QString &name)
@@ -19,4 +22,26 @@ inline QQuickItem *findNamed(QQuickItem *item, const QString &name)
 inline QRectF sceneRect(QQuickItem *item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Every item below (or at) root that pred accepts, depth first.
+inline QList<QQuickItem *> findAll(QQuickItem *root, const std::function<bool(QQuickItem *)> &pred)
+{
+    QList<QQuickItem *> out;
+    if (!root)
+        return out;
+    if (pred(root))
+        out.append(root);
+    for (QQuickItem *child : root->childItems())
+        out += findAll(child, pred);
+    return out;
+}
+
+// Visible on screen: the item and all its ancestors visible with some opacity.
+inline bool shown(QQuickItem *item)
+{
+    for (QQuickItem *i = item; i; i = i->parentItem())
+        if (!i->isVisible() || i->opacity() <= 0.001)
+            return false;
+    return item != nullptr;
 }
