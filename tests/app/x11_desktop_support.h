@@ -51,6 +51,8 @@ inline QString capture(const QString &display, const QStringList &args)
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display);
+    // Window names are UTF-8: in the C locale xdotool cannot match "Grabación".
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     p.setProcessEnvironment(env);
     p.start(args.first(), args.mid(1));
     p.waitForFinished(10000);
@@ -278,6 +280,9 @@ public:
         env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), desktop.display());
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        // Its window names carry "ó": a C locale would write them lossily
+        // into WM_NAME, which is what xdotool matches.
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         // A runtime folder of the test's own, for the lock file.
         const QString runtime = QDir::homePath() + QStringLiteral("/run");
         QDir().mkpath(runtime);
