@@ -265,8 +265,8 @@ void DemoEngine::stop()
     m_deps.recap->demoSummaryOverride.reset();
     s.setDemoPlanUsageOverride(std::nullopt);
 
-    const bool realApproval = m_deps.hasRealPendingApproval && m_deps.hasRealPendingApproval();
-    const bool realQuestion = m_deps.hasRealPendingQuestion && m_deps.hasRealPendingQuestion();
+    const bool realApproval = realApprovalHeld();
+    const bool realQuestion = realQuestionHeld();
     // Only the demo's own card goes: a real agent's request with the same
     // session id is still held by the hook server.
     if (s.pendingApproval() && s.pendingApproval()->sessionId == kDemoSession && !realApproval)
@@ -409,7 +409,7 @@ DemoTask<QString> DemoEngine::waitForApprovalOrTimeout(double seconds)
             return;
         Wait *wait = std::exchange(m_approvalWait, nullptr);
         AppState &s = *m_deps.state;
-        const bool real = m_deps.hasRealPendingApproval && m_deps.hasRealPendingApproval();
+        const bool real = realApprovalHeld();
         if (s.pendingApproval() && s.pendingApproval()->sessionId == kDemoSession && !real) {
             s.setPendingApproval(std::nullopt);
             s.setIsPinned(false);
@@ -436,7 +436,7 @@ DemoTask<> DemoEngine::waitForQuestionOrTimeout(double seconds)
             return;
         Wait *wait = std::exchange(m_questionWait, nullptr);
         AppState &s = *m_deps.state;
-        if (!(m_deps.hasRealPendingQuestion && m_deps.hasRealPendingQuestion())) {
+        if (!realQuestionHeld()) {
             s.setPendingQuestion(std::nullopt);
             s.setIsPinned(false);
             s.setView(s.tasks().isEmpty() ? IslandView::empty : IslandView::overview);

@@ -154,6 +154,9 @@ private:
     DemoTask<> streamChatResponse(const QString &prompt, int gen);
 
     bool running(int gen) const { return m_isActive && m_generation == gen; }
+    // What the hook server holds for real agents.
+    bool realApprovalHeld() const { return m_deps.hasRealPendingApproval && m_deps.hasRealPendingApproval(); }
+    bool realQuestionHeld() const { return m_deps.hasRealPendingQuestion && m_deps.hasRealPendingQuestion(); }
     bool cancelled(int gen) const { return gen <= m_cancelledThrough; }
     void setActive(bool on);
     void resumeLater(std::coroutine_handle<> handle);

@@ -154,7 +154,7 @@ DemoTask<> DemoEngine::runOneDemoCycle(int gen)
 
     // 7. The approval, unless a real agent's request is showing.
     QString decision = QStringLiteral("allow");
-    if (!(m_deps.hasRealPendingApproval && m_deps.hasRealPendingApproval())) {
+    if (!realApprovalHeld()) {
         playSound(QStringLiteral("approval"));
         s.setPendingApproval(ApprovalInfo(kDemoSession, QStringLiteral("Bash"), QStringLiteral("npm test"),
                                           QStringLiteral("{\"command\":\"npm test\"}"), mainId));
@@ -168,7 +168,7 @@ DemoTask<> DemoEngine::runOneDemoCycle(int gen)
 
     // 8. The question, unless a real one is showing.
     QString answer = QStringLiteral("Verbose");
-    if (m_deps.hasRealPendingQuestion && m_deps.hasRealPendingQuestion()) {
+    if (realQuestionHeld()) {
         co_await waitUntilVisible();
         DEMO_CHECK();
     } else {
@@ -240,10 +240,10 @@ DemoTask<> DemoEngine::runOneDemoCycle(int gen)
     removeTasks(integrationId);
     m_demoInjectedTaskIds.removeAll(integrationId);
     ++m_demoCycleIndex;
-    const bool realApproval = m_deps.hasRealPendingApproval && m_deps.hasRealPendingApproval();
+    const bool realApproval = realApprovalHeld();
     if (s.pendingApproval() && s.pendingApproval()->sessionId == kDemoSession && !realApproval)
         s.setPendingApproval(std::nullopt);
-    if (!(m_deps.hasRealPendingQuestion && m_deps.hasRealPendingQuestion()))
+    if (!realQuestionHeld())
         s.setPendingQuestion(std::nullopt);
     if (!s.pendingApproval() && !s.pendingQuestion())
         s.setIsPinned(false);

@@ -114,8 +114,8 @@ private:
 
     static float confidence(ps_decoder_t *ps)
     {
-        // The mean posterior of the words heard, as the spec of a segment's
-        // confidence asks; fillers and silences do not count.
+        // The mean posterior of the words heard, as a segment's confidence
+        // is meant; fillers and silences do not count.
         logmath_t *lmath = ps_get_logmath(ps);
         double sum = 0;
         int words = 0;

@@ -39,7 +39,8 @@ QString stampText(const QString &stamp)
     return stamp.left(16).replace(QLatin1Char('T'), QLatin1Char(' '));
 }
 
-QString tr(const char *key) { return SettingsView::text(QString::fromUtf8(key)); }
+// The settings' own text table, as the panes' QML reads it.
+QString paneText(const char *key) { return SettingsView::text(QString::fromUtf8(key)); }
 
 } // namespace
 
@@ -86,12 +87,12 @@ AccountSettingsView::AccountSettingsView(AccountPaneServices services, QObject *
 
 QString AccountSettingsView::signedInText() const
 {
-    return tr("Sesión iniciada como **%1**").arg(escapeMarkdown(m_username));
+    return paneText("Sesión iniciada como **%1**").arg(escapeMarkdown(m_username));
 }
 
 QString AccountSettingsView::lastSyncText() const
 {
-    return tr("Se sincroniza sola cada 5 minutos y unos segundos después de cada cambio. Última: ")
+    return paneText("Se sincroniza sola cada 5 minutos y unos segundos después de cada cambio. Última: ")
         + m_lastSync.value_or(QStringLiteral("—"));
 }
 
@@ -139,7 +140,7 @@ void AccountSettingsView::run(const QString &path, const std::optional<std::map<
         m_invite.clear();
         apply(*answer);
         if (m_message.isEmpty())
-            m_message = m_signedIn ? tr("Tareas sincronizadas.") : tr("Sesión cerrada.");
+            m_message = m_signedIn ? paneText("Tareas sincronizadas.") : paneText("Sesión cerrada.");
         m_busy = false;
         emit changed();
     });
@@ -253,10 +254,10 @@ void ClaudeGoogleSettingsView::run(const QString &path, const QString &method,
         } else if (path.startsWith(QLatin1String("/api/anthropic"))) {
             applyKey(*answer);
             m_apiKey.clear();
-            m_message = method == QLatin1String("DELETE") ? tr("Clave quitada.") : tr("Guardado.");
+            m_message = method == QLatin1String("DELETE") ? paneText("Clave quitada.") : paneText("Guardado.");
         } else {
             applyGoogle(*answer);
-            m_message = tr("Sesión cerrada.");
+            m_message = paneText("Sesión cerrada.");
         }
         m_busy = false;
         emit changed();
@@ -288,7 +289,7 @@ void ClaudeGoogleSettingsView::googleLogout(const QString &email)
 
 void ClaudeGoogleSettingsView::explainGoogleUnavailable()
 {
-    m_message = tr("Todavía no se puede: falta dar de alta Pebblo en Google (se hace una sola vez). En cuanto esté, "
+    m_message = paneText("Todavía no se puede: falta dar de alta Pebblo en Google (se hace una sola vez). En cuanto esté, "
                    "este botón abrirá el inicio de sesión de Google.");
     emit changed();
 }
@@ -307,7 +308,7 @@ void ClaudeGoogleSettingsView::googleLogin()
                             const QUrl url(*text, QUrl::StrictMode);
                             if (isSignInPage(url, m_services.googleSignInHost) && m_services.openUrl
                                 && m_services.openUrl(url))
-                                m_message = tr("Elige la cuenta en el navegador.");
+                                m_message = paneText("Elige la cuenta en el navegador.");
                         }
                         m_busy = false;
                         emit changed();
@@ -389,7 +390,7 @@ void RequestsSettingsView::send()
     if (!canSend())
         return;
     m_busy = true;
-    m_message = tr("Enviando…");
+    m_message = paneText("Enviando…");
     emit changed();
     m_services.call(QStringLiteral("/api/account/requests"), QStringLiteral("POST"),
                     std::map<QString, QString>{{QStringLiteral("type"), m_type},
@@ -403,7 +404,7 @@ void RequestsSettingsView::send()
                             return;
                         }
                         m_text.clear();
-                        m_message = tr("Enviada. Aquí verás cuándo se atiende.");
+                        m_message = paneText("Enviada. Aquí verás cuándo se atiende.");
                         emit changed();
                         refreshThen([this] {
                             m_busy = false;
@@ -443,7 +444,7 @@ void RequestsSettingsView::update(const QString &id, const QVariantMap &fields)
 {
     const auto path = updatePath(id);
     if (!path) {
-        m_message = tr("Esta petición no se puede guardar: no tiene un identificador válido.");
+        m_message = paneText("Esta petición no se puede guardar: no tiene un identificador válido.");
         emit changed();
         return;
     }
@@ -451,7 +452,7 @@ void RequestsSettingsView::update(const QString &id, const QVariantMap &fields)
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         body.emplace(it.key(), it.value().toString());
     m_services.call(*path, QStringLiteral("PUT"), body, this, [this](std::optional<QJsonObject> answer, QString error) {
-        m_message = answer ? tr("Guardado.") : error;
+        m_message = answer ? paneText("Guardado.") : error;
         emit changed();
     });
 }
