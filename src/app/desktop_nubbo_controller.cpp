@@ -128,6 +128,7 @@ void DesktopNubboController::land(std::unique_ptr<DragOverlay> panel, const QRec
     m_deps.state->setNubboOnDesktop(true);
     m_deps.state->settings().setBool(enabledKey, true);
     persistPosition();
+    m_panel->becomeDesktopMascot();
     m_panel->setMascotPaused(m_screenSleeping);
     if (DesktopNubboLogic::shouldRetractOnLanding(alertPending())) {
         m_phase = Phase::retracting;

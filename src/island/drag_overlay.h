@@ -39,6 +39,9 @@ public:
     // A ghost adopted as the desktop mascot takes clicks; the rest of the
     // time it lets them through.
     virtual void setTakesMouse(bool takes) = 0;
+    // The ghost becomes the desktop mascot: drawn by the desktop's rules,
+    // its eyes following the pointer from the window's centre.
+    virtual void becomeDesktopMascot() {}
     // The desktop mascot's drawing stops (screen locked) or goes on.
     virtual void setMascotPaused(bool) {}
     // The desktop mascot sleeps, or wakes into the agents' state.

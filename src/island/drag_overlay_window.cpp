@@ -19,6 +19,7 @@
 #include <QQuickWindow>
 #include <QRasterWindow>
 #include <QRegion>
+#include <QScreen>
 #include <QSurfaceFormat>
 #include <QTransform>
 
@@ -332,6 +333,7 @@ void DragOverlayWindow::setFrame(const QRectF &frame)
     const QSize before = m_window->size();
     m_frame = frame;
     m_window->setGeometry(windowRect(frame));
+    updateLookOrigin();
     if (m_window->size() != before) {
         // A ghost that becomes the desktop mascot's window draws at its new size.
         if (m_kind == Kind::ghost && m_ghostRoot)
@@ -431,7 +433,11 @@ void DragOverlayWindow::updateGhostShape()
     const QSize scaled(int(std::lround(onScreen.width() * dpr)), int(std::lround(onScreen.height() * dpr)));
     QRegion region;
     if (!pixels.isEmpty() && !scaled.isEmpty()) {
-        QImage img = canvas->renderFrame(pixels, false);
+        // The picture just drawn for the screen; drawn again only when it
+        // has not the canvas's size yet.
+        QImage img = canvas->lastFrame();
+        if (img.size() != pixels)
+            img = canvas->renderFrame(pixels, false);
         if (img.size() != scaled)
             img = img.scaled(scaled, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         region = QRegion(QBitmap::fromImage(img.createAlphaMask()))
@@ -549,20 +555,40 @@ DragOverlayFactory dragOverlayFactory(WindowHints &hints, AppState &state, Clock
     };
 }
 
+BotCanvasView *DragOverlayWindow::ghostCanvas() const
+{
+    return m_ghostRoot ? m_ghostRoot->findChild<BotCanvasView *>(QStringLiteral("ghostCanvas")) : nullptr;
+}
+
+void DragOverlayWindow::updateLookOrigin()
+{
+    BotCanvasView *canvas = ghostCanvas();
+    if (!canvas || !canvas->desktopMascot())
+        return;
+    // Top-down from the first screen's top, as the pointer is kept.
+    const QScreen *first = QGuiApplication::primaryScreen();
+    const double top = first ? first->geometry().top() : 0;
+    canvas->setLookOriginOverride(m_frame.center() - QPointF(0, top));
+}
+
+void DragOverlayWindow::becomeDesktopMascot()
+{
+    if (BotCanvasView *canvas = ghostCanvas()) {
+        canvas->setDesktopMascot(true);
+        updateLookOrigin();
+    }
+}
+
 void DragOverlayWindow::setMascotPaused(bool paused)
 {
-    // A still frame while the screen is locked: nothing is stepped or drawn.
-    if (auto *canvas = m_ghostRoot ? m_ghostRoot->findChild<BotCanvasView *>(QStringLiteral("ghostCanvas")) : nullptr)
-        canvas->setReduceMotion(paused);
+    // The picture stays as it was while the screen is locked: nothing is
+    // stepped or drawn.
+    if (BotCanvasView *canvas = ghostCanvas())
+        canvas->setPaused(paused);
 }
 
 void DragOverlayWindow::setMascotSleeping(bool sleeping)
 {
-    auto *canvas = m_ghostRoot ? m_ghostRoot->findChild<BotCanvasView *>(QStringLiteral("ghostCanvas")) : nullptr;
-    if (!canvas)
-        return;
-    if (sleeping)
-        canvas->engine().setState(BotState::sleeping);
-    else if (m_deps.state)
-        canvas->engine().setState(m_deps.state->effectiveState());
+    if (BotCanvasView *canvas = ghostCanvas())
+        canvas->setDesktopSleeping(sleeping);
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class AppState;
+class BotCanvasView;
 class Clock;
 class QQmlEngine;
 class QQuickItem;
@@ -68,6 +69,7 @@ public:
     void close() override;
     bool isVisible() const override;
     void setTakesMouse(bool takes) override;
+    void becomeDesktopMascot() override;
     void setMascotPaused(bool paused) override;
     void setMascotSleeping(bool sleeping) override;
     bool takesMouse() const { return m_takesMouse; }
@@ -105,6 +107,9 @@ private:
     void stepFade();
     void cancelFade();
     void raiseGhostsAbove();
+    BotCanvasView *ghostCanvas() const;
+    // The desktop mascot's eyes look from the window's centre.
+    void updateLookOrigin();
 
     Kind m_kind;
     QRectF m_frame;

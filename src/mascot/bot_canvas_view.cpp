@@ -147,6 +147,37 @@ void BotCanvasView::setSpotifyPlaying(bool on)
     refresh();
 }
 
+void BotCanvasView::setDesktopMascot(bool on)
+{
+    if (m_desktop == on)
+        return;
+    m_desktop = on;
+    setMaxFrameRate(on ? (m_desktopSleeping ? desktopAsleepFps : desktopAwakeFps) : 0);
+    Q_EMIT desktopMascotChanged();
+    if (on) {
+        // The island's colour and upload shape stay behind in the island.
+        engine().bodyColor.reset();
+        engine().tweens.erase("morph");
+        engine().locks.erase("morph");
+        engine().morph = 0;
+        engine().slotH = engine().slotHTarget = engine().slotHVel = 0;
+    }
+    appear();
+}
+
+void BotCanvasView::setDesktopSleeping(bool on)
+{
+    if (m_desktopSleeping == on)
+        return;
+    m_desktopSleeping = on;
+    if (m_desktop)
+        setMaxFrameRate(on ? desktopAsleepFps : desktopAwakeFps);
+    Q_EMIT desktopSleepingChanged();
+    m_lastEffective = appState().effectiveState();
+    engine().setState(on ? BotState::sleeping : m_lastEffective);
+    refresh();
+}
+
 bool BotCanvasView::motionEnabled() { return appState().animationsEnabled() && !reduceMotion(); }
 
 MascotFrameItem::FrameNeed BotCanvasView::frameNeed()
@@ -158,7 +189,8 @@ bool BotCanvasView::running() const
 {
     if (!m_state)
         return false;
-    return m_state->mode() != IslandMode::hidden && m_state->animationsEnabled() && !reduceMotion();
+    // The desktop mascot is out of the island: the island's mode is not its.
+    return (m_desktop || m_state->mode() != IslandMode::hidden) && m_state->animationsEnabled() && !reduceMotion();
 }
 
 void BotCanvasView::connectState()
@@ -187,9 +219,10 @@ void BotCanvasView::connectState()
 void BotCanvasView::connectNotifications()
 {
     NotificationCenter &nc = NotificationCenter::defaultCenter();
+    // The island's requests are for the island's mascot, not the desktop's.
     auto withMotion = [this](auto fn) {
         return [this, fn](const QVariant &object) {
-            if (!motionEnabled())
+            if (m_desktop || !motionEnabled())
                 return;
             fn(object);
             wake();
@@ -211,6 +244,8 @@ void BotCanvasView::connectNotifications()
                    withMotion([this](const QVariant &) { engine().gulp(); }), this);
     nc.addObserver(botGreetName, withMotion([this](const QVariant &) { engine().greet(); }), this);
     nc.addObserver(IslandNotification::botMorphTo, [this](const QVariant &o) {
+        if (m_desktop)
+            return;
         if (const double *target = NotificationCenter::objectAs<double>(o)) {
             const double d = *target > 0.5 ? 550 : 650;
             engine().anim("morph", {{*target, d, &Ease::inOut}});
@@ -236,9 +271,13 @@ void BotCanvasView::appear()
 {
     AppState &s = appState();
     m_lastEffective = s.effectiveState();
-    engine().setState(m_lastEffective, true);
-    const QString pill = s.focusId() ? *s.focusId() : s.mainPillId();
-    engine().setOutfit(s.resolvedOutfit(pill), false);
+    engine().setState(m_desktop && m_desktopSleeping ? BotState::sleeping : m_lastEffective, true);
+    if (m_desktop) {
+        engine().setOutfit(s.resolvedOutfit(), false);
+    } else {
+        const QString pill = s.focusId() ? *s.focusId() : s.mainPillId();
+        engine().setOutfit(s.resolvedOutfit(pill), false);
+    }
     m_appeared = true;
     runningMaybeChanged();
     redraw();
@@ -250,11 +289,16 @@ void BotCanvasView::onEffectiveStateChanged()
     if (now == m_lastEffective)
         return;
     m_lastEffective = now;
+    // The desktop mascot asleep wakes when its controller says so.
+    if (m_desktop && m_desktopSleeping)
+        return;
     engine().setState(now);
 }
 
 void BotCanvasView::onViewChanged()
 {
+    if (m_desktop)
+        return;
     AppState &s = appState();
     const IslandView v = s.view();
     if (s.mode() == IslandMode::expanded && v == IslandView::upload) {
@@ -266,7 +310,7 @@ void BotCanvasView::onViewChanged()
 
 void BotCanvasView::onModeChanged()
 {
-    if (appState().mode() != IslandMode::expanded) {
+    if (!m_desktop && appState().mode() != IslandMode::expanded) {
         engine().tweens.erase("morph");
         engine().locks.erase("morph");
         engine().morph = 0;
@@ -307,24 +351,45 @@ std::optional<BotColor> BotCanvasView::bodyColorFor(AppState &s)
     return std::nullopt;
 }
 
-bool BotCanvasView::danceRuleHolds(AppState &s, bool spotifyPlaying)
+namespace {
+
+const QString musicPill = QStringLiteral("integration_music");
+const QString spotifyPill = QStringLiteral("integration_spotify");
+
+bool dancesIn(BotState state)
 {
-    static const QString music = QStringLiteral("integration_music");
-    static const QString spotify = QStringLiteral("integration_spotify");
-    const bool musicOn = s.musicPlaying() && s.activeIntegrations().contains(music);
-    const bool spotifyOn = spotifyPlaying && s.activeIntegrations().contains(spotify);
-    if (!musicOn && !spotifyOn)
-        return false;
-    switch (s.effectiveState()) {
+    switch (state) {
     case BotState::idle:
     case BotState::working:
     case BotState::thinking:
     case BotState::searching:
     case BotState::finished:
-        break;
+        return true;
     default:
         return false;
     }
+}
+
+} // namespace
+
+bool BotCanvasView::desktopDanceRuleHolds(AppState &s, bool spotifyPlaying, bool asleep)
+{
+    const bool musicOn = s.musicPlaying() && s.activeIntegrations().contains(musicPill);
+    const bool spotifyOn = spotifyPlaying && s.activeIntegrations().contains(spotifyPill);
+    // Asleep it is in the sleeping state, whatever the agents do.
+    return (musicOn || spotifyOn) && !asleep && dancesIn(s.effectiveState());
+}
+
+bool BotCanvasView::danceRuleHolds(AppState &s, bool spotifyPlaying)
+{
+    const QString &music = musicPill;
+    const QString &spotify = spotifyPill;
+    const bool musicOn = s.musicPlaying() && s.activeIntegrations().contains(music);
+    const bool spotifyOn = spotifyPlaying && s.activeIntegrations().contains(spotify);
+    if (!musicOn && !spotifyOn)
+        return false;
+    if (!dancesIn(s.effectiveState()))
+        return false;
     if (s.mode() == IslandMode::compact)
         return true;
     if (s.mode() == IslandMode::expanded && s.view() == IslandView::overview) {
@@ -345,6 +410,10 @@ void BotCanvasView::step()
     const QPointF look = lookFor(s.mousePosition(), lookOrigin());
     e.lookX = look.x();
     e.lookY = look.y();
+    if (m_desktop) {
+        stepDesktop(dt);
+        return;
+    }
     e.particleOverhang = m_particleOverhang;
     if (e.morph > 0.3) {
         e.slotHTarget = s.fileDragOver() ? 0.2 : 0;
@@ -364,6 +433,19 @@ void BotCanvasView::step()
         e.update(dt);
     else
         prepareStillBot(e, s.effectiveState());
+}
+
+void BotCanvasView::stepDesktop(double dt)
+{
+    AppState &s = appState();
+    BotEngine &e = engine();
+    const bool motion = motionEnabled();
+    e.setOutfit(s.resolvedOutfit(), motion);
+    e.setDancing(motion && desktopDanceRuleHolds(s, m_spotifyPlaying, m_desktopSleeping));
+    if (motion)
+        e.update(dt);
+    else
+        prepareStillBot(e, m_desktopSleeping ? BotState::sleeping : s.effectiveState());
 }
 
 void BotCanvasView::paintFrame(QPainter &painter, const QSizeF &size)

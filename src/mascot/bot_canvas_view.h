@@ -26,6 +26,11 @@ class BotCanvasView : public MascotFrameItem
     Q_PROPERTY(QVariant lookOriginOverride READ lookOriginOverrideValue WRITE setLookOriginOverrideValue NOTIFY lookOriginOverrideChanged)
     // Whether Spotify is playing, for the dancing rule (set by the music side).
     Q_PROPERTY(bool spotifyPlaying READ spotifyPlaying WRITE setSpotifyPlaying NOTIFY spotifyPlayingChanged)
+    // The mascot out on the desktop: the main mascot's outfit and dance, no
+    // island colours or notifications, at most 30 frames a second.
+    Q_PROPERTY(bool desktopMascot READ desktopMascot WRITE setDesktopMascot NOTIFY desktopMascotChanged)
+    // The desktop mascot sleeps: drawn asleep, at most 10 frames a second.
+    Q_PROPERTY(bool desktopSleeping READ desktopSleeping WRITE setDesktopSleeping NOTIFY desktopSleepingChanged)
 
 public:
     explicit BotCanvasView(QQuickItem *parent = nullptr);
@@ -48,6 +53,14 @@ public:
     bool spotifyPlaying() const { return m_spotifyPlaying; }
     void setSpotifyPlaying(bool on);
 
+    bool desktopMascot() const { return m_desktop; }
+    // Becoming the desktop mascot shows it at once in its state and outfit.
+    void setDesktopMascot(bool on);
+    bool desktopSleeping() const { return m_desktopSleeping; }
+    void setDesktopSleeping(bool on);
+    static constexpr double desktopAwakeFps = 30;
+    static constexpr double desktopAsleepFps = 10;
+
     bool motionEnabled();
     bool running() const override;
     FrameNeed frameNeed() override;
@@ -67,6 +80,8 @@ public:
     static std::optional<BotColor> bodyColorFor(AppState &state);
     // The music dancing rule (without the motion switch).
     static bool danceRuleHolds(AppState &state, bool spotifyPlaying);
+    // The desktop mascot's: music plays and the state is one that dances.
+    static bool desktopDanceRuleHolds(AppState &state, bool spotifyPlaying, bool asleep);
 
     void onEffectiveStateChanged();
     void onViewChanged();
@@ -76,6 +91,8 @@ signals:
     void particleOverhangChanged();
     void lookOriginOverrideChanged();
     void spotifyPlayingChanged();
+    void desktopMascotChanged();
+    void desktopSleepingChanged();
 
 protected:
     void componentComplete() override;
@@ -84,6 +101,7 @@ protected:
 private:
     void connectState();
     void connectNotifications();
+    void stepDesktop(double dt);
 
     AppState *m_state = nullptr;
     BotEngineDeps m_deps;
@@ -92,6 +110,8 @@ private:
     std::optional<QPointF> m_lookOrigin;
     bool m_spotifyPlaying = false;
     bool m_appeared = false;
+    bool m_desktop = false;
+    bool m_desktopSleeping = false;
     BotState m_lastEffective = BotState::idle;
     QSizeF m_lastSize{40, 40};
     std::vector<QMetaObject::Connection> m_connections;

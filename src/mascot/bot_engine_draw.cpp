@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 #undef emit
 
@@ -91,18 +93,36 @@ void drawCenteredText(QPainter &ctx, const QString &text, double size, QFont::We
 {
     if (!(size > 0.01))
         return;
-    QFont font(QStringLiteral("Inter"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(100);
-    font.setWeight(weight);
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF box = path.boundingRect();
+    // The glyphs' outline is the same every frame; looking it up in the
+    // font costs more than filling it.
+    struct Outline
+    {
+        QPainterPath path;
+        QPointF centre;
+    };
+    static std::mutex mutex;
+    static std::map<std::pair<QString, int>, Outline> outlines;
+    Outline outline;
+    {
+        std::lock_guard lock(mutex);
+        auto it = outlines.find({text, int(weight)});
+        if (it == outlines.end()) {
+            QFont font(QStringLiteral("Inter"));
+            font.setStyleHint(QFont::SansSerif);
+            font.setPixelSize(100);
+            font.setWeight(weight);
+            QPainterPath path;
+            path.addText(0, 0, font, text);
+            // Texts come from the drawing code: a handful of short ones.
+            it = outlines.emplace(std::pair(text, int(weight)), Outline{path, path.boundingRect().center()}).first;
+        }
+        outline = it->second;
+    }
     ctx.save();
     ctx.translate(centre);
     ctx.scale(size / 100, size / 100);
-    ctx.translate(-box.center());
-    ctx.fillPath(path, color);
+    ctx.translate(-outline.centre);
+    ctx.fillPath(outline.path, color);
     ctx.restore();
 }
 

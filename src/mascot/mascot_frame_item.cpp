@@ -51,6 +51,38 @@ void MascotFrameItem::setReduceMotion(bool on)
     refresh();
 }
 
+void MascotFrameItem::setPaused(bool on)
+{
+    if (m_paused == on)
+        return;
+    m_paused = on;
+    if (on && m_tick) {
+        scheduler().cancel(m_tick);
+        m_tick = 0;
+    }
+    emit pausedChanged();
+    if (!on)
+        wake();
+}
+
+void MascotFrameItem::setMaxFrameRate(double fps)
+{
+    if (!std::isfinite(fps) || fps < 0)
+        fps = 0;
+    if (m_maxFrameRate == fps)
+        return;
+    m_maxFrameRate = fps;
+    emit maxFrameRateChanged();
+    // The next frame is booked at the new rate.
+    if (m_tick)
+        wake();
+}
+
+double MascotFrameItem::frameMs(double rateMs) const
+{
+    return m_maxFrameRate > 0 ? std::max(rateMs, 1000.0 / m_maxFrameRate) : rateMs;
+}
+
 MediaClock &MascotFrameItem::mediaClock() const
 {
     return m_clock ? *m_clock : MediaClock::system();
@@ -125,6 +157,12 @@ QImage MascotFrameItem::renderFrame(const QSize &size, bool stepFirst)
     return image;
 }
 
+QImage MascotFrameItem::lastFrame()
+{
+    std::lock_guard lock(m_cacheMutex);
+    return m_cache;
+}
+
 void MascotFrameItem::runningMaybeChanged()
 {
     const bool now = running();
@@ -138,6 +176,8 @@ void MascotFrameItem::runningMaybeChanged()
 
 void MascotFrameItem::refresh()
 {
+    if (m_paused)
+        return;
     if (running()) {
         wake(); // the next step picks the change up
         return;
@@ -171,12 +211,21 @@ void MascotFrameItem::wake()
 {
     // Only a canvas in a window is stepped on its own; one without (an
     // image being rendered, a test) is stepped by its owner.
-    if (!window() || !running())
+    if (!window() || !running() || m_paused)
         return;
     m_drawnStill = false;
-    if (m_tick)
+    // Under a frame-rate cap a wake comes no sooner than the cap allows.
+    const double nowMs = mediaClock().now() * 1000;
+    double delay = 0;
+    if (m_maxFrameRate > 0 && m_lastTickMs)
+        delay = std::max(0.0, *m_lastTickMs + 1000.0 / m_maxFrameRate - nowMs);
+    if (m_tick) {
+        if (m_tickDueMs <= nowMs + delay)
+            return;
         scheduler().cancel(m_tick);
-    m_tick = scheduler().after(0, [this] {
+    }
+    m_tickDueMs = nowMs + delay;
+    m_tick = scheduler().after(std::int64_t(std::ceil(delay)), [this] {
         m_tick = 0;
         tick();
     });
@@ -192,6 +241,7 @@ void MascotFrameItem::scheduleIn(double ms, double grid)
     const auto delay = std::int64_t(std::max(1.0, std::round(due - nowMs)));
     if (m_tick)
         scheduler().cancel(m_tick);
+    m_tickDueMs = nowMs + double(delay);
     m_tick = scheduler().after(delay, [this] {
         m_tick = 0;
         tick();
@@ -200,7 +250,7 @@ void MascotFrameItem::scheduleIn(double ms, double grid)
 
 void MascotFrameItem::tick()
 {
-    if (!window() || !running())
+    if (!window() || !running() || m_paused)
         return;
     if (!canBeSeen()) {
         // A layer faded out leaves no signal here: look again now and then.
@@ -208,6 +258,7 @@ void MascotFrameItem::tick()
         scheduleIn(unseenCheckMs);
         return;
     }
+    m_lastTickMs = mediaClock().now() * 1000;
     step();
     const FrameNeed need = frameNeed();
     const bool still = need.rate == FrameNeed::Rate::still;
@@ -216,17 +267,18 @@ void MascotFrameItem::tick()
     m_drawnStill = still;
     switch (need.rate) {
     case FrameNeed::Rate::full:
-        scheduleIn(fullFrameMs);
+        scheduleIn(frameMs(fullFrameMs), frameMs(fullFrameMs));
         break;
     case FrameNeed::Rate::slow:
-        scheduleIn(slowFrameMs, slowFrameMs);
+        scheduleIn(frameMs(slowFrameMs), frameMs(slowFrameMs));
         break;
     case FrameNeed::Rate::gentle:
-        scheduleIn(gentleFrameMs, gentleFrameMs);
+        scheduleIn(frameMs(gentleFrameMs), frameMs(gentleFrameMs));
         break;
     case FrameNeed::Rate::still:
         if (std::isfinite(need.wakeAt))
-            scheduleIn(std::max(fullFrameMs, (need.wakeAt - mediaClock().now()) * 1000));
+            scheduleIn(std::max(frameMs(fullFrameMs), (need.wakeAt - mediaClock().now()) * 1000),
+                       frameMs(fullFrameMs));
         break;
     }
 }

@@ -31,6 +31,10 @@ class MascotFrameItem : public QQuickPaintedItem
     Q_OBJECT
     Q_PROPERTY(bool reduceMotion READ reduceMotion WRITE setReduceMotion NOTIFY reduceMotionChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+    // While paused nothing is stepped or drawn: the picture stays as it was.
+    Q_PROPERTY(bool paused READ paused WRITE setPaused NOTIFY pausedChanged)
+    // Frames a second at most; 0 for the display's rate.
+    Q_PROPERTY(double maxFrameRate READ maxFrameRate WRITE setMaxFrameRate NOTIFY maxFrameRateChanged)
 
 public:
     explicit MascotFrameItem(QQuickItem *parent = nullptr);
@@ -38,6 +42,10 @@ public:
 
     bool reduceMotion() const { return m_reduceMotion; }
     void setReduceMotion(bool on);
+    bool paused() const { return m_paused; }
+    void setPaused(bool on);
+    double maxFrameRate() const { return m_maxFrameRate; }
+    void setMaxFrameRate(double fps);
 
     // How the picture goes on moving by itself after a step.
     struct FrameNeed
@@ -65,6 +73,8 @@ public:
     void paint(QPainter *painter) override;
     // Steps once (when asked) and paints the frame at this size.
     QImage renderFrame(const QSize &size, bool stepFirst = true);
+    // The frame drawn last for the screen, in device pixels; null before the first.
+    QImage lastFrame();
 
     // The clock the canvas reads; the system media clock unless set (tests).
     void setMediaClock(MediaClock *clock) { m_clock = clock; }
@@ -82,6 +92,8 @@ public:
 signals:
     void reduceMotionChanged();
     void runningChanged();
+    void pausedChanged();
+    void maxFrameRateChanged();
 
 protected:
     // Draws the frame on the main thread and schedules its display.
@@ -99,14 +111,21 @@ private:
     // Books the next step `ms` from now, on the grid of `gridMs`.
     void scheduleIn(double ms, double gridMs = fullFrameMs);
     void hookWindow(QQuickWindow *window);
+    // The shortest time between two frames, in ms, for the rate's own.
+    double frameMs(double rateMs) const;
 
     bool m_reduceMotion = false;
+    bool m_paused = false;
+    double m_maxFrameRate = 0;
     bool m_lastRunning = false;
     QSizeF m_stepSize;
     MediaClock *m_clock = nullptr;
     Scheduler *m_scheduler = nullptr;
     QMetaObject::Connection m_frameConnection;
     std::uint64_t m_tick = 0;
+    // Media ms at which the booked step is due, and of the last step.
+    double m_tickDueMs = 0;
+    std::optional<double> m_lastTickMs;
     bool m_drawnStill = false;
     QQuickWindow *m_hookedWindow = nullptr;
     std::mutex m_cacheMutex;

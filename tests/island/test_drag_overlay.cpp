@@ -347,3 +347,59 @@ TEST_F(DragOverlayTest, FactoryMakesEitherKindOnTheGivenTime)
     EXPECT_EQ(outline->opacity(), 1);
     EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
 }
+
+TEST_F(DragOverlayTest, AsTheDesktopMascotTheGhostLooksFromItsWindowsCentre)
+{
+    auto ghost = make(DragOverlay::Kind::ghost, QRectF(1000, 400, 120, 120));
+    auto *canvas = ghost->ghostView()->findChild<BotCanvasView *>(QStringLiteral("ghostCanvas"));
+    ASSERT_NE(canvas, nullptr);
+    // While dragged it looks from its own place, as the island's mascot does.
+    ghost->setFrame(QRectF(1000, 400, 120, 120.5));
+    EXPECT_FALSE(canvas->lookOriginOverride().has_value());
+    EXPECT_FALSE(canvas->desktopMascot());
+
+    ghost->setFrame(QRectF(1000, 400, 120, 120));
+    ghost->becomeDesktopMascot();
+    EXPECT_TRUE(canvas->desktopMascot());
+    EXPECT_EQ(canvas->maxFrameRate(), BotCanvasView::desktopAwakeFps);
+    BotEngine &e = canvas->engine();
+    struct Case
+    {
+        QPointF mouse;
+        double lookX, lookY;
+    };
+    // The pointer top-down; the window's centre is (1060, 460).
+    const Case cases[] = {
+        {{1060, 460}, 0, 0},
+        {{1320, 460}, std::tanh(1.0), 0},
+        {{540, 460}, -std::tanh(2.0), 0},
+        {{1060, 660}, 0, -std::tanh(1.0)},
+        {{1060, 360}, 0, std::tanh(0.5)},
+        {{9000, -5000}, 1, 1},
+    };
+    for (const Case &c : cases) {
+        bench.state->setMousePosition(c.mouse);
+        canvas->step();
+        EXPECT_NEAR(e.lookX, c.lookX, 1e-6) << c.mouse.x() << "," << c.mouse.y();
+        EXPECT_NEAR(e.lookY, c.lookY, 1e-6) << c.mouse.x() << "," << c.mouse.y();
+    }
+    // Moved, it looks from its new centre.
+    ghost->setFrame(QRectF(200, 100, 120, 120));
+    bench.state->setMousePosition(QPointF(260 + 260, 160 + 200));
+    canvas->step();
+    EXPECT_NEAR(e.lookX, std::tanh(1.0), 1e-6);
+    EXPECT_NEAR(e.lookY, -std::tanh(1.0), 1e-6);
+
+    // Locked screen and sleep reach the canvas.
+    ghost->setMascotPaused(true);
+    EXPECT_TRUE(canvas->paused());
+    ghost->setMascotPaused(false);
+    EXPECT_FALSE(canvas->paused());
+    ghost->setMascotSleeping(true);
+    EXPECT_TRUE(canvas->desktopSleeping());
+    EXPECT_EQ(canvas->maxFrameRate(), BotCanvasView::desktopAsleepFps);
+    EXPECT_EQ(e.state, BotState::sleeping);
+    ghost->setMascotSleeping(false);
+    EXPECT_EQ(canvas->maxFrameRate(), BotCanvasView::desktopAwakeFps);
+    EXPECT_EQ(e.state, bench.state->effectiveState());
+}

@@ -518,3 +518,113 @@ TEST_F(DragOverlayX11Child, Picture)
     EXPECT_TRUE(near(shot.pixelColor(448, 298), plain, 3));
     EXPECT_TRUE(near(shot.pixelColor(512, 298), plain, 3));
 }
+
+namespace {
+
+const QString desktopArtifacts = QStringLiteral(PEBBLO_BINARY_DIR "/artifacts/desktop");
+
+// The mean x of the mascot's dark pixels (its eyes) inside a rectangle.
+double darkCentreX(const QImage &shot, const QRect &inside)
+{
+    double sum = 0;
+    int n = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (shot.pixelColor(x, y).lightness() < 50) {
+                sum += x;
+                ++n;
+            }
+    return n ? sum / n : -1;
+}
+
+} // namespace
+
+TEST(DragOverlayX11, DesktopMascotPicturesWithoutCompositor)
+{
+    if (!isChild())
+        runChild(QStringLiteral("DesktopMascot"));
+}
+
+TEST(DragOverlayX11, DesktopMascotPicturesWithCompositor)
+{
+    if (!isChild())
+        runChild(QStringLiteral("DesktopMascot"), true);
+}
+
+// The ghost adopted as the desktop mascot over another program's window:
+// awake, with the pointer to either side, and asleep.
+TEST_F(DragOverlayX11Child, DesktopMascot)
+{
+    const bool composited = !qEnvironmentVariableIsEmpty(kCompositorFlag);
+    if (composited)
+        ASSERT_TRUE(waitFor([&] { return hints.hasCompositor(); }));
+    const QString suffix = composited ? QStringLiteral("_composited.png") : QStringLiteral("_plain.png");
+    const quint32 target = 0x3A5F8C;
+    OtherWindow window(QRect(200, 150, 600, 400), target, false);
+    ASSERT_TRUE(waitFor([&] { return viewable(window.id); }));
+    const QRect panel(440, 290, 120, 120);
+    bench.state->setMousePosition(panel.center());
+    auto ghost = make(DragOverlay::Kind::ghost, QRectF(panel));
+    ghost->becomeDesktopMascot();
+    ghost->setTakesMouse(true);
+    ghost->fadeIn(0.18);
+    ASSERT_TRUE(waitFor([&] { return ghost->opacity() == 1; }, 2000));
+    QTest::qWait(1200);
+
+    const QColor plain(target);
+    auto near = [](const QColor &a, const QColor &b, int tol) {
+        return std::abs(a.red() - b.red()) <= tol && std::abs(a.green() - b.green()) <= tol &&
+               std::abs(a.blue() - b.blue()) <= tol;
+    };
+    QDir().mkpath(desktopArtifacts);
+    // The mascot inside the panel, the window below all around it and in
+    // the panel's corners, on two looks in a row.
+    auto look = [&](const QString &name) {
+        QImage shot;
+        const bool ok = waitFor([&] {
+            shot = rootShot();
+            return !shot.isNull() && !near(shot.pixelColor(panel.center()), plain, 10) &&
+                   near(shot.pixelColor(panel.left() + 3, panel.top() + 3), plain, 3) &&
+                   near(shot.pixelColor(panel.right() - 3, panel.bottom() - 3), plain, 3);
+        }, 5000);
+        shot.copy(150, 100, 700, 500).save(desktopArtifacts + QLatin1Char('/') + name + suffix);
+        EXPECT_TRUE(ok) << name.toStdString();
+        int changedOutside = 0;
+        for (int y = 160; y < 540; y += 4)
+            for (int x = 210; x < 790; x += 4)
+                if (!panel.adjusted(-2, -2, 2, 2).contains(x, y) && !near(shot.pixelColor(x, y), plain, 3))
+                    ++changedOutside;
+        EXPECT_EQ(changedOutside, 0) << name.toStdString();
+        return shot;
+    };
+    const QImage awake = look(QStringLiteral("desktop_mascot_awake"));
+    const double straight = darkCentreX(awake, panel);
+    ASSERT_GT(straight, panel.left());
+    EXPECT_NEAR(straight, panel.center().x(), 6);
+
+    // The pointer far to the left, then to the right: the eyes follow.
+    bench.state->setMousePosition(QPointF(panel.center().x() - 500, panel.center().y()));
+    QTest::qWait(1000);
+    const QImage left = look(QStringLiteral("desktop_mascot_looks_left"));
+    bench.state->setMousePosition(QPointF(panel.center().x() + 500, panel.center().y()));
+    QTest::qWait(1000);
+    const QImage right = look(QStringLiteral("desktop_mascot_looks_right"));
+    EXPECT_LT(darkCentreX(left, panel), straight - 4);
+    EXPECT_GT(darkCentreX(right, panel), straight + 4);
+
+    // Asleep: closed eyes, fewer dark pixels than open ones, and its sleep
+    // particles rising inside the panel.
+    bench.state->setMousePosition(panel.center());
+    ghost->setMascotSleeping(true);
+    QTest::qWait(3000);
+    const QImage asleep = look(QStringLiteral("desktop_mascot_asleep"));
+    auto darkCount = [&](const QImage &shot) {
+        int n = 0;
+        for (int y = panel.top(); y <= panel.bottom(); ++y)
+            for (int x = panel.left(); x <= panel.right(); ++x)
+                n += shot.pixelColor(x, y).lightness() < 50;
+        return n;
+    };
+    EXPECT_LT(darkCount(asleep), darkCount(awake));
+    EXPECT_NE(asleep.copy(panel), awake.copy(panel));
+}

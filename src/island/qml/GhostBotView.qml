@@ -1,10 +1,13 @@
 import QtQuick
 import Pebblo.IslandKit
 import Pebblo.Mascot
+import Pebblo.MusicKit
 
 // The mascot under the pointer while it is dragged out of the island: the
 // island's canvas at the ghost's size, popping out from a third of it when
-// the ghost first shows. Its window sets canvasSize to its side.
+// the ghost first shows. Its window sets canvasSize to its side. Once the
+// ghost is the desktop mascot its window switches the canvas to the
+// desktop's rules.
 Item {
     id: root
     property real canvasSize: 0
@@ -22,6 +25,7 @@ Item {
     BotCanvasView {
         objectName: "ghostCanvas"
         anchors.fill: parent
+        spotifyPlaying: SpotifyController.isPlaying
     }
 
     NumberAnimation {
