@@ -78,6 +78,35 @@ BENCHMARK(BM_DrawCompactMascot);
 void BM_DrawLargeMascot(benchmark::State &st) { drawFrame(st, QSize(120, 150), 30); }
 BENCHMARK(BM_DrawLargeMascot);
 
+// The desktop mascot asleep in its 120-point window: closed eyes, the
+// sleeping tint and its rising sleep particles.
+void BM_DrawSleepingDesktopMascot(benchmark::State &st)
+{
+    StepClock clock;
+    VirtualTime vt;
+    BotEngine e({&clock, &vt, 3});
+    e.setState(BotState::sleeping, true);
+    for (int k = 0; k < 300; ++k) {
+        clock.t += 1.0 / 10;
+        vt.advance(100);
+        e.update(0.05);
+    }
+    QImage image(QSize(120, 120), QImage::Format_ARGB32_Premultiplied);
+    const QSizeF s(120, 120);
+    for (auto _ : st) {
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        e.applyDance(p, s);
+        e.drawBodyLayers(p, s);
+        e.drawHandsAndExtras(p, s);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    st.counters["particles"] = double(e.particles.size());
+}
+BENCHMARK(BM_DrawSleepingDesktopMascot);
+
 void BM_DrawGreetingFrame(benchmark::State &st)
 {
     QImage image(640, 150, QImage::Format_ARGB32_Premultiplied);
