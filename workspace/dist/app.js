@@ -340,9 +340,19 @@ async function sendChat() {
     }
   } finally {
     c.streaming = null;
-    tell('workspaceActivity', { state: outcome });
+    const report = { state: outcome };
+    if (outcome === 'error') report.message = islandText(c.status);
+    tell('workspaceActivity', report);
     render();
   }
+}
+
+// The island shows the reason on its note page: one line of plain text, bounded.
+const ISLAND_TEXT_MAX = 500;
+function islandText(text) {
+  const flat = String(text ?? '').replace(/[\u0000-\u001f\u007f]+/g, ' ').replace(/\s+/g, ' ').trim();
+  const chars = Array.from(flat); // whole characters, never half of a pair
+  return chars.length > ISLAND_TEXT_MAX ? chars.slice(0, ISLAND_TEXT_MAX - 1).join('') + '…' : flat;
 }
 
 function stopChat() {

@@ -195,6 +195,11 @@ async function readBounded(response) {
   return Buffer.concat(parts).toString('utf8').slice(0, LIMITS.errorBodyBytes);
 }
 
+function scrubber(secret) {
+  if (!secret) return (text) => String(text);
+  return (text) => String(text).split(secret).join('[clave]');
+}
+
 function oneLine(s, max = 300) {
   const flat = String(s).replace(/\s+/g, ' ').trim();
   return flat.length > max ? flat.slice(0, max) + '…' : flat;
@@ -229,6 +234,8 @@ export function createChatProxy({ settingsFile, lookupSecret, endpoints = DEFAUL
       if (!key) throw new HttpError(409, `Falta la clave de ${cfg.label}: añádela en Ajustes → Chat.`);
     }
     const up = upstreamRequest(cfg, key, messages, endpoints);
+    // A provider may quote the key back in its error; the page and the island show those errors.
+    const scrub = scrubber(key);
     key = null;
 
     const controller = new AbortController();
@@ -272,7 +279,7 @@ export function createChatProxy({ settingsFile, lookupSecret, endpoints = DEFAUL
       const raw = await readBounded(response);
       clearTimeout(timer);
       res.off('close', clientGone);
-      const detail = oneLine(errorText(parseJson(raw)) || raw) || 'sin detalle';
+      const detail = oneLine(scrub(errorText(parseJson(raw)) || raw)) || 'sin detalle';
       log(`chat: ${cfg.provider} answered ${response.status}`);
       if (response.status === 401 || response.status === 403)
         throw new HttpError(502, `${cfg.label} rechazó la clave (${response.status}): ${detail}. Revísala en Ajustes → Chat.`);
@@ -304,7 +311,7 @@ export function createChatProxy({ settingsFile, lookupSecret, endpoints = DEFAUL
     } catch (e) {
       if (reason === 'client') return;
       if (reason === 'timeout') write({ error: `${cfg.label} dejó de responder a mitad de la respuesta.` });
-      else if (e instanceof ProviderError) write({ error: `${cfg.label} dio un error: ${oneLine(e.message)}.` });
+      else if (e instanceof ProviderError) write({ error: `${cfg.label} dio un error: ${oneLine(scrub(e.message))}.` });
       else write({ error: `Se cortó la respuesta de ${cfg.label}.` });
     } finally {
       clearTimeout(timer);

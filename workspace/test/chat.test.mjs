@@ -169,6 +169,16 @@ describe('chat failures are sentences', () => {
         status: 502, error: /^Anthropic rechazó la clave \(401\): invalid x-api-key\. Revísala/,
       },
       {
+        name: 'a refusal that quotes the key back',
+        respond: (res) => { res.writeHead(401, { 'Content-Type': 'application/json' }); res.end('{"error":{"message":"Incorrect API key provided: sk-ant-test-key-1234."}}'); },
+        status: 502, error: /^Anthropic rechazó la clave \(401\): Incorrect API key provided: \[clave\]\.\. Revísala/,
+      },
+      {
+        name: 'a stream error that quotes the key back',
+        respond: (res) => sse(res, ['event: error\ndata: {"type":"error","error":{"message":"bad key sk-ant-test-key-1234"}}\n\n']),
+        status: 200, partial: [], error: /^Anthropic dio un error: bad key \[clave\]\.$/,
+      },
+      {
         name: 'overloaded, non-JSON body',
         respond: (res) => { res.writeHead(529); res.end('<html>busy</html>'); },
         status: 502, error: /^Anthropic respondió 529: <html>busy<\/html>\.$/,

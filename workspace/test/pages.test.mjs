@@ -84,6 +84,18 @@ describe('workspace pages in Chromium', { skip }, () => {
         res.end('{"error":"model \\"llama-test\\" not found, try pulling it first"}');
         return;
       }
+      if (last === 'error 500') {
+        res.writeHead(500, { 'Content-Type': 'application/json' });
+        res.end('{"error":"out of memory\\n\\tloading model"}');
+        return;
+      }
+      if (last === 'corte') {
+        res.writeHead(200, { 'Content-Type': 'application/x-ndjson' });
+        res.write(JSON.stringify({ message: { role: 'assistant', content: 'Empiezo' }, done: false }) + '\n');
+        await sleep(100);
+        res.socket.destroy();
+        return;
+      }
       res.writeHead(200, { 'Content-Type': 'application/x-ndjson' });
       for (const piece of ['Hola', ' desde', ' <i>Ollama</i>', ` (${last})`]) {
         res.write(JSON.stringify({ message: { role: 'assistant', content: piece }, done: false }) + '\n');
@@ -160,8 +172,8 @@ describe('workspace pages in Chromium', { skip }, () => {
     await page.locator('.msg.assistant.failed').filter({ hasText: reason }).waitFor({ timeout: 5000 });
     await page.locator('#chat-status').filter({ hasText: reason }).waitFor();
     assert.equal(await page.evaluate(() => document.activeElement?.id), 'chat-input', 'the field keeps the focus');
-    const activity = (await sent(page)).filter((m) => m.action === 'workspaceActivity').map((m) => m.payload.state);
-    assert.deepEqual(activity, ['thinking', 'error']);
+    const activity = (await sent(page)).filter((m) => m.action === 'workspaceActivity').map((m) => m.payload);
+    assert.deepEqual(activity, [{ state: 'thinking' }, { state: 'error', message: reason }]);
     // The failed turn is not sent again with the next message.
     await page.fill('#chat-input', 'otra vez');
     await page.keyboard.press('Enter');
@@ -169,6 +181,32 @@ describe('workspace pages in Chromium', { skip }, () => {
     assert.deepEqual(provider.seen.at(-1).json.messages.map((m) => m.role), ['user', 'user']);
     await page.locator('#chat-send').waitFor();
     await page.screenshot({ path: path.join(ARTIFACTS, 'chat-error.png') });
+    await page.context().close();
+  });
+
+  test('the island hears each failure\'s reason as one line of text; a stop is no failure', async () => {
+    const page = await open('native=1&embedded=1&view=chat');
+    const cases = [
+      ['error 500', 'Ollama respondió 500: out of memory loading model.'],
+      ['corte', 'Se cortó la respuesta de Ollama.'],
+    ];
+    for (const [text, reason] of cases) {
+      await page.evaluate(() => { window.__sent.length = 0; });
+      await page.fill('#chat-input', text);
+      await page.keyboard.press('Enter');
+      await page.locator('#chat-status').filter({ hasText: reason }).waitFor({ timeout: 5000 });
+      await page.locator('#chat-send').waitFor();
+      const activity = (await sent(page)).filter((m) => m.action === 'workspaceActivity').map((m) => m.payload);
+      assert.deepEqual(activity, [{ state: 'thinking' }, { state: 'error', message: reason }], text);
+    }
+    // Stopped by the user: no reason goes to the island.
+    await page.evaluate(() => { window.__sent.length = 0; });
+    await page.fill('#chat-input', 'para');
+    await page.keyboard.press('Enter');
+    await page.locator('#chat-stop').click();
+    await page.locator('#chat-status').filter({ hasText: 'Detenido.' }).waitFor({ timeout: 5000 });
+    const activity = (await sent(page)).filter((m) => m.action === 'workspaceActivity').map((m) => m.payload);
+    assert.deepEqual(activity, [{ state: 'thinking' }, { state: 'idle' }]);
     await page.context().close();
   });
 
