@@ -7,7 +7,9 @@
 void installIslandWorkspaceBridge(FenwaDelegate &delegate, AppState &state)
 {
     WorkspaceBridgeHost::Hooks hooks;
-    hooks.activity = [](const QString &s) { PebbloWorkspace::shared().activity(s); };
+    hooks.activity = [](const QString &s, const std::optional<QString> &message) {
+        PebbloWorkspace::shared().activity(s, message);
+    };
     hooks.openBig = [](const QString &page) { PebbloWorkspace::shared().openBig(page); };
     hooks.closeSidebar = [] { PebbloWorkspace::shared().closeSidebar(); };
     hooks.consumeQuickTask = [] { return PebbloWorkspace::shared().consumeQuickTask(); };

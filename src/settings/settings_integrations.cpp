@@ -2,8 +2,10 @@
 
 #include "platform/http_client.h"
 #include "state/app_state.h"
+#include "state/island_notifications.h"
 #include "state/keychain_store.h"
 #include "state/model_lister.h"
+#include "state/sound_engine.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -202,9 +204,12 @@ void SettingsView::connectLocal(const QString &provider)
 
 void SettingsView::chooseLocalModel(const QString &provider, const QString &id)
 {
-    if (id.isEmpty())
+    const ChatProvider p = localRow(provider).provider;
+    if (id.isEmpty() || id == m_deps.state->selectedModel(p))
         return;
-    m_deps.state->setSelectedModel(localRow(provider).provider, id);
+    m_deps.state->setSelectedModel(p, id);
+    m_deps.sound->play(QStringLiteral("blip"));
+    NotificationCenter::defaultCenter().post(IslandNotification::triggerEmote, QVariant::fromValue(BotEmote::happy));
     Q_EMIT changed();
 }
 

@@ -73,7 +73,10 @@ public:
     int embeddedNavigationRevision() const override { return revision; }
     bool webViewInPanel() const override { return inPanel; }
     void focusWebView() override { calls << QStringLiteral("focus"); }
-    void workspaceActivity(const QString &state) override { calls << QStringLiteral("activity ") + state; }
+    void workspaceActivity(const QString &state, const std::optional<QString> &message) override
+    {
+        calls << QStringLiteral("activity ") + state + (message ? QStringLiteral(": ") + *message : QString());
+    }
     void openBig(const QString &p) override { calls << QStringLiteral("openBig ") + p; }
     void closeSidebar() override { calls << QStringLiteral("closeSidebar"); }
     bool consumeQuickTask() override { return std::exchange(quickTask, false); }

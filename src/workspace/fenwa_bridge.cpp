@@ -68,6 +68,36 @@ int FenwaBridge::perceivedLength(const QString &text)
     return count;
 }
 
+std::optional<QString> FenwaBridge::activityMessage(const QString &text)
+{
+    QString flat;
+    flat.reserve(text.size());
+    bool space = false;
+    for (const QChar ch : text) {
+        const bool blank = ch.isSpace() || ch.category() == QChar::Other_Control;
+        if (blank) {
+            space = !flat.isEmpty();
+            continue;
+        }
+        if (space)
+            flat.append(QLatin1Char(' '));
+        space = false;
+        flat.append(ch);
+    }
+    if (flat.isEmpty())
+        return std::nullopt;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, flat);
+    int clusters = 0;
+    qsizetype cut = -1;
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+        if (++clusters == maxActivityMessageLength - 1)
+            cut = at;
+        if (clusters > maxActivityMessageLength)
+            return flat.left(cut) + QChar(0x2026);
+    }
+    return flat;
+}
+
 QString FenwaBridge::rectText(const QRectF &rect)
 {
     return QStringLiteral("{{%1, %2}, {%3, %4}}")
@@ -132,7 +162,9 @@ void FenwaBridge::dispatch(const QString &id, const QString &action, const QJson
             m_surface.focusWebView();
         reply(id);
     } else if (is("workspaceActivity")) {
-        m_surface.workspaceActivity(textOr(payload, "state", QStringLiteral("idle")));
+        const std::optional<QString> message = text(payload, "message");
+        m_surface.workspaceActivity(textOr(payload, "state", QStringLiteral("idle")),
+                                    message ? activityMessage(*message) : std::nullopt);
         reply(id);
     } else if (is("workspaceRoute")) {
         reply(id, {{QStringLiteral("view"), m_surface.embeddedPage()},

@@ -25,6 +25,7 @@ class FenwaBridge : public QObject
 public:
     static constexpr int maxIdLength = 99;      // user-perceived characters
     static constexpr int maxDraftLength = 14000; // characters
+    static constexpr int maxActivityMessageLength = 500; // user-perceived characters
 
     explicit FenwaBridge(FenwaBridgeSurface &surface, const Clock &clock = Clock::system(),
                          Scheduler &scheduler = Scheduler::main(), QObject *parent = nullptr);
@@ -41,6 +42,9 @@ public:
 
     // Grapheme clusters in `text`.
     static int perceivedLength(const QString &text);
+    // A page's text for the island: one line, controls as spaces, at most
+    // maxActivityMessageLength clusters (cut ones end in "…"); none when blank.
+    static std::optional<QString> activityMessage(const QString &text);
     // "{{x, y}, {width, height}}".
     static QString rectText(const QRectF &rect);
     // Desktop-file ids tried for a provider's application, in order.

@@ -42,7 +42,8 @@ public:
     virtual void focusWebView() = 0;
 
     // The island-side host.
-    virtual void workspaceActivity(const QString &state) = 0;
+    // `message`: the page's plain-text reason for an error, when it gave one.
+    virtual void workspaceActivity(const QString &state, const std::optional<QString> &message) = 0;
     virtual void openBig(const QString &page) = 0;
     virtual void closeSidebar() = 0;
     virtual bool consumeQuickTask() = 0;

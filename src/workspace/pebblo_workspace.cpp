@@ -3,6 +3,7 @@
 #include "workspace/workspace_sidebar_geometry.h"
 
 #include "state/app_state.h"
+#include "state/island_notifications.h"
 
 #include <QGuiApplication>
 #include <QScopedValueRollback>
@@ -340,9 +341,10 @@ void PebbloWorkspace::updateTaskSize(const QSizeF &size)
     state().setTaskPanelSize(size);
 }
 
-void PebbloWorkspace::activity(const QString &stateName)
+void PebbloWorkspace::activity(const QString &stateName, const std::optional<QString> &message)
 {
     const BotState s = mappedState(stateName);
+    chatActivity(s, message);
     const QString id = QLatin1String(taskId);
     bool present = false;
     for (const AgentTask &t : state().tasks())
@@ -357,6 +359,43 @@ void PebbloWorkspace::activity(const QString &stateName)
     }
     if (state().view() == IslandView::tasks || state().view() == IslandView::sessions)
         state().setFocusId(id);
+}
+
+void PebbloWorkspace::chatActivity(BotState s, const std::optional<QString> &message)
+{
+    AppState &st = state();
+    const bool ours = m_chatOverride && st.stateOverride() == m_chatOverride;
+    const bool free = !st.stateOverride() || ours;
+    auto override = [&](std::optional<BotState> v) {
+        st.setStateOverride(v);
+        m_chatOverride = v;
+    };
+    switch (s) {
+    case BotState::thinking:
+        if (free)
+            override(BotState::thinking);
+        break;
+    case BotState::finished: {
+        if (ours)
+            override(std::nullopt);
+        NotificationCenter &centre = m_deps.notifications ? *m_deps.notifications : NotificationCenter::defaultCenter();
+        centre.post(IslandNotification::triggerEmote, QVariant::fromValue(BotEmote::happy));
+        break;
+    }
+    case BotState::error:
+        if (free)
+            override(BotState::error);
+        st.setNoteMessage(message.value_or(QStringLiteral("El chat no ha podido responder.")));
+        st.setView(IslandView::note);
+        break;
+    case BotState::idle:
+        // Stopped by the user: no reply comes, so the chat's own "thinking" ends here.
+        if (ours && st.stateOverride() == BotState::thinking)
+            override(std::nullopt);
+        break;
+    default:
+        break;
+    }
 }
 
 void PebbloWorkspace::stageContext()

@@ -14,6 +14,7 @@
 #include <optional>
 
 class AppState;
+class NotificationCenter;
 class QQuickItem;
 class QScreen;
 class SettingsStore;
@@ -42,6 +43,7 @@ public:
         std::function<QRectF(QScreen *)> visibleFrame;
         // Whether one of the program's windows is active (Qt's focus window when null).
         std::function<bool()> applicationIsActive;
+        NotificationCenter *notifications = nullptr; // the default centre when null
     };
 
     static constexpr const char *taskId = "pebblo_workspace";
@@ -92,7 +94,9 @@ public:
     bool consumeQuickTask();
     QString consumeContext();
     void updateTaskSize(const QSizeF &size);
-    void activity(const QString &stateName);
+    // The page's activity: the workspace task, and for the chat the mascot's
+    // override and, on an error, the note page with `message`.
+    void activity(const QString &stateName, const std::optional<QString> &message = std::nullopt);
     // The web view for a container asking for a page; stages the prompt context.
     QQuickItem *view(const QString &page);
     // A call to the workspace server; fails while the workspace is not running.
@@ -122,6 +126,7 @@ signals:
 private:
     void toggleBig(const QString &page);
     void stageContext();
+    void chatActivity(BotState s, const std::optional<QString> &message);
     void createBridge();
     void activate(WorkspacePanel *target);
     QScreen *screenFor(WorkspacePanel *panel) const;
@@ -132,4 +137,6 @@ private:
     std::unique_ptr<WorkspaceSidebarWindow> m_sidebar;
     QString m_page;
     bool m_presenting = false;
+    // The mascot override the chat set last; another source's override is left alone.
+    std::optional<BotState> m_chatOverride;
 };

@@ -121,10 +121,10 @@ void WorkspaceBridgeHost::focusWebView()
         web->forceActiveFocus(Qt::OtherFocusReason);
 }
 
-void WorkspaceBridgeHost::workspaceActivity(const QString &state)
+void WorkspaceBridgeHost::workspaceActivity(const QString &state, const std::optional<QString> &message)
 {
     if (m_hooks.activity)
-        m_hooks.activity(state);
+        m_hooks.activity(state, message);
 }
 
 void WorkspaceBridgeHost::openBig(const QString &page)

@@ -32,7 +32,7 @@ public:
     // workspace runs on its own).
     struct Hooks
     {
-        std::function<void(const QString &state)> activity;
+        std::function<void(const QString &state, const std::optional<QString> &message)> activity;
         std::function<void(const QString &page)> openBig;
         std::function<void()> closeSidebar;
         std::function<bool()> consumeQuickTask;
@@ -77,7 +77,7 @@ public:
     int embeddedNavigationRevision() const override;
     bool webViewInPanel() const override;
     void focusWebView() override;
-    void workspaceActivity(const QString &state) override;
+    void workspaceActivity(const QString &state, const std::optional<QString> &message) override;
     void openBig(const QString &page) override;
     void closeSidebar() override;
     bool consumeQuickTask() override;

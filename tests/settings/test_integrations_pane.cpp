@@ -5,6 +5,7 @@
 #include "chat/provider_model_client.h"
 #include "support/fake_http_server.h"
 #include "platform/http_client.h"
+#include "state/island_notifications.h"
 #include "support/wait_for.h"
 
 #include <QPointer>
@@ -309,10 +310,24 @@ TEST_F(IntegrationsPaneTest, ConnectingALocalServerAdoptsItsNormalisedAddressAnd
     EXPECT_EQ(view->ollamaModels().at(1).toMap().value("id"), "qwen");
     EXPECT_FALSE(server.requests().first().headers.contains("authorization")); // no built-in key goes out
 
+    QList<BotEmote> emotes;
+    QObject context;
+    NotificationCenter::defaultCenter().addObserver(IslandNotification::triggerEmote, [&](const QVariant &o) {
+        if (const BotEmote *e = NotificationCenter::objectAs<BotEmote>(o))
+            emotes.append(*e);
+    }, &context);
+    cues.played.clear();
     view->chooseLocalModel("ollama", "qwen");
     EXPECT_EQ(view->ollamaChatModel(), "qwen");
     EXPECT_EQ(state->selectedModel(ChatProvider::ollama), "qwen");
     EXPECT_TRUE(view->lmstudioModels().isEmpty());
+    EXPECT_EQ(cues.played, QStringList{"blip"});
+    EXPECT_EQ(emotes, QList<BotEmote>{BotEmote::happy});
+    // The model already chosen: no sound, no emote.
+    view->chooseLocalModel("ollama", "qwen");
+    view->chooseLocalModel("ollama", "");
+    EXPECT_EQ(cues.played, QStringList{"blip"});
+    EXPECT_EQ(emotes.size(), 1);
 }
 
 TEST_F(IntegrationsPaneTest, ALocalServerThatFailsLeavesTheStoredAddressAlone)

@@ -105,6 +105,36 @@ TEST_F(BridgeTest, FocusOnlyWhenTheWebViewIsInThePanel)
     EXPECT_EQ(surface.calls, QStringList{"focus"});
 }
 
+TEST_F(BridgeTest, ActivityCarriesTheErrorTextAsOneBoundedLine)
+{
+    const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // one cluster, 8 units
+    struct Case
+    {
+        const char *name;
+        QJsonObject payload;
+        QString call;
+    };
+    const Case cases[] = {
+        {"no message", {{"state", "error"}}, "activity error"},
+        {"number message", {{"state", "error"}, {"message", 500}}, "activity error"},
+        {"object message", {{"state", "error"}, {"message", QJsonObject{{"a", 1}}}}, "activity error"},
+        {"blank message", {{"state", "error"}, {"message", " \n\t "}}, "activity error"},
+        {"text", {{"state", "error"}, {"message", "Ollama respondió 500."}}, "activity error: Ollama respondió 500."},
+        {"controls and line breaks", {{"state", "error"}, {"message", "  a\n\tb\u0007c\r\n"}}, "activity error: a b c"},
+        {"no state, a message", {{"message", "x"}}, "activity idle: x"},
+        {"exactly the bound", {{"state", "error"}, {"message", QString(500, 'x')}}, "activity error: " + QString(500, 'x')},
+        {"over the bound", {{"state", "error"}, {"message", QString(501, 'x')}},
+         "activity error: " + QString(499, 'x') + QChar(0x2026)},
+        {"clusters are never split", {{"state", "error"}, {"message", family.repeated(600)}},
+         "activity error: " + family.repeated(499) + QChar(0x2026)},
+    };
+    for (const Case &c : cases) {
+        surface.calls.clear();
+        EXPECT_TRUE(answer("workspaceActivity", c.payload).value("result").toObject().isEmpty()) << c.name;
+        EXPECT_EQ(surface.calls, QStringList{c.call}) << c.name;
+    }
+}
+
 TEST_F(BridgeTest, IslandHandOffs)
 {
     answer("workspaceActivity");

@@ -9,6 +9,7 @@
 #include "platform/memory_settings_store.h"
 #include "platform/virtual_time.h"
 #include "state/app_state.h"
+#include "state/island_notifications.h"
 #include "state/sound_engine.h"
 
 #include <QGuiApplication>
@@ -137,6 +138,7 @@ protected:
         };
         d.visibleFrame = [this](QScreen *) { return visible; };
         d.applicationIsActive = [this] { return appActive; };
+        d.notifications = &notifications;
         ws = std::make_unique<PebbloWorkspace>(std::move(d));
         ws->attach(&host);
     }
@@ -150,6 +152,7 @@ protected:
     }
 
     MemorySettingsStore settings;
+    NotificationCenter notifications;
     VirtualTime time;
     SoundEngine sound;
     std::unique_ptr<AppState> state;
@@ -417,6 +420,78 @@ TEST_F(WorkspaceTest, ActivityShowsTheWorkspaceTask)
     state->setView(IslandView::sessions);
     ws->activity("thinking");
     EXPECT_EQ(state->focusId(), std::optional<QString>("pebblo_workspace"));
+}
+
+// Steps: "page <state> [message]" is the page's report, "set <state>|none"
+// another source's override, "view sessions" the user going back to the chat.
+TEST_F(WorkspaceTest, ChatActivityDrivesTheMascotAndTheNotePage)
+{
+    using Override = std::optional<BotState>;
+    struct Case
+    {
+        const char *name;
+        QStringList steps;
+        Override override;
+        IslandView view;
+        std::optional<QString> note;
+        int emotes;
+    };
+    const std::optional<QString> none;
+    const Case cases[] = {
+        {"a reply", {"page thinking", "page finished"}, std::nullopt, IslandView::sessions, none, 1},
+        {"thinking while it streams", {"page thinking"}, BotState::thinking, IslandView::sessions, none, 0},
+        {"a failure", {"page thinking", "page error Falta la clave de OpenAI."}, BotState::error, IslandView::note,
+         QString("Falta la clave de OpenAI."), 0},
+        {"a failure without a reason", {"page thinking", "page error"}, BotState::error, IslandView::note,
+         QString("El chat no ha podido responder."), 0},
+        {"the error stays until the next reply", {"page thinking", "page error X", "view sessions", "page thinking"},
+         BotState::thinking, IslandView::sessions, QString("X"), 0},
+        {"and the next reply clears it", {"page thinking", "page error X", "view sessions", "page thinking", "page finished"},
+         std::nullopt, IslandView::sessions, QString("X"), 1},
+        {"a stop ends thinking", {"page thinking", "page idle"}, std::nullopt, IslandView::sessions, none, 0},
+        {"a stop leaves an error", {"page thinking", "page error X", "page idle"}, BotState::error, IslandView::note,
+         QString("X"), 0},
+        {"dizzy meanwhile is not cleared by the reply", {"page thinking", "set dizzy", "page finished"},
+         BotState::dizzy, IslandView::sessions, none, 1},
+        {"dizzy meanwhile is not replaced by the error", {"page thinking", "set dizzy", "page error X"},
+         BotState::dizzy, IslandView::note, QString("X"), 0},
+        {"dizzy over, the reply clears nothing", {"page thinking", "set dizzy", "set none", "page finished"},
+         std::nullopt, IslandView::sessions, none, 1},
+        {"the demo's override is kept through a chat", {"set question", "page thinking", "page finished"},
+         BotState::question, IslandView::sessions, none, 1},
+        {"the demo restoring ours: the reply clears it", {"page thinking", "set none", "set thinking", "page finished"},
+         std::nullopt, IslandView::sessions, none, 1},
+        {"other pages' states leave the mascot alone", {"page question", "page working"}, std::nullopt,
+         IslandView::sessions, none, 0},
+    };
+    for (const Case &c : cases) {
+        make();
+        state->setTasks({});
+        state->setStateOverride(std::nullopt);
+        state->setNoteMessage(std::nullopt);
+        state->setMode(IslandMode::expanded);
+        state->setView(IslandView::sessions);
+        int emotes = 0;
+        notifications.addObserver(IslandNotification::triggerEmote, [&emotes](const QVariant &o) {
+            const BotEmote *e = NotificationCenter::objectAs<BotEmote>(o);
+            emotes += e && *e == BotEmote::happy ? 1 : 100;
+        }, ws.get());
+        for (const QString &step : c.steps) {
+            const QStringList w = step.split(' ');
+            if (w[0] == "page") {
+                const QString message = w.mid(2).join(' ');
+                ws->activity(w[1], message.isEmpty() ? std::nullopt : std::optional<QString>(message));
+            } else if (w[0] == "set") {
+                state->setStateOverride(w[1] == "none" ? Override() : fromRawValue<BotState>(w[1]));
+            } else {
+                state->setView(IslandView::sessions);
+            }
+        }
+        EXPECT_EQ(state->stateOverride(), c.override) << c.name;
+        EXPECT_EQ(state->view(), c.view) << c.name;
+        EXPECT_EQ(state->noteMessage(), c.note) << c.name;
+        EXPECT_EQ(emotes, c.emotes) << c.name;
+    }
 }
 
 TEST_F(WorkspaceTest, PromptContextIsStagedOnceAndHandedOverOnce)
