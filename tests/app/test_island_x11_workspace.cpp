@@ -92,3 +92,64 @@ TEST(IslandX11Workspace, TheSessionsPageShowsTheWorkspacePageInsideTheIsland)
     EXPECT_FALSE(white(tasks, 180, 100)) << "the sidebar is 480 high, centred";
     EXPECT_FALSE(white(tasks, 700, 120)) << "the page has left the island";
 }
+
+// The real workspace page: a chat with a local server that is not running
+// ends on the island's note page, which shows the page's reason.
+TEST(IslandX11Workspace, AFailedChatShowsItsReasonOnTheNotePage)
+{
+    ASSERT_TRUE(QFile::exists(pebbloPath)) << "build the pebblo target first";
+    const QString shots = QStringLiteral(PEBBLO_BINARY_DIR "/artifacts/workspace");
+    QDir().mkpath(shots);
+    Desktop d;
+    ASSERT_TRUE(d.ready);
+    ClickCatcher background(d.display().toUtf8(), 1280, 800);
+    const quint16 port = freePort();
+    const quint16 deadPort = freePort();
+    ASSERT_NE(port, 0);
+    ASSERT_NE(deadPort, 0);
+    Pebblo app(d,
+               {{QStringLiteral("chatProvider"), QStringLiteral("ollama")},
+                {QStringLiteral("ollamaServerURL"), QStringLiteral("http://127.0.0.1:%1").arg(deadPort)},
+                {QStringLiteral("ollamaChatModel"), QStringLiteral("llama3.2")}},
+               QString(), QString(), {},
+               {{QStringLiteral("PEBBLO_WORKSPACE_ROOT"), QStringLiteral(PEBBLO_SOURCE_DIR "/workspace")},
+                {QStringLiteral("PEBBLO_WORKSPACE_PORT"), QString::number(port)}});
+    ASSERT_TRUE(waitFor([&] { return !panelWindow(d).isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return compactShown(d, 640); }, 15000));
+
+    mouse(d, 640, 10);
+    QThread::msleep(150);
+    d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(waitFor([&] { return dark(d.shot(), 640, 100); }, 8000)) << "the island did not open";
+    QThread::msleep(800);
+    mouse(d, 466, 18); // "Sesiones"
+    QThread::msleep(150);
+    d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
+    // The page's orange "Enviar" button.
+    auto sendButton = [](const QImage &img) {
+        const QColor c = img.pixelColor(823, 108);
+        return c.red() > 200 && c.green() > 90 && c.green() < 150 && c.blue() < 110;
+    };
+    ASSERT_TRUE(waitFor([&] { return sendButton(d.shot()); }, 20000)) << "no chat page in the island";
+    QThread::msleep(1000); // the page springs in
+    d.shot(shots + QStringLiteral("/island-chat.png"));
+
+    mouse(d, 600, 175);
+    QThread::msleep(150);
+    d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
+    QThread::msleep(300);
+    d.run({QStringLiteral("xdotool"), QStringLiteral("type"), QStringLiteral("hola")});
+    mouse(d, 823, 115);
+    QThread::msleep(150);
+    d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(waitFor([&] { return !sendButton(d.shot()); }, 10000)) << "the island stayed on the chat page";
+    QThread::msleep(1000);
+    const QImage note = d.shot(shots + QStringLiteral("/island-chat-error-note.png"));
+    EXPECT_TRUE(dark(note, 640, 24)) << "the island stays open";
+    // The note's two lines of light text beside the mascot.
+    int light = 0;
+    for (int y = 56; y < 88; ++y)
+        for (int x = 490; x < 860; ++x)
+            light += white(note, x, y) ? 1 : 0;
+    EXPECT_GT(light, 400) << "the note page shows no text";
+}
