@@ -344,21 +344,21 @@ void PebbloWorkspace::updateTaskSize(const QSizeF &size)
 void PebbloWorkspace::activity(const QString &stateName, const std::optional<QString> &message)
 {
     const BotState s = mappedState(stateName);
-    chatActivity(s, message);
     const QString id = QLatin1String(taskId);
     bool present = false;
     for (const AgentTask &t : state().tasks())
         present = present || t.id == id;
-    if (present) {
-        state().updateTask(id, s);
-    } else {
-        if (s == BotState::idle)
-            return;
-        state().addTask(AgentTask(id, QStringLiteral("Tasks · Sesiones"), QStringLiteral("#b8cbb6"), s, {},
-                                  AgentSource::agent));
+    if (present || s != BotState::idle) {
+        if (present)
+            state().updateTask(id, s);
+        else
+            state().addTask(AgentTask(id, QStringLiteral("Tasks · Sesiones"), QStringLiteral("#b8cbb6"), s, {},
+                                      AgentSource::agent));
+        if (state().view() == IslandView::tasks || state().view() == IslandView::sessions)
+            state().setFocusId(id);
     }
-    if (state().view() == IslandView::tasks || state().view() == IslandView::sessions)
-        state().setFocusId(id);
+    // After the task: the note page must not keep the failed chat's task from the focus.
+    chatActivity(s, message);
 }
 
 void PebbloWorkspace::chatActivity(BotState s, const std::optional<QString> &message)

@@ -442,6 +442,7 @@ TEST_F(WorkspaceTest, ChatActivityDrivesTheMascotAndTheNotePage)
         {"thinking while it streams", {"page thinking"}, BotState::thinking, IslandView::sessions, none, 0},
         {"a failure", {"page thinking", "page error Falta la clave de OpenAI."}, BotState::error, IslandView::note,
          QString("Falta la clave de OpenAI."), 0},
+        {"a failure reported alone", {"page error X"}, BotState::error, IslandView::note, QString("X"), 0},
         {"a failure without a reason", {"page thinking", "page error"}, BotState::error, IslandView::note,
          QString("El chat no ha podido responder."), 0},
         {"the error stays until the next reply", {"page thinking", "page error X", "view sessions", "page thinking"},
@@ -471,6 +472,7 @@ TEST_F(WorkspaceTest, ChatActivityDrivesTheMascotAndTheNotePage)
         state->setNoteMessage(std::nullopt);
         state->setMode(IslandMode::expanded);
         state->setView(IslandView::sessions);
+        state->setFocusId(QString("elsewhere"));
         int emotes = 0;
         notifications.addObserver(IslandNotification::triggerEmote, [&emotes](const QVariant &o) {
             const BotEmote *e = NotificationCenter::objectAs<BotEmote>(o);
@@ -491,6 +493,8 @@ TEST_F(WorkspaceTest, ChatActivityDrivesTheMascotAndTheNotePage)
         EXPECT_EQ(state->view(), c.view) << c.name;
         EXPECT_EQ(state->noteMessage(), c.note) << c.name;
         EXPECT_EQ(emotes, c.emotes) << c.name;
+        // The page's task took the focus from the sessions view, before any note page.
+        EXPECT_EQ(state->focusId(), std::optional<QString>("pebblo_workspace")) << c.name;
     }
 }
 
