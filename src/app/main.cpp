@@ -221,10 +221,14 @@ int main(int argc, char **argv)
     desktopDeps.pinnedToEdge = [] { return PebbloWorkspace::pinnedToEdge; };
     DesktopNubboController desktop(desktopDeps);
     DesktopNubboController::setShared(&desktop);
-    // A locked screen pauses the desktop mascot.
+    // A locked screen, and a machine going to sleep, pause the desktop
+    // mascot; the last of these events decides.
     ScreenSaverWatcher screenSaver(QDBusConnection::sessionBus());
     QObject::connect(&screenSaver, &ScreenSaverWatcher::lockChanged, &screenSaver,
                      [&desktop](bool locked) { desktop.setScreenSleeping(locked); });
+    screenSaver.watchSystemSleep(QDBusConnection::systemBus());
+    QObject::connect(&screenSaver, &ScreenSaverWatcher::sleepChanged, &screenSaver,
+                     [&desktop](bool asleep) { desktop.setScreenSleeping(asleep); });
     std::unique_ptr<StatusItem> statusItem;
     QuitSignals quitSignals;
     // The agents' turns and decisions for the weekly recap, from the hook server.

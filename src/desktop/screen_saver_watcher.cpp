@@ -16,7 +16,21 @@ ScreenSaverWatcher::ScreenSaverWatcher(QDBusConnection bus, QObject *parent)
     m_connected = fd || gnome;
 }
 
+bool ScreenSaverWatcher::watchSystemSleep(QDBusConnection systemBus)
+{
+    if (!systemBus.isConnected())
+        return false;
+    return systemBus.connect(QString::fromLatin1(loginService), QStringLiteral("/org/freedesktop/login1"),
+                             QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
+                             this, SLOT(prepareForSleep(bool)));
+}
+
 void ScreenSaverWatcher::activeChanged(bool active)
 {
     emit lockChanged(active);
+}
+
+void ScreenSaverWatcher::prepareForSleep(bool goingToSleep)
+{
+    emit sleepChanged(goingToSleep);
 }

@@ -76,6 +76,7 @@ struct OverlayLog
         bool takesMouse = false;
         bool paused = false;
         bool sleeping = false;
+        bool desktopMascot = false;
     };
     std::vector<Entry> entries;
     int open(DragOverlay::Kind kind) const
@@ -104,6 +105,7 @@ public:
     void close() override { entry().closed = true; }
     bool isVisible() const override { return !m_log.entries[m_index].closed; }
     void setTakesMouse(bool takes) override { entry().takesMouse = takes; }
+    void becomeDesktopMascot() override { entry().desktopMascot = true; }
     void setMascotPaused(bool paused) override { entry().paused = paused; }
     void setMascotSleeping(bool sleeping) override { entry().sleeping = sleeping; }
     OverlayLog::Entry &entry() { return m_log.entries[m_index]; }

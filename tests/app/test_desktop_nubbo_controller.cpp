@@ -161,6 +161,7 @@ TEST_F(Desk, ALockedScreenPausesItsDrawing)
 {
     desk->setScreenSleeping(true);
     out();
+    EXPECT_TRUE(last().desktopMascot) << "the landed window draws by the desktop's rules";
     EXPECT_TRUE(last().paused) << "a window made while locked starts paused";
     desk->setScreenSleeping(false);
     EXPECT_FALSE(last().paused);

@@ -52,11 +52,15 @@ protected:
     }
     static void emitActive(QDBusConnection &from, const Service &s, bool active, const QString &to = {})
     {
-        const QString path = QString::fromLatin1(s.path), iface = QString::fromLatin1(s.name);
-        QDBusMessage m = to.isEmpty()
-                             ? QDBusMessage::createSignal(path, iface, QStringLiteral("ActiveChanged"))
-                             : QDBusMessage::createTargetedSignal(to, path, iface, QStringLiteral("ActiveChanged"));
-        m << active;
+        emitSignal(from, QString::fromLatin1(s.path), QString::fromLatin1(s.name), QStringLiteral("ActiveChanged"),
+                   active, to);
+    }
+    static void emitSignal(QDBusConnection &from, const QString &path, const QString &iface, const QString &member,
+                           bool value, const QString &to = {})
+    {
+        QDBusMessage m = to.isEmpty() ? QDBusMessage::createSignal(path, iface, member)
+                                      : QDBusMessage::createTargetedSignal(to, path, iface, member);
+        m << value;
         ASSERT_TRUE(from.send(m));
         // A round trip: the daemon has routed the signal before it answers.
         ASSERT_TRUE(from.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus")).value());
@@ -129,4 +133,37 @@ TEST_F(ScreenSaverWatcherTest, WithoutABusItSaysSo)
 {
     ScreenSaverWatcher watcher(QDBusConnection(QStringLiteral("nothing")));
     EXPECT_FALSE(watcher.connected());
+}
+
+// The system bus's logind: the machine going to sleep and waking.
+TEST_F(ScreenSaverWatcherTest, SystemSleepAndWakeComeFromLogindOnly)
+{
+    QDBusConnection session = connect(QStringLiteral("session"));
+    ScreenSaverWatcher watcher(session);
+    // This private bus stands in for the system bus.
+    QDBusConnection system = connect(QStringLiteral("system"));
+    ASSERT_TRUE(watcher.watchSystemSleep(system));
+    QList<bool> seen;
+    QObject::connect(&watcher, &ScreenSaverWatcher::sleepChanged, [&](bool asleep) { seen << asleep; });
+    QDBusConnection logind = connect(QStringLiteral("logind"));
+    ASSERT_TRUE(logind.registerService(QString::fromLatin1(ScreenSaverWatcher::loginService)));
+    QDBusConnection forger = connect(QStringLiteral("forger"));
+    const QString path = QStringLiteral("/org/freedesktop/login1");
+    const QString iface = QStringLiteral("org.freedesktop.login1.Manager");
+    const QString member = QStringLiteral("PrepareForSleep");
+
+    ASSERT_TRUE(waitFor([&] {
+        emitSignal(logind, path, iface, member, true);
+        return !seen.isEmpty();
+    }, 5000));
+    // The forger's wake, broadcast and sent straight to us, then logind's
+    // wake and sleep: only logind's count.
+    emitSignal(forger, path, iface, member, false);
+    emitSignal(forger, path, iface, member, false, system.baseService());
+    emitSignal(logind, path, iface, member, false);
+    emitSignal(logind, path, iface, member, true);
+    ASSERT_TRUE(waitFor([&] { return seen.contains(false) && seen.back(); }, 5000));
+    EXPECT_EQ(seen.count(false), 1);
+
+    EXPECT_FALSE(watcher.watchSystemSleep(QDBusConnection(QStringLiteral("no system bus"))));
 }
