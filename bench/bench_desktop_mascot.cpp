@@ -2,7 +2,7 @@
 // The desktop mascot left alone on the desktop: the share of one core the
 // program spends on it (its window, its drawing, the pointer poll) over a
 // few seconds of real time, with agents quiet and the pointer near (awake)
-// and far (asleep). Target: under 1 %.
+// and far (asleep), in the main pill's costume and plain. Target: under 1 %.
 
 #include "app/desktop_nubbo_controller.h"
 #include "app/island_screens.h"
@@ -15,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -65,13 +67,16 @@ void runFor(int ms)
     loop.exec();
 }
 
-void idleOnDesktop(benchmark::State &st, bool pointerFar)
+void idleOnDesktop(benchmark::State &st, bool pointerFar, bool plain)
 {
     MemorySettingsStore settings;
     AppState::Dependencies deps;
     deps.settings = &settings;
     auto state = AppState::create(deps);
     state->setTasks({});
+    // By default the main pill's costume, as a user who chose nothing sees it.
+    if (plain)
+        state->setNubboOutfitSelection(Outfit::none());
     NoHints hints;
     OneScreen screen;
     registerIslandTypes(nullptr);
@@ -99,10 +104,14 @@ void idleOnDesktop(benchmark::State &st, bool pointerFar)
     }
 }
 
-void BM_IdleDesktopMascotAwake(benchmark::State &st) { idleOnDesktop(st, false); }
-void BM_IdleDesktopMascotAsleep(benchmark::State &st) { idleOnDesktop(st, true); }
+void BM_IdleDesktopMascotAwake(benchmark::State &st) { idleOnDesktop(st, false, false); }
+void BM_IdleDesktopMascotAsleep(benchmark::State &st) { idleOnDesktop(st, true, false); }
+void BM_IdleDesktopMascotAwakePlain(benchmark::State &st) { idleOnDesktop(st, false, true); }
+void BM_IdleDesktopMascotAsleepPlain(benchmark::State &st) { idleOnDesktop(st, true, true); }
 BENCHMARK(BM_IdleDesktopMascotAwake)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleDesktopMascotAsleep)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleDesktopMascotAwakePlain)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleDesktopMascotAsleepPlain)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -110,6 +119,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program draws.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
