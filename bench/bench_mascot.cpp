@@ -45,6 +45,23 @@ void BM_EngineUpdate(benchmark::State &st)
 }
 BENCHMARK(BM_EngineUpdate);
 
+// The engine's frame painted over and over, as a canvas paints it.
+void paintFrames(benchmark::State &st, const BotEngine &e, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const QSizeF s(size);
+    for (auto _ : st) {
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        e.applyDance(p, s);
+        e.drawBodyLayers(p, s);
+        e.drawHandsAndExtras(p, s);
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 void drawFrame(benchmark::State &st, QSize size, double overhang)
 {
     StepClock clock;
@@ -59,18 +76,7 @@ void drawFrame(benchmark::State &st, QSize size, double overhang)
     }
     e.hands = 1;
     e.triggerEmote(BotEmote::love);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    const QSizeF s(size);
-    for (auto _ : st) {
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        e.applyDance(p, s);
-        e.drawBodyLayers(p, s);
-        e.drawHandsAndExtras(p, s);
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    paintFrames(st, e, size);
 }
 
 void BM_DrawCompactMascot(benchmark::State &st) { drawFrame(st, QSize(40, 40), 0); }
@@ -91,18 +97,7 @@ void BM_DrawSleepingDesktopMascot(benchmark::State &st)
         vt.advance(100);
         e.update(0.05);
     }
-    QImage image(QSize(120, 120), QImage::Format_ARGB32_Premultiplied);
-    const QSizeF s(120, 120);
-    for (auto _ : st) {
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        e.applyDance(p, s);
-        e.drawBodyLayers(p, s);
-        e.drawHandsAndExtras(p, s);
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    paintFrames(st, e, QSize(120, 120));
     st.counters["particles"] = double(e.particles.size());
 }
 BENCHMARK(BM_DrawSleepingDesktopMascot);

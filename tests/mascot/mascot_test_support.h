@@ -3,7 +3,9 @@
 #include "mascot/bot_engine.h"
 #include "mascot/mascot_sound.h"
 #include "mascot/media_clock.h"
+#include "platform/memory_settings_store.h"
 #include "platform/virtual_time.h"
+#include "state/app_state.h"
 
 #include <QStringList>
 
@@ -84,4 +86,18 @@ inline bool allFinite(const std::vector<double> &v)
             return false;
     }
     return true;
+}
+
+// An application state on virtual time whose main mascot wears nothing, so
+// that the plain mascot is drawn.
+inline std::unique_ptr<AppState> plainAppState(MemorySettingsStore &settings, VirtualTime &vt)
+{
+    AppState::Dependencies deps;
+    deps.settings = &settings;
+    deps.clock = &vt;
+    deps.scheduler = &vt;
+    deps.seasonalOutfit = [](const QDate &) { return Outfit::none(); };
+    auto state = AppState::create(std::move(deps));
+    state->setNubboOutfitSelection(Outfit::none());
+    return state;
 }

@@ -48,14 +48,7 @@ protected:
     void SetUp() override
     {
         vt.advance(10000);
-        AppState::Dependencies deps;
-        deps.settings = &settings;
-        deps.clock = &vt;
-        deps.scheduler = &vt;
-        deps.seasonalOutfit = [](const QDate &) { return Outfit::none(); };
-        state = AppState::create(std::move(deps));
-        // No outfit on the main pill, so the plain mascot is drawn.
-        state->setNubboOutfitSelection(Outfit::none());
+        state = plainAppState(settings, vt);
         state->setMode(IslandMode::compact);
         view = std::make_unique<BotCanvasView>();
         view->setMediaClock(&clock);

@@ -4,9 +4,7 @@
 
 #include "mascot/bot_canvas_view.h"
 #include "mascot/media_clock.h"
-#include "platform/memory_settings_store.h"
-#include "platform/virtual_time.h"
-#include "state/app_state.h"
+#include "mascot_test_support.h"
 #include "state/island_notifications.h"
 
 #include <QQuickWindow>
@@ -46,13 +44,7 @@ protected:
     void SetUp() override
     {
         vt.advance(10000);
-        AppState::Dependencies deps;
-        deps.settings = &settings;
-        deps.clock = &vt;
-        deps.scheduler = &vt;
-        deps.seasonalOutfit = [](const QDate &) { return Outfit::none(); };
-        state = AppState::create(std::move(deps));
-        state->setNubboOutfitSelection(Outfit::none());
+        state = plainAppState(settings, vt);
         state->setTasks({});
         // The island is hidden: the desktop mascot runs all the same.
         state->setMode(IslandMode::hidden);
