@@ -370,31 +370,38 @@ bool dancesIn(BotState state)
     }
 }
 
+// Which of the two players plays, each with its pill on.
+struct MusicOn
+{
+    bool music = false;
+    bool spotify = false;
+    bool any() const { return music || spotify; }
+};
+
+MusicOn musicOn(AppState &s, bool spotifyPlaying)
+{
+    return {s.musicPlaying() && s.activeIntegrations().contains(musicPill),
+            spotifyPlaying && s.activeIntegrations().contains(spotifyPill)};
+}
+
 } // namespace
 
 bool BotCanvasView::desktopDanceRuleHolds(AppState &s, bool spotifyPlaying, bool asleep)
 {
-    const bool musicOn = s.musicPlaying() && s.activeIntegrations().contains(musicPill);
-    const bool spotifyOn = spotifyPlaying && s.activeIntegrations().contains(spotifyPill);
     // Asleep it is in the sleeping state, whatever the agents do.
-    return (musicOn || spotifyOn) && !asleep && dancesIn(s.effectiveState());
+    return musicOn(s, spotifyPlaying).any() && !asleep && dancesIn(s.effectiveState());
 }
 
 bool BotCanvasView::danceRuleHolds(AppState &s, bool spotifyPlaying)
 {
-    const QString &music = musicPill;
-    const QString &spotify = spotifyPill;
-    const bool musicOn = s.musicPlaying() && s.activeIntegrations().contains(music);
-    const bool spotifyOn = spotifyPlaying && s.activeIntegrations().contains(spotify);
-    if (!musicOn && !spotifyOn)
-        return false;
-    if (!dancesIn(s.effectiveState()))
+    const MusicOn on = musicOn(s, spotifyPlaying);
+    if (!on.any() || !dancesIn(s.effectiveState()))
         return false;
     if (s.mode() == IslandMode::compact)
         return true;
     if (s.mode() == IslandMode::expanded && s.view() == IslandView::overview) {
         const QString focus = s.focusId().value_or(QString());
-        return (musicOn && focus == music) || (spotifyOn && focus == spotify);
+        return (on.music && focus == musicPill) || (on.spotify && focus == spotifyPill);
     }
     return false;
 }
