@@ -383,29 +383,6 @@ void IslandFrameModel::setUploadSequenceActive(bool on)
     emit changed();
 }
 
-bool IslandFrameModel::hasFocusTask() const
-{
-    return m_state && m_state->focusTask().has_value();
-}
-
-QString IslandFrameModel::focusTaskId() const
-{
-    const auto t = m_state ? m_state->focusTask() : std::nullopt;
-    return t ? t->id : QString();
-}
-
-QString IslandFrameModel::focusTaskName() const
-{
-    const auto t = m_state ? m_state->focusTask() : std::nullopt;
-    return t ? t->name : QString();
-}
-
-QString IslandFrameModel::focusTaskColor() const
-{
-    const auto t = m_state ? m_state->focusTask() : std::nullopt;
-    return t ? t->color : QString();
-}
-
 namespace {
 
 std::optional<IslandView> viewOf(int v)

@@ -95,12 +95,6 @@ class IslandFrameModel : public QObject
     Q_PROPERTY(bool demoActive READ demoActive WRITE setDemoActive NOTIFY changed)
     Q_PROPERTY(bool uploadSequenceActive READ uploadSequenceActive WRITE setUploadSequenceActive NOTIFY changed)
 
-    // Announcement: the focused task's name, empty without tasks.
-    Q_PROPERTY(bool hasFocusTask READ hasFocusTask NOTIFY changed)
-    Q_PROPERTY(QString focusTaskName READ focusTaskName NOTIFY changed)
-    Q_PROPERTY(QString focusTaskId READ focusTaskId NOTIFY changed)
-    Q_PROPERTY(QString focusTaskColor READ focusTaskColor NOTIFY changed)
-
 public:
     explicit IslandFrameModel(QObject *parent = nullptr);
     ~IslandFrameModel() override;
@@ -189,11 +183,6 @@ public:
     void setDemoActive(bool on);
     bool uploadSequenceActive() const { return m_uploadSequenceActive; }
     void setUploadSequenceActive(bool on);
-
-    bool hasFocusTask() const;
-    QString focusTaskName() const;
-    QString focusTaskId() const;
-    QString focusTaskColor() const;
 
     // Page switch, for the host of page `v` (an IslandView value).
     Q_INVOKABLE bool hostPresent(int v) const;

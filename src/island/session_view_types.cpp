@@ -1,6 +1,7 @@
 #include "island/session_view_types.h"
 
 #include "state/island_notifications.h"
+#include "island/announcement_view_model.h"
 #include "island/approval_view_model.h"
 #include "island/finished_view_model.h"
 #include "island/overview_view_model.h"
@@ -87,6 +88,13 @@ public:
     explicit QmlEmptyStateViewModel(QObject *parent = nullptr)
         : EmptyStateViewModel(&SessionViewServices::state(), parent) {}
 };
+class QmlAnnouncementViewModel : public AnnouncementViewModel
+{
+public:
+    explicit QmlAnnouncementViewModel(QObject *parent = nullptr)
+        : AnnouncementViewModel(&SessionViewServices::state(), &SessionViewServices::actions(),
+                                &SessionViewServices::scheduler(), parent) {}
+};
 class QmlOverviewViewModel : public OverviewViewModel
 {
 public:
@@ -139,6 +147,7 @@ void registerSessionViewTypes(QQmlEngine *)
     qmlRegisterType<QmlErrorViewModel>(uri, 1, 0, "ErrorViewModel");
     qmlRegisterType<QmlEmptyStateViewModel>(uri, 1, 0, "EmptyStateViewModel");
     qmlRegisterType<QmlOverviewViewModel>(uri, 1, 0, "OverviewViewModel");
+    qmlRegisterType<QmlAnnouncementViewModel>(uri, 1, 0, "AnnouncementViewModel");
     qmlRegisterUncreatableType<TickerViewModel>(uri, 1, 0, "TickerViewModel", QStringLiteral("owned by the overview"));
     qmlRegisterUncreatableType<DiffCardViewModel>(uri, 1, 0, "DiffCardViewModel", QStringLiteral("owned by the overview"));
     qmlRegisterUncreatableType<IntegrationCardModel>(uri, 1, 0, "IntegrationCardModel",

@@ -595,22 +595,37 @@ TEST_F(IslandQml, MiniGridAndDemoBadge)
     EXPECT_FALSE(shown(item("miniGridLayer")));
 }
 
-TEST_F(IslandQml, AnnouncementShowsTheFocusedItem)
+TEST_F(IslandQml, AnnouncementShowsTheFocusedItemsCard)
 {
     open(IslandView::announcement);
     QQuickItem *page = item("announcementView");
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(findItem(page, "announcedName"), nullptr);
     EXPECT_EQ(findItem(page, "cardSurface")->property("wash").toString(), "green");
+    QQuickItem *card = findItem(page, "announcedCard");
+    ASSERT_NE(card, nullptr);
+    // Nothing to announce: the empty green card.
+    EXPECT_FALSE(shown(card));
+
     t.state->addTask(islandTask("integration_gmail", "Gmail <b>bold</b>"));
-    settle();
-    QQuickItem *name = findItem(page, "announcedName");
-    ASSERT_NE(name, nullptr);
-    EXPECT_EQ(text(name), "Gmail <b>bold</b>");
-    EXPECT_EQ(name->property("textFormat").toInt(), int(Qt::PlainText));
+    t.state->addTask(islandTask("integration_tasks", "Tasks"));
+    settle(200);
+    ASSERT_TRUE(shown(card));
+    QQuickItem *title = findItem(card, "cardTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(shown(title));
+    // The pill's own card: its catalogue title, as plain text.
+    EXPECT_EQ(text(title), "Gmail");
+    EXPECT_EQ(title->property("textFormat").toInt(), int(Qt::PlainText));
+    EXPECT_FALSE(shown(findItem(card, "tasksTickerCard")));
     // The mascot gives way to the doll.
     EXPECT_TRUE(shown(item("noticeDoll")));
     EXPECT_FALSE(shown(item("botResting")));
+
+    // The card follows the focus: the tasks pill's agenda card.
+    t.state->setFocusId(QStringLiteral("integration_tasks"));
+    settle(200);
+    EXPECT_TRUE(shown(findItem(card, "tasksTickerCard")));
+    EXPECT_FALSE(shown(title));
 }
 
 TEST_F(IslandQml, PicturesOfEveryPage)
