@@ -274,6 +274,7 @@ int main(int argc, char **argv)
         };
         return deps;
     }());
+    GmailWatcher::setShared(&gmail);
 
     AppDelegate::Services services;
     services.state = &state;

@@ -8,6 +8,20 @@
 
 #include <cmath>
 
+namespace {
+GmailWatcher *g_shared = nullptr;
+}
+
+GmailWatcher *GmailWatcher::shared()
+{
+    return g_shared;
+}
+
+void GmailWatcher::setShared(GmailWatcher *watcher)
+{
+    g_shared = watcher;
+}
+
 GmailWatcher::GmailWatcher(Dependencies deps) : m_deps(std::move(deps))
 {
     if (!m_deps.scheduler)
@@ -16,7 +30,12 @@ GmailWatcher::GmailWatcher(Dependencies deps) : m_deps(std::move(deps))
         m_deps.center = &NotificationCenter::defaultCenter();
 }
 
-GmailWatcher::~GmailWatcher() { stop(); }
+GmailWatcher::~GmailWatcher()
+{
+    stop();
+    if (g_shared == this)
+        g_shared = nullptr;
+}
 
 void GmailWatcher::start()
 {
@@ -68,6 +87,7 @@ void GmailWatcher::run()
 void GmailWatcher::read(const QJsonObject &status)
 {
     QHash<QString, qint64> unread;
+    QList<Mailbox> mailboxes;
     bool arrived = false;
     for (const QJsonValue &v : status.value(QLatin1String("accounts")).toArray()) {
         const QJsonObject account = v.toObject();
@@ -78,6 +98,7 @@ void GmailWatcher::read(const QJsonObject &status)
         const bool counted = count.isDouble() && count.toDouble() >= 0 && std::floor(count.toDouble()) == count.toDouble();
         const auto before = m_unread ? m_unread->constFind(email.toString()) : QHash<QString, qint64>::const_iterator();
         const bool known = m_unread && before != m_unread->cend();
+        mailboxes.append({email.toString(), counted ? std::optional<qint64>(qint64(count.toDouble())) : std::nullopt});
         if (counted) {
             const qint64 n = qint64(count.toDouble());
             // A newly connected account brings its old mail: not news.
@@ -89,6 +110,10 @@ void GmailWatcher::read(const QJsonObject &status)
         }
     }
     m_unread = unread;
+    if (mailboxes != m_mailboxes) {
+        m_mailboxes = mailboxes;
+        emit mailboxesChanged();
+    }
     if (arrived && !m_announcing) {
         m_announcing = true;
         m_deps.center->post(IslandNotification::gmailArrived);

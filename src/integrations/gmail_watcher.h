@@ -8,6 +8,8 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QList>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -16,9 +18,19 @@
 class NotificationCenter;
 class Scheduler;
 
-class GmailWatcher
+class GmailWatcher : public QObject
 {
+    Q_OBJECT
 public:
+    // One connected mailbox at the last look, in the workspace's order; no
+    // count while the workspace could not read it.
+    struct Mailbox
+    {
+        QString email;
+        std::optional<qint64> unread;
+        bool operator==(const Mailbox &) const = default;
+    };
+
     // Reads the workspace's Google status object; none on any failure.
     using FetchStatus = std::function<void(std::function<void(std::optional<QJsonObject>)>)>;
     struct Dependencies
@@ -32,7 +44,7 @@ public:
     static constexpr qint64 periodMs = 60000;
 
     explicit GmailWatcher(Dependencies deps);
-    ~GmailWatcher();
+    ~GmailWatcher() override;
     GmailWatcher(const GmailWatcher &) = delete;
     GmailWatcher &operator=(const GmailWatcher &) = delete;
 
@@ -43,6 +55,14 @@ public:
     void endAnnouncement() { m_announcing = false; }
     bool isRunning() const { return m_running; }
     bool isAnnouncing() const { return m_announcing; }
+    const QList<Mailbox> &mailboxes() const { return m_mailboxes; }
+
+    // The program's watcher, for the mail card; null until one is installed.
+    static GmailWatcher *shared();
+    static void setShared(GmailWatcher *watcher);
+
+signals:
+    void mailboxesChanged();
 
 private:
     void schedule(qint64 delayMs);
@@ -56,5 +76,6 @@ private:
     std::optional<quint64> m_timer;
     // Unread messages by address at the last look; none before the first.
     std::optional<QHash<QString, qint64>> m_unread;
+    QList<Mailbox> m_mailboxes;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

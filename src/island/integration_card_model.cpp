@@ -278,6 +278,8 @@ IntegrationCardModel::Content IntegrationCardModel::content() const
     const QString &id = m_task->id;
     if (id == QLatin1String("integration_tasks"))
         return Content::tasks;
+    if (id == QLatin1String("integration_gmail"))
+        return Content::mail;
     if (alwaysAccounts(id) || (id == kGithubPill && !isConfigured()))
         return Content::accounts;
     if (m_showingDetail && n8nHasActivity())
@@ -303,7 +305,6 @@ IntegrationCardModel::Content IntegrationCardModel::content() const
     // Contents this version does not draw yet: the tickers of the local
     // pills and the players.
     static const QSet<QString> notDrawn = {
-        QStringLiteral("integration_gmail"),
         QStringLiteral("integration_music"), QStringLiteral("integration_spotify"),
         QStringLiteral("integration_google"),
     };
@@ -329,6 +330,7 @@ QString IntegrationCardModel::contentName() const
     case Content::unavailable: return QStringLiteral("unavailable");
     case Content::recorder: return QStringLiteral("recorder");
     case Content::tasks: return QStringLiteral("tasks");
+    case Content::mail: return QStringLiteral("mail");
     case Content::n8nDetail: return QStringLiteral("n8nDetail");
     case Content::vercelDetail: return QStringLiteral("vercelDetail");
     case Content::githubDetail: return QStringLiteral("githubDetail");

@@ -38,7 +38,8 @@ class IntegrationCardModel : public QObject
     // "resend", "stripe", "githubPulse", "githubStats", "calcom" (a
     // service's own content), "n8nDetail", "vercelDetail", "githubDetail"
     // (a detail page, while showingDetail is on), "agent" (title line and
-    // ticker), "generic" (title, status and actions), "unavailable" (a card
+    // ticker), "tasks" and "mail" (the agenda's and the mailboxes' tickers),
+    // "generic" (title, status and actions), "unavailable" (a card
     // this version does not draw yet), or empty without a task.
     Q_PROPERTY(QString content READ contentName NOTIFY changed)
     Q_PROPERTY(QString accountsHint READ accountsHint NOTIFY changed)
@@ -78,9 +79,9 @@ class IntegrationCardModel : public QObject
     Q_PROPERTY(QString link READ link NOTIFY changed)
 
 public:
-    // tasks: the agenda's card of the tasks pill.
+    // tasks: the agenda's card of the tasks pill; mail: the Gmail pill's.
     enum class Content {
-        none, accounts, vercelList, resend, stripe, agent, generic, unavailable, recorder, tasks,
+        none, accounts, vercelList, resend, stripe, agent, generic, unavailable, recorder, tasks, mail,
         n8nDetail, vercelDetail, githubDetail, githubPulse, githubStats, calcom
     };
 

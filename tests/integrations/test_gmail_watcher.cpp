@@ -109,6 +109,32 @@ TEST_F(GmailWatcherTest, OnlyARisingCountOfAKnownAccountIsNewMailAndItIsToldOnce
     EXPECT_EQ(announced, 2);
 }
 
+TEST_F(GmailWatcherTest, PublishesEachLooksMailboxesInTheWorkspacesOrder)
+{
+    int changes = 0;
+    QObject::connect(watcher.get(), &GmailWatcher::mailboxesChanged, [&] { ++changes; });
+    using Box = GmailWatcher::Mailbox;
+    watcher->start();
+    time.advance(GmailWatcher::firstRunMs);
+    EXPECT_TRUE(watcher->mailboxes().isEmpty()) << "nothing before the first answer";
+    answer({"b@example.com=3", "a@example.com=error"});
+    EXPECT_EQ(watcher->mailboxes(), (QList<Box>{{"b@example.com", 3}, {"a@example.com", std::nullopt}}));
+    EXPECT_EQ(changes, 1);
+    tick();
+    answer({"b@example.com=3", "a@example.com=error"});
+    EXPECT_EQ(changes, 1) << "the same counts again change nothing";
+    // A look the workspace does not answer keeps what the card shows.
+    tick();
+    auto done = std::move(pending);
+    pending = nullptr;
+    done(std::nullopt);
+    EXPECT_EQ(watcher->mailboxes().size(), 2);
+    tick();
+    answer({});
+    EXPECT_TRUE(watcher->mailboxes().isEmpty()) << "every account disconnected";
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(GmailWatcherTest, QuietWhileTheDemoRunsAndWhenTheWorkspaceDoesNotAnswer)
 {
     watcher->start();

@@ -70,9 +70,9 @@ TEST(IntegrationCard, LayoutTitleStatusAndActionsOfTheAgentPills)
         // A service without its key: the page and the way to the key.
         {idle("integration_vercel"), false, {}, "generic", "Vercel", "Integration", "", "#F4505E",
          "Key not configured", {"Open integration_vercel name", "Settings…"}},
+        // The mailboxes' ticker stands in for the layout.
+        {idle("integration_gmail"), false, {}, "mail", "Gmail", "Correo", "", "", "", {}},
         // Cards this version does not draw yet: a sentence says so.
-        {idle("integration_gmail"), false, {}, "unavailable", "Gmail", "Correo", "", "",
-         "This card is not available in this version yet.", {}},
         {AgentTask("integration_nowhere", "Elsewhere", "#FFFFFF", BotState::working, 0, {"x"}, AgentSource::agent,
                    true),
          false, {}, "unavailable", "Elsewhere", "Integration", "", "", "This card is not available in this version yet.",

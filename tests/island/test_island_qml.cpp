@@ -2,6 +2,7 @@
 // present, its texts and sizes, what the controls write, and a picture of
 // every page in every mode under artifacts/island/.
 
+#include "integrations/gmail_watcher.h"
 #include "island/island_frame_model.h"
 #include "island/island_kit.h"
 #include "island/session_view_types.h"
@@ -14,6 +15,8 @@
 #include <QAccessible>
 #include <QDir>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -597,6 +600,19 @@ TEST_F(IslandQml, MiniGridAndDemoBadge)
 
 TEST_F(IslandQml, AnnouncementShowsTheFocusedItemsCard)
 {
+    // New mail in two mailboxes, as the watcher last read them.
+    GmailWatcher::Dependencies deps;
+    deps.scheduler = &t.time;
+    deps.fetchStatus = [](std::function<void(std::optional<QJsonObject>)> done) {
+        done(QJsonObject{{"configured", true},
+                         {"accounts", QJsonArray{QJsonObject{{"email", "ana@example.com"}, {"unread", 3}},
+                                                 QJsonObject{{"email", "bo@example.com"}, {"unread", 0}}}}});
+    };
+    GmailWatcher watcher(deps);
+    GmailWatcher::setShared(&watcher);
+    watcher.start();
+    t.time.advance(GmailWatcher::firstRunMs);
+
     open(IslandView::announcement);
     QQuickItem *page = item("announcementView");
     ASSERT_NE(page, nullptr);
@@ -610,13 +626,18 @@ TEST_F(IslandQml, AnnouncementShowsTheFocusedItemsCard)
     t.state->addTask(islandTask("integration_tasks", "Tasks"));
     settle(200);
     ASSERT_TRUE(shown(card));
-    QQuickItem *title = findItem(card, "cardTitle");
-    ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(shown(title));
-    // The pill's own card: its catalogue title, as plain text.
-    EXPECT_EQ(text(title), "Gmail");
-    EXPECT_EQ(title->property("textFormat").toInt(), int(Qt::PlainText));
+    QQuickItem *mail = findItem(card, "mailTickerCard");
+    ASSERT_TRUE(shown(mail));
+    EXPECT_EQ(text(findItem(mail, "title")), "Gmail");
+    EXPECT_EQ(text(findItem(mail, "subtitle")), "3 sin leer");
+    QQuickItem *ticker = findItem(mail, "taskTicker");
+    ASSERT_TRUE(shown(ticker));
+    EXPECT_EQ(ticker->property("lines").toStringList(),
+              (QStringList{"ana@example.com · 3 sin leer", "bo@example.com · sin correo nuevo"}));
     EXPECT_FALSE(shown(findItem(card, "tasksTickerCard")));
+    const QString dir = QStringLiteral(PEBBLO_BINARY_DIR) + "/artifacts/island";
+    ASSERT_TRUE(QDir().mkpath(dir));
+    ASSERT_TRUE(grab().save(dir + "/announcement-mail.png"));
     // The mascot gives way to the doll.
     EXPECT_TRUE(shown(item("noticeDoll")));
     EXPECT_FALSE(shown(item("botResting")));
@@ -625,7 +646,8 @@ TEST_F(IslandQml, AnnouncementShowsTheFocusedItemsCard)
     t.state->setFocusId(QStringLiteral("integration_tasks"));
     settle(200);
     EXPECT_TRUE(shown(findItem(card, "tasksTickerCard")));
-    EXPECT_FALSE(shown(title));
+    EXPECT_EQ(findItem(card, "mailTickerCard"), nullptr);
+    GmailWatcher::setShared(nullptr);
 }
 
 TEST_F(IslandQml, PicturesOfEveryPage)

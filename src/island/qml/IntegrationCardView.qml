@@ -19,6 +19,16 @@ Item {
         active: root.content === "tasks"
         sourceComponent: TasksTickerCard { taskColor: root.card ? root.card.color : "#22C55E" }
     }
+    Loader {
+        objectName: "mailLayout"
+        anchors.fill: parent
+        active: root.content === "mail"
+        sourceComponent: MailTickerCard {
+            taskColor: root.card ? root.card.color : "#EA4335"
+            name: root.card ? root.card.title : "Gmail"
+            onOpenAccounts: root.card.openAccounts()
+        }
+    }
 
     AgentSessionColumn {
         objectName: "agentLayout"
