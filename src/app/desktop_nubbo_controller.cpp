@@ -1,16 +1,21 @@
 #include "app/desktop_nubbo_controller.h"
 
+#include "app/island_panel.h"
 #include "app/island_screens.h"
+#include "app/island_window_controller.h"
 #include "desktop/desktop_nubbo_logic.h"
-#include "platform/clock.h"
+#include "island/spring_curve.h"
 #include "platform/settings_store.h"
 #include "state/app_state.h"
+#include "state/island_notifications.h"
 #include "state/sound_engine.h"
 
-#include <QEasingCurve>
+#include <QGuiApplication>
 #include <QLineF>
+#include <QStyleHints>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -20,6 +25,11 @@ const QString posXKey = QStringLiteral("desktopNubboX");
 const QString posYKey = QStringLiteral("desktopNubboY");
 
 DesktopNubboController *g_shared = nullptr;
+
+QRectF square(QPointF origin)
+{
+    return QRectF(origin, QSizeF(DesktopNubboController::panelSize, DesktopNubboController::panelSize));
+}
 
 } // namespace
 
@@ -32,6 +42,8 @@ DesktopNubboController::DesktopNubboController(Dependencies deps)
         m_deps.clock = &Clock::system();
     if (!m_deps.scheduler)
         m_deps.scheduler = &Scheduler::main();
+    if (!m_deps.center)
+        m_deps.center = &NotificationCenter::defaultCenter();
     m_lastAlert = alertPending();
     auto watch = [this] {
         const bool now = alertPending();
@@ -50,9 +62,14 @@ DesktopNubboController::~DesktopNubboController()
     for (const auto &c : m_alertConnections)
         QObject::disconnect(c);
     stopLife();
-    for (auto &p : m_leaving)
-        p->close();
-    m_leaving.clear();
+    cancel(m_slapToken);
+    cancel(m_animationToken);
+    for (DragOverlay *p : {m_panel.get(), m_arriving.get()}) {
+        if (p) {
+            p->onPointer = nullptr;
+            p->close();
+        }
+    }
     if (g_shared == this)
         g_shared = nullptr;
 }
@@ -66,6 +83,18 @@ void DesktopNubboController::setShared(DesktopNubboController *controller)
 {
     g_shared = controller;
 }
+
+QEasingCurve DesktopNubboController::easeInEaseOut()
+{
+    return SpringCurve::cubic(0.42, 0, 0.58, 1);
+}
+
+QEasingCurve DesktopNubboController::landingCurve()
+{
+    return SpringCurve::cubic(0.17, 0.67, 0.38, 1.3);
+}
+
+// ---- Roads out and home --------------------------------------------------------------------
 
 void DesktopNubboController::flyOutOrHome()
 {
@@ -83,7 +112,9 @@ void DesktopNubboController::launchFlyIfNeeded()
 {
     if (m_deps.pinnedToEdge && m_deps.pinnedToEdge())
         return;
-    if (!m_deps.state->settings().boolValue(enabledKey).value_or(false) || m_phase != Phase::home || m_panel)
+    // A drop still landing counts as out already.
+    if (!m_deps.state->settings().boolValue(enabledKey).value_or(false) || m_phase != Phase::home || m_panel ||
+        m_arriving)
         return;
     // An answer is being asked for: the mascot waits in the island and
     // comes out once it is given.
@@ -91,56 +122,104 @@ void DesktopNubboController::launchFlyIfNeeded()
         m_phase = Phase::atNotchForAlert;
         return;
     }
-    const QRectF frame(loadSavedPosition(), QSizeF(panelSize, panelSize));
-    std::unique_ptr<DragOverlay> panel = m_deps.makePanel(DragOverlay::Kind::ghost, frame);
+    const QRectF notch = notchFrame();
+    const QPointF target = loadSavedPosition();
+    std::unique_ptr<DragOverlay> panel = m_deps.makePanel(DragOverlay::Kind::ghost, notch);
     if (!panel)
         return;
-    panel->fadeIn(0.45);
-    land(std::move(panel), frame);
+    m_phase = Phase::flyingOut;
+    setUpMascot(*panel);
+    panel->fadeIn(flightSeconds);
+    m_deps.state->setNubboOnDesktop(true);
+    m_arriving = std::move(panel);
+    animate(m_arriving.get(), square(target), flightSeconds, easeInEaseOut(), [this] { land(std::move(m_arriving)); });
 }
 
 void DesktopNubboController::install(std::unique_ptr<DragOverlay> ghostPanel, QPointF at)
 {
-    if (m_panel || m_phase != Phase::home) {
+    if (m_panel || m_arriving || m_phase != Phase::home) {
         if (ghostPanel)
             ghostPanel->close();
         return;
     }
     const QPointF origin(at.x() - panelSize / 2, at.y() - panelSize / 2);
     std::unique_ptr<DragOverlay> panel = std::move(ghostPanel);
-    if (!panel) {
-        panel = m_deps.makePanel(DragOverlay::Kind::ghost, QRectF(origin, QSizeF(panelSize, panelSize)));
+    const bool blank = !panel;
+    if (blank) {
+        panel = m_deps.makePanel(DragOverlay::Kind::ghost, square(origin));
         if (!panel)
             return;
-        panel->fadeIn(0.18);
     }
+    setUpMascot(*panel);
+    if (blank || !panel->isVisible())
+        panel->fadeIn(0);
+    panel->triggerEmote(BotEmote::happy, 0.6, true);
     m_deps.sound->play(QStringLiteral("pop"));
-    land(std::move(panel), QRectF(clampToVisibleFrame(origin), QSizeF(panelSize, panelSize)));
+    m_arriving = std::move(panel);
+    // The phase stays home until it has landed.
+    animate(m_arriving.get(), square(clampToVisibleFrame(origin)), dropSeconds, landingCurve(), [this] {
+        m_deps.state->setNubboOnDesktop(true);
+        land(std::move(m_arriving));
+    });
 }
 
-void DesktopNubboController::land(std::unique_ptr<DragOverlay> panel, const QRectF &frame)
+void DesktopNubboController::setUpMascot(DragOverlay &panel)
 {
-    panel->setFrame(frame);
-    panel->setTakesMouse(true);
-    panel->onClicked = [this](QPointF) { clicked(); };
+    panel.onPointer = nullptr;
+    panel.setTakesMouse(false);
+    // Drawn by the desktop's rules from the start of its flight.
+    panel.becomeDesktopMascot();
+    panel.setMascotPaused(m_screenSleeping);
+}
+
+void DesktopNubboController::land(std::unique_ptr<DragOverlay> panel)
+{
     m_panel = std::move(panel);
     m_phase = Phase::onDesktop;
-    m_deps.state->setNubboOnDesktop(true);
     m_deps.state->settings().setBool(enabledKey, true);
     persistPosition();
-    m_panel->becomeDesktopMascot();
-    m_panel->setMascotPaused(m_screenSleeping);
     if (DesktopNubboLogic::shouldRetractOnLanding(alertPending())) {
+        // Back to the notch at once; meanwhile it neither reacts nor sleeps.
+        m_panel->triggerEmote(BotEmote::surprised, 1.8, false);
         m_phase = Phase::retracting;
-        std::weak_ptr<bool> alive = m_alive;
-        m_deps.scheduler->after(std::llround(flightSeconds * 1000), [this, alive] {
-            if (alive.lock())
-                alertWaitEnded();
-        });
+        scheduleAlertWait();
         return;
     }
     startLife();
 }
+
+void DesktopNubboController::flyHome()
+{
+    if (!m_panel)
+        return;
+    m_phase = Phase::home;
+    cancelSlap();
+    stopLife();
+    animate(m_panel.get(), notchFrame(), flightSeconds, easeInEaseOut(), [this] {
+        m_deps.sound->play(QStringLiteral("peek"));
+        fullTearDown();
+    });
+}
+
+void DesktopNubboController::fullTearDown()
+{
+    m_phase = Phase::home;
+    stopLife();
+    cancelSlap();
+    cancel(m_animationToken);
+    if (m_panel) {
+        m_panel->onPointer = nullptr;
+        m_panel->close();
+        m_panel.reset();
+    }
+    m_isDragging = false;
+    m_isSleeping = false;
+    m_deps.state->setNubboOnDesktop(false);
+    // The saved place stays, for the next flight out.
+    m_deps.state->settings().setBool(enabledKey, false);
+}
+
+// ---- Alerts --------------------------------------------------------------------------------
 
 bool DesktopNubboController::alertPending() const
 {
@@ -149,26 +228,35 @@ bool DesktopNubboController::alertPending() const
 
 void DesktopNubboController::alertChanged(bool pending)
 {
-    std::weak_ptr<bool> alive = m_alive;
     if (pending) {
+        // A flight under way lands first and then goes back.
         if (m_phase != Phase::onDesktop)
             return;
+        if (m_panel)
+            m_panel->triggerEmote(BotEmote::surprised, 1.8, false);
         m_phase = Phase::retracting;
-        m_deps.scheduler->after(std::llround(flightSeconds * 1000), [this, alive] {
-            if (alive.lock())
-                alertWaitEnded();
-        });
+        scheduleAlertWait();
         return;
     }
     if (m_phase == Phase::retracting) {
         m_phase = Phase::alertResolvedDuringRetract;
     } else if (m_phase == Phase::atNotchForAlert) {
         m_phase = Phase::home;
-        m_deps.scheduler->after(std::llround(returnDelaySeconds * 1000), [this, alive] {
+        std::weak_ptr<bool> alive = m_alive;
+        after(returnDelaySeconds, [this, alive] {
             if (alive.lock())
                 launchFlyIfNeeded();
         });
     }
+}
+
+void DesktopNubboController::scheduleAlertWait()
+{
+    std::weak_ptr<bool> alive = m_alive;
+    after(alertWaitSeconds, [this, alive] {
+        if (alive.lock())
+            alertWaitEnded();
+    });
 }
 
 void DesktopNubboController::alertWaitEnded()
@@ -180,7 +268,8 @@ void DesktopNubboController::alertWaitEnded()
         // instead of being stranded out of reach of the shortcut.
         if (m_panel) {
             m_phase = Phase::onDesktop;
-            startLife();
+            if (!m_living)
+                startLife();
         } else {
             m_phase = Phase::home;
             launchFlyIfNeeded();
@@ -193,82 +282,37 @@ void DesktopNubboController::retractForAlert()
     if (!m_panel)
         return;
     stopLife();
-    m_lastClick.reset();
-    std::unique_ptr<DragOverlay> panel = std::move(m_panel);
-    panel->onClicked = nullptr;
-    m_deps.state->setNubboOnDesktop(false);
-    // The wish stays: it comes back once the answer is given.
-    flyToNotchAndClose(std::move(panel), [this] {
+    cancelSlap();
+    animate(m_panel.get(), notchFrame(), flightSeconds, easeInEaseOut(), [this] {
+        m_panel->onPointer = nullptr;
+        m_panel->close();
+        m_panel.reset();
+        m_isDragging = false;
+        // The wish stays: it comes back once the answer is given.
+        m_deps.state->setNubboOnDesktop(false);
         if (m_phase == Phase::alertResolvedDuringRetract) {
             m_phase = Phase::home;
             launchFlyIfNeeded();
-        } else if (m_phase == Phase::retracting) {
-            m_phase = Phase::atNotchForAlert;
-            // Answered while flying in a way the phase could not record.
-            if (!alertPending()) {
-                m_phase = Phase::home;
-                launchFlyIfNeeded();
-            }
+            return;
+        }
+        m_phase = Phase::atNotchForAlert;
+        // Answered in a way the phase could not record.
+        if (!alertPending()) {
+            m_phase = Phase::home;
+            launchFlyIfNeeded();
         }
     });
 }
 
-void DesktopNubboController::flyToNotchAndClose(std::unique_ptr<DragOverlay> panel, std::function<void()> done)
-{
-    const QRectF from = panel->frame();
-    const QRectF to = notchFrame();
-    DragOverlay *flying = panel.get();
-    m_leaving.push_back(std::move(panel));
-    const std::int64_t start = m_deps.clock->monotonicMs();
-    const std::int64_t durationMs = std::llround(flightSeconds * 1000);
-    auto step = std::make_shared<std::function<void()>>();
-    std::weak_ptr<std::function<void()>> weakStep = step;
-    std::weak_ptr<bool> alive = m_alive;
-    *step = [this, alive, flying, from, to, start, durationMs, done, weakStep] {
-        if (!alive.lock())
-            return;
-        const double k = std::clamp(double(m_deps.clock->monotonicMs() - start) / durationMs, 0.0, 1.0);
-        const double e = QEasingCurve(QEasingCurve::InOutCubic).valueForProgress(k);
-        flying->setFrame(QRectF(from.topLeft() + (to.topLeft() - from.topLeft()) * e, from.size()));
-        if (k < 1) {
-            if (auto next = weakStep.lock())
-                m_deps.scheduler->after(pollMs, [next] { (*next)(); });
-            return;
-        }
-        const auto it = std::find_if(m_leaving.begin(), m_leaving.end(),
-                                     [flying](const std::unique_ptr<DragOverlay> &p) { return p.get() == flying; });
-        if (it != m_leaving.end()) {
-            std::unique_ptr<DragOverlay> gone = std::move(*it);
-            m_leaving.erase(it);
-            DragOverlay::fadeOutAndClose(std::move(gone), 0.12);
-        }
-        done();
-    };
-    m_deps.scheduler->after(pollMs, [step] { (*step)(); });
-}
-
-QRectF DesktopNubboController::notchFrame() const
-{
-    const QList<IslandScreenInfo> screens = m_deps.screens->screens();
-    if (screens.isEmpty())
-        return QRectF(0, 0, panelSize, panelSize);
-    const qsizetype main = std::clamp<qsizetype>(m_deps.screens->mainScreen().value_or(0), 0, screens.size() - 1);
-    const QRectF f = screens[main].frame;
-    // Top-down: the window's top edge on the screen's top edge.
-    return QRectF(f.center().x() - panelSize / 2, f.top(), panelSize, panelSize);
-}
-
-void DesktopNubboController::setScreenSleeping(bool sleeping)
-{
-    m_screenSleeping = sleeping;
-    if (m_panel)
-        m_panel->setMascotPaused(sleeping);
-}
+// ---- Life on the desktop -------------------------------------------------------------------
 
 void DesktopNubboController::startLife()
 {
     stopLife();
-    m_isSleeping = false;
+    if (!m_panel)
+        return;
+    m_living = true;
+    m_panel->onPointer = [this](const DragOverlay::PointerEvent &e) { pointer(e); };
     std::weak_ptr<bool> alive = m_alive;
     auto tick = std::make_shared<std::function<void()>>();
     std::weak_ptr<std::function<void()>> weakTick = tick;
@@ -277,35 +321,68 @@ void DesktopNubboController::startLife()
             return;
         m_pollToken.reset();
         pollFrame();
-        if (m_phase == Phase::onDesktop && m_panel) {
+        if (m_living) {
             if (auto next = weakTick.lock())
                 m_pollToken = m_deps.scheduler->after(pollMs, [next] { (*next)(); });
         }
     };
     m_pollToken = m_deps.scheduler->after(pollMs, [tick] { (*tick)(); });
+    observeLifecycle();
 }
 
 void DesktopNubboController::stopLife()
 {
-    if (m_pollToken) {
-        m_deps.scheduler->cancel(*m_pollToken);
-        m_pollToken.reset();
+    cancel(m_pollToken);
+    for (auto &c : m_lifeConnections)
+        QObject::disconnect(c);
+    if (m_panel) {
+        m_panel->onPointer = nullptr;
+        // Clicks go through a window on its way to the notch.
+        m_panel->setTakesMouse(false);
+        if (m_isSleeping)
+            m_panel->setMascotSleeping(false);
     }
-    if (m_isSleeping && m_panel)
-        m_panel->setMascotSleeping(false);
+    m_takesMouse = false;
+    m_isDragging = false;
+    m_dragMouseStart.reset();
     m_isSleeping = false;
+    m_living = false;
+}
+
+void DesktopNubboController::observeLifecycle()
+{
+    for (auto &c : m_lifeConnections)
+        QObject::disconnect(c);
+    m_lifeState = m_deps.state->effectiveState();
+    auto changed = [this] {
+        const BotState now = m_deps.state->effectiveState();
+        if (now == m_lifeState)
+            return;
+        m_lifeState = now;
+        if (m_phase == Phase::onDesktop && now == BotState::finished && m_panel)
+            m_panel->triggerEmote(BotEmote::happy, 1.2, true);
+    };
+    m_lifeConnections[0] = QObject::connect(m_deps.state, &AppState::stateOverrideChanged, changed);
+    m_lifeConnections[1] = QObject::connect(m_deps.state, &AppState::tasksChanged, changed);
 }
 
 void DesktopNubboController::pollFrame()
 {
     if (!m_panel)
         return;
+    const QPointF p = m_deps.screens->pointer();
+    const QRectF f = m_panel->frame();
+    // The window takes the pointer over the body only, so clicks on its
+    // clear corners reach the windows below; a drag keeps it throughout.
+    const bool takes = DesktopNubboLogic::isOverBody(p - f.topLeft(), panelSize) || m_isDragging;
+    if (takes != m_takesMouse) {
+        m_takesMouse = takes;
+        m_panel->setTakesMouse(takes);
+    }
     const double now = m_deps.clock->monotonicMs() / 1000.0;
     const BotState state = m_deps.state->effectiveState();
     if (state != BotState::idle && state != BotState::sleeping)
         m_lastAgentActive = now;
-    const QPointF p = m_deps.screens->pointer();
-    const QRectF f = m_panel->frame();
     const double distance = QLineF(p, f.center()).length();
     const bool sleep = DesktopNubboLogic::shouldSleep(now - m_lastAgentActive, distance);
     if (sleep != m_isSleeping) {
@@ -314,30 +391,116 @@ void DesktopNubboController::pollFrame()
     }
 }
 
-void DesktopNubboController::clicked()
-{
-    const double now = m_deps.clock->monotonicMs() / 1000.0;
-    if (m_lastClick && now - *m_lastClick <= doubleClickSeconds) {
-        m_lastClick.reset();
-        flyHome();
-        return;
-    }
-    m_lastClick = now;
-}
-
-void DesktopNubboController::flyHome()
+void DesktopNubboController::pointer(const DragOverlay::PointerEvent &e)
 {
     if (!m_panel)
         return;
-    m_phase = Phase::home;
-    stopLife();
-    m_lastClick.reset();
-    std::unique_ptr<DragOverlay> panel = std::move(m_panel);
-    panel->onClicked = nullptr;
-    flyToNotchAndClose(std::move(panel), [this] { m_deps.sound->play(QStringLiteral("peek")); });
-    m_deps.state->setNubboOnDesktop(false);
-    m_deps.state->settings().setBool(enabledKey, false);
+    using Type = DragOverlay::PointerEvent::Type;
+    switch (e.type) {
+    case Type::press:
+        m_dragMouseStart = e.global;
+        m_dragOriginAtStart = m_panel->frame().topLeft();
+        break;
+    case Type::move: {
+        if (!m_isDragging) {
+            if (!m_dragMouseStart || QLineF(*m_dragMouseStart, e.global).length() <= dragThreshold)
+                return;
+            m_isDragging = true;
+            if (!m_takesMouse) {
+                m_takesMouse = true;
+                m_panel->setTakesMouse(true);
+            }
+        }
+        const QPointF origin = clampToVisibleFrame(m_dragOriginAtStart + (e.global - *m_dragMouseStart));
+        m_panel->setFrame(square(origin));
+        break;
+    }
+    case Type::release: {
+        const bool wasDragging = std::exchange(m_isDragging, false);
+        m_dragMouseStart.reset();
+        if (wasDragging)
+            handleDragRelease(e.global);
+        else
+            handleClick(e.clickCount);
+        break;
+    }
+    case Type::lost:
+        m_dragMouseStart.reset();
+        if (std::exchange(m_isDragging, false))
+            handleDragRelease(e.global);
+        break;
+    case Type::rightPress:
+        m_deps.center->post(IslandNotification::openWardrobeFromDesktop);
+        break;
+    }
 }
+
+void DesktopNubboController::handleClick(int clickCount)
+{
+    cancelSlap();
+    if (clickCount >= 2) {
+        flyHome();
+        return;
+    }
+    // A slap once no second click has come.
+    const int interval = m_deps.doubleClickInterval ? m_deps.doubleClickInterval()
+                                                    : QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    std::weak_ptr<bool> alive = m_alive;
+    m_slapToken = after(std::max(0, interval) / 1000.0, [this, alive] {
+        if (!alive.lock())
+            return;
+        m_slapToken.reset();
+        if (m_panel)
+            m_panel->slap();
+    });
+}
+
+void DesktopNubboController::cancelSlap()
+{
+    cancel(m_slapToken);
+}
+
+IslandWindowController *DesktopNubboController::island() const
+{
+    return m_deps.island ? m_deps.island() : nullptr;
+}
+
+void DesktopNubboController::handleDragRelease(QPointF point)
+{
+    IslandWindowController *islandController = island();
+    if (islandController && islandController->islandPanel() &&
+        islandController->islandPanel()->frame().contains(point)) {
+        // Home; the place saved before this drag stays.
+        flyHome();
+        return;
+    }
+    const std::optional<PromptContext> context =
+        islandController ? islandController->windowContextAtPoint(point) : std::nullopt;
+    if (!context) {
+        persistPosition();
+        return;
+    }
+    // Dropped on another program's window: that window goes to the prompt,
+    // and the mascot jumps back to where the drag began.
+    m_deps.state->setPromptContext(*context);
+    m_deps.sound->play(QStringLiteral("approve"));
+    m_panel->triggerEmote(BotEmote::happy, 0.6, true);
+    m_panel->setFrame(square(clampToVisibleFrame(m_dragOriginAtStart)));
+    persistPosition();
+    islandController->expand(IslandView::prompt);
+}
+
+// ---- Pause ---------------------------------------------------------------------------------
+
+void DesktopNubboController::setScreenSleeping(bool sleeping)
+{
+    m_screenSleeping = sleeping;
+    for (DragOverlay *p : {m_panel.get(), m_arriving.get()})
+        if (p)
+            p->setMascotPaused(sleeping);
+}
+
+// ---- Places --------------------------------------------------------------------------------
 
 void DesktopNubboController::persistPosition()
 {
@@ -348,12 +511,29 @@ void DesktopNubboController::persistPosition()
     m_deps.state->settings().setDouble(posYKey, o.y());
 }
 
+QRectF DesktopNubboController::notchFrame() const
+{
+    std::optional<IslandScreenInfo> screen;
+    if (IslandWindowController *islandController = island())
+        screen = islandController->currentScreen();
+    if (!screen) {
+        const QList<IslandScreenInfo> screens = m_deps.screens->screens();
+        if (screens.isEmpty())
+            return QRectF(0, 0, panelSize, panelSize);
+        screen = screens[std::clamp<qsizetype>(m_deps.screens->mainScreen().value_or(0), 0, screens.size() - 1)];
+    }
+    const QRectF f = screen->frame;
+    // The window's top edge on the screen's top edge.
+    return QRectF(f.center().x() - panelSize / 2, f.top(), panelSize, panelSize);
+}
+
 QPointF DesktopNubboController::clampToVisibleFrame(QPointF origin) const
 {
     const QList<IslandScreenInfo> screens = m_deps.screens->screens();
+    // With no screen at all there is nothing to clamp into.
     if (screens.isEmpty())
         return origin;
-    qsizetype best = m_deps.screens->mainScreen().value_or(0);
+    qsizetype best = -1;
     double bestDistance = std::numeric_limits<double>::infinity();
     for (qsizetype i = 0; i < screens.size(); ++i) {
         const double d = QLineF(screens[i].available.center(), origin).length();
@@ -362,10 +542,9 @@ QPointF DesktopNubboController::clampToVisibleFrame(QPointF origin) const
             best = i;
         }
     }
-    const QRectF v = screens[std::clamp<qsizetype>(best, 0, screens.size() - 1)].available;
-    const double x = std::clamp(origin.x(), v.left() + margin, std::max(v.left() + margin, v.right() - panelSize - margin));
-    const double y = std::clamp(origin.y(), v.top() + margin, std::max(v.top() + margin, v.bottom() - panelSize - margin));
-    return {x, y};
+    if (best < 0)
+        best = std::clamp<qsizetype>(m_deps.screens->mainScreen().value_or(0), 0, screens.size() - 1);
+    return DesktopNubboLogic::clampOrigin(origin, panelSize, screens[best].available, margin);
 }
 
 QPointF DesktopNubboController::defaultPosition() const
@@ -387,4 +566,49 @@ QPointF DesktopNubboController::loadSavedPosition() const
     if (!x || !y)
         return defaultPosition();
     return clampToVisibleFrame({*x, *y});
+}
+
+// ---- Timing --------------------------------------------------------------------------------
+
+std::optional<Scheduler::Token> DesktopNubboController::after(double seconds, std::function<void()> work)
+{
+    return m_deps.scheduler->after(std::llround(seconds * 1000), std::move(work));
+}
+
+void DesktopNubboController::cancel(std::optional<Scheduler::Token> &token)
+{
+    if (token)
+        m_deps.scheduler->cancel(*token);
+    token.reset();
+}
+
+void DesktopNubboController::animate(DragOverlay *panel, const QRectF &to, double seconds, const QEasingCurve &curve,
+                                     std::function<void()> done)
+{
+    cancel(m_animationToken);
+    const QRectF from = panel->frame();
+    const std::int64_t start = m_deps.clock->monotonicMs();
+    const std::int64_t durationMs = std::max<std::int64_t>(1, std::llround(seconds * 1000));
+    auto step = std::make_shared<std::function<void()>>();
+    std::weak_ptr<std::function<void()>> weakStep = step;
+    std::weak_ptr<bool> alive = m_alive;
+    *step = [this, alive, panel, from, to, start, durationMs, curve, done, weakStep] {
+        if (!alive.lock())
+            return;
+        m_animationToken.reset();
+        const std::int64_t elapsed = m_deps.clock->monotonicMs() - start;
+        const double k = std::clamp(double(elapsed) / double(durationMs), 0.0, 1.0);
+        const double e = k < 1 ? curve.valueForProgress(k) : 1.0;
+        panel->setFrame(QRectF(from.topLeft() + (to.topLeft() - from.topLeft()) * e,
+                               from.size() + (to.size() - from.size()) * e));
+        if (k < 1) {
+            if (auto next = weakStep.lock()) {
+                const std::int64_t wait = std::min<std::int64_t>(animationStepMs, durationMs - elapsed);
+                m_animationToken = m_deps.scheduler->after(wait, [next] { (*next)(); });
+            }
+            return;
+        }
+        done();
+    };
+    m_animationToken = m_deps.scheduler->after(animationStepMs, [step] { (*step)(); });
 }

@@ -219,6 +219,7 @@ int main(int argc, char **argv)
     desktopDeps.screens = &screens;
     desktopDeps.makePanel = makeOverlay;
     desktopDeps.pinnedToEdge = [] { return PebbloWorkspace::pinnedToEdge; };
+    desktopDeps.island = [&islandController] { return islandController; };
     DesktopNubboController desktop(desktopDeps);
     DesktopNubboController::setShared(&desktop);
     // A locked screen, and a machine going to sleep, pause the desktop

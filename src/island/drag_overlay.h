@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/island_enums.h"
+
 #include <QPointF>
 #include <QRectF>
 
@@ -46,8 +48,22 @@ public:
     virtual void setMascotPaused(bool) {}
     // The desktop mascot sleeps, or wakes into the agents' state.
     virtual void setMascotSleeping(bool) {}
-    // A left click on a window that takes the mouse (desktop coordinates).
-    std::function<void(QPointF)> onClicked;
+    // The desktop mascot's reactions, on its own engine.
+    virtual void triggerEmote(BotEmote, double /*duration*/, bool /*silent*/) {}
+    virtual void slap() {}
+
+    // The mouse on a window that takes it. Once the left button went down
+    // on the window, its moves and its release come here wherever the
+    // pointer is (the window system gives the pressed window the pointer),
+    // and `lost` ends the press when that hold is taken away.
+    struct PointerEvent
+    {
+        enum class Type { press, move, release, rightPress, lost };
+        Type type = Type::press;
+        QPointF global;     // desktop coordinates
+        int clickCount = 1; // on a release: 2 for the second click of a double-click
+    };
+    std::function<void(const PointerEvent &)> onPointer;
 
 protected:
     // Fades out, closes, then deletes this.

@@ -8,6 +8,7 @@
 #include "platform/window_hints.h"
 
 #include <QBitmap>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,6 +27,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -390,7 +392,6 @@ void DragOverlayWindow::setTakesMouse(bool takes)
     if (m_takesMouse == takes)
         return;
     m_takesMouse = takes;
-    m_pressed = false;
     applyInputRegion();
 }
 
@@ -454,21 +455,64 @@ void DragOverlayWindow::updateGhostShape()
 
 bool DragOverlayWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && m_takesMouse) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            auto *e = static_cast<QMouseEvent *>(event);
-            if (e->button() == Qt::LeftButton)
-                m_pressed = true;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            auto *e = static_cast<QMouseEvent *>(event);
-            if (e->button() == Qt::LeftButton && m_pressed) {
-                m_pressed = false;
-                if (onClicked)
-                    onClicked(e->globalPosition());
+    if (watched != m_window)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        if (!m_takesMouse)
+            break;
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (e->button() == Qt::RightButton && event->type() == QEvent::MouseButtonPress) {
+            reportPointer(PointerEvent::Type::rightPress, e->globalPosition());
+        } else if (e->button() == Qt::LeftButton) {
+            // Qt follows the second press of a double-click with a
+            // double-click event: the release that ends it counts two.
+            if (event->type() == QEvent::MouseButtonDblClick) {
+                m_clickCount = 2;
+                break;
             }
+            m_buttonDown = true;
+            m_clickCount = 1;
+            reportPointer(PointerEvent::Type::press, e->globalPosition());
         }
+        break;
+    }
+    case QEvent::MouseMove:
+        if (m_buttonDown)
+            reportPointer(PointerEvent::Type::move, static_cast<QMouseEvent *>(event)->globalPosition());
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (e->button() != Qt::LeftButton)
+            break;
+        if (std::exchange(m_buttonDown, false))
+            reportPointer(PointerEvent::Type::release, e->globalPosition());
+        break;
+    }
+    case QEvent::UngrabMouse:
+    case QEvent::Hide:
+        // The pointer was taken away mid-press: no release will come.
+        if (std::exchange(m_buttonDown, false))
+            reportPointer(PointerEvent::Type::lost, QCursor::pos());
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void DragOverlayWindow::reportPointer(PointerEvent::Type type, QPointF global)
+{
+    if (!onPointer)
+        return;
+    PointerEvent e;
+    e.type = type;
+    e.global = global;
+    e.clickCount = m_clickCount;
+    // The handler may close this window; a copy keeps it alive meanwhile.
+    auto handler = onPointer;
+    handler(e);
 }
 
 void DragOverlayWindow::raiseGhostsAbove()
@@ -591,4 +635,16 @@ void DragOverlayWindow::setMascotSleeping(bool sleeping)
 {
     if (BotCanvasView *canvas = ghostCanvas())
         canvas->setDesktopSleeping(sleeping);
+}
+
+void DragOverlayWindow::triggerEmote(BotEmote emote, double duration, bool silent)
+{
+    if (BotCanvasView *canvas = ghostCanvas())
+        canvas->engine().triggerEmote(emote, duration, silent);
+}
+
+void DragOverlayWindow::slap()
+{
+    if (BotCanvasView *canvas = ghostCanvas())
+        canvas->engine().slap();
 }

@@ -72,6 +72,8 @@ public:
     void becomeDesktopMascot() override;
     void setMascotPaused(bool paused) override;
     void setMascotSleeping(bool sleeping) override;
+    void triggerEmote(BotEmote emote, double duration, bool silent) override;
+    void slap() override;
     bool takesMouse() const { return m_takesMouse; }
 
     QWindow *window() const { return m_window; }
@@ -110,6 +112,7 @@ private:
     BotCanvasView *ghostCanvas() const;
     // The desktop mascot's eyes look from the window's centre.
     void updateLookOrigin();
+    void reportPointer(PointerEvent::Type type, QPointF global);
 
     Kind m_kind;
     QRectF m_frame;
@@ -119,7 +122,9 @@ private:
     bool m_takesMouse = false;
     bool m_popped = false;
     bool m_composited = true;
-    bool m_pressed = false;
+    // The left button went down on this window and is not up yet.
+    bool m_buttonDown = false;
+    int m_clickCount = 1;
 
     // The running fade.
     std::uint64_t m_fadeToken = 0;

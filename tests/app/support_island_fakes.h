@@ -20,6 +20,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class FakeIslandPanel : public IslandPanel
 {
@@ -77,6 +79,15 @@ struct OverlayLog
         bool paused = false;
         bool sleeping = false;
         bool desktopMascot = false;
+        struct Emote
+        {
+            BotEmote emote;
+            double duration;
+            bool silent;
+            bool operator==(const Emote &) const = default;
+        };
+        std::vector<Emote> emotes;
+        int slaps = 0;
     };
     std::vector<Entry> entries;
     int open(DragOverlay::Kind kind) const
@@ -108,7 +119,25 @@ public:
     void becomeDesktopMascot() override { entry().desktopMascot = true; }
     void setMascotPaused(bool paused) override { entry().paused = paused; }
     void setMascotSleeping(bool sleeping) override { entry().sleeping = sleeping; }
+    void triggerEmote(BotEmote emote, double duration, bool silent) override
+    {
+        entry().emotes.push_back({emote, duration, silent});
+    }
+    void slap() override { ++entry().slaps; }
     OverlayLog::Entry &entry() { return m_log.entries[m_index]; }
+
+    // The mouse as the real window reports it: presses only while it takes
+    // the mouse, moves and the release only after a press it reported.
+    // Each returns whether the window saw it.
+    using Pointer = PointerEvent::Type;
+    bool press(QPointF global) { return pressed(Pointer::press, global); }
+    bool rightPress(QPointF global) { return pressed(Pointer::rightPress, global); }
+    bool move(QPointF global) { return m_down && send(Pointer::move, global); }
+    bool release(QPointF global, int clickCount = 1)
+    {
+        return std::exchange(m_down, false) && send(Pointer::release, global, clickCount);
+    }
+    bool lose(QPointF global) { return std::exchange(m_down, false) && send(Pointer::lost, global); }
 
 protected:
     void fadeOutAndDelete(double seconds) override
@@ -119,8 +148,23 @@ protected:
     }
 
 private:
+    bool pressed(Pointer type, QPointF global)
+    {
+        if (!entry().takesMouse || entry().closed)
+            return false;
+        m_down = type == Pointer::press;
+        return send(type, global);
+    }
+    bool send(Pointer type, QPointF global, int clickCount = 1)
+    {
+        if (onPointer)
+            onPointer({type, global, clickCount});
+        return true;
+    }
+
     OverlayLog &m_log;
     size_t m_index;
+    bool m_down = false;
 };
 
 class FakeInputMonitor : public GlobalInputMonitor
@@ -219,6 +263,9 @@ struct IslandRig
         d.scheduler = &time;
         d.makePanel = deps.makeOverlay;
         d.pinnedToEdge = [] { return PebbloWorkspace::pinnedToEdge; };
+        d.center = &center;
+        d.island = [this] { return controller.get(); };
+        d.doubleClickInterval = [] { return 400; };
         desktop = std::make_unique<DesktopNubboController>(d);
         deps.desktop = desktop.get();
         controller = std::make_unique<IslandWindowController>(deps);

@@ -221,10 +221,11 @@ TEST(MascotAttachDrag, DropElsewhereLeavesTheMascotOnTheDesktopInItsGhost)
     rig.input.onLeftButtonUp();
     rig.tick(1);
     EXPECT_FALSE(c.inAttachDrag);
+    // It lands after a short flight.
+    rig.tick(300);
     ASSERT_EQ(rig.overlays.entries.size(), 1u);
     const auto &g = rig.overlays.entries[0];
     EXPECT_FALSE(g.closed) << "the very ghost window stays";
-    EXPECT_TRUE(g.takesMouse);
     // 120 points, kept 24 points inside the screen's visible frame.
     EXPECT_EQ(g.frame, QRectF(1280 - 24 - 120, 800 - 24 - 120, 120, 120));
     EXPECT_EQ(rig.desktop->phase(), DesktopNubboController::Phase::onDesktop);
@@ -247,16 +248,21 @@ TEST(MascotAttachDrag, DropElsewhereLeavesTheMascotOnTheDesktopInItsGhost)
     c.expand(IslandView::overview);
     rig.panel->onRightMouseDown(rig.bot);
     EXPECT_EQ(rig.state->view(), IslandView::overview);
-    // A double-click on it brings it home.
-    auto *panel = rig.desktop->panel();
+    // A double-click on its body brings it home.
+    auto *panel = static_cast<FakeDragOverlay *>(rig.desktop->panel());
     ASSERT_TRUE(panel);
-    panel->onClicked(QPointF());
+    rig.screens.mouse = panel->frame().center();
+    rig.tick(50);
+    EXPECT_TRUE(panel->entry().takesMouse);
+    panel->press(rig.screens.mouse);
+    panel->release(rig.screens.mouse);
     rig.time.advance(300);
-    panel->onClicked(QPointF());
+    panel->press(rig.screens.mouse);
+    panel->release(rig.screens.mouse, 2);
     EXPECT_EQ(rig.desktop->phase(), DesktopNubboController::Phase::home);
-    EXPECT_FALSE(rig.state->nubboOnDesktop());
     // It flies to the notch, then its window goes.
     rig.time.advance(500);
+    EXPECT_FALSE(rig.state->nubboOnDesktop());
     EXPECT_TRUE(rig.overlays.entries[0].deleted);
     EXPECT_EQ(rig.settings.boolValue(QStringLiteral("nubboOnDesktop")), false);
     EXPECT_TRUE(rig.sound.played.contains(QStringLiteral("peek")));
@@ -425,16 +431,19 @@ TEST(DesktopMascot, ShortcutSendsItOutAndHome)
     EXPECT_EQ(d.phase(), DesktopNubboController::Phase::home);
     // No saved place: the bottom right of the main screen, 24 points in.
     d.launchFlyIfNeeded();
+    rig.tick(500);
     ASSERT_EQ(d.phase(), DesktopNubboController::Phase::onDesktop);
     EXPECT_EQ(d.panel()->frame(), QRectF(1280 - 144, 800 - 144, 120, 120));
     EXPECT_TRUE(rig.state->nubboOnDesktop());
     d.flyOutOrHome();
     EXPECT_EQ(d.phase(), DesktopNubboController::Phase::home);
+    rig.tick(500);
     EXPECT_EQ(rig.settings.boolValue(QStringLiteral("nubboOnDesktop")), false);
     // A saved place on a screen that is gone comes back inside the nearest one.
     rig.settings.setDouble(QStringLiteral("desktopNubboX"), 3000);
     rig.settings.setDouble(QStringLiteral("desktopNubboY"), 100);
     d.flyOutOrHome();
+    rig.tick(500);
     ASSERT_TRUE(d.panel());
     EXPECT_EQ(d.panel()->frame().topLeft(), QPointF(1280 - 144, 100));
     // Dropping a second mascot while one is out closes the newcomer.

@@ -212,23 +212,70 @@ TEST_F(DragOverlayTest, TakingTheMouseSetsTheWholeWindowAsInputRegion)
     EXPECT_TRUE(hints.inputRegion.isEmpty());
 }
 
-TEST_F(DragOverlayTest, ClicksReachOnClickedOnlyWhileTakingTheMouse)
+TEST_F(DragOverlayTest, ThePointerIsReportedOnlyWhileTakingTheMouseAndToTheEndOfAPress)
 {
+    using T = DragOverlay::PointerEvent::Type;
     auto ghost = make(DragOverlay::Kind::ghost, QRectF(100, 100, 80, 80));
-    QList<QPointF> clicks;
-    ghost->onClicked = [&clicks](QPointF p) { clicks.append(p); };
+    struct Seen { T type; QPointF global; int clicks; };
+    std::vector<Seen> seen;
+    ghost->onPointer = [&seen](const DragOverlay::PointerEvent &e) { seen.push_back({e.type, e.global, e.clickCount}); };
     ghost->fadeIn(0);
     QTest::mouseClick(ghost->window(), Qt::LeftButton, {}, QPoint(30, 40));
-    EXPECT_TRUE(clicks.isEmpty());
-    ghost->setTakesMouse(true);
     QTest::mouseClick(ghost->window(), Qt::RightButton, {}, QPoint(30, 40));
-    EXPECT_TRUE(clicks.isEmpty());
-    QTest::mouseClick(ghost->window(), Qt::LeftButton, {}, QPoint(30, 40));
-    ASSERT_EQ(clicks.size(), 1);
-    EXPECT_EQ(clicks[0], QPointF(130, 140));
-    // A release without its press is no click.
-    QTest::mouseRelease(ghost->window(), Qt::LeftButton, {}, QPoint(30, 40));
-    EXPECT_EQ(clicks.size(), 1);
+    EXPECT_TRUE(seen.empty()) << "clicks go through a window that does not take the mouse";
+    ghost->setTakesMouse(true);
+    QTest::mousePress(ghost->window(), Qt::RightButton, {}, QPoint(30, 40));
+    QTest::mouseRelease(ghost->window(), Qt::RightButton, {}, QPoint(30, 40));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].type, T::rightPress);
+    EXPECT_EQ(seen[0].global, QPointF(130, 140));
+    // A press, then moves and the release even once the window stops
+    // taking the mouse: the press holds the pointer.
+    seen.clear();
+    QTest::mousePress(ghost->window(), Qt::LeftButton, {}, QPoint(30, 40));
+    QTest::mouseMove(ghost->window(), QPoint(50, 60));
+    ghost->setTakesMouse(false);
+    QTest::mouseMove(ghost->window(), QPoint(150, 70));
+    QTest::mouseRelease(ghost->window(), Qt::LeftButton, {}, QPoint(150, 70));
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].type, T::press);
+    EXPECT_EQ(seen[1].type, T::move);
+    EXPECT_EQ(seen[1].global, QPointF(150, 160));
+    EXPECT_EQ(seen[2].type, T::move);
+    EXPECT_EQ(seen[3].type, T::release);
+    EXPECT_EQ(seen[3].global, QPointF(250, 170));
+    EXPECT_EQ(seen[3].clicks, 1);
+    // A release or a move without a press is nothing.
+    seen.clear();
+    ghost->setTakesMouse(true);
+    QTest::mouseMove(ghost->window(), QPoint(20, 20));
+    QTest::mouseRelease(ghost->window(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(seen.empty());
+    // The second click of a double-click counts two; a press cut short by
+    // its window going away ends as lost.
+    QTest::mouseDClick(ghost->window(), Qt::LeftButton, {}, QPoint(40, 40));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().type, T::release);
+    EXPECT_EQ(seen.back().clicks, 2);
+    seen.clear();
+    QTest::mousePress(ghost->window(), Qt::LeftButton, {}, QPoint(40, 40), 1000);
+    ghost->close();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].type, T::lost);
+}
+
+TEST_F(DragOverlayTest, EmotesAndSlapsReachTheGhostsOwnMascot)
+{
+    auto ghost = make(DragOverlay::Kind::ghost, QRectF(100, 100, 120, 120));
+    ASSERT_TRUE(ghost->ghostView());
+    auto *canvas = ghost->ghostView()->findChild<BotCanvasView *>(QStringLiteral("ghostCanvas"));
+    ASSERT_TRUE(canvas);
+    EXPECT_FALSE(canvas->engine().eyeOverride);
+    ghost->triggerEmote(BotEmote::surprised, 1.8, false);
+    EXPECT_TRUE(canvas->engine().eyeOverride);
+    const size_t slaps = canvas->engine().slapTimes.size();
+    ghost->slap();
+    EXPECT_EQ(canvas->engine().slapTimes.size(), slaps + 1);
 }
 
 TEST_F(DragOverlayTest, OutlinePictureIsAnInsetRoundedWhiteStrokeWithAGlow)
