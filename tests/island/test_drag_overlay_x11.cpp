@@ -384,8 +384,12 @@ TEST_F(DragOverlayX11Child, Clicks)
     ghost->fadeIn(0.18);
     outline->fadeIn(0.14);
     QList<QPointF> clicks;
-    ghost->onClicked = [&clicks](QPointF p) { clicks.append(p); };
-    outline->onClicked = [&clicks](QPointF p) { clicks.append(p); };
+    auto record = [&clicks](const DragOverlay::PointerEvent &e) {
+        if (e.type == DragOverlay::PointerEvent::Type::release)
+            clicks.append(e.global);
+    };
+    ghost->onPointer = record;
+    outline->onPointer = record;
     ASSERT_TRUE(waitFor([&] { return viewable(wid(*ghost)) && viewable(wid(*outline)); }));
     // The mascot popped out and drawn (without a compositor the window is
     // cut to its pixels).
