@@ -167,6 +167,18 @@ private:
     bool m_down = false;
 };
 
+// Another program's window on the fake desktop.
+inline WindowInfo window(quint32 id, qint64 pid, const QString &cls, const QString &title, QRect frame)
+{
+    WindowInfo w;
+    w.id = id;
+    w.pid = pid;
+    w.wmClass = cls;
+    w.title = title;
+    w.frame = frame;
+    return w;
+}
+
 class FakeInputMonitor : public GlobalInputMonitor
 {
 };

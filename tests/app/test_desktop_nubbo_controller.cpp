@@ -12,17 +12,6 @@ namespace {
 using Phase = DesktopNubboController::Phase;
 using Emote = OverlayLog::Entry::Emote;
 
-WindowInfo window(quint32 id, qint64 pid, const QString &cls, const QString &title, QRect frame)
-{
-    WindowInfo w;
-    w.id = id;
-    w.pid = pid;
-    w.wmClass = cls;
-    w.title = title;
-    w.frame = frame;
-    return w;
-}
-
 struct Desk : ::testing::Test, IslandRig
 {
     DesktopNubboController *desk = nullptr;

@@ -33,17 +33,6 @@ struct Posts
     }
 };
 
-WindowInfo window(quint32 id, qint64 pid, const QString &cls, const QString &title, QRect frame)
-{
-    WindowInfo w;
-    w.id = id;
-    w.pid = pid;
-    w.wmClass = cls;
-    w.title = title;
-    w.frame = frame;
-    return w;
-}
-
 // A rig with the mascot under the pointer, the island open or not, and two
 // programs' windows on the desktop: an editor (two windows) and a terminal.
 struct DragRig : IslandRig
