@@ -167,14 +167,13 @@ void DesktopNubboController::setUpMascot(DragOverlay &panel)
 {
     panel.onPointer = nullptr;
     panel.setTakesMouse(false);
-    // Drawn by the desktop's rules from the start of its flight.
-    panel.becomeDesktopMascot();
     panel.setMascotPaused(m_screenSleeping);
 }
 
 void DesktopNubboController::land(std::unique_ptr<DragOverlay> panel)
 {
     m_panel = std::move(panel);
+    m_panel->becomeDesktopMascot();
     m_phase = Phase::onDesktop;
     m_deps.state->settings().setBool(enabledKey, true);
     persistPosition();

@@ -1,6 +1,8 @@
-// The real program under a private X server: the mascot back on the desktop
-// at start, dragged to a new place with the real pointer, right-clicked for
-// the wardrobe and double-clicked home.
+// The real program under a private X server with a compositing manager: the
+// mascot back on the desktop at start, dragged to a new place with the real
+// pointer, right-clicked for the wardrobe and double-clicked home. Composited,
+// its window is not cut to the mascot's pixels, so only the pointer rule
+// decides where it catches clicks.
 
 #include "x11_desktop_support.h"
 
@@ -47,6 +49,8 @@ TEST(DesktopMascotX11, DraggedRightClickedAndDoubleClickedHome)
     QDir().mkpath(artifacts);
     Desktop d;
     ASSERT_TRUE(d.ready);
+    Compositor compositor(d, QStringLiteral("xcompmgr"));
+    ASSERT_TRUE(compositor.ready);
     ClickCatcher catcher(d.display().toUtf8(), 1280, 800);
     Pebblo app(d, {{QStringLiteral("nubboOnDesktop"), true},
                    {QStringLiteral("desktopNubboX"), 400.0},
@@ -57,7 +61,7 @@ TEST(DesktopMascotX11, DraggedRightClickedAndDoubleClickedHome)
 
     // Pressed on its body and dragged: the window follows the pointer.
     xdotool(d, {QStringLiteral("mousemove"), QStringLiteral("460"), QStringLiteral("360")});
-    QThread::msleep(200);
+    ASSERT_TRUE(waitFor([&] { return windowTakesPointer(d, mascotTitle, QPoint(60, 60)); }, 4000)) << "landed, over its body";
     xdotool(d, {QStringLiteral("mousedown"), QStringLiteral("1")});
     for (int step = 1; step <= 12; ++step) {
         xdotool(d, {QStringLiteral("mousemove"), QString::number(460 + 300 * step / 12),
@@ -77,6 +81,7 @@ TEST(DesktopMascotX11, DraggedRightClickedAndDoubleClickedHome)
 
     // A right click on its body opens the island on the wardrobe.
     ASSERT_FALSE(dark(d.shot(), 640, 100)) << "the island is closed";
+    ASSERT_TRUE(waitFor([&] { return windowTakesPointer(d, mascotTitle, QPoint(60, 60)); }, 4000));
     xdotool(d, {QStringLiteral("click"), QStringLiteral("3")});
     EXPECT_TRUE(waitFor([&] { return dark(d.shot(), 640, 100); }, 4000)) << "the island did not open";
     QThread::msleep(800); // the spring settles
@@ -84,14 +89,14 @@ TEST(DesktopMascotX11, DraggedRightClickedAndDoubleClickedHome)
 
     // A click on a clear corner of its window reaches the desktop below.
     xdotool(d, {QStringLiteral("mousemove"), QStringLiteral("704"), QStringLiteral("614")});
-    QThread::msleep(200);
+    ASSERT_TRUE(waitFor([&] { return !windowTakesPointer(d, mascotTitle, QPoint(4, 114)); }, 4000)) << "not over its body";
     xdotool(d, {QStringLiteral("click"), QStringLiteral("1")});
     EXPECT_TRUE(waitFor([&] { return catcher.clicks() == 1; }, 2000)) << catcher.clicks();
     d.shot(artifacts + QStringLiteral("/desktop-mascot-corner.png"));
 
     // A double-click on it sends it home.
     xdotool(d, {QStringLiteral("mousemove"), QStringLiteral("760"), QStringLiteral("560")});
-    QThread::msleep(200);
+    ASSERT_TRUE(waitFor([&] { return windowTakesPointer(d, mascotTitle, QPoint(60, 60)); }, 4000));
     xdotool(d, {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
                 QStringLiteral("120"), QStringLiteral("1")});
     EXPECT_TRUE(waitFor([&] { return mascotWindow(d).isEmpty(); }, 4000)) << mascotWindow(d).toStdString();

@@ -169,9 +169,9 @@ TEST(IslandX11Drag, DroppedOnTheBareDesktopTheMascotStaysThereUntilDoubleClicked
     }, 4000)) << shown(d, ghostTitle).join(' ').toStdString();
     EXPECT_TRUE(shown(d, ghostTitle)[0].contains(QLatin1String("Position: 140,540"))) << shown(d, ghostTitle)[0].toStdString();
     d.shot(artifacts + QStringLiteral("/desktop-mascot.png"));
-    // It takes clicks now: a double-click sends it home.
+    // It takes clicks over its body once it has landed: a double-click sends it home.
     mouse(d, 200, 600);
-    QThread::msleep(150);
+    ASSERT_TRUE(waitFor([&] { return windowTakesPointer(d, ghostTitle, QPoint(60, 60)); }, 4000));
     d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
            QStringLiteral("--delay"), QStringLiteral("120"), QStringLiteral("1")});
     EXPECT_TRUE(waitFor([&] { return shown(d, ghostTitle).isEmpty(); }, 4000));

@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QVariantMap>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -358,4 +359,34 @@ inline bool compactShown(const Desktop &d, int centreX)
 inline void mouse(const Desktop &d, int x, int y)
 {
     d.run({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+}
+
+// Whether the program's one mapped window of this title catches the pointer
+// at a point of the window: the point lies in its X input region and in its
+// shape (a window cut to what it draws catches nothing elsewhere). The
+// server routes a click by these at once, however far behind the program is.
+inline bool windowTakesPointer(const Desktop &d, const QString &title, QPoint local)
+{
+    const QStringList ids = capture(d.display(), {QStringLiteral("xdotool"), QStringLiteral("search"),
+                                                  QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                                  QStringLiteral("^") + title + QStringLiteral("$")})
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (ids.size() != 1)
+        return false;
+    xcb_connection_t *c = xcb_connect(d.display().toUtf8().constData(), nullptr);
+    bool takes = !xcb_connection_has_error(c);
+    for (const auto kind : {XCB_SHAPE_SK_INPUT, XCB_SHAPE_SK_BOUNDING}) {
+        if (!takes)
+            break;
+        xcb_shape_get_rectangles_reply_t *r =
+            xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, ids[0].toUInt(), kind), nullptr);
+        bool inside = false;
+        const xcb_rectangle_t *rects = r ? xcb_shape_get_rectangles_rectangles(r) : nullptr;
+        for (int i = 0; r && i < xcb_shape_get_rectangles_rectangles_length(r); ++i)
+            inside = inside || QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height).contains(local);
+        takes = inside;
+        free(r);
+    }
+    xcb_disconnect(c);
+    return takes;
 }
