@@ -730,16 +730,21 @@ void BotEngine::drawCostume(const NubboCostumeFigure &costume, QPainter &ctx, CG
     const double lookYc = clamp(-2 * pitch, -1, 1);
 
     // The picture with its sheen and side shade, painted only where the
-    // picture is, in a layer of the picture's own resolution.
-    QImage layer(image.size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    {
+    // picture is, in a layer of the pixels it covers on the canvas: the
+    // picture's own resolution would cost its full size every frame.
+    ctx.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const QTransform toDevice = ctx.deviceTransform();
+    const qreal dpr = ctx.device() ? ctx.device()->devicePixelRatioF() : 1.0;
+    const QRect area = toDevice.mapRect(rect).toAlignedRect();
+    if (!area.isEmpty()) {
+        QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
         QPainter lp(&layer);
         lp.setRenderHint(QPainter::Antialiasing, true);
-        lp.drawImage(QPointF(0, 0), image);
+        lp.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        lp.setTransform(toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
+        lp.drawImage(rect, image);
         lp.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        lp.scale(image.width() / W, image.height() / Hc);
-        lp.translate(W / 2, Hc);
         QRadialGradient sheen(QPointF(rect.left() + W * (0.5 + 0.28 * lookXc),
                                       rect.top() + Hc * (0.32 + 0.18 * lookYc)),
                               0.55 * W);
@@ -753,9 +758,13 @@ void BotEngine::drawCostume(const NubboCostumeFigure &costume, QPainter &ctx, CG
             side.setColorAt(1, rgbF(0, 0, 0, 0.1 + 0.16 * std::fabs(lookXc)));
             lp.fillRect(rect, side);
         }
+        lp.end();
+        layer.setDevicePixelRatio(dpr);
+        ctx.save();
+        ctx.resetTransform();
+        ctx.drawImage(QPointF(area.x() / dpr, area.y() / dpr), layer);
+        ctx.restore();
     }
-    ctx.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    ctx.drawImage(rect, layer);
 
     EyeShape shape = eyeOverride ? *eyeOverride : cfg.eye;
     if (pose.happy || (isDancing && dancingLevel > 0.15 &&
