@@ -642,9 +642,16 @@ BotEngine::Motion BotEngine::motion() const
     if (std::fabs(slotH - slotHTarget) > kPoseEpsilon || std::fabs(slotHVel) > kSpeedEpsilon)
         return Motion::quick;
     // A costume sways on its own clock; at the breathing body's rate, so a
-    // pill in its costume costs no more at rest than without it.
-    if (shownCostume())
-        return isMini ? Motion::gentle : Motion::slow;
+    // pill in its costume costs no more at rest than without it. A mini's
+    // sway is a fraction of a pixel a frame, but its tricks (a hop, a turn)
+    // move whole pixels.
+    if (const auto costume = shownCostume()) {
+        if (!isMini)
+            return Motion::slow;
+        const bool tricks = state == BotState::idle || state == BotState::finished;
+        return tricks && NubboCostume::trick(now - t0, NubboCostume::hash(costume->costume.id)) ? Motion::slow
+                                                                                                : Motion::gentle;
+    }
     // A mini's breathing and glances are a few tenths of a pixel a frame;
     // its blinks go at the rate of the others.
     if (isMini)

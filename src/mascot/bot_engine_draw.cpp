@@ -739,24 +739,42 @@ void BotEngine::drawCostume(const NubboCostumeFigure &costume, QPainter &ctx, CG
     if (!area.isEmpty()) {
         QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
         layer.fill(Qt::transparent);
-        QPainter lp(&layer);
-        lp.setRenderHint(QPainter::Antialiasing, true);
-        lp.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        lp.setTransform(toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
-        lp.drawImage(rect, image);
-        lp.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        const QTransform toLayer = toDevice * QTransform::fromTranslate(-area.x(), -area.y());
         QRadialGradient sheen(QPointF(rect.left() + W * (0.5 + 0.28 * lookXc),
                                       rect.top() + Hc * (0.32 + 0.18 * lookYc)),
                               0.55 * W);
         sheen.setColorAt(0, rgbF(1, 1, 1, 0.18));
         sheen.setColorAt(1, rgbF(1, 1, 1, 0));
-        lp.fillRect(rect, sheen);
+        QBrush sheenBrush(sheen);
+        sheenBrush.setTransform(toLayer);
+        QBrush sideBrush;
         if (lookXc != 0) {
             QLinearGradient side(QPointF(rect.center().x() + 0.5 * lookXc * W, 0),
                                  QPointF(rect.center().x() - 0.9 * lookXc * W, 0));
             side.setColorAt(0, rgbF(0, 0, 0, 0));
             side.setColorAt(1, rgbF(0, 0, 0, 0.1 + 0.16 * std::fabs(lookXc)));
-            lp.fillRect(rect, side);
+            sideBrush = QBrush(side);
+            sideBrush.setTransform(toLayer);
+        }
+        QPainter lp(&layer);
+        // In bands of a few rows: the raster engine hands a fill of more
+        // than about a hundred spans to worker threads, and waking them
+        // costs more than a small layer's fill. The shades, atop the
+        // picture, go only where it is.
+        lp.setRenderHint(QPainter::Antialiasing, true);
+        constexpr int bandRows = 16;
+        for (int top = 0; top < layer.height(); top += bandRows) {
+            const QRect band(0, top, layer.width(), std::min(bandRows, layer.height() - top));
+            lp.setClipRect(band);
+            lp.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            lp.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            lp.setTransform(toLayer);
+            lp.drawImage(rect, image);
+            lp.resetTransform();
+            lp.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            lp.fillRect(band, sheenBrush);
+            if (lookXc != 0)
+                lp.fillRect(band, sideBrush);
         }
         lp.end();
         layer.setDevicePixelRatio(dpr);

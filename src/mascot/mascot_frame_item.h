@@ -21,7 +21,8 @@ std::optional<QSGNode *> nodeForUnpaintableSize(QQuickItem &item, QSGNode *oldNo
 // Base of the mascot canvases: a painted item that is stepped while it runs,
 // and that can paint one frame into an image. A frame is drawn only when the
 // picture moves: at the display's rate for quick motion, at half of it for
-// slow breathing, blinks and easing, and not at all while it stands still
+// slow breathing, blinks and easing, at a quarter for the sub-pixel motion
+// of small canvases, and not at all while it stands still
 // (then it wakes for the next scheduled change, or when woken). Nothing is
 // stepped while the item, its window or its layer cannot be seen.
 // Stepping and drawing happen on the main thread; the scene graph's thread
@@ -58,7 +59,9 @@ public:
     };
     static constexpr double fullFrameMs = 1000.0 / 60;
     static constexpr double slowFrameMs = 2000.0 / 60;   // blinks, breathing
-    static constexpr double gentleFrameMs = 3000.0 / 60; // sub-pixel motion of small canvases
+    // Sub-pixel motion of small canvases; on every other slow frame, so that
+    // a window of canvases at rest draws at most at the slow rate.
+    static constexpr double gentleFrameMs = 4000.0 / 60;
     // Between checks while the item cannot be seen.
     static constexpr int unseenCheckMs = 250;
 
