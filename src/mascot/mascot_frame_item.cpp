@@ -114,6 +114,7 @@ void MascotFrameItem::redraw()
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, true);
         paintFrame(painter, QSizeF(width(), height()));
+        ++m_drawnFrames;
     }
     {
         std::lock_guard lock(m_cacheMutex);

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QQuickPaintedItem>
 
+#include <cstdint>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -91,6 +92,8 @@ public:
     bool tickPending() const { return m_tick != 0; }
     // Whether the item, its window and every layer above it can be seen.
     bool canBeSeen() const;
+    // Frames drawn so far, for benchmarks and tests.
+    std::uint64_t drawnFrames() const { return m_drawnFrames; }
 
 signals:
     void reduceMotionChanged();
@@ -129,6 +132,7 @@ private:
     // Media ms at which the booked step is due, and of the last step.
     double m_tickDueMs = 0;
     std::optional<double> m_lastTickMs;
+    std::uint64_t m_drawnFrames = 0;
     bool m_drawnStill = false;
     QQuickWindow *m_hookedWindow = nullptr;
     std::mutex m_cacheMutex;
