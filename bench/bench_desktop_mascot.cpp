@@ -86,12 +86,19 @@ void idleOnDesktop(benchmark::State &st, bool pointerFar, bool plain)
     d.makePanel = dragOverlayFactory(hints, *state);
     DesktopNubboController desk(d);
     desk.flyOutOrHome();
-    const QPointF centre = desk.panel() ? desk.panel()->frame().center() : QPointF();
+    // An event loop that sleeps between events, as the program's does:
+    // processEvents() with a time limit polls and would measure itself.
+    // The mascot flies out of the notch first; its window is its own once
+    // it has landed.
+    runFor(1000);
+    if (!desk.panel()) {
+        st.SkipWithError("the mascot did not land on the desktop");
+        return;
+    }
+    const QPointF centre = desk.panel()->frame().center();
     screen.mouse = pointerFar ? centre + QPointF(600, 0) : centre + QPointF(60, 0);
     for (auto _ : st) {
-        // Settle first: the window appears and fades in.
-        // An event loop that sleeps between events, as the program's does:
-        // processEvents() with a time limit polls and would measure itself.
+        // Settle: it wakes or falls asleep at the next poll.
         runFor(1000);
         const double cpu0 = cpuSeconds();
         QElapsedTimer wall;
