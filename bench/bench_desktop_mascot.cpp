@@ -8,6 +8,7 @@
 #include "app/island_screens.h"
 #include "island/drag_overlay_window.h"
 #include "island/island_kit.h"
+#include "mascot/bot_canvas_view.h"
 #include "platform/memory_settings_store.h"
 #include "platform/window_hints.h"
 #include "state/app_state.h"
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTimer>
@@ -97,9 +99,14 @@ void idleOnDesktop(benchmark::State &st, bool pointerFar, bool plain)
     }
     const QPointF centre = desk.panel()->frame().center();
     screen.mouse = pointerFar ? centre + QPointF(600, 0) : centre + QPointF(60, 0);
+    auto *window = dynamic_cast<DragOverlayWindow *>(desk.panel());
+    auto *canvas = window && window->ghostView()
+                       ? window->ghostView()->findChild<BotCanvasView *>(QStringLiteral("ghostCanvas"))
+                       : nullptr;
     for (auto _ : st) {
         // Settle: it wakes or falls asleep at the next poll.
         runFor(1000);
+        const std::uint64_t frames0 = canvas ? canvas->drawnFrames() : 0;
         const double cpu0 = cpuSeconds();
         QElapsedTimer wall;
         wall.start();
@@ -108,6 +115,8 @@ void idleOnDesktop(benchmark::State &st, bool pointerFar, bool plain)
         st.SetIterationTime(wall.elapsed() / 1000.0);
         st.counters["cpu_percent"] = 100.0 * cpu / (wall.elapsed() / 1000.0);
         st.counters["asleep"] = desk.isSleeping() ? 1 : 0;
+        if (canvas)
+            st.counters["frames_per_second"] = double(canvas->drawnFrames() - frames0) / (wall.elapsed() / 1000.0);
     }
 }
 
