@@ -11,7 +11,10 @@
 #include <cstdlib>
 #include <thread>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -261,12 +264,67 @@ TEST_F(HeldRequests, FocusIsNotRestoredWhenTheUserMovedItOrThePillWentAway)
     EXPECT_EQ(state->focusId(), QStringLiteral("integration_claude"));
 }
 
+// Takes every free descriptor number below `fd` until destroyed, so that
+// once `fd` is closed it is the lowest free number in the process.
+class NumbersBelow
+{
+public:
+    explicit NumbersBelow(int fd)
+    {
+        for (;;) {
+            const int taken = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (taken < 0 || taken > fd) {
+                m_ok = taken > fd;
+                if (taken >= 0)
+                    ::close(taken);
+                return;
+            }
+            m_taken.push_back(taken);
+        }
+    }
+    ~NumbersBelow()
+    {
+        for (int fd : m_taken)
+            ::close(fd);
+    }
+    NumbersBelow(const NumbersBelow &) = delete;
+    NumbersBelow &operator=(const NumbersBelow &) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    std::vector<int> m_taken;
+    bool m_ok = false;
+};
+
+// True once a thread of this process sleeps in accept4; the number that
+// accept will return is set aside before it sleeps.
+bool aThreadWaitsInAccept()
+{
+    const QString tasks = QStringLiteral("/proc/self/task/");
+    for (const QString &tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile call(tasks + tid + QStringLiteral("/syscall"));
+        QFile stat(tasks + tid + QStringLiteral("/stat"));
+        if (!call.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+            continue;
+        if (!call.readAll().startsWith(QByteArray::number(SYS_accept4) + ' '))
+            continue;
+        // Sleeping, not stopped by a tracer on the way in.
+        const QByteArray fields = stat.readAll();
+        const qsizetype name = fields.lastIndexOf(')');
+        if (name >= 0 && fields.mid(name + 2, 1) == "S")
+            return true;
+    }
+    return false;
+}
+
 // The old request's timer and watcher must not touch a newer request that
 // the kernel gave the same descriptor number.
 TEST_F(HeldRequests, OldTimerDoesNotEndANewerRequestOnAReusedDescriptor)
 {
     std::vector<int> heldFds;
-    HookServer::Config c = config();
+    // The spacer below writes its line only once the newer request is in:
+    // its receive time-out must not run out first.
+    HookServer::Config c = config(60000);
     c.onRequest = [&](const HookRequest &, int fd) {
         if (fd >= 0)
             heldFds.push_back(fd);
@@ -276,24 +334,42 @@ TEST_F(HeldRequests, OldTimerDoesNotEndANewerRequestOnAReusedDescriptor)
     server->start();
     ASSERT_TRUE(server->waitUntilReady());
 
-    // The accept in progress already holds the next number; the one after
-    // it gets the lowest free number again, which is the ended request's.
-    // The test's own sockets are made beforehand so they cannot take it.
+    // A blocked accept holds the number it will return from the moment it
+    // starts waiting, so the ended request's number can only come back on
+    // the accept after that one. So: the server is first seen waiting in
+    // accept, every lower number is taken, the spacer uses up that accept
+    // and stays open (its number, even if lower, is not freed), and from
+    // the ended request's close until the newer one is accepted this thread
+    // takes no descriptor at all (sockets and request lines are made first).
+    auto reuseForNewer = [&](const std::function<void()> &endOld, HookClient &newer, const QByteArray &request) {
+        HookClient spacer;
+        spacer.prepare();
+        ASSERT_TRUE(newer.connected());
+        ASSERT_TRUE(pumpUntil(aThreadWaitsInAccept));
+        NumbersBelow lower(heldFds.back());
+        ASSERT_TRUE(lower.ok());
+        const std::size_t held = heldFds.size();
+        endOld();
+        ASSERT_TRUE(spacer.connectTo(server->socketPath()));
+        ASSERT_TRUE(pumpUntil([&] { return server->connectionCount() == 1; }));
+        ASSERT_TRUE(newer.connectTo(server->socketPath()));
+        newer.write(request);
+        ASSERT_TRUE(pumpUntil([&] { return heldFds.size() == held + 1; }));
+        spacer.write("{}\n");
+        EXPECT_EQ(spacer.readUntilClosed(), QByteArray("{\"ok\":true}\n"));
+        EXPECT_EQ(heldFds[held], heldFds[held - 1]); // the kernel handed out the same number
+    };
+
     auto a = holdApproval(bashRequest("a", "ls"));
-    HookClient spacer, b;
-    spacer.prepare();
+    HookClient b;
     b.prepare();
     time.advance(5000);
-    server->sendApprovalDecision("allow");
-    EXPECT_EQ(a->readUntilClosed(), QByteArray("{\"permissionDecision\":\"allow\"}\n"));
-    ASSERT_TRUE(spacer.connectTo(server->socketPath()));
-    spacer.write("{}\n");
-    EXPECT_EQ(spacer.readUntilClosed(), QByteArray("{\"ok\":true}\n"));
-    ASSERT_TRUE(b.connectTo(server->socketPath()));
-    b.write(line(bashRequest("b", "ls")));
-    ASSERT_TRUE(pumpUntil([&] { return state->pendingApproval() && state->pendingApproval()->sessionId == "b"; }));
+    ASSERT_NO_FATAL_FAILURE(reuseForNewer([&] {
+        server->sendApprovalDecision("allow");
+        EXPECT_EQ(a->readUntilClosed(), QByteArray("{\"permissionDecision\":\"allow\"}\n"));
+    }, b, line(bashRequest("b", "ls"))));
     ASSERT_EQ(heldFds.size(), 2u);
-    EXPECT_EQ(heldFds[0], heldFds[1]); // the kernel handed out the same number
+    ASSERT_TRUE(pumpUntil([&] { return state->pendingApproval() && state->pendingApproval()->sessionId == "b"; }));
     time.advance(110000); // a's 115 s are up
     EXPECT_TRUE(server->hasRealPendingApproval());
     EXPECT_EQ(state->pendingApproval()->sessionId, QStringLiteral("b"));
@@ -304,20 +380,15 @@ TEST_F(HeldRequests, OldTimerDoesNotEndANewerRequestOnAReusedDescriptor)
 
     // Questions: the old time-out must not write the ask line to the newer one.
     auto q1 = holdQuestion(questionRequest("q1"));
-    HookClient spacer2, q2;
-    spacer2.prepare();
+    HookClient q2;
     q2.prepare();
     time.advance(1000);
-    server->sendQuestionAsk();
-    EXPECT_EQ(q1->readUntilClosed(), kAsk);
-    ASSERT_TRUE(spacer2.connectTo(server->socketPath()));
-    spacer2.write("{}\n");
-    EXPECT_EQ(spacer2.readUntilClosed(), QByteArray("{\"ok\":true}\n"));
-    ASSERT_TRUE(q2.connectTo(server->socketPath()));
-    q2.write(line(questionRequest("q2")));
-    ASSERT_TRUE(pumpUntil([&] { return server->hasRealPendingQuestion(); }));
+    ASSERT_NO_FATAL_FAILURE(reuseForNewer([&] {
+        server->sendQuestionAsk();
+        EXPECT_EQ(q1->readUntilClosed(), kAsk);
+    }, q2, line(questionRequest("q2"))));
     ASSERT_EQ(heldFds.size(), 4u);
-    EXPECT_EQ(heldFds[2], heldFds[3]);
+    ASSERT_TRUE(pumpUntil([&] { return server->hasRealPendingQuestion(); }));
     time.advance(119500); // q1's 120 s are up
     EXPECT_TRUE(server->hasRealPendingQuestion());
     EXPECT_TRUE(q2.quietFor(50));
