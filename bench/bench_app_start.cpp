@@ -4,8 +4,10 @@
 // openbox, next to a minimal Qt Quick window measured in the same run (a
 // frameless 720 x 440 window whose only content is one small item animating
 // at 60 Hz, on the same software scene graph): time from exec to the window
-// being mapped, resident memory, threads and CPU at rest. Then the program's
-// CPU while closed and idle and while open. Prints one line per figure.
+// being mapped, resident memory, threads and CPU at rest, for the resting
+// island before the workspace's warm-up and for the program as it runs. Then
+// the program's CPU while closed and idle and while open. Prints one line per
+// figure.
 //
 //   bench_app_start [path-to-pebblo]   (default: the build's src/app/pebblo)
 //   bench_app_start --minimal-window   (the window measured beside it)
@@ -214,28 +216,52 @@ int main(int argc, char **argv)
         program.waitForFinished(5000);
     }
 
-    QProcess program;
-    QElapsedTimer clock;
-    Figures island;
-    island.mappedMs = launch(program, pebblo, {}, clock);
-    const qint64 pid = program.processId();
-    sleepMs(2000);
-    island.rss = rssMiB(pid);
-    // The greeting over, the island rests compact (until its minute is up).
-    while (clock.elapsed() < 12000)
-        sleepMs(100);
-    island.threads = threads(pid);
-    island.cpu = cpuOver(pid, 10);
-
     auto row = [](const char *what, double mine, double theirs, const char *unit, const char *goal, bool met) {
         std::printf("%-34s %8.2f %-4s  minimal window %8.2f %-4s  ratio %5.2f  goal %s: %s\n", what, mine, unit, theirs,
                     unit, theirs > 0 ? mine / theirs : 0.0, goal, met ? "met" : "NOT MET");
     };
-    row("exec to window mapped", island.mappedMs, minimal.mappedMs, "ms", "<= 2 x", island.mappedMs <= 2 * minimal.mappedMs);
-    row("resident memory 2 s after start", island.rss, minimal.rss, "MiB", "<= 2 x", island.rss <= 2 * minimal.rss);
-    row("threads at rest", island.threads, minimal.threads, "", "<= 24", island.threads <= 24);
-    row("CPU at rest, compact (10 s)", island.cpu, minimal.cpu, "%", "<= 2 x", island.cpu <= 2 * minimal.cpu);
-    std::fflush(stdout);
+    auto report = [&](const char *title, const Figures &island) {
+        std::printf("%s\n", title);
+        row("exec to window mapped", island.mappedMs, minimal.mappedMs, "ms", "<= 2 x",
+            island.mappedMs <= 2 * minimal.mappedMs);
+        row("resident memory 2 s after start", island.rss, minimal.rss, "MiB", "<= 2 x", island.rss <= 2 * minimal.rss);
+        row("threads at rest", island.threads, minimal.threads, "", "<= 24", island.threads <= 24);
+        row("CPU at rest, compact (10 s)", island.cpu, minimal.cpu, "%", "<= 2 x", island.cpu <= 2 * minimal.cpu);
+        std::fflush(stdout);
+    };
+    // Start, memory after 2 s, threads once the greeting is over and the
+    // island rests compact (until its minute is up), CPU for 10 s.
+    auto measure = [&](QProcess &program, QElapsedTimer &clock) {
+        Figures island;
+        island.mappedMs = launch(program, pebblo, {}, clock);
+        sleepMs(2000);
+        island.rss = rssMiB(program.processId());
+        while (clock.elapsed() < 12000)
+            sleepMs(100);
+        island.threads = threads(program.processId());
+        island.cpu = cpuOver(program.processId(), 10);
+        return island;
+    };
+
+    // The island alone: the workspace's warm-up (its server and web engine)
+    // held back by the program's benchmark switch.
+    {
+        const QProcessEnvironment plain = env;
+        env.insert(QStringLiteral("PEBBLO_BENCH_HOLD_WARMUP"), QStringLiteral("1"));
+        QProcess program;
+        QElapsedTimer clock;
+        const Figures alone = measure(program, clock);
+        program.terminate();
+        program.waitForFinished(5000);
+        env = plain;
+        report("the resting island, before the workspace's warm-up:", alone);
+    }
+
+    // The program as it runs: the workspace warmed up after the first frame.
+    QProcess program;
+    QElapsedTimer clock;
+    report("the program as it runs (workspace warmed up):", measure(program, clock));
+    const qint64 pid = program.processId();
 
     // After the compact minute the island closes; the poll slows down.
     while (clock.elapsed() < 72000)

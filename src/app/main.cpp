@@ -63,10 +63,12 @@
 #include <QDBusConnection>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QPointer>
+#include <QQuickView>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QSGRendererInterface>
 #include <QStandardPaths>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <csignal>
 #include <cstdio>
@@ -106,15 +108,25 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "xcb");
     // The island is a few flat shapes: the software renderer starts faster
     // and keeps no GPU context around.
+    const bool softwareScene = qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") ||
+                               qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
-    // The workspace's web engine shares the island's graphics context; it
-    // must be set up before the application object. Chromium's sandbox
-    // refuses to run as root.
+    // Chromium's sandbox refuses to run as root.
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QtWebEngineQuick::initialize();
+    // The web engine is loaded with the workspace's page, after the start. On
+    // a GL scene graph it shares the island's context, which must be asked
+    // for before the application object; on the software one it draws in
+    // software and a shared context would load the GL driver for nothing.
+    if (!softwareScene)
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Nothing of ours draws through GL then: without the X server's GL
+    // integration no GL driver (and none of its threads) is ever loaded,
+    // even when the web engine asks what GL can do.
+    else if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     // A restart: the copy that started us ends first, so that this one can
     // take over its place (and the workspace's port).
     waitForRestartedCopy();
@@ -286,6 +298,7 @@ int main(int argc, char **argv)
     services.setupMenuBarItem = [&statusItem](AppDelegate &delegate) {
         statusItem = std::make_unique<StatusItem>(delegate);
     };
+    QPointer<QQuickWindow> islandView;
     services.makeIsland = [&] {
         IslandWindowController::Dependencies deps;
         deps.state = &state;
@@ -296,7 +309,7 @@ int main(int argc, char **argv)
         deps.input = &input;
         deps.endTasksAnnouncement = [] { TaskAgenda::shared().endAnnouncement(); };
         deps.endMailAnnouncement = [&gmail] { gmail.endAnnouncement(); };
-        deps.makePanel = [&hints, &state, &hotKeys](const QRectF &frame,
+        deps.makePanel = [&hints, &state, &hotKeys, &islandView](const QRectF &frame,
                                           IslandViewModel &model) -> std::unique_ptr<IslandPanel> {
             IslandPanelWindow::Content content;
             content.source = QUrl(QStringLiteral("qrc:/Pebblo/Island/IslandPanelRoot.qml"));
@@ -307,6 +320,7 @@ int main(int argc, char **argv)
                 engine.rootContext()->setContextProperty(QStringLiteral("islandDemo"), &DemoEngine::shared());
             };
             auto panel = std::make_unique<IslandPanelWindow>(frame, model, hints, std::move(content));
+            islandView = panel->window();
             panel->onKey = [&hotKeys](quint16 key, quint64 flags) { return hotKeys && hotKeys->handleIslandKey(key, flags); };
             return panel;
         };
@@ -368,7 +382,25 @@ int main(int argc, char **argv)
     services.demoIsActive = [] { return DemoEngine::shared().isActive(); };
     services.startDemo = [] { DemoEngine::shared().start(); };
     services.stopDemo = [] { DemoEngine::shared().stop(); };
-    services.warmUpWorkspace = [] { PebbloWorkspace::shared().warmUp(); };
+    // The warm-up brings the web engine's browser into the process: it waits
+    // until the island's first frame is on screen and the loop is idle, so it
+    // does not lengthen the start. A frame that never comes (an unmapped
+    // window) holds it up a few seconds at most. The start-up benchmark holds
+    // it back to measure the island alone.
+    services.warmUpWorkspace = [&islandView] {
+        if (qEnvironmentVariableIsSet("PEBBLO_BENCH_HOLD_WARMUP"))
+            return;
+        auto started = std::make_shared<bool>(false);
+        auto warmUp = [started] {
+            if (std::exchange(*started, true))
+                return;
+            QTimer::singleShot(0, &PebbloWorkspace::shared(), [] { PebbloWorkspace::shared().warmUp(); });
+        };
+        if (islandView)
+            QObject::connect(islandView, &QQuickWindow::frameSwapped, &PebbloWorkspace::shared(), warmUp,
+                             Qt::SingleShotConnection);
+        QTimer::singleShot(islandView ? 3000 : 0, &PebbloWorkspace::shared(), warmUp);
+    };
     services.stopWorkspace = [] { PebbloWorkspace::shared().stop(); };
     services.unregisterHotKeys = [] { HotKeyCenter::shared().unregisterAll(); };
     services.quit = [] { QCoreApplication::quit(); };

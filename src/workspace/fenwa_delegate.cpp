@@ -16,6 +16,8 @@
 #include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMetaProperty>
+#include <QOpenGLContext>
 #include <QMessageBox>
 #include <QProcessEnvironment>
 #include <QQmlComponent>
@@ -23,13 +25,12 @@
 #include <QQmlEngine>
 #include <QQmlWebChannel>
 #include <QQuickItem>
-#include <QQuickWebEngineProfile>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTimer>
 #include <QUuid>
-#include <QWebEngineNavigationRequest>
-#include <QWebEngineScript>
 
 #include <cerrno>
 #include <cstring>
@@ -41,9 +42,49 @@
 #define PEBBLO_WORKSPACE_ROOT_DEFAULT ""
 #endif
 
+// QtGui's own accessors of the application-wide shared context.
+QOpenGLContext *qt_gl_global_share_context();
+void qt_gl_set_global_share_context(QOpenGLContext *context);
+
 namespace {
 
 constexpr qsizetype maxMessageBytes = 4 * 1024 * 1024;
+
+QOpenGLContext *ownShareContext = nullptr;
+
+// The web engine reads the application's shared GL context when it loads.
+// The program asks for none at start (it would load the GL driver and its
+// threads with the island), so the first web view makes it; on the software
+// scene graph the engine draws in software and only reads the context's
+// format, so it is never created and no GL driver is loaded.
+void ensureShareContext()
+{
+    if (qt_gl_global_share_context() || !QGuiApplication::instance())
+        return;
+    ownShareContext = new QOpenGLContext;
+    const bool software = QQuickWindow::graphicsApi() == QSGRendererInterface::Software ||
+                          QQuickWindow::sceneGraphBackend() == QLatin1String("software");
+    if (!software && !ownShareContext->create())
+        appendAppLog(QStringLiteral("pebblo.log"), QStringLiteral("Workspace: no GL context for the web engine."));
+    qt_gl_set_global_share_context(ownShareContext);
+    qAddPostRoutine([] {
+        if (qt_gl_global_share_context() == ownShareContext)
+            qt_gl_set_global_share_context(nullptr);
+        delete std::exchange(ownShareContext, nullptr);
+    });
+}
+
+// Whether a navigation request came from a link the user clicked, read by
+// the enum's key.
+bool linkClicked(const QObject &request)
+{
+    const QMetaObject *meta = request.metaObject();
+    const QMetaProperty type = meta->property(meta->indexOfProperty("navigationType"));
+    if (!type.isValid() || !type.isEnumType())
+        return false;
+    const char *key = type.enumerator().valueToKey(type.read(&request).toInt());
+    return key && qstrcmp(key, "LinkClickedNavigation") == 0;
+}
 
 const QString notStartedText = QStringLiteral("El servicio de Pebblo aún no ha arrancado.");
 const QString noConnectionText = QStringLiteral("No se pudo comprobar la conexión.");
@@ -148,6 +189,37 @@ WebEngineView {
     onLoadingChanged: (info) => {
         if (info.status === WebEngineLoadingInfo.LoadSucceededStatus)
             fenwaHost.loadFinished(info.url)
+    }
+}
+)QML";
+
+// The page's profile, made from QML so that the web engine's libraries load
+// only when the workspace first needs them.
+const char *const webProfileQml = R"QML(
+import QtQml
+import QtWebEngine
+
+WebEngineProfile {
+    required property string bridgeSource
+    required property string focusSource
+    offTheRecord: true
+    httpCacheType: WebEngineProfile.MemoryHttpCache
+    persistentCookiesPolicy: WebEngineProfile.NoPersistentCookies
+    Component.onCompleted: {
+        var bridge = WebEngine.script()
+        bridge.name = "fenwa-bridge"
+        bridge.sourceCode = bridgeSource
+        bridge.injectionPoint = WebEngineScript.DocumentCreation
+        bridge.worldId = WebEngineScript.MainWorld
+        bridge.runsOnSubFrames = false
+        userScripts.insert(bridge)
+        var focus = WebEngine.script()
+        focus.name = "fenwa-focus"
+        focus.sourceCode = focusSource
+        focus.injectionPoint = WebEngineScript.DocumentReady
+        focus.worldId = WebEngineScript.MainWorld
+        focus.runsOnSubFrames = false
+        userScripts.insert(focus)
     }
 }
 )QML";
@@ -558,30 +630,20 @@ void FenwaDelegate::setupWebView()
     delete m_web;
     m_web = nullptr;
     if (!m_engine) {
+        ensureShareContext();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->rootContext()->setContextProperty(QStringLiteral("fenwaHost"), this);
         // Nothing of the page outlives the view: no cookies, storage or cache on disk.
-        m_profile = new QQuickWebEngineProfile(this);
-        m_profile->setOffTheRecord(true);
-        m_profile->setHttpCacheType(QQuickWebEngineProfile::MemoryHttpCache);
-        m_profile->setPersistentCookiesPolicy(QQuickWebEngineProfile::NoPersistentCookies);
-        QObject *scripts = m_profile->property("userScripts").value<QObject *>();
-        QWebEngineScript shim;
-        shim.setName(QStringLiteral("fenwa-bridge"));
-        shim.setSourceCode(qwebchannelSource() + QLatin1Char('\n') + QString::fromUtf8(shimScript));
-        shim.setInjectionPoint(QWebEngineScript::DocumentCreation);
-        shim.setWorldId(QWebEngineScript::MainWorld);
-        shim.setRunsOnSubFrames(false);
-        QWebEngineScript focus;
-        focus.setName(QStringLiteral("fenwa-focus"));
-        focus.setSourceCode(QString::fromUtf8(focusScript));
-        focus.setInjectionPoint(QWebEngineScript::DocumentReady);
-        focus.setWorldId(QWebEngineScript::MainWorld);
-        focus.setRunsOnSubFrames(false);
-        if (scripts) {
-            QMetaObject::invokeMethod(scripts, "insert", Q_ARG(QWebEngineScript, shim));
-            QMetaObject::invokeMethod(scripts, "insert", Q_ARG(QWebEngineScript, focus));
-        }
+        QQmlComponent profile(m_engine.get());
+        profile.setData(webProfileQml, QUrl(QStringLiteral("qrc:/pebblo/workspace/FenwaWebProfile.qml")));
+        m_profile = profile.createWithInitialProperties(
+            {{QStringLiteral("bridgeSource"), qwebchannelSource() + QLatin1Char('\n') + QString::fromUtf8(shimScript)},
+             {QStringLiteral("focusSource"), QString::fromUtf8(focusScript)}});
+        if (m_profile)
+            m_profile->setParent(this);
+        else
+            appendAppLog(QStringLiteral("pebblo.log"), QStringLiteral("Workspace: the web profile could not be made: ") +
+                                                           profile.errorString());
         m_channel = new QQmlWebChannel(this);
         m_receiver = new FenwaScriptReceiver(
             [this](const QString &json) {
@@ -668,27 +730,30 @@ void FenwaDelegate::showPanel()
         panel->orderFrontAndActivate();
 }
 
-void FenwaDelegate::decideNavigation(QWebEngineNavigationRequest *request)
+void FenwaDelegate::decideNavigation(QObject *request)
 {
     if (!request)
         return;
-    const QUrl url = request->url();
-    if (!request->isMainFrame()) {
-        request->reject();
+    const QUrl url = request->property("url").toUrl();
+    const auto answer = [request](bool accept) {
+        QMetaObject::invokeMethod(request, accept ? "accept" : "reject");
+    };
+    if (!request->property("isMainFrame").toBool()) {
+        answer(false);
         return;
     }
     if (trusted(url)) {
-        request->accept();
+        answer(true);
         return;
     }
     if (m_missingBuildPending && url.scheme() == QStringLiteral("data")) {
         m_missingBuildPending = false;
-        request->accept();
+        answer(true);
         return;
     }
-    request->reject();
+    answer(false);
     // A link the user follows out of the workspace opens in the browser.
-    if (request->navigationType() == QWebEngineNavigationRequest::LinkClickedNavigation &&
+    if (linkClicked(*request) &&
         (url.scheme() == QStringLiteral("https") || url.scheme() == QStringLiteral("http")))
         (m_deps.opener ? *m_deps.opener : UrlOpener::desktop()).open(url);
 }

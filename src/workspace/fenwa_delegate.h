@@ -22,10 +22,8 @@ class FileChooser;
 class HttpClient;
 class QJSValue;
 class QQmlEngine;
-class QQuickWebEngineProfile;
 class QQmlWebChannel;
 class QScreen;
-class QWebEngineNavigationRequest;
 class SettingsStore;
 class UrlOpener;
 class FenwaScriptReceiver;
@@ -162,7 +160,8 @@ public:
     QUrl pageUrl() const;
 
     // --- web view callbacks (the view's QML calls these)
-    Q_INVOKABLE void decideNavigation(QWebEngineNavigationRequest *request);
+    // The view's navigation request, read through its properties.
+    Q_INVOKABLE void decideNavigation(QObject *request);
     Q_INVOKABLE void openNewWindow(const QUrl &url, bool userInitiated);
     Q_INVOKABLE void chooseFiles(bool multiple, const QJSValue &answer);
     Q_INVOKABLE void loadFinished(const QUrl &url);
@@ -196,7 +195,7 @@ private:
     QUrl m_firstPageUrl;
     QPointer<QQuickItem> m_web;
     std::unique_ptr<QQmlEngine> m_engine;
-    QQuickWebEngineProfile *m_profile = nullptr;
+    QObject *m_profile = nullptr;
     QQmlWebChannel *m_channel = nullptr;
     FenwaScriptReceiver *m_receiver = nullptr;
     ScriptMessageHandler m_scriptHandler;
