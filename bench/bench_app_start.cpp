@@ -104,6 +104,7 @@ struct Figures
 {
     double mappedMs = -1;
     double rss = -1;
+    double restingRss = -1;
     int threads = -1;
     double cpu = -1;
 };
@@ -225,6 +226,8 @@ int main(int argc, char **argv)
         row("exec to window mapped", island.mappedMs, minimal.mappedMs, "ms", "<= 2 x",
             island.mappedMs <= 2 * minimal.mappedMs);
         row("resident memory 2 s after start", island.rss, minimal.rss, "MiB", "<= 2 x", island.rss <= 2 * minimal.rss);
+        row("resident memory at rest (12 s)", island.restingRss, minimal.rss, "MiB", "<= 2 x",
+            island.restingRss <= 2 * minimal.rss);
         row("threads at rest", island.threads, minimal.threads, "", "<= 24", island.threads <= 24);
         row("CPU at rest, compact (10 s)", island.cpu, minimal.cpu, "%", "<= 2 x", island.cpu <= 2 * minimal.cpu);
         std::fflush(stdout);
@@ -239,6 +242,7 @@ int main(int argc, char **argv)
         while (clock.elapsed() < 12000)
             sleepMs(100);
         island.threads = threads(program.processId());
+        island.restingRss = rssMiB(program.processId());
         island.cpu = cpuOver(program.processId(), 10);
         return island;
     };
@@ -257,7 +261,7 @@ int main(int argc, char **argv)
         report("the resting island, before the workspace's warm-up:", alone);
     }
 
-    // The program as it runs: the workspace warmed up after the first frame.
+    // The program as it runs: the workspace warmed up once the greeting is over.
     QProcess program;
     QElapsedTimer clock;
     report("the program as it runs (workspace warmed up):", measure(program, clock));

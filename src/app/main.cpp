@@ -15,6 +15,7 @@
 #include "workspace/standalone_arguments.h"
 #include "app/workspace_bridge_setup.h"
 #include "app/workspace_standalone.h"
+#include "app/workspace_warm_up.h"
 #include "island/workspace_sidebar_panel.h"
 #include "island/island_frame_model.h"
 #include "app/single_instance.h"
@@ -63,10 +64,7 @@
 #include <QDBusConnection>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QPointer>
-#include <QQuickView>
 #include <QQuickWindow>
-#include <QTimer>
 #include <QSGRendererInterface>
 #include <QStandardPaths>
 
@@ -298,7 +296,6 @@ int main(int argc, char **argv)
     services.setupMenuBarItem = [&statusItem](AppDelegate &delegate) {
         statusItem = std::make_unique<StatusItem>(delegate);
     };
-    QPointer<QQuickWindow> islandView;
     services.makeIsland = [&] {
         IslandWindowController::Dependencies deps;
         deps.state = &state;
@@ -309,7 +306,7 @@ int main(int argc, char **argv)
         deps.input = &input;
         deps.endTasksAnnouncement = [] { TaskAgenda::shared().endAnnouncement(); };
         deps.endMailAnnouncement = [&gmail] { gmail.endAnnouncement(); };
-        deps.makePanel = [&hints, &state, &hotKeys, &islandView](const QRectF &frame,
+        deps.makePanel = [&hints, &state, &hotKeys](const QRectF &frame,
                                           IslandViewModel &model) -> std::unique_ptr<IslandPanel> {
             IslandPanelWindow::Content content;
             content.source = QUrl(QStringLiteral("qrc:/Pebblo/Island/IslandPanelRoot.qml"));
@@ -320,7 +317,6 @@ int main(int argc, char **argv)
                 engine.rootContext()->setContextProperty(QStringLiteral("islandDemo"), &DemoEngine::shared());
             };
             auto panel = std::make_unique<IslandPanelWindow>(frame, model, hints, std::move(content));
-            islandView = panel->window();
             panel->onKey = [&hotKeys](quint16 key, quint64 flags) { return hotKeys && hotKeys->handleIslandKey(key, flags); };
             return panel;
         };
@@ -382,24 +378,13 @@ int main(int argc, char **argv)
     services.demoIsActive = [] { return DemoEngine::shared().isActive(); };
     services.startDemo = [] { DemoEngine::shared().start(); };
     services.stopDemo = [] { DemoEngine::shared().stop(); };
-    // The warm-up brings the web engine's browser into the process: it waits
-    // until the island's first frame is on screen and the loop is idle, so it
-    // does not lengthen the start. A frame that never comes (an unmapped
-    // window) holds it up a few seconds at most. The start-up benchmark holds
-    // it back to measure the island alone.
-    services.warmUpWorkspace = [&islandView] {
-        if (qEnvironmentVariableIsSet("PEBBLO_BENCH_HOLD_WARMUP"))
-            return;
-        auto started = std::make_shared<bool>(false);
-        auto warmUp = [started] {
-            if (std::exchange(*started, true))
-                return;
-            QTimer::singleShot(0, &PebbloWorkspace::shared(), [] { PebbloWorkspace::shared().warmUp(); });
-        };
-        if (islandView)
-            QObject::connect(islandView, &QQuickWindow::frameSwapped, &PebbloWorkspace::shared(), warmUp,
-                             Qt::SingleShotConnection);
-        QTimer::singleShot(islandView ? 3000 : 0, &PebbloWorkspace::shared(), warmUp);
+    // The warm-up waits for the launch greeting to end (see WorkspaceWarmUp).
+    // The start-up benchmark holds it back to measure the island alone.
+    WorkspaceWarmUp workspaceWarmUp({&NotificationCenter::defaultCenter(), &Scheduler::main(),
+                                     [] { PebbloWorkspace::shared().warmUp(); }});
+    services.warmUpWorkspace = [&workspaceWarmUp] {
+        if (!qEnvironmentVariableIsSet("PEBBLO_BENCH_HOLD_WARMUP"))
+            workspaceWarmUp.arm();
     };
     services.stopWorkspace = [] { PebbloWorkspace::shared().stop(); };
     services.unregisterHotKeys = [] { HotKeyCenter::shared().unregisterAll(); };
