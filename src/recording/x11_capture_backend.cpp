@@ -12,14 +12,10 @@
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
-#include <pulse/error.h>
-#include <pulse/simple.h>
+#include "recording/recording_libraries.h"
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
 #include <sys/ipc.h>
@@ -45,7 +41,8 @@ using Clock = std::chrono::steady_clock;
 QString avError(int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    if (const RecordingLibraries *lib = RecordingLibraries::get())
+        lib->av_strerror(code, text, sizeof text);
     return QString::fromUtf8(text);
 }
 
@@ -104,6 +101,8 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
     std::shared_ptr<RecordingOutput> output;
     std::vector<std::pair<std::shared_ptr<StreamOutput>, StreamOutputType>> taps;
     std::shared_ptr<CaptureCounters> counters;
+    // Set when the run starts; the writer's fields stay empty without it.
+    const RecordingLibraries *lib = nullptr;
 
     std::atomic<bool> stopRequested{false};
     std::atomic<bool> started{false};
@@ -138,17 +137,17 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
     void release()
     {
         if (video)
-            avcodec_free_context(&video);
+            lib->avcodec_free_context(&video);
         if (audio)
-            avcodec_free_context(&audio);
+            lib->avcodec_free_context(&audio);
         if (format) {
             if (format->pb)
-                avio_closep(&format->pb);
-            avformat_free_context(format);
+                lib->avio_closep(&format->pb);
+            lib->avformat_free_context(format);
             format = nullptr;
         }
         if (microphone) {
-            pa_simple_free(microphone);
+            lib->pa_simple_free(microphone);
             microphone = nullptr;
         }
         if (conn) {
@@ -217,13 +216,13 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
     std::optional<QString> openWriter()
     {
         const QByteArray path = output->outputPath().toLocal8Bit();
-        int rc = avformat_alloc_output_context2(&format, nullptr, "mp4", path.constData());
+        int rc = lib->avformat_alloc_output_context2(&format, nullptr, "mp4", path.constData());
         if (rc < 0 || !format)
             return QStringLiteral("No se puede preparar el archivo de vídeo: %1").arg(avError(rc));
-        const AVCodec *h264 = avcodec_find_encoder_by_name("libx264");
+        const AVCodec *h264 = lib->avcodec_find_encoder_by_name("libx264");
         if (!h264)
             return QStringLiteral("Falta el codificador H.264 (libx264).");
-        video = avcodec_alloc_context3(h264);
+        video = lib->avcodec_alloc_context3(h264);
         video->width = config.width;
         video->height = config.height;
         video->pix_fmt = AV_PIX_FMT_YUV420P;
@@ -234,15 +233,15 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
         if (format->oformat->flags & AVFMT_GLOBALHEADER)
             video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         AVDictionary *options = nullptr;
-        av_dict_set(&options, "preset", preset.constData(), 0);
-        av_dict_set(&options, "crf", "23", 0);
-        rc = avcodec_open2(video, h264, &options);
-        av_dict_free(&options);
+        lib->av_dict_set(&options, "preset", preset.constData(), 0);
+        lib->av_dict_set(&options, "crf", "23", 0);
+        rc = lib->avcodec_open2(video, h264, &options);
+        lib->av_dict_free(&options);
         if (rc < 0)
             return QStringLiteral("No se puede abrir el codificador H.264: %1").arg(avError(rc));
-        videoStream = avformat_new_stream(format, nullptr);
+        videoStream = lib->avformat_new_stream(format, nullptr);
         videoStream->time_base = video->time_base;
-        avcodec_parameters_from_context(videoStream->codecpar, video);
+        lib->avcodec_parameters_from_context(videoStream->codecpar, video);
 
         if (config.captureMicrophone) {
             pa_sample_spec samples{PA_SAMPLE_FLOAT32LE, 48000, 2};
@@ -250,31 +249,31 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
             attr.maxlength = std::uint32_t(-1);
             attr.fragsize = 1024 * 2 * 4;
             int error = 0;
-            microphone = pa_simple_new(nullptr, "Pebblo", PA_STREAM_RECORD, nullptr, "Grabación de pantalla", &samples,
+            microphone = lib->pa_simple_new(nullptr, "Pebblo", PA_STREAM_RECORD, nullptr, "Grabación de pantalla", &samples,
                                        nullptr, &attr, &error);
             if (!microphone)
                 return QStringLiteral("No se puede abrir el micrófono (%1). Desactiva Micrófono para grabar sin voz.")
-                    .arg(QString::fromUtf8(pa_strerror(error)));
-            const AVCodec *aac = avcodec_find_encoder(AV_CODEC_ID_AAC);
+                    .arg(QString::fromUtf8(lib->pa_strerror(error)));
+            const AVCodec *aac = lib->avcodec_find_encoder(AV_CODEC_ID_AAC);
             if (!aac)
                 return QStringLiteral("Falta el codificador AAC.");
-            audio = avcodec_alloc_context3(aac);
+            audio = lib->avcodec_alloc_context3(aac);
             audio->sample_fmt = AV_SAMPLE_FMT_FLTP;
             audio->sample_rate = 48000;
-            av_channel_layout_default(&audio->ch_layout, 2);
+            lib->av_channel_layout_default(&audio->ch_layout, 2);
             audio->bit_rate = 128000;
             audio->time_base = AVRational{1, 48000};
             if (format->oformat->flags & AVFMT_GLOBALHEADER)
                 audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-            rc = avcodec_open2(audio, aac, nullptr);
+            rc = lib->avcodec_open2(audio, aac, nullptr);
             if (rc < 0)
                 return QStringLiteral("No se puede abrir el codificador AAC: %1").arg(avError(rc));
-            audioStream = avformat_new_stream(format, nullptr);
+            audioStream = lib->avformat_new_stream(format, nullptr);
             audioStream->time_base = audio->time_base;
-            avcodec_parameters_from_context(audioStream->codecpar, audio);
+            lib->avcodec_parameters_from_context(audioStream->codecpar, audio);
         }
 
-        rc = avio_open(&format->pb, path.constData(), AVIO_FLAG_WRITE);
+        rc = lib->avio_open(&format->pb, path.constData(), AVIO_FLAG_WRITE);
         if (rc < 0)
             return QStringLiteral("No se puede crear el archivo de vídeo: %1").arg(avError(rc));
         // Every packet reaches the file at once: a still screen makes a few
@@ -282,10 +281,10 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
         format->flush_packets = 1;
         AVDictionary *mux = nullptr;
         // Fragments: a movie cut short (a crash, a full disk) still plays.
-        av_dict_set(&mux, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
-        av_dict_set(&mux, "frag_duration", "1000000", 0);
-        rc = avformat_write_header(format, &mux);
-        av_dict_free(&mux);
+        lib->av_dict_set(&mux, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+        lib->av_dict_set(&mux, "frag_duration", "1000000", 0);
+        rc = lib->avformat_write_header(format, &mux);
+        lib->av_dict_free(&mux);
         if (rc < 0)
             return QStringLiteral("No se puede escribir el archivo de vídeo: %1").arg(avError(rc));
         return std::nullopt;
@@ -318,27 +317,27 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
 
     bool writePacket(AVCodecContext *codec, AVStream *stream)
     {
-        AVPacket *packet = av_packet_alloc();
+        AVPacket *packet = lib->av_packet_alloc();
         for (;;) {
-            int rc = avcodec_receive_packet(codec, packet);
+            int rc = lib->avcodec_receive_packet(codec, packet);
             if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
                 break;
             if (rc < 0) {
                 reportWriterFailure(QStringLiteral("Error del codificador: %1").arg(avError(rc)));
-                av_packet_free(&packet);
+                lib->av_packet_free(&packet);
                 return false;
             }
-            av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+            lib->av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
             packet->stream_index = stream->index;
             std::lock_guard lock(muxMutex);
-            rc = av_interleaved_write_frame(format, packet);
+            rc = lib->av_interleaved_write_frame(format, packet);
             if (rc < 0) {
                 reportWriterFailure(QStringLiteral("No se puede escribir el vídeo: %1").arg(avError(rc)));
-                av_packet_free(&packet);
+                lib->av_packet_free(&packet);
                 return false;
             }
         }
-        av_packet_free(&packet);
+        lib->av_packet_free(&packet);
         return true;
     }
 
@@ -448,11 +447,11 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
     void encodeLoop()
     {
         SwsContext *scaler = nullptr;
-        AVFrame *yuv = av_frame_alloc();
+        AVFrame *yuv = lib->av_frame_alloc();
         yuv->format = AV_PIX_FMT_YUV420P;
         yuv->width = config.width;
         yuv->height = config.height;
-        av_frame_get_buffer(yuv, 0);
+        lib->av_frame_get_buffer(yuv, 0);
         std::int64_t lastPts = -1;
         for (;;) {
             VideoFrame frame;
@@ -466,25 +465,25 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
             }
             if (writerFailed)
                 continue; // drain the queue; nothing more is written
-            scaler = sws_getCachedContext(scaler, frame.width, frame.height, AV_PIX_FMT_BGR0, config.width,
+            scaler = lib->sws_getCachedContext(scaler, frame.width, frame.height, AV_PIX_FMT_BGR0, config.width,
                                           config.height, AV_PIX_FMT_YUV420P,
                                           frame.width == config.width && frame.height == config.height
                                               ? SWS_POINT : SWS_FAST_BILINEAR,
                                           nullptr, nullptr, nullptr);
-            if (av_frame_make_writable(yuv) < 0 || !scaler) {
+            if (lib->av_frame_make_writable(yuv) < 0 || !scaler) {
                 reportWriterFailure(QStringLiteral("No se puede convertir la imagen capturada."));
                 continue;
             }
             const std::uint8_t *src[1] = {frame.data};
             const int srcStride[1] = {frame.stride};
-            sws_scale(scaler, src, srcStride, 0, frame.height, yuv->data, yuv->linesize);
+            lib->sws_scale(scaler, src, srcStride, 0, frame.height, yuv->data, yuv->linesize);
             frame.keep.reset();
-            std::int64_t pts = av_rescale_q(frame.ptsUs, AVRational{1, 1000000}, video->time_base);
+            std::int64_t pts = lib->av_rescale_q(frame.ptsUs, AVRational{1, 1000000}, video->time_base);
             if (pts <= lastPts)
                 pts = lastPts + 1;
             lastPts = pts;
             yuv->pts = pts;
-            const int rc = avcodec_send_frame(video, yuv);
+            const int rc = lib->avcodec_send_frame(video, yuv);
             if (rc < 0) {
                 reportWriterFailure(QStringLiteral("Error del codificador: %1").arg(avError(rc)));
                 continue;
@@ -501,29 +500,29 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
             writePacket(video, videoStream);
         }
         if (!writerFailed) {
-            avcodec_send_frame(video, nullptr);
+            lib->avcodec_send_frame(video, nullptr);
             writePacket(video, videoStream);
         }
-        sws_freeContext(scaler);
-        av_frame_free(&yuv);
+        lib->sws_freeContext(scaler);
+        lib->av_frame_free(&yuv);
     }
 
     void audioLoop()
     {
         const int frameSize = audio->frame_size > 0 ? audio->frame_size : 1024;
-        AVFrame *planar = av_frame_alloc();
+        AVFrame *planar = lib->av_frame_alloc();
         planar->format = AV_SAMPLE_FMT_FLTP;
         planar->nb_samples = frameSize;
         planar->sample_rate = 48000;
-        av_channel_layout_copy(&planar->ch_layout, &audio->ch_layout);
-        av_frame_get_buffer(planar, 0);
+        lib->av_channel_layout_copy(&planar->ch_layout, &audio->ch_layout);
+        lib->av_frame_get_buffer(planar, 0);
         std::vector<float> interleaved(std::size_t(frameSize) * 2);
         std::int64_t samples = 0;
         while (!stopRequested) {
             int error = 0;
-            if (pa_simple_read(microphone, interleaved.data(), interleaved.size() * sizeof(float), &error) < 0) {
+            if (lib->pa_simple_read(microphone, interleaved.data(), interleaved.size() * sizeof(float), &error) < 0) {
                 reportStreamFailure(
-                    QStringLiteral("Se ha perdido el micrófono: %1").arg(QString::fromUtf8(pa_strerror(error))));
+                    QStringLiteral("Se ha perdido el micrófono: %1").arg(QString::fromUtf8(lib->pa_strerror(error))));
                 break;
             }
             if (!taps.empty()) {
@@ -537,7 +536,7 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
             }
             if (writerFailed)
                 continue;
-            av_frame_make_writable(planar);
+            lib->av_frame_make_writable(planar);
             auto *left = reinterpret_cast<float *>(planar->data[0]);
             auto *right = reinterpret_cast<float *>(planar->data[1]);
             for (int i = 0; i < frameSize; ++i) {
@@ -546,17 +545,17 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
             }
             planar->pts = samples;
             samples += frameSize;
-            if (const int rc = avcodec_send_frame(audio, planar); rc < 0) {
+            if (const int rc = lib->avcodec_send_frame(audio, planar); rc < 0) {
                 reportWriterFailure(QStringLiteral("Error del codificador de audio: %1").arg(avError(rc)));
                 continue;
             }
             writePacket(audio, audioStream);
         }
         if (!writerFailed) {
-            avcodec_send_frame(audio, nullptr);
+            lib->avcodec_send_frame(audio, nullptr);
             writePacket(audio, audioStream);
         }
-        av_frame_free(&planar);
+        lib->av_frame_free(&planar);
     }
 
     // The capture thread: set-up, then the grabs; at the end it waits for
@@ -566,6 +565,9 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
         auto failed = [&](const QString &error) {
             onMain([started, error] { started(error); });
         };
+        lib = RecordingLibraries::get();
+        if (!lib)
+            return failed(QStringLiteral("Faltan las bibliotecas de grabación (FFmpeg y PulseAudio)."));
         if (auto error = openCapture())
             return failed(*error);
         if (auto error = openWriter())
@@ -583,8 +585,8 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
         int rc = 0;
         {
             std::lock_guard lock(muxMutex);
-            rc = av_write_trailer(format);
-            avio_closep(&format->pb);
+            rc = lib->av_write_trailer(format);
+            lib->avio_closep(&format->pb);
         }
         if (rc < 0)
             reportWriterFailure(QStringLiteral("No se puede cerrar el vídeo: %1").arg(avError(rc)));
@@ -652,11 +654,7 @@ private:
 
 } // namespace
 
-X11CaptureBackend::X11CaptureBackend(QByteArray display) : m_display(std::move(display))
-{
-    // The encoder's per-recording statistics are not for the user's terminal.
-    av_log_set_level(AV_LOG_ERROR);
-}
+X11CaptureBackend::X11CaptureBackend(QByteArray display) : m_display(std::move(display)) {}
 
 std::vector<CaptureDisplay> X11CaptureBackend::displays() const
 {
