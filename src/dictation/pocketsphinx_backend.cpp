@@ -8,11 +8,81 @@
 
 #include <pocketsphinx.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+
+namespace {
+
+// The recogniser's libraries (and their numeric ones) are loaded when the
+// first utterance is decoded, not with the program.
+struct Sphinx
+{
+#define PEBBLO_PS_FN(name) decltype(&::name) name = nullptr
+    PEBBLO_PS_FN(cmd_ln_init);
+    PEBBLO_PS_FN(cmd_ln_free_r);
+    PEBBLO_PS_FN(logmath_exp);
+    PEBBLO_PS_FN(ps_args);
+    PEBBLO_PS_FN(ps_init);
+    PEBBLO_PS_FN(ps_free);
+    PEBBLO_PS_FN(ps_get_logmath);
+    PEBBLO_PS_FN(ps_seg_iter);
+    PEBBLO_PS_FN(ps_seg_next);
+    PEBBLO_PS_FN(ps_seg_word);
+    PEBBLO_PS_FN(ps_seg_prob);
+    PEBBLO_PS_FN(ps_get_hyp);
+    PEBBLO_PS_FN(ps_start_utt);
+    PEBBLO_PS_FN(ps_end_utt);
+    PEBBLO_PS_FN(ps_process_raw);
+#undef PEBBLO_PS_FN
+};
+
+// Null (and logged once) when a library or a function is missing.
+const Sphinx *sphinx()
+{
+    static Sphinx libs;
+    static bool ok = false;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void *base = dlopen("libsphinxbase.so.3", RTLD_NOW | RTLD_LOCAL);
+        void *decoder = base ? dlopen("libpocketsphinx.so.3", RTLD_NOW | RTLD_LOCAL) : nullptr;
+        if (!decoder) {
+            appendAppLog(QStringLiteral("pebblo.log"), QStringLiteral("Dictation: cannot load pocketsphinx: ") +
+                                                           QString::fromLocal8Bit(dlerror()));
+            return;
+        }
+        bool all = true;
+        auto bind = [&all](void *lib, auto &fn, const char *name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            all = all && fn;
+        };
+        bind(base, libs.cmd_ln_init, "cmd_ln_init");
+        bind(base, libs.cmd_ln_free_r, "cmd_ln_free_r");
+        bind(base, libs.logmath_exp, "logmath_exp");
+        bind(decoder, libs.ps_args, "ps_args");
+        bind(decoder, libs.ps_init, "ps_init");
+        bind(decoder, libs.ps_free, "ps_free");
+        bind(decoder, libs.ps_get_logmath, "ps_get_logmath");
+        bind(decoder, libs.ps_seg_iter, "ps_seg_iter");
+        bind(decoder, libs.ps_seg_next, "ps_seg_next");
+        bind(decoder, libs.ps_seg_word, "ps_seg_word");
+        bind(decoder, libs.ps_seg_prob, "ps_seg_prob");
+        bind(decoder, libs.ps_get_hyp, "ps_get_hyp");
+        bind(decoder, libs.ps_start_utt, "ps_start_utt");
+        bind(decoder, libs.ps_end_utt, "ps_end_utt");
+        bind(decoder, libs.ps_process_raw, "ps_process_raw");
+        if (!all)
+            appendAppLog(QStringLiteral("pebblo.log"), QStringLiteral("Dictation: pocketsphinx lacks a function."));
+        ok = all;
+    });
+    return ok ? &libs : nullptr;
+}
+
+} // namespace
 
 namespace {
 
@@ -106,24 +176,28 @@ private:
 
     ps_decoder_t *load()
     {
-        m_config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", m_model.acoustic.toLocal8Bit().constData(), "-dict",
-                               m_model.dictionary.toLocal8Bit().constData(), "-lm",
-                               m_model.language.toLocal8Bit().constData(), "-logfn", "/dev/null", nullptr);
-        return m_config ? ps_init(m_config) : nullptr;
+        if (!sphinx())
+            return nullptr;
+        m_config = sphinx()->cmd_ln_init(nullptr, sphinx()->ps_args(), TRUE, "-hmm",
+                                         m_model.acoustic.toLocal8Bit().constData(), "-dict",
+                                         m_model.dictionary.toLocal8Bit().constData(), "-lm",
+                                         m_model.language.toLocal8Bit().constData(), "-logfn", "/dev/null", nullptr);
+        return m_config ? sphinx()->ps_init(m_config) : nullptr;
     }
 
     static float confidence(ps_decoder_t *ps)
     {
         // The mean posterior of the words heard, as a segment's confidence
         // is meant; fillers and silences do not count.
-        logmath_t *lmath = ps_get_logmath(ps);
+        logmath_t *lmath = sphinx()->ps_get_logmath(ps);
         double sum = 0;
         int words = 0;
-        for (ps_seg_t *seg = ps_seg_iter(ps); seg; seg = ps_seg_next(seg)) {
-            if (isFiller(ps_seg_word(seg)))
+        for (ps_seg_t *seg = sphinx()->ps_seg_iter(ps); seg; seg = sphinx()->ps_seg_next(seg)) {
+            if (isFiller(sphinx()->ps_seg_word(seg)))
                 continue;
             int32 ascr = 0, lscr = 0, lback = 0;
-            sum += std::clamp(logmath_exp(lmath, ps_seg_prob(seg, &ascr, &lscr, &lback)), 0.0, 1.0);
+            const int32 prob = sphinx()->ps_seg_prob(seg, &ascr, &lscr, &lback);
+            sum += std::clamp(sphinx()->logmath_exp(lmath, prob), 0.0, 1.0);
             ++words;
         }
         return words ? float(sum / words) : 0.0f;
@@ -132,7 +206,7 @@ private:
     static QString hypothesis(ps_decoder_t *ps)
     {
         int32 score = 0;
-        const char *hyp = ps_get_hyp(ps, &score);
+        const char *hyp = sphinx()->ps_get_hyp(ps, &score);
         return hyp ? QString::fromUtf8(hyp).simplified() : QString();
     }
 
@@ -152,16 +226,16 @@ private:
                 u = m_queue.front();
                 m_queue.pop_front();
             }
-            if (!ps || ps_start_utt(ps) < 0) {
+            if (!ps || sphinx()->ps_start_utt(ps) < 0) {
                 report(*u, RecognitionReport{std::nullopt, 0, false, true});
                 continue;
             }
             decode(ps, *u);
         }
         if (ps)
-            ps_free(ps);
+            sphinx()->ps_free(ps);
         if (m_config)
-            cmd_ln_free_r(m_config);
+            sphinx()->cmd_ln_free_r(m_config);
     }
 
     void decode(ps_decoder_t *ps, Utterance &u)
@@ -174,7 +248,7 @@ private:
                 m_wake.wait(lock, [&] { return m_quit || u.cancelled || !u.chunks.empty() || u.ended; });
                 if (m_quit || u.cancelled) {
                     lock.unlock();
-                    ps_end_utt(ps);
+                    sphinx()->ps_end_utt(ps);
                     return;
                 }
                 if (u.chunks.empty())
@@ -182,15 +256,15 @@ private:
                 chunk = std::move(u.chunks.front());
                 u.chunks.pop_front();
             }
-            ps_process_raw(ps, reinterpret_cast<const int16 *>(chunk.constData()), size_t(chunk.size() / 2), FALSE,
-                           FALSE);
+            sphinx()->ps_process_raw(ps, reinterpret_cast<const int16 *>(chunk.constData()), size_t(chunk.size() / 2),
+                                     FALSE, FALSE);
             const QString words = hypothesis(ps);
             if (words != last) {
                 last = words;
                 report(u, RecognitionReport{words, 0, false, false});
             }
         }
-        ps_end_utt(ps);
+        sphinx()->ps_end_utt(ps);
         const QString words = hypothesis(ps);
         float c = words.isEmpty() ? 0.0f : confidence(ps);
         // A hypothesis has some confidence even when the posterior underflows.
