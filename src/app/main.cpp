@@ -38,6 +38,7 @@
 #include "recording/screen_recorder.h"
 #include "mascot/mascot_sound.h"
 #include "media/qt_sound_sink.h"
+#include "media/sound_clip.h"
 #include "music/music_controller.h"
 #include "music/spotify_controller.h"
 #include "platform/dbus_mpris_bus.h"
@@ -182,6 +183,10 @@ int main(int argc, char **argv)
     std::unique_ptr<IslandHotKeys> hotKeys;
     QtIslandScreens screens;
     AppState &state = AppState::shared();
+    // The greeting's cue is decoded while the island is made: its decoder
+    // loads meanwhile on a thread of its own.
+    if (state.soundEnabled() && QtSoundSink::soundServerReachable())
+        preloadSoundDecoder();
     // The Codex plan pill asks the user's own codex program.
     state.setCodexPlanFetcher([](std::function<void(std::optional<CodexPlanUsage>)> done) {
         CodexPlanGauge::fetch(std::move(done));

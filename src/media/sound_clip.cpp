@@ -15,6 +15,7 @@ extern "C" {
 
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -188,6 +189,11 @@ struct Decoding
 };
 
 } // namespace
+
+void preloadSoundDecoder()
+{
+    std::thread([] { (void)ffmpeg(); }).detach();
+}
 
 std::shared_ptr<const SoundClip> decodeSoundFile(const QString &path, qint64 maxFileBytes)
 {

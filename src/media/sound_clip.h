@@ -22,3 +22,7 @@ struct SoundClip
 // Decodes an audio file (WAV, AIFF, CAF, Ogg, MP3, MPEG-4 audio) with the
 // FFmpeg libraries. None when the file does not open or yields no sound.
 std::shared_ptr<const SoundClip> decodeSoundFile(const QString &path, qint64 maxFileBytes);
+
+// Loads the decoder's libraries on a thread of their own, so that the first
+// cue (the greeting's, at launch) does not wait for them on the main thread.
+void preloadSoundDecoder();
