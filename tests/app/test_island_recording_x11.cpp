@@ -49,7 +49,7 @@ TEST(IslandRecordingX11, TheRecordPillRecordsTheScreenIntoTheVideosFolder)
     // A light desktop, for the island's dark shapes to stand out.
     ClickCatcher desktop(d.display().toUtf8(), 1280, 800);
     Pebblo app(d, {{QStringLiteral("autoCloseInterval"), 1.0}});
-    ASSERT_TRUE(waitFor([&] { return compactShown(d, 640); }, 15000)) << app.process.readAllStandardError().toStdString();
+    ASSERT_TRUE(waitForCompactAfterGreeting(d, 640)) << app.process.readAllStandardError().toStdString();
     click(d, 640, 10);
     ASSERT_TRUE(waitFor([&] { return dark(d.shot(), 640, 100); }, 8000)) << "the island did not open";
     // The pill row takes its place only once the island's spring has

@@ -108,7 +108,7 @@ const QString outlineTitle = QStringLiteral("Pebblo Outline");
 
 bool openIsland(const Desktop &d)
 {
-    if (!waitFor([&] { return compactShown(d, 640); }, 15000))
+    if (!waitForCompactAfterGreeting(d, 640))
         return false;
     mouse(d, 640, 10);
     QThread::msleep(150);

@@ -21,6 +21,7 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -354,6 +355,24 @@ inline bool compactShown(const Desktop &d, int centreX)
     const QImage img = d.shot();
     return !img.isNull() && dark(img, centreX - 100, 12) && !dark(img, centreX - 160, 12) &&
            !dark(img, centreX, 40) && !dark(img, centreX - 100, 60);
+}
+
+// The launch greeting: the island open wide, dark well beside the mascot.
+inline bool greetingShown(const Desktop &d, int centreX)
+{
+    const QImage img = d.shot();
+    return !img.isNull() && dark(img, centreX - 240, 100);
+}
+
+// The island come to rest compact after the launch greeting. The greeting
+// opens from the compact size, so a compact island seen before the
+// greeting is only its first frames.
+inline bool waitForCompactAfterGreeting(const Desktop &d, int centreX, int timeoutMs = 15000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    return waitFor([&] { return greetingShown(d, centreX); }, timeoutMs) &&
+           waitFor([&] { return compactShown(d, centreX); }, int(std::max<qint64>(1, timeoutMs - clock.elapsed())));
 }
 
 inline void mouse(const Desktop &d, int x, int y)
