@@ -7,9 +7,12 @@
 
 QtIslandScreens::QtIslandScreens(QObject *parent) : IslandScreens(parent)
 {
+    // First of the change's receivers, so that the others read the new list.
+    connect(this, &IslandScreens::screensChanged, this, [this] { m_screens.reset(); });
     auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     if (!app)
         return;
+    m_watching = true;
     for (QScreen *s : QGuiApplication::screens())
         watch(s);
     connect(app, &QGuiApplication::screenAdded, this, [this](QScreen *s) {
@@ -37,6 +40,8 @@ QString QtIslandScreens::displayUuid(const QString &name, const QString &manufac
 
 QList<IslandScreenInfo> QtIslandScreens::screens() const
 {
+    if (m_screens)
+        return *m_screens;
     QList<IslandScreenInfo> out;
     QList<QScreen *> list = QGuiApplication::screens();
     // Qt lists the primary screen first on X11; keep that order explicit.
@@ -52,6 +57,9 @@ QList<IslandScreenInfo> QtIslandScreens::screens() const
         info.available = s->availableGeometry();
         out.append(info);
     }
+    // Made without an application, it hears no change: nothing is kept.
+    if (m_watching)
+        m_screens = out;
     return out;
 }
 

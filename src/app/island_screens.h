@@ -56,4 +56,8 @@ public:
 
 private:
     void watch(class QScreen *screen);
+    // The list as last read: the pointer poll asks for it many times a
+    // second, and a display's identifier is a hash. Dropped on any change.
+    mutable std::optional<QList<IslandScreenInfo>> m_screens;
+    bool m_watching = false;
 };
