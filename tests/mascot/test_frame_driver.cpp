@@ -5,6 +5,7 @@
 #include "state/island_notifications.h"
 #include "mascot/mascot_frame_item.h"
 #include "mascot/media_clock.h"
+#include "mascot_test_support.h"
 #include "platform/memory_settings_store.h"
 #include "platform/virtual_time.h"
 #include "state/app_state.h"
@@ -148,13 +149,7 @@ TEST_F(FrameDriverTest, NothingIsDrawnWhileTheCanvasCannotBeSeen)
 TEST_F(FrameDriverTest, TheIslandMascotDrawsOnlyWhileItsPictureMoves)
 {
     MemorySettingsStore settings;
-    AppState::Dependencies deps;
-    deps.settings = &settings;
-    deps.clock = &vt;
-    deps.scheduler = &vt;
-    deps.seasonalOutfit = [](const QDate &) { return Outfit::none(); };
-    auto state = AppState::create(std::move(deps));
-    state->setNubboOutfitSelection(Outfit::none());
+    auto state = plainAppState(settings, vt);
     state->setMode(IslandMode::compact);
     state->setTasks({AgentTask(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("#123456"), BotState::idle, 0,
                                QStringList(), AgentSource::claudeCode, false)});
