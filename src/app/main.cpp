@@ -63,6 +63,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QOpenGLContext>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -124,13 +125,20 @@ int main(int argc, char **argv)
     // Nothing of ours draws through GL then: without the X server's GL
     // integration no GL driver (and none of its threads) is ever loaded,
     // even when the web engine asks what GL can do.
-    else if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+    const bool withoutGl = softwareScene && qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION");
+    if (withoutGl)
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     // A restart: the copy that started us ends first, so that this one can
     // take over its place (and the workspace's port).
     waitForRestartedCopy();
 
     QApplication app(argc, argv);
+    if (withoutGl) {
+        // Asking settles the integration for this process; the programs we
+        // start (a browser, the user's tools) get the user's own setting.
+        (void)QOpenGLContext::supportsThreadedOpenGL();
+        qunsetenv("QT_XCB_GL_INTEGRATION");
+    }
     QApplication::setApplicationName(QStringLiteral("Pebblo"));
     QApplication::setQuitOnLastWindowClosed(false);
 
