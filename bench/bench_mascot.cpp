@@ -3,6 +3,7 @@
 // island's sizes (the resting compact mascot and a large canvas with room
 // for particles), plus one greeting frame.
 
+#include "mascot_frames.h"
 #include "mascot/bot_engine.h"
 #include "mascot/greeting_canvas_view.h"
 #include "mascot/media_clock.h"
@@ -19,13 +20,6 @@
 #undef emit
 
 namespace {
-
-class StepClock final : public MediaClock
-{
-public:
-    double now() const override { return t; }
-    double t = 100;
-};
 
 void BM_EngineUpdate(benchmark::State &st)
 {
@@ -44,23 +38,6 @@ void BM_EngineUpdate(benchmark::State &st)
     }
 }
 BENCHMARK(BM_EngineUpdate);
-
-// The engine's frame painted over and over, as a canvas paints it.
-void paintFrames(benchmark::State &st, const BotEngine &e, QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    const QSizeF s(size);
-    for (auto _ : st) {
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        e.applyDance(p, s);
-        e.drawBodyLayers(p, s);
-        e.drawHandsAndExtras(p, s);
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
 
 void drawFrame(benchmark::State &st, QSize size, double overhang)
 {

@@ -3,6 +3,7 @@
 // of the heavier outfits (the hats with the most parts, a costume): the
 // outfit's pictures are reused while the head keeps still.
 
+#include "mascot_frames.h"
 #include "mascot/bot_engine.h"
 #include "mascot/media_clock.h"
 #include "platform/virtual_time.h"
@@ -17,13 +18,6 @@
 
 namespace {
 
-class StepClock final : public MediaClock
-{
-public:
-    double now() const override { return t; }
-    double t = 100;
-};
-
 void drawFrame(benchmark::State &st, const char *outfit)
 {
     StepClock clock;
@@ -37,19 +31,7 @@ void drawFrame(benchmark::State &st, const char *outfit)
         e.update(1.0 / 60);
     }
     // The island's open mascot on a screen of scale 2.
-    const QSize size(240, 240);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    const QSizeF s(size);
-    for (auto _ : st) {
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        e.applyDance(p, s);
-        e.drawBodyLayers(p, s);
-        e.drawHandsAndExtras(p, s);
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    paintFrames(st, e, QSize(240, 240));
 }
 
 } // namespace

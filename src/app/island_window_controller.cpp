@@ -42,11 +42,6 @@ bool isBusyView(IslandView v)
     }
 }
 
-int modeLevel(IslandMode m)
-{
-    return m == IslandMode::hidden ? 0 : m == IslandMode::compact ? 1 : 2;
-}
-
 IslandScreenGeometry geometryOf(const IslandScreenInfo &s)
 {
     if (s.safeAreaTop > 0)
