@@ -9,6 +9,7 @@
 
 #include "island/drag_overlay_window.h"
 #include "island/spring_curve.h"
+#include "mascot/bot_canvas_view.h"
 #include "platform/x11_window_hints.h"
 
 #include "island_test_support.h"
@@ -21,6 +22,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QProcess>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSGRendererInterface>
@@ -33,6 +35,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -570,6 +573,15 @@ TEST_F(DragOverlayX11Child, DesktopMascot)
     bench.state->setMousePosition(panel.center());
     auto ghost = make(DragOverlay::Kind::ghost, QRectF(panel));
     ghost->becomeDesktopMascot();
+    // A blink caught in an awake picture would hide the open eyes the
+    // asleep picture is compared with.
+    auto *ghostWindow = dynamic_cast<DragOverlayWindow *>(ghost.get());
+    ASSERT_NE(ghostWindow, nullptr);
+    auto *canvas = ghostWindow->ghostView()
+                       ? ghostWindow->ghostView()->findChild<BotCanvasView *>(QStringLiteral("ghostCanvas"))
+                       : nullptr;
+    ASSERT_NE(canvas, nullptr);
+    canvas->engine().nextBlink = std::numeric_limits<double>::max();
     ghost->setTakesMouse(true);
     ghost->fadeIn(0.18);
     ASSERT_TRUE(waitFor([&] { return ghost->opacity() == 1; }, 2000));
