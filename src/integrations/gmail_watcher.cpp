@@ -96,14 +96,14 @@ void GmailWatcher::read(const QJsonObject &status)
             continue;
         const QJsonValue count = account.value(QLatin1String("unread"));
         const bool counted = count.isDouble() && count.toDouble() >= 0 && std::floor(count.toDouble()) == count.toDouble();
+        const std::optional<qint64> n = counted ? std::optional<qint64>(qint64(count.toDouble())) : std::nullopt;
         const auto before = m_unread ? m_unread->constFind(email.toString()) : QHash<QString, qint64>::const_iterator();
         const bool known = m_unread && before != m_unread->cend();
-        mailboxes.append({email.toString(), counted ? std::optional<qint64>(qint64(count.toDouble())) : std::nullopt});
-        if (counted) {
-            const qint64 n = qint64(count.toDouble());
+        mailboxes.append({email.toString(), n});
+        if (n) {
             // A newly connected account brings its old mail: not news.
-            arrived = arrived || (known && n > before.value());
-            unread.insert(email.toString(), n);
+            arrived = arrived || (known && *n > before.value());
+            unread.insert(email.toString(), *n);
         } else if (known) {
             // An account in error reports no count: it keeps its last one.
             unread.insert(email.toString(), before.value());

@@ -9,6 +9,7 @@
 #include "island/uploading_view_model.h"
 
 #include "island_test_support.h"
+#include "support/island_qml_host.h"
 #include "support/quick_items.h"
 
 #include <gtest/gtest.h>
@@ -22,35 +23,15 @@
 
 namespace {
 
-struct PageHost : IslandTestState
+struct PageHost : IslandTestState, IslandQmlHost
 {
-    QQuickView view;
-    QTemporaryDir qmlDir;
-
     QQuickItem *load(const char *type)
     {
-        registerIslandTypes(view.engine());
-        view.setColor(Qt::black);
-        const QString file = qmlDir.filePath(QStringLiteral("Host.qml"));
-        QFile out(file);
-        out.open(QIODevice::WriteOnly);
-        out.write(QByteArray("import QtQuick\nimport Pebblo.Island\n") + type + " { width: 620; height: 98 }\n");
-        out.close();
-        view.setSource(QUrl::fromLocalFile(file));
-        for (const auto &e : view.errors())
-            ADD_FAILURE() << e.toString().toStdString();
-        QQuickItem *root = view.rootObject();
+        QQuickItem *root = loadPage(QByteArray(type) + " { width: 620; height: 98 }");
         if (!root)
             return nullptr;
-        view.resize(620, 98);
-        view.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        show(620, 98);
         return root;
-    }
-    void click(QQuickItem *item)
-    {
-        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, c.toPoint());
     }
     void settle() { QTest::qWait(50); }
     QImage save(const QString &name)

@@ -4,6 +4,7 @@
 #include "mail_fixture.h"
 
 #include "island/island_kit.h"
+#include "support/island_qml_host.h"
 #include "support/quick_items.h"
 
 #include <gtest/gtest.h>
@@ -16,24 +17,11 @@
 
 namespace {
 
-struct MailViewHost : MailFixture
+struct MailViewHost : MailFixture, IslandQmlHost
 {
-    QQuickView view;
-    QTemporaryDir qmlDir;
-
     QQuickItem *load()
     {
-        registerIslandTypes(view.engine());
-        view.setColor(Qt::black);
-        const QString file = qmlDir.filePath(QStringLiteral("Host.qml"));
-        QFile out(file);
-        out.open(QIODevice::WriteOnly);
-        out.write("import QtQuick\nimport Pebblo.Island\nMailView { width: 620; height: implicitHeight }\n");
-        out.close();
-        view.setSource(QUrl::fromLocalFile(file));
-        for (const auto &e : view.errors())
-            ADD_FAILURE() << e.toString().toStdString();
-        QQuickItem *root = view.rootObject();
+        QQuickItem *root = loadPage("MailView { width: 620; height: implicitHeight }");
         if (!root)
             return nullptr;
         auto *model = root->property("model").value<MailComposer *>();
@@ -41,15 +29,8 @@ struct MailViewHost : MailFixture
         model->setSound(&sound);
         model->setScheduler(&time);
         root->setProperty("appState", QVariant::fromValue(state.get()));
-        view.resize(620, int(root->implicitHeight()));
-        view.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        show(620, int(root->implicitHeight()));
         return root;
-    }
-    void click(QQuickItem *item)
-    {
-        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, c.toPoint());
     }
     void save(const QString &name)
     {

@@ -6,6 +6,7 @@
 
 #include "island/island_kit.h"
 #include "wardrobe/outfit_icon.h"
+#include "support/island_qml_host.h"
 #include "support/quick_items.h"
 
 #include <QDir>
@@ -33,39 +34,20 @@ QString artifactDir()
     return dir;
 }
 
-struct ViewHost : WardrobeFixture
+struct ViewHost : WardrobeFixture, IslandQmlHost
 {
-    QQuickView view;
-    QTemporaryDir qmlDir;
-
     QQuickItem *load()
     {
-        registerIslandTypes(view.engine());
-        view.setColor(Qt::black);
-        const QString file = qmlDir.filePath(QStringLiteral("Host.qml"));
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("import QtQuick\nimport Pebblo.Island\nWardrobeView { width: 640; height: 160 }\n");
-        out.close();
-        view.setSource(QUrl::fromLocalFile(file));
-        for (const auto &e : view.errors())
-            ADD_FAILURE() << e.toString().toStdString();
-        QQuickItem *root = view.rootObject();
+        QQuickItem *root = loadPage("WardrobeView { width: 640; height: 160 }");
         if (!root)
             return nullptr;
         auto *model = root->property("model").value<WardrobePageModel *>();
         model->setSound(&sound);
         model->setCenter(&center);
         root->setProperty("appState", QVariant::fromValue(state.get()));
-        view.resize(640, 160);
-        view.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        show(640, 160);
         QTest::qWait(50);
         return root;
-    }
-    QPoint centre(QQuickItem *item) const
-    {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
 };
 
