@@ -9,6 +9,12 @@
 // the program's CPU while closed and idle and while open. Prints one line per
 // figure.
 //
+// Threads and memory are read twice: at 12 s, two seconds after the warm-up
+// began, and at 50 s, once idle threads have gone (the web engine's pool
+// lets an idle worker go after 30 s, as does Qt's thread pool), which is
+// what the program costs at rest. The web engine's own processes (zygotes,
+// renderer) and the workspace server are reported apart.
+//
 //   bench_app_start [path-to-pebblo]   (default: the build's src/app/pebblo)
 //   bench_app_start --minimal-window   (the window measured beside it)
 
@@ -17,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -25,6 +32,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -63,6 +71,83 @@ void sleepMs(int ms)
 int threads(qint64 pid)
 {
     return int(QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Proportional share: pages shared with other processes (the web engine's
+// library is mapped by its renderer and zygotes too) count in part.
+double pssMiB(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith("Pss:"))
+            return l.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+// Thread names with their counts, most first: "6 ThreadPoolForeg, 3 pebblo, ...".
+QByteArray threadNames(qint64 pid)
+{
+    QMap<QByteArray, int> counts;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+        if (f.open(QIODevice::ReadOnly))
+            ++counts[f.readAll().trimmed()];
+    }
+    QList<std::pair<int, QByteArray>> sorted;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        sorted.append({it.value(), it.key()});
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QByteArrayList parts;
+    for (const auto &[count, name] : sorted)
+        parts.append(QByteArray::number(count) + ' ' + name);
+    return parts.join(", ");
+}
+
+// The processes below pid (all generations), by command name.
+struct Descendants
+{
+    int processes = 0;
+    int threads = 0;
+    double rss = 0;
+    double pss = 0;
+};
+
+QMap<QByteArray, Descendants> descendants(qint64 pid)
+{
+    QMap<qint64, qint64> parent;
+    QMap<qint64, QByteArray> name;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool ok = false;
+        const qint64 p = entry.toLongLong(&ok);
+        if (!ok)
+            continue;
+        QFile f(QStringLiteral("/proc/%1/stat").arg(p));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = f.readAll();
+        const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        name[p] = line.mid(open + 1, close - open - 1);
+        parent[p] = line.mid(close + 2).split(' ').value(1).toLongLong();
+    }
+    QMap<QByteArray, Descendants> byName;
+    for (auto it = parent.cbegin(); it != parent.cend(); ++it) {
+        qint64 up = it.value();
+        for (int depth = 0; depth < 16 && up > 1 && up != pid; ++depth)
+            up = parent.value(up, 0);
+        if (up != pid)
+            continue;
+        Descendants &d = byName[name.value(it.key())];
+        ++d.processes;
+        d.threads += threads(it.key());
+        d.rss += std::max(0.0, rssMiB(it.key()));
+        d.pss += std::max(0.0, pssMiB(it.key()));
+    }
+    return byName;
 }
 
 double cpuOver(qint64 pid, int seconds)
@@ -105,9 +190,18 @@ struct Figures
     double mappedMs = -1;
     double rss = -1;
     double restingRss = -1;
+    double pss = -1;
     int threads = -1;
     double cpu = -1;
+    // Read at 50 s, at rest.
+    int settledThreads = -1;
+    double settledRss = -1;
+    double settledPss = -1;
+    QByteArray settledNames;
+    QMap<QByteArray, Descendants> helpers;
 };
+
+constexpr qint64 settledMs = 50000;
 
 } // namespace
 
@@ -210,6 +304,7 @@ int main(int argc, char **argv)
         minimal.mappedMs = launch(program, QCoreApplication::applicationFilePath(), {QStringLiteral("--minimal-window")}, clock);
         sleepMs(2000);
         minimal.rss = rssMiB(program.processId());
+        minimal.pss = pssMiB(program.processId());
         sleepMs(1000);
         minimal.threads = threads(program.processId());
         minimal.cpu = cpuOver(program.processId(), 10);
@@ -228,8 +323,17 @@ int main(int argc, char **argv)
         row("resident memory 2 s after start", island.rss, minimal.rss, "MiB", "<= 2 x", island.rss <= 2 * minimal.rss);
         row("resident memory at rest (12 s)", island.restingRss, minimal.rss, "MiB", "<= 2 x",
             island.restingRss <= 2 * minimal.rss);
-        row("threads at rest", island.threads, minimal.threads, "", "<= 24", island.threads <= 24);
+        row("threads at 12 s", island.threads, minimal.threads, "", "<= 24", island.threads <= 24);
         row("CPU at rest, compact (10 s)", island.cpu, minimal.cpu, "%", "<= 2 x", island.cpu <= 2 * minimal.cpu);
+        row("resident memory at rest (50 s)", island.settledRss, minimal.rss, "MiB", "<= 2 x",
+            island.settledRss <= 2 * minimal.rss);
+        row("threads at rest (50 s)", island.settledThreads, minimal.threads, "", "<= 24", island.settledThreads <= 24);
+        std::printf("  proportional memory at rest (50 s): %.1f MiB (minimal window %.1f MiB)\n", island.settledPss,
+                    minimal.pss);
+        std::printf("  threads at rest: %s\n", island.settledNames.constData());
+        for (auto it = island.helpers.cbegin(); it != island.helpers.cend(); ++it)
+            std::printf("  its own processes: %d %s, %d threads, %.1f MiB resident, %.1f MiB proportional\n",
+                        it->processes, it.key().constData(), it->threads, it->rss, it->pss);
         std::fflush(stdout);
     };
     // Start, memory after 2 s, threads once the greeting is over and the
@@ -244,6 +348,13 @@ int main(int argc, char **argv)
         island.threads = threads(program.processId());
         island.restingRss = rssMiB(program.processId());
         island.cpu = cpuOver(program.processId(), 10);
+        while (clock.elapsed() < settledMs)
+            sleepMs(100);
+        island.settledThreads = threads(program.processId());
+        island.settledRss = rssMiB(program.processId());
+        island.settledPss = pssMiB(program.processId());
+        island.settledNames = threadNames(program.processId());
+        island.helpers = descendants(program.processId());
         return island;
     };
 
