@@ -66,6 +66,7 @@
 #include <QOpenGLContext>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QStandardPaths>
@@ -208,9 +209,16 @@ int main(int argc, char **argv)
     {
         PebbloWorkspace::Dependencies ws;
         ws.state = &state;
-        ws.makeDelegate = [&state]() -> std::unique_ptr<WorkspaceDelegate> {
+        ws.makeDelegate = [&state, &islandController]() -> std::unique_ptr<WorkspaceDelegate> {
             FenwaDelegate::Dependencies fenwa;
             fenwa.settings = &state.settings();
+            // The page is made in the island's engine: a second engine would
+            // cost another loader thread and its own copy of the types.
+            fenwa.qmlEngine = [&islandController]() -> QQmlEngine * {
+                auto *panel = islandController ? dynamic_cast<IslandPanelWindow *>(islandController->islandPanel())
+                                               : nullptr;
+                return panel && panel->window() ? panel->window()->engine() : nullptr;
+            };
             // Tests run the program beside other workspace servers.
             bool portOk = false;
             const uint port = qEnvironmentVariable("PEBBLO_WORKSPACE_PORT").toUInt(&portOk);

@@ -320,7 +320,11 @@ FenwaDelegate::~FenwaDelegate()
     }
     if (m_logFd >= 0)
         ::close(m_logFd);
+    // What was made in the engine goes before its context, and the context
+    // before an engine of our own.
     delete m_web;
+    delete m_profile;
+    delete m_context;
 }
 
 // ---------------------------------------------------------------- server
@@ -629,16 +633,23 @@ void FenwaDelegate::setupWebView()
 {
     delete m_web;
     m_web = nullptr;
-    if (!m_engine) {
+    if (!m_context) {
         ensureShareContext();
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->rootContext()->setContextProperty(QStringLiteral("fenwaHost"), this);
+        m_engine = m_deps.qmlEngine ? m_deps.qmlEngine() : nullptr;
+        if (!m_engine) {
+            m_ownEngine = std::make_unique<QQmlEngine>();
+            m_engine = m_ownEngine.get();
+        }
+        // The page's names live in a context of their own, not the engine's root.
+        m_context = new QQmlContext(m_engine->rootContext(), this);
+        m_context->setContextProperty(QStringLiteral("fenwaHost"), this);
         // Nothing of the page outlives the view: no cookies, storage or cache on disk.
-        QQmlComponent profile(m_engine.get());
+        QQmlComponent profile(m_engine);
         profile.setData(webProfileQml, QUrl(QStringLiteral("qrc:/pebblo/workspace/FenwaWebProfile.qml")));
         m_profile = profile.createWithInitialProperties(
             {{QStringLiteral("bridgeSource"), qwebchannelSource() + QLatin1Char('\n') + QString::fromUtf8(shimScript)},
-             {QStringLiteral("focusSource"), QString::fromUtf8(focusScript)}});
+             {QStringLiteral("focusSource"), QString::fromUtf8(focusScript)}},
+            m_context);
         if (m_profile)
             m_profile->setParent(this);
         else
@@ -664,11 +675,16 @@ void FenwaDelegate::setupWebView()
             this);
         m_channel->registerObject(QStringLiteral("fenwa"), m_receiver);
     }
-    QQmlComponent component(m_engine.get());
+    if (!m_engine || !m_context) {
+        appendAppLog(QStringLiteral("pebblo.log"), QStringLiteral("Workspace: the page's QML engine is gone."));
+        return;
+    }
+    QQmlComponent component(m_engine);
     component.setData(webViewQml, QUrl(QStringLiteral("qrc:/pebblo/workspace/FenwaWebView.qml")));
     QObject *object = component.createWithInitialProperties(
         {{QStringLiteral("profile"), QVariant::fromValue<QObject *>(m_profile)},
-         {QStringLiteral("webChannel"), QVariant::fromValue<QObject *>(m_channel)}});
+         {QStringLiteral("webChannel"), QVariant::fromValue<QObject *>(m_channel)}},
+        m_context);
     m_web = qobject_cast<QQuickItem *>(object);
     if (!m_web) {
         appendAppLog(QStringLiteral("pebblo.log"), QStringLiteral("Workspace: the web view could not be made: ") +

@@ -21,6 +21,7 @@ class FenwaPanel;
 class FileChooser;
 class HttpClient;
 class QJSValue;
+class QQmlContext;
 class QQmlEngine;
 class QQmlWebChannel;
 class QScreen;
@@ -79,6 +80,10 @@ public:
         std::function<ListenerOwner(qint64 pid, quint16 port)> listenerOwner;
         // How long the server has to end at shutdown before it is killed.
         int shutdownGraceMs = 2000;
+        // The QML engine the page's view is made in: the island's, so that
+        // the program keeps one engine (and one loader thread). The delegate
+        // makes its own when this is empty or answers none.
+        std::function<QQmlEngine *()> qmlEngine;
     };
 
     // What the page's posts reach: the body as the page sent it, the page's
@@ -194,7 +199,9 @@ private:
     int m_logFd = -1;
     QUrl m_firstPageUrl;
     QPointer<QQuickItem> m_web;
-    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQmlEngine> m_ownEngine;
+    QPointer<QQmlEngine> m_engine;
+    QPointer<QQmlContext> m_context;
     QObject *m_profile = nullptr;
     QQmlWebChannel *m_channel = nullptr;
     FenwaScriptReceiver *m_receiver = nullptr;

@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QImage>
 #include <QJsonArray>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -195,6 +198,48 @@ TEST(FenwaWebView, PageBridgeAndNavigationPolicy)
     delegate->showPanel();
     EXPECT_EQ(panel.fronts, 1);
     delegate->applicationWillTerminate();
+}
+
+// The program makes the page in the island's engine: the page's bridge, its
+// calls to the host and the file chooser's answer work there, and none of the
+// page's names lands in the engine's root context.
+TEST(FenwaWebView, ViewMadeInAGivenEngine)
+{
+    if (!qEnvironmentVariableIsSet(childFlag)) {
+        runTestOnX(QStringLiteral("FenwaWebView.ViewMadeInAGivenEngine"), childFlag);
+        return;
+    }
+    ASSERT_TRUE(webEngineReady);
+    QQmlEngine island;
+    FenwaFixture fx;
+    FakeFileChooser chooser;
+    const QString image = fx.dir.path() + QStringLiteral("/a.png");
+    {
+        QFile f(image);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x89PNG\r\n");
+    }
+    chooser.answerWith = {QUrl::fromLocalFile(image)};
+    fx.deps.chooser = &chooser;
+    fx.deps.qmlEngine = [&island] { return &island; };
+    {
+        EmbeddedPage embedded(fx, QStringLiteral("chat"), QSize(400, 400));
+        ASSERT_NE(embedded.view, nullptr);
+        EXPECT_EQ(qmlEngine(embedded.view), &island);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&embedded.window));
+        ASSERT_TRUE(waitFor([&] { return !embedded.messages.isEmpty(); }, 30000));
+        EXPECT_EQ(embedded.messages[0].body.toObject().value(QStringLiteral("id")).toString(), QStringLiteral("early"));
+        QTest::mouseClick(&embedded.window, Qt::LeftButton, {}, QPoint(60, 40));
+        ASSERT_TRUE(waitFor([&] { return !pageReports(fx, QStringLiteral("files")).isEmpty(); }, 10000));
+        EXPECT_EQ(pageReports(fx, QStringLiteral("files"))[0]["names"].toArray(), (QJsonArray{"a.png"}));
+        EXPECT_FALSE(island.rootContext()->contextProperty(QStringLiteral("fenwaHost")).isValid());
+        embedded.delegate->applicationWillTerminate();
+    }
+    // The delegate is gone before the engine: the engine still makes things.
+    QQmlComponent after(&island);
+    after.setData("import QtQuick\nItem {}\n", QUrl());
+    std::unique_ptr<QObject> item(after.create());
+    EXPECT_NE(item, nullptr) << after.errorString().toStdString();
 }
 
 // Without a built page no server starts and the view says how to build it.
