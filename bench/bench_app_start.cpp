@@ -74,7 +74,8 @@ int threads(qint64 pid)
 }
 
 // Proportional share: pages shared with other processes (the web engine's
-// library is mapped by its renderer and zygotes too) count in part.
+// library is mapped by its renderer and zygotes too) count in part, so the
+// figure also depends on what else on the machine maps the same libraries.
 double pssMiB(qint64 pid)
 {
     QFile f(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
