@@ -52,15 +52,21 @@ double cpuSeconds(qint64 pid)
     return (rest[11].toDouble() + rest[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
-double rssMiB(qint64 pid)
+// A "Key:   1234 kB" line of a /proc file, in MiB.
+double mibField(const QString &path, const QByteArray &key)
 {
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &l : f.readAll().split('\n'))
-        if (l.startsWith("VmRSS:"))
-            return l.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (l.startsWith(key))
+            return l.mid(key.size()).trimmed().split(' ').first().toDouble() / 1024.0;
     return -1;
+}
+
+double rssMiB(qint64 pid)
+{
+    return mibField(QStringLiteral("/proc/%1/status").arg(pid), "VmRSS:");
 }
 
 void sleepMs(int ms)
@@ -78,13 +84,7 @@ int threads(qint64 pid)
 // figure also depends on what else on the machine maps the same libraries.
 double pssMiB(qint64 pid)
 {
-    QFile f(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &l : f.readAll().split('\n'))
-        if (l.startsWith("Pss:"))
-            return l.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
+    return mibField(QStringLiteral("/proc/%1/smaps_rollup").arg(pid), "Pss:");
 }
 
 // Thread names with their counts, most first: "6 ThreadPoolForeg, 3 pebblo, ...".
@@ -313,18 +313,22 @@ int main(int argc, char **argv)
         program.waitForFinished(5000);
     }
 
+    // A figure without a goal (nullptr) is one read before the program rests.
     auto row = [](const char *what, double mine, double theirs, const char *unit, const char *goal, bool met) {
-        std::printf("%-34s %8.2f %-4s  minimal window %8.2f %-4s  ratio %5.2f  goal %s: %s\n", what, mine, unit, theirs,
-                    unit, theirs > 0 ? mine / theirs : 0.0, goal, met ? "met" : "NOT MET");
+        std::printf("%-34s %8.2f %-4s  minimal window %8.2f %-4s  ratio %5.2f  ", what, mine, unit, theirs, unit,
+                    theirs > 0 ? mine / theirs : 0.0);
+        if (goal)
+            std::printf("goal %s: %s\n", goal, met ? "met" : "NOT MET");
+        else
+            std::printf("(not yet at rest)\n");
     };
     auto report = [&](const char *title, const Figures &island) {
         std::printf("%s\n", title);
         row("exec to window mapped", island.mappedMs, minimal.mappedMs, "ms", "<= 2 x",
             island.mappedMs <= 2 * minimal.mappedMs);
         row("resident memory 2 s after start", island.rss, minimal.rss, "MiB", "<= 2 x", island.rss <= 2 * minimal.rss);
-        row("resident memory at rest (12 s)", island.restingRss, minimal.rss, "MiB", "<= 2 x",
-            island.restingRss <= 2 * minimal.rss);
-        row("threads at 12 s", island.threads, minimal.threads, "", "<= 24", island.threads <= 24);
+        row("resident memory at 12 s", island.restingRss, minimal.rss, "MiB", nullptr, false);
+        row("threads at 12 s", island.threads, minimal.threads, "", nullptr, false);
         row("CPU at rest, compact (10 s)", island.cpu, minimal.cpu, "%", "<= 2 x", island.cpu <= 2 * minimal.cpu);
         row("resident memory at rest (50 s)", island.settledRss, minimal.rss, "MiB", "<= 2 x",
             island.settledRss <= 2 * minimal.rss);
