@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model, WindowHints &hints,
                                      Content content, QObject *parent)
@@ -45,6 +46,23 @@ IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model
             connect(content, SIGNAL(moveGripMoved(QPointF)), this, SLOT(gripMoved(QPointF)));
             connect(content, SIGNAL(moveGripReleased(QPointF)), this, SLOT(gripReleased(QPointF)));
         }
+    }
+
+    if (content.afterFirstFrame) {
+        // Queued: the frame is on screen before the work starts. Frames
+        // swapped before that turn find the work already taken.
+        auto pending = std::make_shared<std::function<void(QQmlEngine &)>>(std::move(content.afterFirstFrame));
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(
+            m_view, &QQuickWindow::frameSwapped, this,
+            [this, pending, connection] {
+                disconnect(*connection);
+                if (!*pending)
+                    return;
+                const auto after = std::exchange(*pending, nullptr);
+                after(*m_view->engine());
+            },
+            Qt::QueuedConnection);
     }
 
     m_view->create();

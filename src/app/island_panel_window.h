@@ -30,6 +30,9 @@ public:
     {
         QUrl source;
         std::function<void(QQmlEngine &)> prepare;
+        // Runs once, on a later turn of the event loop after the window's
+        // first frame: the work its first picture does not need.
+        std::function<void(QQmlEngine &)> afterFirstFrame;
     };
 
     IslandPanelWindow(const QRectF &frame, IslandViewModel &model, WindowHints &hints, Content content,

@@ -49,6 +49,7 @@
 #include "platform/http_client.h"
 #include "platform/distributed_notifications.h"
 #include "platform/quit_signals.h"
+#include "platform/session_bus.h"
 #include "platform/window_system.h"
 #include "platform/x11_window_system.h"
 #include "platform/x11_display.h"
@@ -255,7 +256,7 @@ int main(int argc, char **argv)
     DesktopNubboController::setShared(&desktop);
     // A locked screen, and a machine going to sleep, pause the desktop
     // mascot; the last of these events decides.
-    ScreenSaverWatcher screenSaver(QDBusConnection::sessionBus());
+    ScreenSaverWatcher screenSaver(sessionBusIfAny());
     QObject::connect(&screenSaver, &ScreenSaverWatcher::lockChanged, &screenSaver,
                      [&desktop](bool locked) { desktop.setScreenSleeping(locked); });
     screenSaver.watchSystemSleep(QDBusConnection::systemBus());
@@ -284,8 +285,8 @@ int main(int argc, char **argv)
     // The players on the session bus, made before any view asks for them.
     // Each controller has its own line to the bus, so a player that hangs
     // holds up only its own controller.
-    DBusMprisBus spotifyBus;
-    DBusMprisBus musicBus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("pebblo-music")));
+    DBusMprisBus spotifyBus(sessionBusIfAny());
+    DBusMprisBus musicBus(connectToSessionBus(QStringLiteral("pebblo-music")));
     SpotifyController::Dependencies spotifyDeps;
     spotifyDeps.state = &state;
     spotifyDeps.bus = &spotifyBus;
@@ -337,6 +338,7 @@ int main(int argc, char **argv)
                 engine.rootContext()->setContextProperty(QStringLiteral("islandAppState"), &state);
                 engine.rootContext()->setContextProperty(QStringLiteral("islandDemo"), &DemoEngine::shared());
             };
+            content.afterFirstFrame = [](QQmlEngine &engine) { prepareOpenIslandViews(engine); };
             auto panel = std::make_unique<IslandPanelWindow>(frame, model, hints, std::move(content));
             panel->onKey = [&hotKeys](quint16 key, quint64 flags) { return hotKeys && hotKeys->handleIslandKey(key, flags); };
             return panel;

@@ -1,10 +1,11 @@
 #include "app/single_instance.h"
 
+#include "platform/session_bus.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 SingleInstance::SingleInstance(QObject *parent) : QObject(parent) {}
@@ -18,23 +19,10 @@ SingleInstance::~SingleInstance()
     }
 }
 
-namespace {
-// Without an address and without the user bus's socket, asking for the
-// session bus only starts D-Bus's X11 autolaunch helper, a process that
-// costs the start more than the lock file below.
-bool sessionBusMayExist()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
-}
-} // namespace
 
 SingleInstance::Outcome SingleInstance::claim(const QString &lockDir, Request request)
 {
-    QDBusConnection bus = sessionBusMayExist() ? QDBusConnection::sessionBus()
-                                               : QDBusConnection(QStringLiteral("pebblo-no-session-bus"));
+    QDBusConnection bus = sessionBusIfAny();
     if (bus.isConnected()) {
         const QString name = QString::fromLatin1(serviceName);
         if (bus.registerService(name)) {

@@ -9,13 +9,18 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace {
+
+QIcon themedTrayIcon()
+{
+    return QIcon::fromTheme(QStringLiteral("pebblo"));
+}
 
 // A filled circle, the stand-in for the menu-bar symbol.
-QIcon pebbloTrayIcon()
+QIcon drawnTrayIcon()
 {
-    QIcon icon = QIcon::fromTheme(QStringLiteral("pebblo"));
-    if (!icon.isNull())
-        return icon;
     QPixmap pm(48, 48);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -24,6 +29,14 @@ QIcon pebbloTrayIcon()
     p.setBrush(QColor(0xE8, 0xEA, 0xED));
     p.drawEllipse(QRectF(8, 8, 32, 32));
     return QIcon(pm);
+}
+
+} // namespace
+
+QIcon pebbloTrayIcon()
+{
+    const QIcon icon = themedTrayIcon();
+    return icon.isNull() ? drawnTrayIcon() : icon;
 }
 
 StatusItem::StatusItem(AppDelegate &delegate, QObject *parent) : QObject(parent), m_delegate(delegate)
@@ -48,10 +61,17 @@ StatusItem::StatusItem(AppDelegate &delegate, QObject *parent) : QObject(parent)
         if (m_demoItem)
             m_demoItem->setText(m_delegate.demoMenuTitle());
     });
-    m_tray = new QSystemTrayIcon(pebbloTrayIcon(), this);
+    m_tray = new QSystemTrayIcon(drawnTrayIcon(), this);
     m_tray->setToolTip(QStringLiteral("Pebblo"));
     m_tray->setContextMenu(m_menu);
     m_tray->show();
+    // Reading the icon theme's folders takes longer than the rest of the
+    // tray; it is done once the island is on screen.
+    QTimer::singleShot(0, this, [this] {
+        const QIcon themed = themedTrayIcon();
+        if (!themed.isNull())
+            m_tray->setIcon(themed);
+    });
 }
 
 StatusItem::~StatusItem()

@@ -35,6 +35,9 @@
 #include <QCoreApplication>
 #include <QEasingCurve>
 #include <QFontDatabase>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtQml/qqml.h>
 
@@ -94,6 +97,7 @@ QString IslandKit::tr(const QString &key)
 
 QString IslandKit::symbolFamily()
 {
+    loadFonts();
     return SymbolTable::fontFamily();
 }
 
@@ -140,7 +144,17 @@ void registerIslandTypes(QQmlEngine *engine)
         return true;
     }();
     Q_UNUSED(registered);
-    IslandKit::loadFonts();
+    // The symbol font is looked for when a view first asks for it: reading
+    // the font database before the island's first frame costs it several ms.
     if (engine)
         engine->addImportPath(QStringLiteral("qrc:/"));
+}
+
+void prepareOpenIslandViews(QQmlEngine &engine)
+{
+    IslandKit::loadFonts();
+    // The views the container loads by name when the island opens.
+    for (const char *view : {"IslandContentView.qml", "IslandUploadLayer.qml"})
+        new QQmlComponent(&engine, QUrl(QStringLiteral("qrc:/Pebblo/Island/") + QLatin1String(view)),
+                          QQmlComponent::Asynchronous, &engine);
 }

@@ -9,8 +9,9 @@
 // registerIslandTypes() registers the C++ side under "Pebblo.IslandKit"
 // (IslandFrameModel, PlanCardModel, IslandShape, CardSurface,
 // ShimmeringTextItem, IncomingMailView and the Kit singleton), the mascot's
-// canvases and the session pages' types, adds the import path of the "Pebblo.Island" QML module and loads
-// the island's fonts. Call it once per engine before loading the root.
+// canvases and the session pages' types and adds the import path of the
+// "Pebblo.Island" QML module; the symbol font is looked up when a view first
+// asks for it. Call it once per engine before loading the root.
 
 #include <QColor>
 #include <QObject>
@@ -20,6 +21,12 @@
 class QQmlEngine;
 
 void registerIslandTypes(QQmlEngine *engine);
+
+// Compiles the open island's views (its pages, the header and its controls)
+// in the background on the engine, and looks up the symbol font, so that
+// the island's first opening shows them at once. For after the compact
+// island's first frame; the components live as long as the engine.
+void prepareOpenIslandViews(QQmlEngine &engine);
 
 // Colours, fonts, symbols and animation curves for the island's QML, as the
 // singleton "Kit".

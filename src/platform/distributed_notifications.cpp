@@ -1,4 +1,5 @@
 #include "platform/distributed_notifications.h"
+#include "platform/session_bus.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -10,7 +11,7 @@ const QString DBusDistributedNotificationCenter::member = QStringLiteral("Posted
 
 DBusDistributedNotificationCenter::DBusDistributedNotificationCenter(QObject *parent) : QObject(parent)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = sessionBusIfAny();
     if (bus.isConnected())
         m_connected = bus.connect(QString(), path, interface, member, this, SLOT(posted(QString,QDBusMessage)));
 }
@@ -24,7 +25,7 @@ void DBusDistributedNotificationCenter::post(const QString &name)
 {
     QDBusMessage signal = QDBusMessage::createSignal(path, interface, member);
     signal << name;
-    QDBusConnection::sessionBus().send(signal);
+    sessionBusIfAny().send(signal);
 }
 
 void DBusDistributedNotificationCenter::posted(const QString &name, const QDBusMessage &message)

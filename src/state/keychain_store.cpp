@@ -30,14 +30,28 @@ KeychainStore &KeychainStore::shared()
 KeychainStore::KeychainStore(std::unique_ptr<SecretBackend> backend)
     : m_backend(std::move(backend))
 {
-    // Not visible to other threads until built, so no lock is needed here.
-    m_cache = m_backend->loadAll(allKeys());
+    // Every other call waits for this one, so the backend is never used by
+    // two threads at once and no write is overwritten by the first read.
+    m_loader = std::thread([this] {
+        QHash<QString, QString> loaded = m_backend->loadAll(allKeys());
+        QMutexLocker g(&m_cacheLock);
+        m_cache = std::move(loaded);
+    });
 }
 
-KeychainStore::~KeychainStore() = default;
+KeychainStore::~KeychainStore()
+{
+    awaitLoad();
+}
+
+void KeychainStore::awaitLoad() const
+{
+    std::call_once(m_loaded, [this] { m_loader.join(); });
+}
 
 std::optional<QString> KeychainStore::get(const QString &name) const
 {
+    awaitLoad();
     QMutexLocker g(&m_cacheLock);
     auto it = m_cache.constFind(name);
     if (it == m_cache.cend())
@@ -49,6 +63,7 @@ bool KeychainStore::set(const QString &name, const QString &value)
 {
     // The write lock spans the keyring call and the cache update, so two
     // writers of one name cannot leave the cache and the keyring disagreeing.
+    awaitLoad();
     QMutexLocker w(&m_writeLock);
     if (!m_backend->save(name, value))
         return false;
@@ -59,12 +74,14 @@ bool KeychainStore::set(const QString &name, const QString &value)
 
 bool KeychainStore::canStore()
 {
+    awaitLoad();
     QMutexLocker w(&m_writeLock);
     return m_backend->canStore();
 }
 
 bool KeychainStore::remove(const QString &name)
 {
+    awaitLoad();
     QMutexLocker w(&m_writeLock);
     {
         QMutexLocker g(&m_cacheLock);

@@ -6,20 +6,24 @@
 #include <QStringList>
 
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 class SecretBackend;
 
 // The program's secrets (API keys, tokens and two connection settings), read
 // from the keyring once when the store is made and then served from memory.
-// Safe to use from any thread. Values are never logged.
+// The read runs on a thread of its own so that the program's start does not
+// wait for the keyring; every call waits for it to end first. Safe to use
+// from any thread. Values are never logged.
 class KeychainStore
 {
 public:
     // The one store of the program, on the Secret Service; made on first use.
     static KeychainStore &shared();
 
-    // A store on the given backend; reads every name of allKeys() at once.
+    // A store on the given backend; starts reading every name of allKeys().
     explicit KeychainStore(std::unique_ptr<SecretBackend> backend);
     ~KeychainStore();
 
@@ -41,7 +45,11 @@ public:
     bool canStore();
 
 private:
+    void awaitLoad() const;
+
     std::unique_ptr<SecretBackend> m_backend;
+    mutable std::thread m_loader;
+    mutable std::once_flag m_loaded;
     mutable QMutex m_cacheLock;       // guards m_cache only; get() takes just this
     QHash<QString, QString> m_cache;
     QMutex m_writeLock;               // one set/remove at a time, across keyring and cache

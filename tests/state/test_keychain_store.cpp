@@ -6,6 +6,8 @@
 #include <QSet>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <random>
 #include <thread>
 #include <vector>
@@ -64,6 +66,23 @@ std::unique_ptr<SecretBackend> on(MemorySecretBackend &backend)
     return std::make_unique<Forwarding>(&backend);
 }
 
+// A keyring whose read takes what it holds at once and answers only when
+// the test opens the gate.
+class GatedBackend : public Forwarding
+{
+public:
+    GatedBackend(MemorySecretBackend *target, std::shared_future<void> gate) : Forwarding(target), m_gate(gate) {}
+    QHash<QString, QString> loadAll(const QStringList &names) override
+    {
+        const QHash<QString, QString> read = Forwarding::loadAll(names);
+        m_gate.wait();
+        return read;
+    }
+
+private:
+    std::shared_future<void> m_gate;
+};
+
 } // namespace
 
 TEST(KeychainStore, ListsTheTwentyTwoItemNamesInOrder)
@@ -91,8 +110,8 @@ TEST(KeychainStore, ReadsEveryListedNameOnceAndServesFromMemory)
     backend.setLocked("github-token", true);
 
     KeychainStore store(on(backend));
-    EXPECT_EQ(backend.loadCalls(), 1);
     EXPECT_EQ(store.get("anthropic-api-key"), QString("sk-ant"));
+    EXPECT_EQ(backend.loadCalls(), 1);
     EXPECT_EQ(store.get("n8n-url"), QString("https://n8n.example"));
     EXPECT_EQ(store.get("docusign-api-key"), QString("")); // empty, not absent
     EXPECT_FALSE(store.get("not-a-listed-name").has_value());
@@ -186,6 +205,27 @@ TEST(KeychainStore, RemoveWithoutAKeyringDropsTheCachedValueAndReportsFailure)
     backend.setFailing(true);
     EXPECT_FALSE(store.remove("slack-token"));
     EXPECT_FALSE(store.get("slack-token").has_value());
+}
+
+// The read runs while the program starts; whoever asks meanwhile waits for
+// it, and a write made meanwhile is not undone by the read's result.
+TEST(KeychainStore, CallsMadeWhileTheFirstReadRunsWaitForIt)
+{
+    MemorySecretBackend backend;
+    backend.setItem("anthropic-api-key", "sk-ant");
+    backend.setItem("n8n-url", "https://old.example");
+    std::promise<void> open;
+    KeychainStore store(std::make_unique<GatedBackend>(&backend, open.get_future().share()));
+
+    auto reader = std::async(std::launch::async, [&] { return store.get("anthropic-api-key"); });
+    auto writer = std::async(std::launch::async, [&] { return store.set("n8n-url", "https://new.example"); });
+    EXPECT_EQ(reader.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    open.set_value();
+
+    EXPECT_EQ(reader.get(), QString("sk-ant"));
+    EXPECT_TRUE(writer.get());
+    EXPECT_EQ(store.get("n8n-url"), QString("https://new.example"));
+    EXPECT_EQ(backend.items().value("n8n-url"), QString("https://new.example"));
 }
 
 // Writers of one name from many threads must leave the cache agreeing with

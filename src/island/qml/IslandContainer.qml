@@ -90,18 +90,10 @@ Item {
             anchors.fill: parent
             animate: c.frame.animate
             shown: c.frame.expanded && c.frame.uploadShowing && !c.frame.greetingShowing
-            sourceComponent: Item {
-                UploadSceneView {
-                    anchors.fill: parent
-                    appState: c.frame.appState
-                    reduceMotion: !c.frame.animate
-                }
-                IslandHeader {
-                    y: 8
-                    width: c.bodyW
-                    height: 34
-                    frame: c.frame
-                }
+            // By name, as the content below: the header's controls load
+            // after the first frame, not with the window.
+            sourceComponent: Loader {
+                Component.onCompleted: setSource("IslandUploadLayer.qml", { frame: c.frame })
             }
         }
         Presence {
@@ -153,8 +145,8 @@ Item {
         property bool shown: c.frame.demoActive
         x: 18 - width / 2
         y: c.bodyH - 8 - height / 2
-        width: demoText.implicitWidth + 10
-        height: demoText.implicitHeight + 4
+        width: demoText.item ? demoText.item.implicitWidth + 10 : 0
+        height: demoText.item ? demoText.item.implicitHeight + 4 : 0
         opacity: shown ? 1 : 0
         scale: shown ? 1 : 0.8
         visible: opacity > 0
@@ -171,14 +163,19 @@ Item {
             radius: height / 2
             color: Kit.color("#4ADE80")
         }
-        IslandText {
+        // Made only with the badge: the first text of the island reads the
+        // font database, which the compact island's first frame does not need.
+        Loader {
             id: demoText
             anchors.centerIn: parent
-            text: "DEMO"
-            mono: true
-            size: 8
-            weight: Font.Bold
-            color: "black"
+            active: demoBadge.shown || demoBadge.visible
+            sourceComponent: IslandText {
+                text: "DEMO"
+                mono: true
+                size: 8
+                weight: Font.Bold
+                color: "black"
+            }
         }
     }
 
