@@ -3,6 +3,8 @@
 // program spends on it (its window, its drawing, the pointer poll) over a
 // few seconds of real time, with agents quiet and the pointer near (awake)
 // and far (asleep), in the main pill's costume and plain. Target: under 1 %.
+// Under QT_QPA_PLATFORM=xcb (an X server, e.g. Xvfb) the poll reads the real
+// pointer from the server, as the program does, and the pointer is warped.
 
 #include "app/desktop_nubbo_controller.h"
 #include "app/island_screens.h"
@@ -14,6 +16,7 @@
 #include "state/app_state.h"
 
 #include <QElapsedTimer>
+#include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -80,11 +83,14 @@ void idleOnDesktop(benchmark::State &st, bool pointerFar, bool plain)
     if (plain)
         state->setNubboOutfitSelection(Outfit::none());
     NoHints hints;
-    OneScreen screen;
+    OneScreen fakeScreen;
+    QtIslandScreens realScreens;
+    const bool realPointer = QGuiApplication::platformName() == QLatin1String("xcb");
+    IslandScreens &screens = realPointer ? static_cast<IslandScreens &>(realScreens) : fakeScreen;
     registerIslandTypes(nullptr);
     DesktopNubboController::Dependencies d;
     d.state = state.get();
-    d.screens = &screen;
+    d.screens = &screens;
     d.makePanel = dragOverlayFactory(hints, *state);
     DesktopNubboController desk(d);
     desk.flyOutOrHome();
@@ -98,7 +104,12 @@ void idleOnDesktop(benchmark::State &st, bool pointerFar, bool plain)
         return;
     }
     const QPointF centre = desk.panel()->frame().center();
-    screen.mouse = pointerFar ? centre + QPointF(600, 0) : centre + QPointF(60, 0);
+    // It stands at the bottom right: far is to its left, on the screen.
+    const QPointF mouse = pointerFar ? centre - QPointF(600, 0) : centre + QPointF(60, 0);
+    if (realPointer)
+        QCursor::setPos(mouse.toPoint());
+    else
+        fakeScreen.mouse = mouse;
     auto *window = dynamic_cast<DragOverlayWindow *>(desk.panel());
     auto *canvas = window && window->ghostView()
                        ? window->ghostView()->findChild<BotCanvasView *>(QStringLiteral("ghostCanvas"))

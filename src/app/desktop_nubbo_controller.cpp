@@ -313,19 +313,11 @@ void DesktopNubboController::startLife()
     m_living = true;
     m_panel->onPointer = [this](const DragOverlay::PointerEvent &e) { pointer(e); };
     std::weak_ptr<bool> alive = m_alive;
-    auto tick = std::make_shared<std::function<void()>>();
-    std::weak_ptr<std::function<void()>> weakTick = tick;
-    *tick = [this, alive, weakTick] {
-        if (!alive.lock())
-            return;
-        m_pollToken.reset();
-        pollFrame();
-        if (m_living) {
-            if (auto next = weakTick.lock())
-                m_pollToken = m_deps.scheduler->after(pollMs, [next] { (*next)(); });
-        }
-    };
-    m_pollToken = m_deps.scheduler->after(pollMs, [tick] { (*tick)(); });
+    // One repeating timer for as long as it lives on the desktop.
+    m_pollToken = m_deps.scheduler->every(pollMs, [this, alive] {
+        if (alive.lock() && m_living)
+            pollFrame();
+    });
     observeLifecycle();
 }
 

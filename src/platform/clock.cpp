@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -46,6 +48,23 @@ public:
             work();
         });
         timer->start(static_cast<int>(std::max<std::int64_t>(0, delayMs)));
+        return token;
+    }
+
+    Token every(std::int64_t intervalMs, std::function<void()> work) override
+    {
+        const Token token = ++m_next;
+        // One timer for the whole run: a new one per round would cost an
+        // object, a connection and a deferred delete each time.
+        auto *timer = new QTimer;
+        timer->setTimerType(Qt::PreciseTimer);
+        if (QCoreApplication *app = QCoreApplication::instance()) {
+            timer->moveToThread(app->thread());
+            timer->setParent(app);
+        }
+        m_timers.emplace(token, timer);
+        QObject::connect(timer, &QTimer::timeout, timer, [work = std::move(work)] { work(); });
+        timer->start(static_cast<int>(std::clamp<std::int64_t>(intervalMs, 1, std::numeric_limits<int>::max())));
         return token;
     }
 

@@ -26,6 +26,9 @@ public:
     using Token = std::uint64_t;
     virtual ~Scheduler() = default;
     virtual Token after(std::int64_t delayMs, std::function<void()> work) = 0;
+    // Runs work every intervalMs (at least 1), the first time one interval
+    // from now, until the token is cancelled (also from within the work).
+    virtual Token every(std::int64_t intervalMs, std::function<void()> work) = 0;
     virtual void cancel(Token token) = 0;
 
     static Scheduler &main();

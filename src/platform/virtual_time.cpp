@@ -17,8 +17,18 @@ Scheduler::Token VirtualTime::after(std::int64_t delayMs, std::function<void()> 
     return token;
 }
 
+Scheduler::Token VirtualTime::every(std::int64_t intervalMs, std::function<void()> work)
+{
+    const std::int64_t interval = std::max<std::int64_t>(1, intervalMs);
+    const Token token = ++m_next;
+    m_intervals.emplace(token, interval);
+    m_queue.emplace(std::make_pair(m_elapsedMs + interval, token), std::move(work));
+    return token;
+}
+
 void VirtualTime::cancel(Token token)
 {
+    m_intervals.erase(token);
     for (auto it = m_queue.begin(); it != m_queue.end(); ++it) {
         if (it->first.second == token) {
             m_queue.erase(it);
@@ -33,7 +43,13 @@ void VirtualTime::advance(std::int64_t ms)
     while (!m_queue.empty() && m_queue.begin()->first.first <= target) {
         auto node = m_queue.extract(m_queue.begin());
         m_elapsedMs = node.key().first;
+        const Token token = node.key().second;
         node.mapped()();
+        // The next round of repeating work, on its own grid.
+        if (auto it = m_intervals.find(token); it != m_intervals.end()) {
+            node.key().first += it->second;
+            m_queue.insert(std::move(node));
+        }
     }
     m_elapsedMs = target;
 }

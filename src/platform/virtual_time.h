@@ -16,6 +16,7 @@ public:
     QDateTime now() const override;
     std::int64_t monotonicMs() const override { return m_elapsedMs; }
     Token after(std::int64_t delayMs, std::function<void()> work) override;
+    Token every(std::int64_t intervalMs, std::function<void()> work) override;
     void cancel(Token token) override;
 
     // Moves time forward by ms, running everything that falls due on the way
@@ -31,4 +32,7 @@ private:
     Token m_next = 0;
     // (due time, token) -> work
     std::map<std::pair<std::int64_t, Token>, std::function<void()>> m_queue;
+    // Repeating work: token -> interval. Its next round is queued once the
+    // current one has run, unless it was cancelled meanwhile.
+    std::map<Token, std::int64_t> m_intervals;
 };

@@ -462,3 +462,92 @@ TEST_F(Desk, ALockedScreenPausesItsDrawing)
     desk->setScreenSleeping(true);
     EXPECT_TRUE(last().paused);
 }
+
+// ---- The poll's rate -------------------------------------------------------------------------
+
+namespace {
+
+// Screens that count the pointer reads: the desktop mascot alone reads them
+// here, with no island beside it.
+class CountingScreens final : public FakeIslandScreens
+{
+public:
+    mutable int reads = 0;
+    QPointF pointer() const override
+    {
+        ++reads;
+        return mouse;
+    }
+};
+
+} // namespace
+
+TEST(DesktopNubboPoll, ReadsThePointerEvery16MsOnlyWhileItStandsOnTheDesktop)
+{
+    VirtualTime time;
+    MemorySettingsStore settings;
+    RecordingSoundEngine sound;
+    NotificationCenter center;
+    OverlayLog overlays;
+    CountingScreens screens;
+    screens.list = {FakeIslandScreens::screen(QStringLiteral("A"), QRectF(0, 0, 1280, 800), 27)};
+    AppState::Dependencies sd;
+    sd.settings = &settings;
+    sd.clock = &time;
+    sd.scheduler = &time;
+    sd.sound = &sound;
+    auto state = AppState::create(sd);
+    DesktopNubboController::Dependencies d;
+    d.state = state.get();
+    d.screens = &screens;
+    d.sound = &sound;
+    d.clock = &time;
+    d.scheduler = &time;
+    d.center = &center;
+    d.doubleClickInterval = [] { return 400; };
+    d.makePanel = [&](DragOverlay::Kind kind, const QRectF &frame) {
+        return std::make_unique<FakeDragOverlay>(overlays, kind, frame);
+    };
+    DesktopNubboController desk(d);
+    auto ask = [&](bool on) {
+        ApprovalInfo a;
+        a.sessionId = QStringLiteral("s1");
+        state->setPendingApproval(on ? std::optional<ApprovalInfo>(a) : std::nullopt);
+    };
+    auto landed = [&] {
+        for (int i = 0; i < 200 && desk.phase() != Phase::onDesktop; ++i)
+            time.advance(1);
+        return desk.phase() == Phase::onDesktop;
+    };
+    // No poll during the flight out.
+    desk.flyOutOrHome();
+    time.advance(440);
+    EXPECT_EQ(screens.reads, 0);
+    ASSERT_TRUE(landed());
+    const auto readsOver = [&](int ms) {
+        const int before = screens.reads;
+        time.advance(ms);
+        return screens.reads - before;
+    };
+    EXPECT_EQ(readsOver(1600), 100);
+    EXPECT_EQ(readsOver(8), 0);
+    EXPECT_EQ(readsOver(8), 1) << "on its own grid from the landing";
+
+    // An alert: it still looks during the wait, then flies off and stops.
+    ask(true);
+    EXPECT_GE(readsOver(440), 27);
+    time.advance(10);
+    EXPECT_EQ(desk.phase(), Phase::retracting);
+    EXPECT_EQ(readsOver(2000), 0) << "no poll on the way to the notch nor while it waits there";
+    EXPECT_EQ(desk.phase(), Phase::atNotchForAlert);
+    ask(false);
+    time.advance(600 + 440);
+    ASSERT_TRUE(landed());
+    EXPECT_EQ(readsOver(160), 10) << "polling again once back";
+
+    // Home with the shortcut: the poll ends with the flight's start.
+    desk.flyOutOrHome();
+    EXPECT_EQ(readsOver(3000), 0);
+    EXPECT_EQ(desk.phase(), Phase::home);
+    EXPECT_FALSE(desk.panel());
+}

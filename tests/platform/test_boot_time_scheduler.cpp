@@ -45,4 +45,22 @@ TEST(BootTimeScheduler, ACancelledJobNeverRunsAndAJobMayScheduleAnother)
     EXPECT_FALSE(cancelledRan);
 }
 
+TEST(BootTimeScheduler, RepeatingJobsRunUntilCancelledFromWithinOrWithout)
+{
+    BootTimeScheduler scheduler;
+    int inner = 0, outer = 0;
+    Scheduler::Token token = 0;
+    token = scheduler.every(5, [&] {
+        if (++inner == 3)
+            scheduler.cancel(token);
+    });
+    const auto other = scheduler.every(5, [&] { ++outer; });
+    ASSERT_TRUE(waitFor([&] { return inner == 3 && outer >= 3; }, 3000));
+    scheduler.cancel(other);
+    const int outerAtCancel = outer;
+    waitFor([] { return false; }, 60);
+    EXPECT_EQ(inner, 3);
+    EXPECT_EQ(outer, outerAtCancel);
+}
+
 } // namespace

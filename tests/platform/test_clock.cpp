@@ -70,4 +70,21 @@ TEST(MainScheduler, PendingWorkBelongsToTheApplicationAndFinishedWorkIsReleased)
     EXPECT_TRUE(watch.expired()) << "cancelled work is released";
 }
 
+TEST(MainScheduler, RepeatingWorkRunsUntilCancelledFromWithinAndLeavesNothingBehind)
+{
+    Scheduler &scheduler = Scheduler::main();
+    const qsizetype before = timersOfTheApplication();
+    int runs = 0;
+    Scheduler::Token token = 0;
+    token = scheduler.every(2, [&] {
+        if (++runs == 3)
+            scheduler.cancel(token);
+    });
+    EXPECT_EQ(timersOfTheApplication(), before + 1) << "one timer for every round";
+    ASSERT_TRUE(spinUntil([&] { return runs == 3; }));
+    spinUntil([] { return false; }, 30);
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(timersOfTheApplication(), before);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 TEST(VirtualTime, RunsWorkInDueOrderAndTiesInScheduleOrder)
@@ -49,4 +50,35 @@ TEST(VirtualTime, WallClockFollowsVirtualTime)
     VirtualTime time(start);
     time.advance(2000);
     EXPECT_EQ(time.now(), start.addSecs(2));
+}
+
+TEST(VirtualTime, RepeatingWorkRunsOnItsGridUntilCancelledEvenFromWithin)
+{
+    VirtualTime time;
+    std::vector<std::pair<char, std::int64_t>> ran;
+    Scheduler::Token token = 0;
+    int rounds = 0;
+    token = time.every(16, [&] {
+        ran.emplace_back('r', time.monotonicMs());
+        if (++rounds == 4)
+            time.cancel(token);
+    });
+    // Scheduled after the repeating work, due with its second round.
+    time.after(32, [&] { ran.emplace_back('a', time.monotonicMs()); });
+    time.advance(15);
+    EXPECT_TRUE(ran.empty());
+    time.advance(1000);
+    const std::vector<std::pair<char, std::int64_t>> expected{{'r', 16}, {'r', 32}, {'a', 32}, {'r', 48}, {'r', 64}};
+    EXPECT_EQ(ran, expected);
+    EXPECT_EQ(time.pending(), 0u);
+
+    // Cancelled from outside between rounds; an interval of 0 runs every ms.
+    int n = 0;
+    const auto fast = time.every(0, [&] { ++n; });
+    time.advance(5);
+    EXPECT_EQ(n, 5);
+    time.cancel(fast);
+    time.advance(100);
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(time.pending(), 0u);
 }
