@@ -1,9 +1,13 @@
 #include "app/island_screens.h"
 
+#include "platform/x11_pointer_watch.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QUuid>
+
+#include <algorithm>
 
 QtIslandScreens::QtIslandScreens(QObject *parent) : IslandScreens(parent)
 {
@@ -13,6 +17,11 @@ QtIslandScreens::QtIslandScreens(QObject *parent) : IslandScreens(parent)
     if (!app)
         return;
     m_watching = true;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        m_pointerWatch = std::make_unique<X11PointerWatch>();
+        if (!m_pointerWatch->connected())
+            m_pointerWatch.reset();
+    }
     for (QScreen *s : QGuiApplication::screens())
         watch(s);
     connect(app, &QGuiApplication::screenAdded, this, [this](QScreen *s) {
@@ -22,6 +31,8 @@ QtIslandScreens::QtIslandScreens(QObject *parent) : IslandScreens(parent)
     connect(app, &QGuiApplication::screenRemoved, this, &IslandScreens::screensChanged);
     connect(app, &QGuiApplication::primaryScreenChanged, this, &IslandScreens::screensChanged);
 }
+
+QtIslandScreens::~QtIslandScreens() = default;
 
 void QtIslandScreens::watch(QScreen *screen)
 {
@@ -72,5 +83,15 @@ std::optional<qsizetype> QtIslandScreens::mainScreen() const
 
 QPointF QtIslandScreens::pointer() const
 {
+    if (m_pointerWatch) {
+        const QList<QScreen *> list = QGuiApplication::screens();
+        const bool unscaled = !list.isEmpty() && std::all_of(list.begin(), list.end(), [](const QScreen *s) {
+            return s->devicePixelRatio() == 1.0;
+        });
+        if (unscaled) {
+            if (const std::optional<QPoint> p = m_pointerWatch->pointer())
+                return QPointF(*p);
+        }
+    }
     return QCursor::pos();
 }

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // One screen, in the desktop's top-down coordinates.
@@ -38,12 +39,14 @@ signals:
     void screensChanged();
 };
 
-// Screens of the running Qt application; the pointer from QCursor.
+// Screens of the running Qt application; the pointer from QCursor, or on
+// X11 from a watch that asks the server only once it may have moved.
 class QtIslandScreens final : public IslandScreens
 {
     Q_OBJECT
 public:
     explicit QtIslandScreens(QObject *parent = nullptr);
+    ~QtIslandScreens() override;
 
     QList<IslandScreenInfo> screens() const override;
     std::optional<qsizetype> mainScreen() const override;
@@ -60,4 +63,7 @@ private:
     // second, and a display's identifier is a hash. Dropped on any change.
     mutable std::optional<QList<IslandScreenInfo>> m_screens;
     bool m_watching = false;
+    // The server's pixels are Qt's points only at a scale of 1 everywhere;
+    // otherwise QCursor converts them.
+    std::unique_ptr<class X11PointerWatch> m_pointerWatch;
 };

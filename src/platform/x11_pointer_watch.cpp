@@ -1,0 +1,108 @@
+#include "platform/x11_pointer_watch.h"
+
+#include "platform/clock.h"
+#include "platform/x11_display.h"
+
+#include <QSocketNotifier>
+
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+} // namespace
+
+X11PointerWatch::X11PointerWatch(const char *display, Clock *clock, QObject *parent)
+    : QObject(parent), m_clock(clock ? clock : &Clock::system())
+{
+    xcb_connection_t *conn = openX11Connection(display);
+    if (!conn)
+        return;
+    const xcb_query_extension_reply_t *xi = xcb_get_extension_data(conn, &xcb_input_id);
+    bool ok = xi && xi->present;
+    if (ok) {
+        Reply<xcb_input_xi_query_version_reply_t> version(
+            xcb_input_xi_query_version_reply(conn, xcb_input_xi_query_version(conn, 2, 0), nullptr), &std::free);
+        ok = version && version->major_version >= 2;
+    }
+    if (!ok) {
+        xcb_disconnect(conn);
+        return;
+    }
+    m_conn = conn;
+    m_xiOpcode = xi->major_opcode;
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root;
+    auto *notifier = new QSocketNotifier(xcb_get_file_descriptor(conn), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &X11PointerWatch::readEvents);
+}
+
+X11PointerWatch::~X11PointerWatch()
+{
+    if (m_conn)
+        xcb_disconnect(m_conn);
+}
+
+void X11PointerWatch::listen(bool on)
+{
+    if (on == m_listening)
+        return;
+    m_listening = on;
+    struct
+    {
+        xcb_input_event_mask_t head;
+        quint32 bits;
+    } mask{};
+    mask.head.deviceid = XCB_INPUT_DEVICE_ALL_MASTER;
+    mask.head.mask_len = 1;
+    mask.bits = on ? XCB_INPUT_XI_EVENT_MASK_RAW_MOTION : 0;
+    xcb_input_xi_select_events(m_conn, m_root, 1, &mask.head);
+    xcb_flush(m_conn);
+}
+
+void X11PointerWatch::readEvents()
+{
+    if (!m_conn)
+        return;
+    while (xcb_generic_event_t *event = xcb_poll_for_event(m_conn)) {
+        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
+        if ((event->response_type & 0x7f) != XCB_GE_GENERIC)
+            continue;
+        const auto *ge = reinterpret_cast<xcb_ge_generic_event_t *>(event);
+        if (ge->extension == m_xiOpcode && ge->event_type == XCB_INPUT_RAW_MOTION)
+            m_moved = true;
+    }
+    // Quiet until the next read: a moving pointer sends a stream of these.
+    if (m_moved)
+        listen(false);
+}
+
+std::optional<QPoint> X11PointerWatch::pointer()
+{
+    if (!m_conn || xcb_connection_has_error(m_conn))
+        return std::nullopt;
+    // Motion that has reached us but not yet the event loop counts too.
+    readEvents();
+    const std::int64_t now = m_clock->monotonicMs();
+    if (m_last && !m_moved && now - m_lastAtMs < refreshMs)
+        return m_last;
+    // Listening again before the question, on this one connection, so that
+    // no motion can fall between the answer and the listening.
+    listen(true);
+    m_moved = false;
+    ++m_queries;
+    Reply<xcb_query_pointer_reply_t> reply(xcb_query_pointer_reply(m_conn, xcb_query_pointer(m_conn, m_root), nullptr),
+                                           &std::free);
+    if (!reply) {
+        m_last.reset();
+        return std::nullopt;
+    }
+    m_last = QPoint(reply->root_x, reply->root_y);
+    m_lastAtMs = now;
+    return m_last;
+}
