@@ -2,6 +2,7 @@
 // costumes. Nothing here changes the engine.
 
 #include "mascot/bot_engine.h"
+#include "mascot/banded_blit.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -780,7 +781,7 @@ void BotEngine::drawCostume(const NubboCostumeFigure &costume, QPainter &ctx, CG
         layer.setDevicePixelRatio(dpr);
         ctx.save();
         ctx.resetTransform();
-        ctx.drawImage(QPointF(area.x() / dpr, area.y() / dpr), layer);
+        drawImageInBands(ctx, QPointF(area.x() / dpr, area.y() / dpr), layer);
         ctx.restore();
     }
 

@@ -1,5 +1,6 @@
 #include "mascot/mascot_frame_item.h"
 
+#include "mascot/banded_blit.h"
 #include "mascot/media_clock.h"
 #include "platform/clock.h"
 
@@ -98,7 +99,11 @@ void MascotFrameItem::paint(QPainter *painter)
     // Runs on the scene graph's thread: it only copies the frame that the
     // main thread drew last.
     std::lock_guard lock(m_cacheMutex);
-    if (!m_cache.isNull())
+    if (m_cache.isNull())
+        return;
+    if (m_cache.devicePixelRatio() == 1 && QSizeF(m_cache.size()) == size())
+        drawImageInBands(*painter, QPointF(0, 0), m_cache);
+    else
         painter->drawImage(QRectF(0, 0, width(), height()), m_cache);
 }
 
