@@ -188,13 +188,18 @@ class FakeIslandScreens : public IslandScreens
 public:
     QList<IslandScreenInfo> list;
     QPointF mouse{-5000, -5000};
+    mutable int reads = 0; // of the pointer
 
     QList<IslandScreenInfo> screens() const override { return list; }
     std::optional<qsizetype> mainScreen() const override
     {
         return list.isEmpty() ? std::nullopt : std::optional<qsizetype>(0);
     }
-    QPointF pointer() const override { return mouse; }
+    QPointF pointer() const override
+    {
+        ++reads;
+        return mouse;
+    }
     void changed() { emit screensChanged(); }
 
     static IslandScreenInfo screen(const QString &name, QRectF frame, double topPanel = 0)

@@ -465,48 +465,24 @@ TEST_F(Desk, ALockedScreenPausesItsDrawing)
 
 // ---- The poll's rate -------------------------------------------------------------------------
 
-namespace {
-
-// Screens that count the pointer reads: the desktop mascot alone reads them
-// here, with no island beside it.
-class CountingScreens final : public FakeIslandScreens
-{
-public:
-    mutable int reads = 0;
-    QPointF pointer() const override
-    {
-        ++reads;
-        return mouse;
-    }
-};
-
-} // namespace
-
 TEST(DesktopNubboPoll, ReadsThePointerEvery16MsOnlyWhileItStandsOnTheDesktop)
 {
-    VirtualTime time;
-    MemorySettingsStore settings;
-    RecordingSoundEngine sound;
-    NotificationCenter center;
-    OverlayLog overlays;
-    CountingScreens screens;
-    screens.list = {FakeIslandScreens::screen(QStringLiteral("A"), QRectF(0, 0, 1280, 800), 27)};
-    AppState::Dependencies sd;
-    sd.settings = &settings;
-    sd.clock = &time;
-    sd.scheduler = &time;
-    sd.sound = &sound;
-    auto state = AppState::create(sd);
+    // The rig's state, time and screens, without the island: the desktop
+    // mascot alone reads the pointer here.
+    IslandRig rig;
+    VirtualTime &time = rig.time;
+    FakeIslandScreens &screens = rig.screens;
+    AppState *state = rig.state.get();
     DesktopNubboController::Dependencies d;
-    d.state = state.get();
+    d.state = state;
     d.screens = &screens;
-    d.sound = &sound;
+    d.sound = &rig.sound;
     d.clock = &time;
     d.scheduler = &time;
-    d.center = &center;
+    d.center = &rig.center;
     d.doubleClickInterval = [] { return 400; };
     d.makePanel = [&](DragOverlay::Kind kind, const QRectF &frame) {
-        return std::make_unique<FakeDragOverlay>(overlays, kind, frame);
+        return std::make_unique<FakeDragOverlay>(rig.overlays, kind, frame);
     };
     DesktopNubboController desk(d);
     auto ask = [&](bool on) {
