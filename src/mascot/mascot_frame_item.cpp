@@ -10,6 +10,13 @@
 
 #include <cmath>
 
+namespace {
+
+// Set on a window once it has swapped its first frame.
+constexpr char firstFrameShown[] = "pebbloFirstFrameShown";
+
+} // namespace
+
 MascotFrameItem::MascotFrameItem(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
@@ -28,7 +35,18 @@ void MascotFrameItem::hookWindow(QQuickWindow *w)
     if (w == m_hookedWindow)
         return;
     QObject::disconnect(m_frameConnection);
+    QObject::disconnect(m_firstFrameConnection);
     m_hookedWindow = w;
+    if (w && !w->property(firstFrameShown).toBool()) {
+        // Queued: the signal may come from the scene graph's thread.
+        m_firstFrameConnection = connect(
+            w, &QQuickWindow::frameSwapped, this,
+            [this, w] {
+                QObject::disconnect(m_firstFrameConnection);
+                w->setProperty(firstFrameShown, true);
+            },
+            Qt::QueuedConnection);
+    }
     if (w) {
         m_frameConnection = connect(w, &QWindow::visibleChanged, this, [this] { wake(); });
         wake();
@@ -38,6 +56,7 @@ void MascotFrameItem::hookWindow(QQuickWindow *w)
 MascotFrameItem::~MascotFrameItem()
 {
     QObject::disconnect(m_frameConnection);
+    QObject::disconnect(m_firstFrameConnection);
     if (m_tick)
         scheduler().cancel(m_tick);
 }
@@ -107,8 +126,34 @@ void MascotFrameItem::paint(QPainter *painter)
         painter->drawImage(QRectF(0, 0, width(), height()), m_cache);
 }
 
+bool MascotFrameItem::windowHasShownAFrame() const
+{
+    const QQuickWindow *w = window();
+    return w && w->property(firstFrameShown).toBool();
+}
+
 void MascotFrameItem::redraw()
 {
+    if (windowHasShownAFrame()) {
+        drawNow();
+        return;
+    }
+    // The window polishes its items right before it draws them; an item
+    // not in a window yet is polished once it is in one.
+    m_redrawPending = true;
+    polish();
+}
+
+void MascotFrameItem::updatePolish()
+{
+    QQuickPaintedItem::updatePolish();
+    if (m_redrawPending)
+        drawNow();
+}
+
+void MascotFrameItem::drawNow()
+{
+    m_redrawPending = false;
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
     QImage image;
@@ -269,7 +314,7 @@ void MascotFrameItem::tick()
     const FrameNeed need = frameNeed();
     const bool still = need.rate == FrameNeed::Rate::still;
     if (!still || !m_drawnStill)
-        redraw();
+        drawNow();
     m_drawnStill = still;
     switch (need.rate) {
     case FrameNeed::Rate::full:

@@ -102,8 +102,12 @@ signals:
     void maxFrameRateChanged();
 
 protected:
-    // Draws the frame on the main thread and schedules its display.
+    // Draws the frame on the main thread and schedules its display. Before
+    // its window's first frame the drawing waits for that frame's polish,
+    // so that the sizes and states set while a window is built cost one
+    // picture, not one each.
     void redraw();
+    void updatePolish() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
     // Call when what running() answers may have changed.
@@ -113,6 +117,8 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    void drawNow();
+    bool windowHasShownAFrame() const;
     void tick();
     // Books the next step `ms` from now, on the grid of `gridMs`.
     void scheduleIn(double ms, double gridMs = fullFrameMs);
@@ -128,6 +134,8 @@ private:
     MediaClock *m_clock = nullptr;
     Scheduler *m_scheduler = nullptr;
     QMetaObject::Connection m_frameConnection;
+    QMetaObject::Connection m_firstFrameConnection;
+    bool m_redrawPending = false;
     std::uint64_t m_tick = 0;
     // Media ms at which the booked step is due, and of the last step.
     double m_tickDueMs = 0;

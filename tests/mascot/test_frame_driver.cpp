@@ -10,7 +10,10 @@
 #include "platform/virtual_time.h"
 #include "state/app_state.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,7 @@ public:
     FrameNeed frameNeed() override { return need; }
     void step() override { ++steps; }
     void paintFrame(QPainter &, const QSizeF &) override {}
+    void repaint() { redraw(); }
 };
 
 class FrameDriverTest : public ::testing::Test
@@ -67,6 +71,48 @@ protected:
     ClockMediaClock clock{vt};
     QQuickWindow window;
 };
+
+// A window is built by setting sizes and states one after another: before
+// its first frame they cost one picture for that frame, not one each.
+TEST(FrameDriverFirstFrame, WhatIsSetWhileTheWindowIsBuiltCostsOnePicture)
+{
+    qputenv("QT_QUICK_BACKEND", "software");
+    VirtualTime vt;
+    ClockMediaClock clock{vt};
+    QQuickWindow window;
+    window.resize(100, 100);
+    auto canvas = std::make_unique<ProbeCanvas>();
+    canvas->setMediaClock(&clock);
+    canvas->setScheduler(&vt);
+    canvas->need = {Rate::still, std::numeric_limits<double>::infinity()};
+    // Made before it is in a window, as a page is.
+    canvas->setSize(QSizeF(40, 40));
+    canvas->setSize(QSizeF(40, 60));
+    canvas->repaint();
+    canvas->setParentItem(window.contentItem());
+    canvas->repaint();
+    EXPECT_EQ(canvas->drawnFrames(), 0u);
+
+    bool swapped = false;
+    QEventLoop loop;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        swapped = true;
+        loop.quit();
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    window.show();
+    loop.exec();
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(canvas->drawnFrames(), 1u);
+    EXPECT_EQ(canvas->lastFrame().size(), QSize(40, 60));
+    // Once the window has shown a frame, a change is drawn at once.
+    QCoreApplication::processEvents();
+    canvas->repaint();
+    EXPECT_EQ(canvas->drawnFrames(), 2u);
+    canvas->setSize(QSizeF(50, 60));
+    EXPECT_EQ(canvas->drawnFrames(), 3u);
+    EXPECT_EQ(canvas->lastFrame().size(), QSize(50, 60));
+}
 
 TEST_F(FrameDriverTest, DrawsAtTheRateOfWhatMoves)
 {
