@@ -19,7 +19,6 @@ SingleInstance::~SingleInstance()
     }
 }
 
-
 SingleInstance::Outcome SingleInstance::claim(const QString &lockDir, Request request)
 {
     QDBusConnection bus = sessionBusIfAny();

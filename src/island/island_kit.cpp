@@ -37,8 +37,6 @@
 #include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QtQml/qqml.h>
 
 #include <algorithm>

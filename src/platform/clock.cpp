@@ -29,16 +29,8 @@ public:
     Token after(std::int64_t delayMs, std::function<void()> work) override
     {
         const Token token = ++m_next;
-        auto *timer = new QTimer;
+        QTimer *timer = makeTimer(token);
         timer->setSingleShot(true);
-        timer->setTimerType(Qt::PreciseTimer);
-        // Owned by the application, so work still pending when it goes away
-        // is released with it instead of being leaked.
-        if (QCoreApplication *app = QCoreApplication::instance()) {
-            timer->moveToThread(app->thread());
-            timer->setParent(app);
-        }
-        m_timers.emplace(token, timer);
         QObject::connect(timer, &QTimer::timeout, timer, [this, token, work = std::move(work)] {
             auto it = m_timers.find(token);
             if (it == m_timers.end())
@@ -56,13 +48,7 @@ public:
         const Token token = ++m_next;
         // One timer for the whole run: a new one per round would cost an
         // object, a connection and a deferred delete each time.
-        auto *timer = new QTimer;
-        timer->setTimerType(Qt::PreciseTimer);
-        if (QCoreApplication *app = QCoreApplication::instance()) {
-            timer->moveToThread(app->thread());
-            timer->setParent(app);
-        }
-        m_timers.emplace(token, timer);
+        QTimer *timer = makeTimer(token);
         QObject::connect(timer, &QTimer::timeout, timer, [work = std::move(work)] { work(); });
         timer->start(static_cast<int>(std::clamp<std::int64_t>(intervalMs, 1, std::numeric_limits<int>::max())));
         return token;
@@ -82,6 +68,20 @@ public:
     }
 
 private:
+    QTimer *makeTimer(Token token)
+    {
+        auto *timer = new QTimer;
+        timer->setTimerType(Qt::PreciseTimer);
+        // Owned by the application, so work still pending when it goes away
+        // is released with it instead of being leaked.
+        if (QCoreApplication *app = QCoreApplication::instance()) {
+            timer->moveToThread(app->thread());
+            timer->setParent(app);
+        }
+        m_timers.emplace(token, timer);
+        return timer;
+    }
+
     Token m_next = 0;
     std::unordered_map<Token, QPointer<QTimer>> m_timers;
 };

@@ -205,21 +205,18 @@ WebEngineProfile {
     offTheRecord: true
     httpCacheType: WebEngineProfile.MemoryHttpCache
     persistentCookiesPolicy: WebEngineProfile.NoPersistentCookies
+    function addScript(name, source, injectionPoint) {
+        var script = WebEngine.script()
+        script.name = name
+        script.sourceCode = source
+        script.injectionPoint = injectionPoint
+        script.worldId = WebEngineScript.MainWorld
+        script.runsOnSubFrames = false
+        userScripts.insert(script)
+    }
     Component.onCompleted: {
-        var bridge = WebEngine.script()
-        bridge.name = "fenwa-bridge"
-        bridge.sourceCode = bridgeSource
-        bridge.injectionPoint = WebEngineScript.DocumentCreation
-        bridge.worldId = WebEngineScript.MainWorld
-        bridge.runsOnSubFrames = false
-        userScripts.insert(bridge)
-        var focus = WebEngine.script()
-        focus.name = "fenwa-focus"
-        focus.sourceCode = focusSource
-        focus.injectionPoint = WebEngineScript.DocumentReady
-        focus.worldId = WebEngineScript.MainWorld
-        focus.runsOnSubFrames = false
-        userScripts.insert(focus)
+        addScript("fenwa-bridge", bridgeSource, WebEngineScript.DocumentCreation)
+        addScript("fenwa-focus", focusSource, WebEngineScript.DocumentReady)
     }
 }
 )QML";
