@@ -29,6 +29,8 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #undef emit
 
@@ -63,6 +65,18 @@ double cpuSeconds()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// How often the main thread has gone to sleep: each is one wake-up.
+long mainThreadSleeps()
+{
+    std::ifstream status("/proc/thread-self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+            return std::stol(line.substr(line.find(':') + 1));
+    }
+    return 0;
 }
 
 void runFor(int ms)
@@ -119,12 +133,14 @@ void idleOnDesktop(benchmark::State &st, bool pointerFar, bool plain)
         runFor(1000);
         const std::uint64_t frames0 = canvas ? canvas->drawnFrames() : 0;
         const double cpu0 = cpuSeconds();
+        const long sleeps0 = mainThreadSleeps();
         QElapsedTimer wall;
         wall.start();
         runFor(4000);
         const double cpu = cpuSeconds() - cpu0;
         st.SetIterationTime(wall.elapsed() / 1000.0);
         st.counters["cpu_percent"] = 100.0 * cpu / (wall.elapsed() / 1000.0);
+        st.counters["wakeups_per_second"] = double(mainThreadSleeps() - sleeps0) / (wall.elapsed() / 1000.0);
         st.counters["asleep"] = desk.isSleeping() ? 1 : 0;
         if (canvas)
             st.counters["frames_per_second"] = double(canvas->drawnFrames() - frames0) / (wall.elapsed() / 1000.0);
@@ -149,6 +165,9 @@ int main(int argc, char **argv)
     // As the program draws.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // As the program asks: windows redraw in the wake-up that changed them.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -313,11 +313,16 @@ void DesktopNubboController::startLife()
     m_living = true;
     m_panel->onPointer = [this](const DragOverlay::PointerEvent &e) { pointer(e); };
     std::weak_ptr<bool> alive = m_alive;
-    // One repeating timer for as long as it lives on the desktop.
+    // One repeating timer for as long as it lives on the desktop; the
+    // mascot's frames come in the same wake-ups.
     m_pollToken = m_deps.scheduler->every(pollMs, [this, alive] {
-        if (alive.lock() && m_living)
-            pollFrame();
+        if (!alive.lock() || !m_living)
+            return;
+        pollFrame();
+        if (m_panel)
+            m_panel->pollTicked();
     });
+    m_panel->setFramesFollowPoll(true, pollMs);
     observeLifecycle();
 }
 
@@ -328,6 +333,7 @@ void DesktopNubboController::stopLife()
         QObject::disconnect(c);
     if (m_panel) {
         m_panel->onPointer = nullptr;
+        m_panel->setFramesFollowPoll(false, pollMs);
         // Clicks go through a window on its way to the notch.
         m_panel->setTakesMouse(false);
         if (m_isSleeping)

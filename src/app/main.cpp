@@ -114,6 +114,14 @@ int main(int argc, char **argv)
                                qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // A window redraws in the wake-up that changed it, not in one of its own
+    // 5 ms later (Qt's default wait for more changes): our canvases change
+    // together on one grid, so waiting only costs a wake-up a frame.
+    // Animations keep their own pace. Qt reads this once, at a window's
+    // first update.
+    const bool ownUpdateWait = !qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME");
+    if (ownUpdateWait)
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
 
     // Chromium's sandbox refuses to run as root.
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
@@ -328,7 +336,7 @@ int main(int argc, char **argv)
         deps.input = &input;
         deps.endTasksAnnouncement = [] { TaskAgenda::shared().endAnnouncement(); };
         deps.endMailAnnouncement = [&gmail] { gmail.endAnnouncement(); };
-        deps.makePanel = [&hints, &state, &hotKeys](const QRectF &frame,
+        deps.makePanel = [&hints, &state, &hotKeys, ownUpdateWait](const QRectF &frame,
                                           IslandViewModel &model) -> std::unique_ptr<IslandPanel> {
             IslandPanelWindow::Content content;
             content.source = QUrl(QStringLiteral("qrc:/Pebblo/Island/IslandPanelRoot.qml"));
@@ -338,7 +346,13 @@ int main(int argc, char **argv)
                 engine.rootContext()->setContextProperty(QStringLiteral("islandAppState"), &state);
                 engine.rootContext()->setContextProperty(QStringLiteral("islandDemo"), &DemoEngine::shared());
             };
-            content.afterFirstFrame = [](QQmlEngine &engine) { prepareOpenIslandViews(engine); };
+            content.afterFirstFrame = [ownUpdateWait](QQmlEngine &engine) {
+                // Read by now (the first frame was asked for): the programs
+                // we start get the user's own setting.
+                if (ownUpdateWait)
+                    qunsetenv("QT_QPA_UPDATE_IDLE_TIME");
+                prepareOpenIslandViews(engine);
+            };
             auto panel = std::make_unique<IslandPanelWindow>(frame, model, hints, std::move(content));
             panel->onKey = [&hotKeys](quint16 key, quint64 flags) { return hotKeys && hotKeys->handleIslandKey(key, flags); };
             return panel;

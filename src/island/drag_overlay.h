@@ -48,6 +48,11 @@ public:
     virtual void setMascotPaused(bool) {}
     // The desktop mascot sleeps, or wakes into the agents' state.
     virtual void setMascotSleeping(bool) {}
+    // While the desktop mascot's window is polled every pollMs, its frames
+    // come at the poll's ticks (pollTicked()), in the same wake-up, instead
+    // of at timers of their own.
+    virtual void setFramesFollowPoll(bool /*on*/, double /*pollMs*/) {}
+    virtual void pollTicked() {}
     // The desktop mascot's reactions, on its own engine.
     virtual void triggerEmote(BotEmote, double /*duration*/, bool /*silent*/) {}
     virtual void slap() {}

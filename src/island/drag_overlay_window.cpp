@@ -292,8 +292,10 @@ void DragOverlayWindow::makeGhost()
     } else {
         m_ghostRoot->setProperty("canvasSize", m_frame.width());
         // The canvas takes its state before it first appears.
-        if (auto *canvas = m_ghostRoot->findChild<BotCanvasView *>(QStringLiteral("ghostCanvas")))
-            canvas->setAppState(m_deps.state);
+        // Kept: the poll asks for it 60 times a second.
+        m_ghostCanvas = m_ghostRoot->findChild<BotCanvasView *>(QStringLiteral("ghostCanvas"));
+        if (m_ghostCanvas)
+            m_ghostCanvas->setAppState(m_deps.state);
         component.completeCreate();
         m_ghostRoot->setParentItem(window->contentItem());
     }
@@ -423,7 +425,7 @@ void DragOverlayWindow::updateGhostShape()
 {
     if (m_composited || !m_window->isVisible() || !m_ghostRoot)
         return;
-    auto *canvas = m_ghostRoot->findChild<BotCanvasView *>(QStringLiteral("ghostCanvas"));
+    BotCanvasView *canvas = ghostCanvas();
     if (!canvas)
         return;
     // The frame just shown, drawn again at the size it has on screen, at
@@ -601,7 +603,7 @@ DragOverlayFactory dragOverlayFactory(WindowHints &hints, AppState &state, Clock
 
 BotCanvasView *DragOverlayWindow::ghostCanvas() const
 {
-    return m_ghostRoot ? m_ghostRoot->findChild<BotCanvasView *>(QStringLiteral("ghostCanvas")) : nullptr;
+    return m_ghostCanvas;
 }
 
 void DragOverlayWindow::updateLookOrigin()
@@ -635,6 +637,19 @@ void DragOverlayWindow::setMascotSleeping(bool sleeping)
 {
     if (BotCanvasView *canvas = ghostCanvas())
         canvas->setDesktopSleeping(sleeping);
+}
+
+void DragOverlayWindow::setFramesFollowPoll(bool on, double pollMs)
+{
+    // A frame due within half a poll of a tick is drawn at it: one tick a frame.
+    if (BotCanvasView *canvas = ghostCanvas())
+        canvas->setPaced(on, pollMs / 2);
+}
+
+void DragOverlayWindow::pollTicked()
+{
+    if (BotCanvasView *canvas = ghostCanvas())
+        canvas->pace();
 }
 
 void DragOverlayWindow::triggerEmote(BotEmote emote, double duration, bool silent)

@@ -5,6 +5,7 @@
 #include <QEasingCurve>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 
 #include <cstdint>
@@ -72,6 +73,8 @@ public:
     void becomeDesktopMascot() override;
     void setMascotPaused(bool paused) override;
     void setMascotSleeping(bool sleeping) override;
+    void setFramesFollowPoll(bool on, double pollMs) override;
+    void pollTicked() override;
     void triggerEmote(BotEmote emote, double duration, bool silent) override;
     void slap() override;
     bool takesMouse() const { return m_takesMouse; }
@@ -119,6 +122,7 @@ private:
     Dependencies m_deps;
     QWindow *m_window = nullptr;
     QQuickItem *m_ghostRoot = nullptr;
+    QPointer<BotCanvasView> m_ghostCanvas;
     bool m_takesMouse = false;
     bool m_popped = false;
     bool m_composited = true;

@@ -57,8 +57,7 @@ MascotFrameItem::~MascotFrameItem()
 {
     QObject::disconnect(m_frameConnection);
     QObject::disconnect(m_firstFrameConnection);
-    if (m_tick)
-        scheduler().cancel(m_tick);
+    cancelBooking();
 }
 
 void MascotFrameItem::setReduceMotion(bool on)
@@ -76,10 +75,8 @@ void MascotFrameItem::setPaused(bool on)
     if (m_paused == on)
         return;
     m_paused = on;
-    if (on && m_tick) {
-        scheduler().cancel(m_tick);
-        m_tick = 0;
-    }
+    if (on)
+        cancelBooking();
     emit pausedChanged();
     if (!on)
         wake();
@@ -94,8 +91,54 @@ void MascotFrameItem::setMaxFrameRate(double fps)
     m_maxFrameRate = fps;
     emit maxFrameRateChanged();
     // The next frame is booked at the new rate.
-    if (m_tick)
+    if (tickPending())
         wake();
+}
+
+void MascotFrameItem::setPaced(bool on, double earlyMs)
+{
+    m_paceEarlyMs = std::max(0.0, earlyMs);
+    if (m_paced == on)
+        return;
+    m_paced = on;
+    if (!on && m_paceDue) {
+        // Back on timers of its own: the step waiting for a pace keeps its time.
+        const double nowMs = mediaClock().now() * 1000;
+        m_paceDue = false;
+        book(std::int64_t(std::ceil(std::max(0.0, m_tickDueMs - nowMs))), nowMs);
+    }
+}
+
+void MascotFrameItem::pace()
+{
+    if (!m_paced || !m_paceDue || m_tick)
+        return;
+    if (mediaClock().now() * 1000 + m_paceEarlyMs < m_tickDueMs)
+        return;
+    m_paceDue = false;
+    tick();
+}
+
+void MascotFrameItem::book(std::int64_t delayMs, double nowMs)
+{
+    cancelBooking();
+    m_tickDueMs = nowMs + double(delayMs);
+    if (m_paced && delayMs > 0) {
+        m_paceDue = true;
+        return;
+    }
+    m_tick = scheduler().after(delayMs, [this] {
+        m_tick = 0;
+        tick();
+    });
+}
+
+void MascotFrameItem::cancelBooking()
+{
+    if (m_tick)
+        scheduler().cancel(m_tick);
+    m_tick = 0;
+    m_paceDue = false;
 }
 
 double MascotFrameItem::frameMs(double rateMs) const
@@ -270,16 +313,9 @@ void MascotFrameItem::wake()
     double delay = 0;
     if (m_maxFrameRate > 0 && m_lastTickMs)
         delay = std::max(0.0, *m_lastTickMs + 1000.0 / m_maxFrameRate - nowMs);
-    if (m_tick) {
-        if (m_tickDueMs <= nowMs + delay)
-            return;
-        scheduler().cancel(m_tick);
-    }
-    m_tickDueMs = nowMs + delay;
-    m_tick = scheduler().after(std::int64_t(std::ceil(delay)), [this] {
-        m_tick = 0;
-        tick();
-    });
+    if (tickPending() && m_tickDueMs <= nowMs + delay)
+        return;
+    book(std::int64_t(std::ceil(delay)), nowMs);
 }
 
 void MascotFrameItem::scheduleIn(double ms, double grid)
@@ -289,14 +325,7 @@ void MascotFrameItem::scheduleIn(double ms, double grid)
     const double nowMs = mediaClock().now() * 1000;
     // A tick that fired a little late still takes the next grid point.
     const double due = std::ceil((nowMs + ms - grid / 2) / grid) * grid;
-    const auto delay = std::int64_t(std::max(1.0, std::round(due - nowMs)));
-    if (m_tick)
-        scheduler().cancel(m_tick);
-    m_tickDueMs = nowMs + double(delay);
-    m_tick = scheduler().after(delay, [this] {
-        m_tick = 0;
-        tick();
-    });
+    book(std::int64_t(std::max(1.0, std::round(due - nowMs))), nowMs);
 }
 
 void MascotFrameItem::tick()

@@ -88,8 +88,15 @@ public:
 
     // Steps soon: a command or an input may have moved the picture.
     void wake();
-    // Whether a step is waiting on the scheduler.
-    bool tickPending() const { return m_tick != 0; }
+    // Whether a step is waiting on the scheduler or on the caller's pace.
+    bool tickPending() const { return m_tick != 0 || m_paceDue; }
+    // Frames come at a caller's own ticks (pace()) instead of at timers of
+    // the item's own, so that a window that wakes often anyway draws in the
+    // same wake-up; a frame due within earlyMs of a tick is drawn at it.
+    // A wake for at once still comes at once.
+    void setPaced(bool on, double earlyMs = 0);
+    bool paced() const { return m_paced; }
+    void pace();
     // Whether the item, its window and every layer above it can be seen.
     bool canBeSeen() const;
     // Frames drawn so far, for benchmarks and tests.
@@ -122,6 +129,9 @@ private:
     void tick();
     // Books the next step `ms` from now, on the grid of `gridMs`.
     void scheduleIn(double ms, double gridMs = fullFrameMs);
+    // Books the step `delayMs` from now: on a timer, or paced.
+    void book(std::int64_t delayMs, double nowMs);
+    void cancelBooking();
     void hookWindow(QQuickWindow *window);
     // The shortest time between two frames, in ms, for the rate's own.
     double frameMs(double rateMs) const;
@@ -137,6 +147,10 @@ private:
     QMetaObject::Connection m_firstFrameConnection;
     bool m_redrawPending = false;
     std::uint64_t m_tick = 0;
+    bool m_paced = false;
+    double m_paceEarlyMs = 0;
+    // A step due at m_tickDueMs waits for the caller's pace.
+    bool m_paceDue = false;
     // Media ms at which the booked step is due, and of the last step.
     double m_tickDueMs = 0;
     std::optional<double> m_lastTickMs;

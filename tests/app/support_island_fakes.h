@@ -79,6 +79,9 @@ struct OverlayLog
         bool paused = false;
         bool sleeping = false;
         bool desktopMascot = false;
+        // The poll's period its frames follow, 0 while they keep their own.
+        double framesFollowPollMs = 0;
+        int pollTicks = 0;
         struct Emote
         {
             BotEmote emote;
@@ -119,6 +122,8 @@ public:
     void becomeDesktopMascot() override { entry().desktopMascot = true; }
     void setMascotPaused(bool paused) override { entry().paused = paused; }
     void setMascotSleeping(bool sleeping) override { entry().sleeping = sleeping; }
+    void setFramesFollowPoll(bool on, double pollMs) override { entry().framesFollowPollMs = on ? pollMs : 0; }
+    void pollTicked() override { ++entry().pollTicks; }
     void triggerEmote(BotEmote emote, double duration, bool silent) override
     {
         entry().emotes.push_back({emote, duration, silent});

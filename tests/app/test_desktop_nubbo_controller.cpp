@@ -505,7 +505,12 @@ TEST(DesktopNubboPoll, ReadsThePointerEvery16MsOnlyWhileItStandsOnTheDesktop)
         time.advance(ms);
         return screens.reads - before;
     };
+    const std::size_t landedWindow = rig.overlays.entries.size() - 1;
+    const auto window = [&] { return rig.overlays.entries[landedWindow]; };
+    EXPECT_EQ(window().framesFollowPollMs, 16) << "its frames come in the poll's wake-ups";
+    const int ticks = window().pollTicks;
     EXPECT_EQ(readsOver(1600), 100);
+    EXPECT_EQ(window().pollTicks - ticks, 100);
     EXPECT_EQ(readsOver(8), 0);
     EXPECT_EQ(readsOver(8), 1) << "on its own grid from the landing";
 
@@ -515,6 +520,7 @@ TEST(DesktopNubboPoll, ReadsThePointerEvery16MsOnlyWhileItStandsOnTheDesktop)
     time.advance(10);
     EXPECT_EQ(desk.phase(), Phase::retracting);
     EXPECT_EQ(readsOver(2000), 0) << "no poll on the way to the notch nor while it waits there";
+    EXPECT_EQ(window().framesFollowPollMs, 0) << "its frames keep their own time without the poll";
     EXPECT_EQ(desk.phase(), Phase::atNotchForAlert);
     ask(false);
     time.advance(600 + 440);

@@ -19,6 +19,7 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 #undef emit
 
@@ -187,6 +188,75 @@ TEST_F(FrameDriverTest, NothingIsDrawnWhileTheCanvasCannotBeSeen)
     EXPECT_EQ(framesOver(vt, *canvas), 0);
     window.show();
     EXPECT_NEAR(framesOver(vt, *canvas), 60, 1);
+    delete canvas;
+}
+
+// Paced by a caller that ticks every 16 ms (the desktop mascot's poll), the
+// frames come only at its ticks, at the canvas's own rate, and nothing of
+// the canvas waits on the scheduler; a wake for at once does not wait.
+TEST_F(FrameDriverTest, PacedFramesComeAtTheCallersTicksAtTheirOwnRate)
+{
+    struct Probe : ProbeCanvas
+    {
+        bool pacing = false;
+        std::vector<double> frameMs;
+        int stepsOffTick = 0;
+        void step() override
+        {
+            ProbeCanvas::step();
+            frameMs.push_back(mediaClock().now() * 1000);
+            if (!pacing)
+                ++stepsOffTick;
+        }
+    };
+    auto *canvas = add(new Probe);
+    canvas->setMaxFrameRate(30);
+    canvas->need = {Rate::full, 0};
+    vt.advance(100);
+    canvas->setPaced(true, 8);
+    const auto poll = vt.every(16, [&] {
+        canvas->pacing = true;
+        canvas->pace();
+        canvas->pacing = false;
+    });
+    vt.advance(100);
+    canvas->frameMs.clear();
+    canvas->stepsOffTick = 0;
+    const std::size_t before = vt.pending();
+    EXPECT_NEAR(framesOver(vt, *canvas, 2000), 60, 1);
+    EXPECT_EQ(canvas->stepsOffTick, 0);
+    EXPECT_EQ(vt.pending(), before); // the poll alone
+    for (std::size_t i = 1; i < canvas->frameMs.size(); ++i) {
+        const double gap = canvas->frameMs[i] - canvas->frameMs[i - 1];
+        EXPECT_TRUE(gap == 32 || gap == 48) << gap;
+    }
+
+    // Asleep, 10 a second, still on the ticks.
+    canvas->setMaxFrameRate(10);
+    vt.advance(200);
+    canvas->stepsOffTick = 0;
+    EXPECT_NEAR(framesOver(vt, *canvas, 2000), 20, 1);
+    EXPECT_EQ(canvas->stepsOffTick, 0);
+
+    // Still: a command's wake steps at once, between ticks.
+    canvas->need = {Rate::still, std::numeric_limits<double>::infinity()};
+    vt.advance(200);
+    canvas->stepsOffTick = 0;
+    const auto frames = canvas->drawnFrames();
+    vt.advance(5);
+    canvas->wake();
+    vt.advance(0);
+    EXPECT_EQ(canvas->drawnFrames(), frames + 1);
+    EXPECT_EQ(canvas->stepsOffTick, 1);
+
+    // Without the pace, timers of its own again: the rate holds.
+    vt.cancel(poll);
+    canvas->need = {Rate::full, 0};
+    canvas->setMaxFrameRate(30);
+    canvas->wake();
+    canvas->setPaced(false);
+    vt.advance(100);
+    EXPECT_NEAR(framesOver(vt, *canvas, 2000), 60, 1);
     delete canvas;
 }
 
