@@ -2,7 +2,7 @@
 // costumes. Nothing here changes the engine.
 
 #include "mascot/bot_engine.h"
-#include "mascot/banded_blit.h"
+#include "mascot/shaded_costume_cache.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -722,6 +722,14 @@ void BotEngine::drawCostume(const NubboCostumeFigure &costume, QPainter &ctx, CG
     shadow.addEllipse(QPointF(pose.dx * W, ry - 0.015 * Hc), 0.3 * W * pose.shadow, 0.045 * W * pose.shadow);
     ctx.fillPath(shadow, rgbF(0, 0, 0, 0.16));
 
+    // The canvas's pixels per picture pixel, without the breathing and the
+    // sway, which change it by a few per cent every frame.
+    const QTransform canvas = ctx.deviceTransform();
+    const QSizeF pixelsPerTexel(std::hypot(canvas.m11(), canvas.m12()) / std::max(std::fabs(double(sx)), 0.01) * W /
+                                    image.width(),
+                                std::hypot(canvas.m21(), canvas.m22()) / std::max(std::fabs(double(sy)), 0.01) * Hc /
+                                    image.height());
+
     ctx.save();
     ctx.translate(pose.dx * W, ry + pose.dy * Hc);
     ctx.rotate(pose.rot * 180 / kPi);
@@ -730,60 +738,8 @@ void BotEngine::drawCostume(const NubboCostumeFigure &costume, QPainter &ctx, CG
     const double lookXc = clamp(yaw / 0.6, -1, 1);
     const double lookYc = clamp(-2 * pitch, -1, 1);
 
-    // The picture with its sheen and side shade, painted only where the
-    // picture is, in a layer of the pixels it covers on the canvas: the
-    // picture's own resolution would cost its full size every frame.
-    ctx.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    const QTransform toDevice = ctx.deviceTransform();
-    const qreal dpr = ctx.device() ? ctx.device()->devicePixelRatioF() : 1.0;
-    const QRect area = toDevice.mapRect(rect).toAlignedRect();
-    if (!area.isEmpty()) {
-        QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
-        layer.fill(Qt::transparent);
-        const QTransform toLayer = toDevice * QTransform::fromTranslate(-area.x(), -area.y());
-        QRadialGradient sheen(QPointF(rect.left() + W * (0.5 + 0.28 * lookXc),
-                                      rect.top() + Hc * (0.32 + 0.18 * lookYc)),
-                              0.55 * W);
-        sheen.setColorAt(0, rgbF(1, 1, 1, 0.18));
-        sheen.setColorAt(1, rgbF(1, 1, 1, 0));
-        QBrush sheenBrush(sheen);
-        sheenBrush.setTransform(toLayer);
-        QBrush sideBrush;
-        if (lookXc != 0) {
-            QLinearGradient side(QPointF(rect.center().x() + 0.5 * lookXc * W, 0),
-                                 QPointF(rect.center().x() - 0.9 * lookXc * W, 0));
-            side.setColorAt(0, rgbF(0, 0, 0, 0));
-            side.setColorAt(1, rgbF(0, 0, 0, 0.1 + 0.16 * std::fabs(lookXc)));
-            sideBrush = QBrush(side);
-            sideBrush.setTransform(toLayer);
-        }
-        QPainter lp(&layer);
-        // In bands of a few rows: the raster engine hands a fill of more
-        // than about a hundred spans to worker threads, and waking them
-        // costs more than a small layer's fill. The shades, atop the
-        // picture, go only where it is.
-        lp.setRenderHint(QPainter::Antialiasing, true);
-        constexpr int bandRows = 16;
-        for (int top = 0; top < layer.height(); top += bandRows) {
-            const QRect band(0, top, layer.width(), std::min(bandRows, layer.height() - top));
-            lp.setClipRect(band);
-            lp.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            lp.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            lp.setTransform(toLayer);
-            lp.drawImage(rect, image);
-            lp.resetTransform();
-            lp.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-            lp.fillRect(band, sheenBrush);
-            if (lookXc != 0)
-                lp.fillRect(band, sideBrush);
-        }
-        lp.end();
-        layer.setDevicePixelRatio(dpr);
-        ctx.save();
-        ctx.resetTransform();
-        drawImageInBands(ctx, QPointF(area.x() / dpr, area.y() / dpr), layer);
-        ctx.restore();
-    }
+    // The picture with its sheen and side shade atop, shaded once per look.
+    drawShadedCostume(ctx, rect, shadedCostume(costume.costume.id, image, costume.aspect, lookXc, lookYc, pixelsPerTexel));
 
     EyeShape shape = eyeOverride ? *eyeOverride : cfg.eye;
     if (pose.happy || (isDancing && dancingLevel > 0.15 &&

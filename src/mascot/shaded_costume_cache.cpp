@@ -1,0 +1,194 @@
+#include "mascot/shaded_costume_cache.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <list>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr int kBandRows = 64;
+// Looks closer than this draw the same shading: the side shade's edge, as
+// steep as a pixel when the look is just off centre, then moves by a
+// fiftieth of a pixel; a settling look stops changing it within frames.
+constexpr double kLookSteps = 8192;
+
+struct Entry
+{
+    QString id;
+    qint64 pictureKey;
+    double aspect;
+    double lookX, lookY;
+    double scaleX, scaleY;
+    ShadedCostume shaded;
+};
+
+std::mutex cacheMutex;
+std::list<Entry> cache; // most recently used first
+std::atomic<int> builds{0};
+
+double quantised(double v) { return std::round(v * kLookSteps) / kLookSteps; }
+
+// Sizes in steps of 1/32 of a doubling: the edge's fade is then off by at
+// most one per cent of its opacity.
+double quantisedScale(double v) { return std::exp2(std::round(std::log2(v) * 32) / 32); }
+
+// A look off centre by any amount keeps its side shade: at exactly zero
+// there is none, just off it the shade is at its steepest.
+double quantisedLookX(double v)
+{
+    if (v == 0)
+        return 0;
+    return std::copysign(std::max(1.0, std::round(std::fabs(v) * kLookSteps)), v) / kLookSteps;
+}
+
+QColor rgbF(double r, double g, double b, double a) { return QColor::fromRgbF(float(r), float(g), float(b), float(a)); }
+
+// How much of a pixel at `inside` picture pixels within the edge an
+// antialiased edge covers, the edge's pixels being `scale` canvas pixels.
+double edgeCover(double inside, double scale) { return std::clamp(0.5 + inside * scale, 0.0, 1.0); }
+
+ShadedCostume build(const QImage &source, double aspect, double lookX, double lookY, double scaleX, double scaleY)
+{
+    const QImage picture = source.format() == QImage::Format_ARGB32_Premultiplied
+                               ? source
+                               : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int pw = picture.width(), ph = picture.height();
+    // The border reaches past the last pixel the fade touches.
+    const int bx = int(std::ceil(0.5 / scaleX)) + 1, by = int(std::ceil(0.5 / scaleY)) + 1;
+    ShadedCostume out;
+    out.image = QImage(pw + 2 * bx, ph + 2 * by, QImage::Format_ARGB32_Premultiplied);
+    if (out.image.isNull())
+        return {};
+    // The edge pixels carried outwards, as the resampling reads past the
+    // edge of the picture.
+    for (int y = 0; y < out.image.height(); ++y) {
+        const QRgb *from = reinterpret_cast<const QRgb *>(picture.constScanLine(std::clamp(y - by, 0, ph - 1)));
+        QRgb *to = reinterpret_cast<QRgb *>(out.image.scanLine(y));
+        std::fill(to, to + bx, from[0]);
+        std::memcpy(to + bx, from, std::size_t(pw) * 4);
+        std::fill(to + bx + pw, to + out.image.width(), from[pw - 1]);
+    }
+    out.borderX = double(bx) / pw;
+    out.borderY = double(by) / ph;
+
+    // The shading in the rectangle the picture fills, 1 wide and `aspect`
+    // high, mapped onto the picture's pixels.
+    const QTransform toPixels(pw, 0, 0, ph / aspect, bx, by);
+    QRadialGradient sheen(QPointF(0.5 + 0.28 * lookX, aspect * (0.32 + 0.18 * lookY)), 0.55);
+    sheen.setColorAt(0, rgbF(1, 1, 1, 0.18));
+    sheen.setColorAt(1, rgbF(1, 1, 1, 0));
+    QBrush sheenBrush(sheen);
+    sheenBrush.setTransform(toPixels);
+    QBrush sideBrush;
+    if (lookX != 0) {
+        QLinearGradient side(QPointF(0.5 + 0.5 * lookX, 0), QPointF(0.5 - 0.9 * lookX, 0));
+        side.setColorAt(0, rgbF(0, 0, 0, 0));
+        side.setColorAt(1, rgbF(0, 0, 0, 0.1 + 0.16 * std::fabs(lookX)));
+        sideBrush = QBrush(side);
+        sideBrush.setTransform(toPixels);
+    }
+    QPainter p(&out.image);
+    // Only where the picture is.
+    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    for (int top = 0; top < out.image.height(); top += kBandRows) {
+        const QRect band(0, top, out.image.width(), std::min(kBandRows, out.image.height() - top));
+        p.fillRect(band, sheenBrush);
+        if (lookX != 0)
+            p.fillRect(band, sideBrush);
+    }
+    p.end();
+
+    // The fade over the edge's canvas pixel.
+    std::vector<double> coverX(std::size_t(out.image.width()));
+    for (int x = 0; x < out.image.width(); ++x) {
+        const double c = x - bx + 0.5;
+        coverX[std::size_t(x)] = edgeCover(std::min(c, pw - c), scaleX);
+    }
+    for (int y = 0; y < out.image.height(); ++y) {
+        const double c = y - by + 0.5;
+        const double cy = edgeCover(std::min(c, ph - c), scaleY);
+        QRgb *row = reinterpret_cast<QRgb *>(out.image.scanLine(y));
+        for (int x = 0; x < out.image.width(); ++x) {
+            const double k = cy * coverX[std::size_t(x)];
+            if (k >= 1)
+                continue;
+            const QRgb v = row[x];
+            auto f = [k](int ch) { return int(ch * k + 0.5); };
+            row[x] = qRgba(f(qRed(v)), f(qGreen(v)), f(qBlue(v)), f(qAlpha(v)));
+        }
+    }
+    ++builds;
+    return out;
+}
+
+} // namespace
+
+ShadedCostume shadedCostume(const QString &id, const QImage &picture, double aspect, double lookX, double lookY,
+                            QSizeF pixelsPerTexel)
+{
+    if (picture.isNull() || !(aspect > 0) || !(pixelsPerTexel.width() > 0) || !(pixelsPerTexel.height() > 0) ||
+        !std::isfinite(pixelsPerTexel.width()) || !std::isfinite(pixelsPerTexel.height()))
+        return {};
+    const double qx = quantisedLookX(lookX), qy = quantised(lookY);
+    // A picture drawn tiny keeps a border of a few pixels.
+    const double sx = quantisedScale(std::max(pixelsPerTexel.width(), 1.0 / 16));
+    const double sy = quantisedScale(std::max(pixelsPerTexel.height(), 1.0 / 16));
+    const qint64 key = picture.cacheKey();
+    std::lock_guard lock(cacheMutex);
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+        if (it->pictureKey == key && it->lookX == qx && it->lookY == qy && it->aspect == aspect &&
+            it->scaleX == sx && it->scaleY == sy && it->id == id) {
+            cache.splice(cache.begin(), cache, it);
+            return it->shaded;
+        }
+    }
+    ShadedCostume shaded = build(picture, aspect, qx, qy, sx, sy);
+    if (shaded.image.isNull())
+        return shaded;
+    cache.push_front({id, key, aspect, qx, qy, sx, sy, shaded});
+    while (cache.size() > std::size_t(kShadedCostumeCacheSize))
+        cache.pop_back();
+    return shaded;
+}
+
+void drawShadedCostume(QPainter &painter, const QRectF &rect, const ShadedCostume &costume)
+{
+    if (costume.image.isNull())
+        return;
+    const QRectF target = rect.adjusted(-costume.borderX * rect.width(), -costume.borderY * rect.height(),
+                                        costume.borderX * rect.width(), costume.borderY * rect.height());
+    painter.save();
+    // The border's fade is the edge's antialiasing: the engine's own costs
+    // three times the resampling, and more again for every band.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const QRect area = painter.deviceTransform().mapRect(target).toAlignedRect();
+    if (area.height() <= kBandRows) {
+        painter.drawImage(target, costume.image);
+        painter.restore();
+        return;
+    }
+    const QTransform world = painter.worldTransform();
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QTransform devicePixels = QTransform::fromScale(1 / dpr, 1 / dpr);
+    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+        painter.save();
+        painter.setWorldTransform(devicePixels);
+        painter.setClipRect(QRect(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top)),
+                            Qt::IntersectClip);
+        painter.setWorldTransform(world);
+        painter.drawImage(target, costume.image);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+int shadedCostumeBuilds() { return builds.load(); }
