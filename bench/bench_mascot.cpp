@@ -79,6 +79,29 @@ void BM_DrawSleepingDesktopMascot(benchmark::State &st)
 }
 BENCHMARK(BM_DrawSleepingDesktopMascot);
 
+// The desktop mascot in the main pill's costume (what a new user sees) in
+// its 120-point window, swaying awake and asleep.
+void drawDesktopCostume(benchmark::State &st, BotState state)
+{
+    StepClock clock;
+    VirtualTime vt;
+    BotEngine e({&clock, &vt, 3});
+    e.setOutfit(*Outfit::fromRawValue(QStringLiteral("costume.") +
+                                      NubboCostume::defaultFor(QStringLiteral("integration_claude")).id),
+                false);
+    e.setState(state, true);
+    for (int k = 0; k < 120; ++k) {
+        clock.t += 1.0 / 30;
+        vt.advance(33);
+        e.update(1.0 / 30);
+    }
+    paintFrames(st, e, QSize(120, 120));
+}
+void BM_DrawDesktopCostume(benchmark::State &st) { drawDesktopCostume(st, BotState::idle); }
+BENCHMARK(BM_DrawDesktopCostume);
+void BM_DrawSleepingDesktopCostume(benchmark::State &st) { drawDesktopCostume(st, BotState::sleeping); }
+BENCHMARK(BM_DrawSleepingDesktopCostume);
+
 void BM_DrawGreetingFrame(benchmark::State &st)
 {
     QImage image(640, 150, QImage::Format_ARGB32_Premultiplied);

@@ -1,0 +1,75 @@
+// The shaded costume pictures kept between frames: reused while the look
+// and size stay, made again when either moves, and only a few kept.
+
+#include "mascot/shaded_costume_cache.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage grey()
+{
+    QImage pic(64, 48, QImage::Format_ARGB32_Premultiplied);
+    pic.fill(QColor(128, 128, 128));
+    return pic;
+}
+
+} // namespace
+
+TEST(ShadedCostumeCache, ReusedUntilTheLookOrSizeMovesAndOnlyAFewKept)
+{
+    const QImage pic = grey();
+    const QString id = QStringLiteral("test-grey");
+    const QSizeF size(0.8, 0.8);
+    const int b0 = shadedCostumeBuilds();
+    const ShadedCostume first = shadedCostume(id, pic, 0.75, 0.3, 0.1, size);
+    ASSERT_FALSE(first.image.isNull());
+    EXPECT_EQ(shadedCostumeBuilds(), b0 + 1);
+    // The same look and size, and a settling look a hair away: no work.
+    shadedCostume(id, pic, 0.75, 0.3, 0.1, size);
+    shadedCostume(id, pic, 0.75, 0.3 + 1e-6, 0.1 - 1e-6, QSizeF(0.8 + 1e-4, 0.8));
+    EXPECT_EQ(shadedCostumeBuilds(), b0 + 1);
+    EXPECT_EQ(shadedCostume(id, pic, 0.75, 0.3, 0.1, size).image.cacheKey(), first.image.cacheKey());
+    // A look or a size that moves is shaded again.
+    shadedCostume(id, pic, 0.75, 0.31, 0.1, size);
+    shadedCostume(id, pic, 0.75, 0.3, 0.1, QSizeF(1.6, 1.6));
+    EXPECT_EQ(shadedCostumeBuilds(), b0 + 3);
+    // More looks than are kept push the oldest out.
+    for (int i = 0; i < kShadedCostumeCacheSize; ++i)
+        shadedCostume(id, pic, 0.75, -0.5 + 0.01 * i, 0, size);
+    const int b1 = shadedCostumeBuilds();
+    shadedCostume(id, pic, 0.75, 0.3, 0.1, size);
+    EXPECT_EQ(shadedCostumeBuilds(), b1 + 1);
+    // Nothing to shade.
+    EXPECT_TRUE(shadedCostume(id, QImage(), 0.75, 0, 0, size).image.isNull());
+    EXPECT_TRUE(shadedCostume(id, pic, 0.75, 0, 0, QSizeF(0, 1)).image.isNull());
+}
+
+// The shading follows the look: the sheen sits toward it and the side away
+// from it darkens; looking straight ahead has no side shade at all, while
+// a look just off centre already has it.
+TEST(ShadedCostumeCache, ShadingFollowsTheLook)
+{
+    const QImage pic = grey();
+    const QString id = QStringLiteral("test-grey");
+    auto at = [](const ShadedCostume &s, double fx, double fy) {
+        const int bx = int(s.borderX * 64 + 0.5), by = int(s.borderY * 48 + 0.5);
+        return QColor::fromRgba(s.image.pixel(bx + int(fx * 63), by + int(fy * 47)));
+    };
+    const ShadedCostume ahead = shadedCostume(id, pic, 0.75, 0, 0, QSizeF(1, 1));
+    // The sheen's centre is lighter than the grey, the far corner plain.
+    EXPECT_GT(at(ahead, 0.5, 0.32).red(), 140);
+    EXPECT_EQ(at(ahead, 0.0, 1.0).red(), 128);
+    EXPECT_EQ(at(ahead, 1.0, 1.0).red(), 128);
+    const ShadedCostume right = shadedCostume(id, pic, 0.75, 1, 0, QSizeF(1, 1));
+    EXPECT_GT(at(right, 0.8, 0.32).red(), at(right, 0.2, 0.32).red() + 20);
+    EXPECT_LT(at(right, 0.0, 1.0).red(), 128 - 20);
+    const ShadedCostume offCentre = shadedCostume(id, pic, 0.75, 1e-6, 0, QSizeF(1, 1));
+    EXPECT_LT(at(offCentre, 0.1, 1.0).red(), 128 - 5);
+    EXPECT_EQ(at(offCentre, 0.9, 1.0).red(), 128);
+    // Every pixel stays opaque inside, the fade only at the edge.
+    EXPECT_EQ(at(right, 0.5, 0.5).alpha(), 255);
+    EXPECT_LT(qAlpha(right.image.pixel(0, 0)), 255);
+}
