@@ -17,6 +17,7 @@ class SystemClock final : public Clock
 public:
     SystemClock() { m_timer.start(); }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    std::int64_t epochMs() const override { return QDateTime::currentMSecsSinceEpoch(); }
     std::int64_t monotonicMs() const override { return m_timer.elapsed(); }
 
 private:

@@ -12,6 +12,8 @@ class Clock
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
+    // now() in milliseconds since the epoch, without working out the zone.
+    virtual std::int64_t epochMs() const { return now().toMSecsSinceEpoch(); }
     // Milliseconds on a clock that never goes backwards.
     virtual std::int64_t monotonicMs() const = 0;
 

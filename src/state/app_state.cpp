@@ -959,16 +959,27 @@ Outfit AppState::resolvedOutfit()
     // An old accessory choice reads as auto, and auto follows the seasons.
     if (!nubboOutfitSelection().modernized().isAutomatic())
         return nubboOutfitSelection().modernized();
+    const std::int64_t nowMs = m_deps.clock->epochMs();
+    if (m_seasonalCache && nowMs >= m_seasonalCache->fromMs && nowMs < m_seasonalCache->untilMs)
+        return m_seasonalCache->outfit;
     const QDate today = now().toLocalTime().date();
     const int dayOfYear = today.isValid() ? today.dayOfYear() : 0;
     const int year = today.year();
+    std::int64_t fromMs = 0, untilMs = 0;
+    if (today.isValid()) {
+        fromMs = today.startOfDay().toMSecsSinceEpoch();
+        untilMs = today.addDays(1).startOfDay().toMSecsSinceEpoch();
+    }
     if (m_seasonalCache && m_seasonalCache->dayOfYear == dayOfYear
-        && m_seasonalCache->year == year)
+        && m_seasonalCache->year == year) {
+        m_seasonalCache->fromMs = fromMs;
+        m_seasonalCache->untilMs = untilMs;
         return m_seasonalCache->outfit;
+    }
     Outfit outfit = m_deps.seasonalOutfit(today);
     if (outfit.isNone())
         outfit = costumeOutfit(NubboCostume::defaultFor(mainPillId()));
-    m_seasonalCache = SeasonalCache{dayOfYear, year, outfit};
+    m_seasonalCache = SeasonalCache{dayOfYear, year, outfit, fromMs, untilMs};
     return outfit;
 }
 

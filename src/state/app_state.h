@@ -77,6 +77,10 @@ struct SeasonalCache
     int dayOfYear = 0; // 1-based
     int year = 0;
     Outfit outfit;
+    // The day's bounds in epoch ms: a resolution within them (the canvases
+    // ask every frame) needs no calendar.
+    std::int64_t fromMs = 0;
+    std::int64_t untilMs = 0;
 };
 
 // Type names for the property list (moc and the macros below need them
