@@ -13,6 +13,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #undef emit
 
@@ -86,6 +87,20 @@ void strokeRound(QPainter &ctx, const QPainterPath &path, const QColor &color, d
 {
     QPen pen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
     ctx.strokePath(path, pen);
+}
+
+// Clips to the body's outline unless what comes next, within `bounds`,
+// lies well inside it: there a clip changes no pixel, and making the
+// clip's mask costs more than the drawing it clips.
+void clipToBodyUnlessInside(QPainter &ctx, const QPainterPath &body, const QRectF &bounds)
+{
+    const QTransform t = ctx.deviceTransform();
+    const double scale = std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+    // Two device pixels: the drawing's antialiased fringe and the clip's.
+    const double margin = scale > 0 ? 2 / scale : 0;
+    if (scale > 0 && body.contains(bounds.adjusted(-margin, -margin, margin, margin)))
+        return;
+    ctx.setClipPath(body, Qt::IntersectClip);
 }
 
 // Text centred on a point at an exact pixel size.
@@ -297,8 +312,9 @@ void BotEngine::drawBody(QPainter &ctx, const QPainterPath &path, CGFloat R, CGF
 void BotEngine::drawBlush(QPainter &ctx, const QPainterPath &path, CGFloat rx, CGFloat ry,
                           CGFloat R, CGFloat amount) const
 {
-    ctx.setClipPath(path, Qt::IntersectClip);
     const double shift = std::sin(yaw) * rx * 0.8;
+    clipToBodyUnlessInside(ctx, path,
+                           QRectF(-0.55 * rx + shift - 0.17 * R, 0.2 * ry - 0.1 * R, 1.1 * rx + 0.34 * R, 0.2 * R));
     const QColor c = rgbF(1, 0.471, 0.588, clamp(0.5 * amount, 0, 1));
     for (double s : {-1.0, 1.0}) {
         const QPointF centre(s * rx * 0.55 + shift, 0.2 * ry);
@@ -334,9 +350,15 @@ EyeShape BotEngine::faceEyeShape() const
 void BotEngine::drawEyes(QPainter &ctx, const QPainterPath &path, CGFloat R, CGFloat, CGFloat ry) const
 {
     const EyeShape shape = faceEyeShape();
-    ctx.setClipPath(path, Qt::IntersectClip);
     const bool wearing = !outfit.isNone() && outfitPresence > 0.05;
     const auto frames = mEyeFrames(NubboH(R, yaw, pitch));
+    struct Eye
+    {
+        const EyeFrame *f;
+        double drop, fx, fy, w, h;
+    };
+    std::vector<Eye> shown;
+    QRectF bounds;
     for (const EyeFrame &f : frames) {
         double a = pitch - 0.12 + (wearing ? 0 : roll);
         a = std::remainder(a, 2 * kPi);
@@ -348,6 +370,17 @@ void BotEngine::drawEyes(QPainter &ctx, const QPainterPath &path, CGFloat R, CGF
         const double k = isMini ? 1.9 : 1;
         const double w = R * NubboConst::eyeW * es * k;
         const double h = R * NubboConst::eyeH * es * k;
+        shown.push_back({&f, drop, fx, fy, w, h});
+        // Every eye shape stays within 1.3 of its larger size of its centre.
+        const double reach = 1.3 * std::max(w, h) * std::max(std::fabs(fx), std::fabs(fy));
+        bounds |= QRectF(f.x - reach, f.y + drop - reach, 2 * reach, 2 * reach);
+    }
+    if (shown.empty())
+        return;
+    clipToBodyUnlessInside(ctx, path, bounds);
+    for (const Eye &eye : shown) {
+        const EyeFrame &f = *eye.f;
+        const double drop = eye.drop, fx = eye.fx, fy = eye.fy, w = eye.w, h = eye.h;
         ctx.save();
         ctx.translate(f.x, f.y + drop);
         ctx.scale(fx, fy);

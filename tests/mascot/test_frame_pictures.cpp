@@ -62,6 +62,9 @@ const FrameCase cases[] = {
     {"plain_asleep", "none", BotState::sleeping, 0, 0, 120, 1, 3000},
     {"plain_asleep_x2", "none", BotState::sleeping, 0, 0, 120, 2, 5200},
     {"plain_asleep_island", "none", BotState::sleeping, 0, 0, 240, 1, 4100},
+    // Eyes and blush turned onto the body's edge, where they are cut.
+    {"plain_looking_far_right_x2", "none", BotState::idle, 0.9, -0.3, 120, 2, 1200},
+    {"plain_asleep_turned", "none", BotState::sleeping, -0.8, 0.2, 120, 1, 3500},
 };
 
 // A picture whose opaque colour runs into its border rows and columns,
@@ -91,15 +94,18 @@ QImage renderFrame(const FrameCase &c)
     e.pitch = c.pitch;
     const QSize pixels(int(c.points * c.scale), int(c.points * c.scale));
     QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(c.scale);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QSizeF s(c.points, c.points);
-    e.applyDance(p, s);
-    e.drawBodyLayers(p, s);
-    e.drawHandsAndExtras(p, s);
-    p.end();
+    // Twice, as a canvas draws frame after frame: what is kept between
+    // frames is made on the way.
+    for (int frame = 0; frame < 2; ++frame) {
+        img.setDevicePixelRatio(c.scale);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QSizeF s(c.points, c.points);
+        e.applyDance(p, s);
+        e.drawBodyLayers(p, s);
+        e.drawHandsAndExtras(p, s);
+    }
     img.setDevicePixelRatio(1);
     return img;
 }
