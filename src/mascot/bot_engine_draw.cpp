@@ -278,6 +278,25 @@ void BotEngine::drawBody(QPainter &ctx, const QPainterPath &path, CGFloat R, CGF
         ctx.fillPath(path, toQColor(*bodyColor));
         return;
     }
+    // The four layers share the outline: it is rasterised once, as a clip
+    // (the same coverage a fill gives its pixels), and each layer fills the
+    // clip's box on the device's own grid, in bands of a few rows: Qt's
+    // raster engine hands a fill of more than about a hundred spans to its
+    // worker threads, and waking them costs more than the fill (an edge
+    // row of the clip is a span for every pixel).
+    ctx.save();
+    const QTransform device = ctx.deviceTransform();
+    const qreal dpr = ctx.device() ? ctx.device()->devicePixelRatioF() : 1.0;
+    const QRect box = device.mapRect(path.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+    ctx.setClipPath(path, Qt::IntersectClip);
+    ctx.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    auto fill = [&](const QGradient &g) {
+        QBrush brush(g);
+        brush.setTransform(device);
+        constexpr int bandRows = 8;
+        for (int top = box.top(); top <= box.bottom(); top += bandRows)
+            ctx.fillRect(QRect(box.left(), top, box.width(), std::min(bandRows, box.bottom() + 1 - top)), brush);
+    };
     QLinearGradient base(QPointF(0.7 * rx, -0.85 * ry), QPointF(-0.8 * rx, 0.9 * ry));
     if (pumpkinColors) {
         base.setColorAt(0, hexColor("#FFA94D"));
@@ -286,7 +305,7 @@ void BotEngine::drawBody(QPainter &ctx, const QPainterPath &path, CGFloat R, CGF
         base.setColorAt(0, toQColor(NubboConst::baseTop));
         base.setColorAt(1, toQColor(NubboConst::baseBottom));
     }
-    ctx.fillPath(path, base);
+    fill(base);
 
     const CGFloat t = tint * (1 - morph);
     if (t > 0.01) {
@@ -294,19 +313,20 @@ void BotEngine::drawBody(QPainter &ctx, const QPainterPath &path, CGFloat R, CGF
         const QColor c = colorFromTuple(col);
         tg.setColorAt(0, withAlpha(c, 0.72 * t));
         tg.setColorAt(1, withAlpha(c, 0));
-        ctx.fillPath(path, tg);
+        fill(tg);
     }
 
     QRadialGradient shade(QPointF(0, 0), 1.25 * R, QPointF(0, 0), 0.15 * R);
     shade.setColorAt(0, QColor(0, 0, 0, 0));
     shade.setColorAt(0.6, QColor(0, 0, 0, 0));
     shade.setColorAt(1, rgbF(0, 0, 0, 0.2));
-    ctx.fillPath(path, shade);
+    fill(shade);
 
     QRadialGradient hl(QPointF(0.34 * rx, -0.46 * ry), 0.42 * R);
     hl.setColorAt(0, rgbF(1, 1, 1, 0.55));
     hl.setColorAt(1, rgbF(1, 1, 1, 0));
-    ctx.fillPath(path, hl);
+    fill(hl);
+    ctx.restore();
 }
 
 void BotEngine::drawBlush(QPainter &ctx, const QPainterPath &path, CGFloat rx, CGFloat ry,
