@@ -89,6 +89,42 @@ void strokeRound(QPainter &ctx, const QPainterPath &path, const QColor &color, d
     ctx.strokePath(path, pen);
 }
 
+// Fills a path with one brush after another, its antialiased outline
+// rasterised once, as a clip (the same coverage a fill gives its pixels);
+// each brush fills the clip's box on the device's own grid in bands of a
+// few rows: Qt's raster engine hands a fill of more than about a hundred
+// spans to its worker threads, and waking them costs more than the fill (a
+// clip's edge row is a span for every pixel, a flat shape has many).
+class OutlineFill
+{
+public:
+    OutlineFill(QPainter &ctx, const QPainterPath &path) : m_ctx(ctx), m_device(ctx.deviceTransform())
+    {
+        ctx.save();
+        const qreal dpr = ctx.device() ? ctx.device()->devicePixelRatioF() : 1.0;
+        m_box = m_device.mapRect(path.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+        ctx.setClipPath(path, Qt::IntersectClip);
+        ctx.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    }
+    ~OutlineFill() { m_ctx.restore(); }
+    OutlineFill(const OutlineFill &) = delete;
+    OutlineFill &operator=(const OutlineFill &) = delete;
+
+    void fill(QBrush brush)
+    {
+        brush.setTransform(m_device);
+        constexpr int bandRows = 8;
+        for (int top = m_box.top(); top <= m_box.bottom(); top += bandRows)
+            m_ctx.fillRect(QRect(m_box.left(), top, m_box.width(), std::min(bandRows, m_box.bottom() + 1 - top)),
+                           brush);
+    }
+
+private:
+    QPainter &m_ctx;
+    QTransform m_device;
+    QRect m_box;
+};
+
 // Clips to the body's outline unless what comes next, within `bounds`,
 // lies well inside it: there a clip changes no pixel, and making the
 // clip's mask costs more than the drawing it clips.
@@ -278,25 +314,9 @@ void BotEngine::drawBody(QPainter &ctx, const QPainterPath &path, CGFloat R, CGF
         ctx.fillPath(path, toQColor(*bodyColor));
         return;
     }
-    // The four layers share the outline: it is rasterised once, as a clip
-    // (the same coverage a fill gives its pixels), and each layer fills the
-    // clip's box on the device's own grid, in bands of a few rows: Qt's
-    // raster engine hands a fill of more than about a hundred spans to its
-    // worker threads, and waking them costs more than the fill (an edge
-    // row of the clip is a span for every pixel).
-    ctx.save();
-    const QTransform device = ctx.deviceTransform();
-    const qreal dpr = ctx.device() ? ctx.device()->devicePixelRatioF() : 1.0;
-    const QRect box = device.mapRect(path.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
-    ctx.setClipPath(path, Qt::IntersectClip);
-    ctx.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
-    auto fill = [&](const QGradient &g) {
-        QBrush brush(g);
-        brush.setTransform(device);
-        constexpr int bandRows = 8;
-        for (int top = box.top(); top <= box.bottom(); top += bandRows)
-            ctx.fillRect(QRect(box.left(), top, box.width(), std::min(bandRows, box.bottom() + 1 - top)), brush);
-    };
+    // The four layers share the outline: it is rasterised once.
+    OutlineFill layers(ctx, path);
+    auto fill = [&](const QGradient &g) { layers.fill(g); };
     QLinearGradient base(QPointF(0.7 * rx, -0.85 * ry), QPointF(-0.8 * rx, 0.9 * ry));
     if (pumpkinColors) {
         base.setColorAt(0, hexColor("#FFA94D"));
@@ -326,7 +346,6 @@ void BotEngine::drawBody(QPainter &ctx, const QPainterPath &path, CGFloat R, CGF
     hl.setColorAt(0, rgbF(1, 1, 1, 0.55));
     hl.setColorAt(1, rgbF(1, 1, 1, 0));
     fill(hl);
-    ctx.restore();
 }
 
 void BotEngine::drawBlush(QPainter &ctx, const QPainterPath &path, CGFloat rx, CGFloat ry,
@@ -773,7 +792,7 @@ void BotEngine::drawCostume(const NubboCostumeFigure &costume, QPainter &ctx, CG
 
     QPainterPath shadow;
     shadow.addEllipse(QPointF(pose.dx * W, ry - 0.015 * Hc), 0.3 * W * pose.shadow, 0.045 * W * pose.shadow);
-    ctx.fillPath(shadow, rgbF(0, 0, 0, 0.16));
+    OutlineFill(ctx, shadow).fill(rgbF(0, 0, 0, 0.16));
 
     // The canvas's pixels per picture pixel, without the breathing and the
     // sway, which change it by a few per cent every frame.
