@@ -110,16 +110,51 @@ public:
     OutlineFill(const OutlineFill &) = delete;
     OutlineFill &operator=(const OutlineFill &) = delete;
 
-    void fill(QBrush brush)
+    void fill(const QBrush &brush) { fillIn(m_box, brush); }
+
+    // Only where a brush clear outside the area `within` (in the path's
+    // coordinates) can show.
+    void fillWithin(const QRectF &within, const QBrush &brush)
     {
-        brush.setTransform(m_device);
-        constexpr int bandRows = 8;
-        for (int top = m_box.top(); top <= m_box.bottom(); top += bandRows)
-            m_ctx.fillRect(QRect(m_box.left(), top, m_box.width(), std::min(bandRows, m_box.bottom() + 1 - top)),
-                           brush);
+        fillIn(m_box & m_device.mapRect(within).toAlignedRect().adjusted(-1, -1, 1, 1), brush);
+    }
+
+    // Only outside a circle (in the path's coordinates) the brush is clear
+    // in: around the largest device rectangle within it.
+    void fillAround(QPointF centre, double radius, const QBrush &brush)
+    {
+        const double scale = std::min(std::hypot(m_device.m11(), m_device.m12()),
+                                      std::hypot(m_device.m21(), m_device.m22()));
+        const double half = radius * scale / std::sqrt(2.0) - 1;
+        if (!(half > 1)) {
+            fill(brush);
+            return;
+        }
+        const QPointF c = m_device.map(centre);
+        const QRect hole = QRect(QPoint(int(std::ceil(c.x() - half)), int(std::ceil(c.y() - half))),
+                                 QPoint(int(std::floor(c.x() + half)) - 1, int(std::floor(c.y() + half)) - 1)) &
+                           m_box;
+        if (hole.isEmpty()) {
+            fill(brush);
+            return;
+        }
+        fillIn(QRect(m_box.left(), m_box.top(), m_box.width(), hole.top() - m_box.top()), brush);
+        fillIn(QRect(m_box.left(), hole.bottom() + 1, m_box.width(), m_box.bottom() - hole.bottom()), brush);
+        fillIn(QRect(m_box.left(), hole.top(), hole.left() - m_box.left(), hole.height()), brush);
+        fillIn(QRect(hole.right() + 1, hole.top(), m_box.right() - hole.right(), hole.height()), brush);
     }
 
 private:
+    void fillIn(const QRect &area, QBrush brush)
+    {
+        if (area.isEmpty())
+            return;
+        brush.setTransform(m_device);
+        constexpr int bandRows = 8;
+        for (int top = area.top(); top <= area.bottom(); top += bandRows)
+            m_ctx.fillRect(QRect(area.left(), top, area.width(), std::min(bandRows, area.bottom() + 1 - top)), brush);
+    }
+
     QPainter &m_ctx;
     QTransform m_device;
     QRect m_box;
@@ -336,16 +371,19 @@ void BotEngine::drawBody(QPainter &ctx, const QPainterPath &path, CGFloat R, CGF
         fill(tg);
     }
 
+    // Clear within 0.15 R + 0.6 × 1.1 R = 0.81 R of the centre.
     QRadialGradient shade(QPointF(0, 0), 1.25 * R, QPointF(0, 0), 0.15 * R);
     shade.setColorAt(0, QColor(0, 0, 0, 0));
     shade.setColorAt(0.6, QColor(0, 0, 0, 0));
     shade.setColorAt(1, rgbF(0, 0, 0, 0.2));
-    fill(shade);
+    layers.fillAround(QPointF(0, 0), 0.81 * R, shade);
 
-    QRadialGradient hl(QPointF(0.34 * rx, -0.46 * ry), 0.42 * R);
+    // Clear beyond its radius.
+    const QPointF hlCentre(0.34 * rx, -0.46 * ry);
+    QRadialGradient hl(hlCentre, 0.42 * R);
     hl.setColorAt(0, rgbF(1, 1, 1, 0.55));
     hl.setColorAt(1, rgbF(1, 1, 1, 0));
-    fill(hl);
+    layers.fillWithin(QRectF(hlCentre.x() - 0.42 * R, hlCentre.y() - 0.42 * R, 0.84 * R, 0.84 * R), hl);
 }
 
 void BotEngine::drawBlush(QPainter &ctx, const QPainterPath &path, CGFloat rx, CGFloat ry,
