@@ -73,6 +73,8 @@ void prepareStillBot(BotEngine &e, BotState state)
 BotCanvasView::BotCanvasView(QQuickItem *parent) : MascotFrameItem(parent)
 {
     connectNotifications();
+    // Its drawing is the engine's and the outfit's, on images only.
+    setPaintsOffMainThread(true);
 }
 
 BotCanvasView::~BotCanvasView()
@@ -453,6 +455,12 @@ void BotCanvasView::stepDesktop(double dt)
         e.update(dt);
     else
         prepareStillBot(e, m_desktopSleeping ? BotState::sleeping : s.effectiveState());
+}
+
+void BotCanvasView::prepareFrame()
+{
+    // Made here, not in a painter thread, on first use.
+    engine();
 }
 
 void BotCanvasView::paintFrame(QPainter &painter, const QSizeF &size)

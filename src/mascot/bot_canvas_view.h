@@ -70,6 +70,7 @@ public:
     void step() override;
     // The layers of one frame, danced and (with a worn outfit) rolled.
     void paintFrame(QPainter &painter, const QSizeF &size) override;
+    void prepareFrame() override;
 
     // A newly shown canvas takes its state and outfit without transitions.
     void appear();

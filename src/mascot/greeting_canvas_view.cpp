@@ -300,6 +300,7 @@ GreetingCanvasView::GreetingCanvasView(QQuickItem *parent) : MascotFrameItem(par
     nc.addObserver(IslandNotification::greetingHover, [this](const QVariant &) { onGreetingHover(); }, this);
     nc.addObserver(IslandNotification::greetingInterrupt,
                    [this](const QVariant &) { onGreetingInterrupt(); }, this);
+    setPaintsOffMainThread(true);
 }
 
 GreetingCanvasView::~GreetingCanvasView() { cancelDoneWork(); }
@@ -346,6 +347,12 @@ void GreetingCanvasView::step()
     const double t = frameTime();
     if (!m_greetFired && t >= GT::end && m_tc >= GT::autoLeave)
         fireGreetComplete();
+}
+
+void GreetingCanvasView::prepareFrame()
+{
+    // Bound here, not in a painter thread, on first use.
+    appState();
 }
 
 void GreetingCanvasView::paintFrame(QPainter &painter, const QSizeF &size)

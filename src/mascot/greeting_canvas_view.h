@@ -48,6 +48,7 @@ public:
     // The watched completion condition, checked once per frame.
     void step() override;
     void paintFrame(QPainter &painter, const QSizeF &size) override;
+    void prepareFrame() override;
 
     // Seconds of the greeting shown now (the still 2.4 s with motion off).
     double frameTime();

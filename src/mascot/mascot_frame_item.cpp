@@ -2,6 +2,7 @@
 
 #include "mascot/banded_blit.h"
 #include "mascot/media_clock.h"
+#include "mascot/pool_frame_painter.h"
 #include "platform/clock.h"
 
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <QQuickWindow>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -201,12 +203,7 @@ void MascotFrameItem::drawNow()
     const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
     QImage image;
     if (!pixels.isEmpty()) {
-        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(dpr);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        paintFrame(painter, QSizeF(width(), height()));
+        image = paintImage(pixels, dpr, QSizeF(width(), height()));
         ++m_drawnFrames;
     }
     {
@@ -214,6 +211,25 @@ void MascotFrameItem::drawNow()
         m_cache = std::move(image);
     }
     update();
+}
+
+QImage MascotFrameItem::paintImage(const QSize &pixels, qreal dpr, const QSizeF &size)
+{
+    prepareFrame();
+    QImage image;
+    const std::function<void()> work = [&] {
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        paintFrame(painter, size);
+    };
+    // The painter thread reads this item and its engine only while this
+    // thread waits for it.
+    if (!m_paintsOffMainThread || !PoolFramePainter::shared().runAndWait(work))
+        work();
+    return image;
 }
 
 std::optional<QSGNode *> nodeForUnpaintableSize(QQuickItem &item, QSGNode *oldNode)
@@ -243,12 +259,7 @@ QImage MascotFrameItem::renderFrame(const QSize &size, bool stepFirst)
 {
     if (stepFirst)
         step();
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    paintFrame(painter, QSizeF(size));
-    return image;
+    return paintImage(size, 1.0, QSizeF(size));
 }
 
 QImage MascotFrameItem::lastFrame()

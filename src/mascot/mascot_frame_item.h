@@ -26,8 +26,9 @@ std::optional<QSGNode *> nodeForUnpaintableSize(QQuickItem &item, QSGNode *oldNo
 // of small canvases, and not at all while it stands still
 // (then it wakes for the next scheduled change, or when woken). Nothing is
 // stepped while the item, its window or its layer cannot be seen.
-// Stepping and drawing happen on the main thread; the scene graph's thread
-// only copies the finished picture.
+// Stepping happens on the main thread, and drawing too unless the canvas
+// paints off it: then a thread of Qt's pool paints while the main thread
+// waits; the scene graph's thread only copies the finished picture.
 class MascotFrameItem : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -73,6 +74,9 @@ public:
     // One step of the canvas's own state; followed by a repaint.
     virtual void step() = 0;
     virtual void paintFrame(QPainter &painter, const QSizeF &size) = 0;
+    // Runs on the main thread before each paintFrame: makes what the
+    // painting reads (an engine made on first use) where it belongs.
+    virtual void prepareFrame() {}
 
     void paint(QPainter *painter) override;
     // Steps once (when asked) and paints the frame at this size.
@@ -101,6 +105,11 @@ public:
     bool canBeSeen() const;
     // Frames drawn so far, for benchmarks and tests.
     std::uint64_t drawnFrames() const { return m_drawnFrames; }
+    // Whether frames are painted on the shared pool's painter thread while
+    // the main thread waits (where paintFrame uses nothing bound to the GUI
+    // thread: no pixmaps, icons, windows or QML). Off unless a canvas says so.
+    bool paintsOffMainThread() const { return m_paintsOffMainThread; }
+    void setPaintsOffMainThread(bool on) { m_paintsOffMainThread = on; }
 
 signals:
     void reduceMotionChanged();
@@ -125,6 +134,8 @@ protected:
 
 private:
     void drawNow();
+    // One frame of `size` points into `pixels`, on the painter or here.
+    QImage paintImage(const QSize &pixels, qreal dpr, const QSizeF &size);
     bool windowHasShownAFrame() const;
     void tick();
     // Books the next step `ms` from now, on the grid of `gridMs`.
@@ -156,6 +167,7 @@ private:
     std::optional<double> m_lastTickMs;
     std::uint64_t m_drawnFrames = 0;
     bool m_drawnStill = false;
+    bool m_paintsOffMainThread = false;
     QQuickWindow *m_hookedWindow = nullptr;
     std::mutex m_cacheMutex;
     QImage m_cache;

@@ -10,7 +10,10 @@
 
 #undef emit
 
-MiniBotCanvasView::MiniBotCanvasView(QQuickItem *parent) : MascotFrameItem(parent) {}
+MiniBotCanvasView::MiniBotCanvasView(QQuickItem *parent) : MascotFrameItem(parent)
+{
+    setPaintsOffMainThread(true);
+}
 
 MiniBotCanvasView::~MiniBotCanvasView()
 {
@@ -133,6 +136,12 @@ void MiniBotCanvasView::step()
         e.update(dt);
     else
         prepareStillBot(e, m_task.state);
+}
+
+void MiniBotCanvasView::prepareFrame()
+{
+    // Made here, not in a painter thread, on first use.
+    engine();
 }
 
 void MiniBotCanvasView::paintFrame(QPainter &painter, const QSizeF &size)

@@ -43,6 +43,7 @@ public:
     FrameNeed frameNeed() override;
     void step() override;
     void paintFrame(QPainter &painter, const QSizeF &size) override;
+    void prepareFrame() override;
     void appear();
 
 signals:

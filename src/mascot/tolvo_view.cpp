@@ -126,7 +126,10 @@ void TolvoDrawing::draw(QPainter &ctx, const QSizeF &size, double time)
     ctx.restore();
 }
 
-TolvoView::TolvoView(QQuickItem *parent) : MascotFrameItem(parent) {}
+TolvoView::TolvoView(QQuickItem *parent) : MascotFrameItem(parent)
+{
+    setPaintsOffMainThread(true);
+}
 
 void TolvoView::setAnimated(bool on)
 {
