@@ -39,7 +39,7 @@ void BM_EngineUpdate(benchmark::State &st)
 }
 BENCHMARK(BM_EngineUpdate);
 
-void drawFrame(benchmark::State &st, QSize size, double overhang)
+void drawFrame(benchmark::State &st, QSize size, double overhang, bool onPainter = false)
 {
     StepClock clock;
     VirtualTime vt;
@@ -53,7 +53,7 @@ void drawFrame(benchmark::State &st, QSize size, double overhang)
     }
     e.hands = 1;
     e.triggerEmote(BotEmote::love);
-    paintFrames(st, e, size);
+    paintFrames(st, e, size, onPainter);
 }
 
 void BM_DrawCompactMascot(benchmark::State &st) { drawFrame(st, QSize(40, 40), 0); }
@@ -63,7 +63,7 @@ BENCHMARK(BM_DrawLargeMascot);
 
 // The desktop mascot asleep in its 120-point window: closed eyes, the
 // sleeping tint and its rising sleep particles.
-void BM_DrawSleepingDesktopMascot(benchmark::State &st)
+void drawSleepingDesktopMascot(benchmark::State &st, bool onPainter)
 {
     StepClock clock;
     VirtualTime vt;
@@ -74,10 +74,18 @@ void BM_DrawSleepingDesktopMascot(benchmark::State &st)
         vt.advance(100);
         e.update(0.05);
     }
-    paintFrames(st, e, QSize(120, 120));
+    paintFrames(st, e, QSize(120, 120), onPainter);
     st.counters["particles"] = double(e.particles.size());
 }
+void BM_DrawSleepingDesktopMascot(benchmark::State &st) { drawSleepingDesktopMascot(st, false); }
 BENCHMARK(BM_DrawSleepingDesktopMascot);
+// The whole process's CPU, painted here and on the pool's painter thread.
+BENCHMARK_CAPTURE(drawSleepingDesktopMascot, here, false)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(drawSleepingDesktopMascot, onPainter, true)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(drawFrame, compactHere, QSize(40, 40), 0.0, false)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(drawFrame, compactOnPainter, QSize(40, 40), 0.0, true)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(drawFrame, largeHere, QSize(120, 150), 30.0, false)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(drawFrame, largeOnPainter, QSize(120, 150), 30.0, true)->MeasureProcessCPUTime();
 
 // The desktop mascot in the main pill's costume (what a new user sees) in
 // its 120-point window, swaying awake and asleep.

@@ -18,7 +18,7 @@
 
 namespace {
 
-void drawFrame(benchmark::State &st, const char *outfit)
+void drawFrame(benchmark::State &st, const char *outfit, bool onPainter = false)
 {
     StepClock clock;
     VirtualTime vt;
@@ -31,7 +31,7 @@ void drawFrame(benchmark::State &st, const char *outfit)
         e.update(1.0 / 60);
     }
     // The island's open mascot on a screen of scale 2.
-    paintFrames(st, e, QSize(240, 240));
+    paintFrames(st, e, QSize(240, 240), onPainter);
 }
 
 } // namespace
@@ -43,6 +43,11 @@ BENCHMARK_CAPTURE(drawFrame, flowerCrown, "flowerCrown");
 BENCHMARK_CAPTURE(drawFrame, elfHat, "elfHat");
 BENCHMARK_CAPTURE(drawFrame, vampire, "vampire");
 BENCHMARK_CAPTURE(drawFrame, costumeChristmas, "costume.christmas");
+// The whole process's CPU, painted here and on the pool's painter thread.
+BENCHMARK_CAPTURE(drawFrame, noneHere, "none", false)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(drawFrame, noneOnPainter, "none", true)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(drawFrame, costumeChristmasHere, "costume.christmas", false)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(drawFrame, costumeChristmasOnPainter, "costume.christmas", true)->MeasureProcessCPUTime();
 
 int main(int argc, char **argv)
 {

@@ -5,11 +5,14 @@
 
 #include "mascot/bot_engine.h"
 #include "mascot/media_clock.h"
+#include "mascot/pool_frame_painter.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 class StepClock final : public MediaClock
 {
@@ -18,18 +21,29 @@ public:
     double t = 100;
 };
 
-inline void paintFrames(benchmark::State &st, const BotEngine &e, QSize size)
+// With onPainter, each frame is painted as the canvases paint theirs: on
+// the thread pool's painter while this thread waits (time these with
+// MeasureProcessCPUTime: this thread's own CPU leaves the painting out).
+inline void paintFrames(benchmark::State &st, const BotEngine &e, QSize size, bool onPainter = false)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     const QSizeF s(size);
-    for (auto _ : st) {
+    const std::function<void()> paint = [&] {
         image.fill(Qt::transparent);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         e.applyDance(p, s);
         e.drawBodyLayers(p, s);
         e.drawHandsAndExtras(p, s);
-        p.end();
+    };
+    std::int64_t painted = 0;
+    for (auto _ : st) {
+        if (onPainter && PoolFramePainter::shared().runAndWait(paint))
+            ++painted;
+        else
+            paint();
         benchmark::DoNotOptimize(image.constBits());
     }
+    if (onPainter)
+        st.counters["on_painter"] = double(painted) / double(st.iterations());
 }

@@ -9,6 +9,7 @@
 #include <QSGNode>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -227,7 +228,8 @@ QImage MascotFrameItem::paintImage(const QSize &pixels, qreal dpr, const QSizeF 
     };
     // The painter thread reads this item and its engine only while this
     // thread waits for it.
-    if (!m_paintsOffMainThread || !PoolFramePainter::shared().runAndWait(work))
+    const bool handOver = m_paintsOffMainThread && std::min(pixels.width(), pixels.height()) >= smallestPooledFrame;
+    if (!handOver || !PoolFramePainter::shared().runAndWait(work))
         work();
     return image;
 }

@@ -66,6 +66,10 @@ public:
     static constexpr double gentleFrameMs = 4000.0 / 60;
     // Between checks while the item cannot be seen.
     static constexpr int unseenCheckMs = 250;
+    // Frames narrower or lower than this many pixels are painted here even
+    // by a canvas that paints off the main thread: Qt's raster engine fills
+    // them without its pool's help, so handing them over only adds its cost.
+    static constexpr int smallestPooledFrame = 32;
 
     // Whether the canvas animates now.
     virtual bool running() const = 0;

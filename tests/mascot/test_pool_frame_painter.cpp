@@ -129,6 +129,18 @@ protected:
         c->appear();
         return c;
     }
+    // The desktop mascot's canvas in a shown window of its size.
+    Noting<BotCanvasView> *desktopInWindow(QQuickWindow &window)
+    {
+        window.resize(120, 120);
+        auto *c = setUp(new Noting<BotCanvasView>(window.contentItem()));
+        c->setEngineDeps({&clock, &vt, 5});
+        c->setAppState(state.get());
+        c->setSize(QSizeF(120, 120));
+        c->setDesktopMascot(true);
+        window.show();
+        return c;
+    }
     // Steps a canvas without a window for ms, in frames of 16 ms.
     void run(MascotFrameItem &c, int ms)
     {
@@ -146,11 +158,26 @@ protected:
 
 TEST_F(PoolPainterTest, PaintsOnAPoolThreadTheSamePixelsAsOnTheMainThread)
 {
+    using Make = std::function<std::unique_ptr<MascotFrameItem>(PaintThread *&)>;
     struct Case
     {
         const char *name;
         QSize size;
-        std::function<std::unique_ptr<MascotFrameItem>(PaintThread *&)> make;
+        Make make;
+    };
+    // The desktop mascot after 3 s: asleep its particles are out, a
+    // costume has come on.
+    const auto desktop = [this](bool asleep, const char *outfit) -> Make {
+        return [=, this](PaintThread *&noted) {
+            auto c = bot(true, asleep, outfit);
+            run(*c, 3000);
+            if (asleep)
+                EXPECT_FALSE(c->engine().particles.empty());
+            if (outfit)
+                EXPECT_GT(c->engine().outfitPresence, 0.9);
+            noted = c.get();
+            return std::unique_ptr<MascotFrameItem>(std::move(c));
+        };
     };
     const Case cases[] = {
         {"island mascot working", QSize(120, 150),
@@ -163,36 +190,10 @@ TEST_F(PoolPainterTest, PaintsOnAPoolThreadTheSamePixelsAsOnTheMainThread)
              noted = c.get();
              return std::unique_ptr<MascotFrameItem>(std::move(c));
          }},
-        {"desktop mascot asleep", QSize(120, 120),
-         [this](PaintThread *&noted) {
-             auto c = bot(true, true, nullptr);
-             run(*c, 3000); // sleep particles out
-             EXPECT_FALSE(c->engine().particles.empty());
-             noted = c.get();
-             return std::unique_ptr<MascotFrameItem>(std::move(c));
-         }},
-        {"desktop mascot asleep, large", QSize(240, 240),
-         [this](PaintThread *&noted) {
-             auto c = bot(true, true, nullptr);
-             run(*c, 3000);
-             noted = c.get();
-             return std::unique_ptr<MascotFrameItem>(std::move(c));
-         }},
-        {"desktop mascot in costume", QSize(120, 120),
-         [this](PaintThread *&noted) {
-             auto c = bot(true, false, "costume.dino");
-             run(*c, 2000);
-             EXPECT_GT(c->engine().outfitPresence, 0.9);
-             noted = c.get();
-             return std::unique_ptr<MascotFrameItem>(std::move(c));
-         }},
-        {"desktop mascot in costume, asleep, large", QSize(240, 240),
-         [this](PaintThread *&noted) {
-             auto c = bot(true, true, "costume.frog");
-             run(*c, 3000);
-             noted = c.get();
-             return std::unique_ptr<MascotFrameItem>(std::move(c));
-         }},
+        {"desktop mascot asleep", QSize(120, 120), desktop(true, nullptr)},
+        {"desktop mascot asleep, large", QSize(240, 240), desktop(true, nullptr)},
+        {"desktop mascot in costume", QSize(120, 120), desktop(false, "costume.dino")},
+        {"desktop mascot in costume, asleep, large", QSize(240, 240), desktop(true, "costume.frog")},
         {"mini mascot", QSize(40, 40),
          [this](PaintThread *&noted) {
              auto c = std::make_unique<Noting<MiniBotCanvasView>>();
@@ -239,22 +240,26 @@ TEST_F(PoolPainterTest, PaintsOnAPoolThreadTheSamePixelsAsOnTheMainThread)
         EXPECT_LE(d.pixels, 2) << "largest channel difference " << d.largest;
         EXPECT_LE(d.largest, 4) << d.pixels << " pixels differ";
     }
+
+    // A frame the engine fills without the pool is painted here.
+    auto mini = std::make_unique<Noting<MiniBotCanvasView>>();
+    setUp(mini.get());
+    mini->setAppState(state.get());
+    for (const QSize size : {QSize(20, 20), QSize(30, 70), QSize(70, 31)}) {
+        mini->renderFrame(size, false);
+        EXPECT_EQ(mini->paintedOn, QThread::currentThread()) << size.width() << "x" << size.height();
+    }
+    mini->renderFrame(QSize(32, 32), false);
+    EXPECT_TRUE(onPoolThread(mini->paintedOn));
 }
 
 // In a window, as on the desktop: the frames drawn for the screen come from
 // the pool's painter, and are the pictures painted here.
 TEST_F(PoolPainterTest, FramesForTheScreenArePaintedOnThePainterAndMatch)
 {
-    QQuickWindow window;
-    window.resize(120, 120);
-    auto *canvas = new Noting<BotCanvasView>(window.contentItem());
-    setUp(canvas);
-    canvas->setEngineDeps({&clock, &vt, 5});
     state->setNubboOutfitSelection(*Outfit::fromRawValue(QStringLiteral("costume.dino")));
-    canvas->setAppState(state.get());
-    canvas->setSize(QSizeF(120, 120));
-    canvas->setDesktopMascot(true);
-    window.show();
+    QQuickWindow window;
+    auto *canvas = desktopInWindow(window);
     vt.advance(2000);
     for (bool asleep : {false, true}) {
         SCOPED_TRACE(asleep ? "asleep" : "awake");
@@ -274,15 +279,8 @@ TEST_F(PoolPainterTest, FramesForTheScreenArePaintedOnThePainterAndMatch)
 TEST_F(PoolPainterTest, WithEveryPoolThreadBusyFramesArePaintedHereWithoutWaiting)
 {
     QQuickWindow window;
-    window.resize(120, 120);
-    auto *canvas = new Noting<BotCanvasView>(window.contentItem());
-    setUp(canvas);
-    canvas->setEngineDeps({&clock, &vt, 5});
-    canvas->setAppState(state.get());
-    canvas->setSize(QSizeF(120, 120));
-    canvas->setDesktopMascot(true);
+    auto *canvas = desktopInWindow(window);
     canvas->setDesktopSleeping(true);
-    window.show();
     vt.advance(1000);
     ASSERT_TRUE(onPoolThread(canvas->paintedOn));
 
