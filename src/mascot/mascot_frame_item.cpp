@@ -228,7 +228,8 @@ QImage MascotFrameItem::paintImage(const QSize &pixels, qreal dpr, const QSizeF 
     };
     // The painter thread reads this item and its engine only while this
     // thread waits for it.
-    const bool handOver = m_paintsOffMainThread && std::min(pixels.width(), pixels.height()) >= smallestPooledFrame;
+    const bool handOver = m_paintsOffMainThread && std::min(pixels.width(), pixels.height()) >= smallestPooledSide
+                          && pixels.width() * pixels.height() >= smallestPooledArea;
     if (!handOver || !PoolFramePainter::shared().runAndWait(work))
         work();
     return image;

@@ -66,10 +66,13 @@ public:
     static constexpr double gentleFrameMs = 4000.0 / 60;
     // Between checks while the item cannot be seen.
     static constexpr int unseenCheckMs = 250;
-    // Frames narrower or lower than this many pixels are painted here even
-    // by a canvas that paints off the main thread: Qt's raster engine fills
-    // them without its pool's help, so handing them over only adds its cost.
-    static constexpr int smallestPooledFrame = 32;
+    // Smaller frames are painted here even by a canvas that paints off the
+    // main thread: Qt's raster engine fills them (the mascot's drawing is
+    // banded) with little or no help from its pool, so handing them over
+    // costs more than it saves. Measured: a 120 x 150 frame gains nothing,
+    // 160 x 160 and the 640 x 150 greeting do.
+    static constexpr int smallestPooledSide = 32;
+    static constexpr int smallestPooledArea = 160 * 150;
 
     // Whether the canvas animates now.
     virtual bool running() const = 0;

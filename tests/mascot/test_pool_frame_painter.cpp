@@ -132,11 +132,11 @@ protected:
     // The desktop mascot's canvas in a shown window of its size.
     Noting<BotCanvasView> *desktopInWindow(QQuickWindow &window)
     {
-        window.resize(120, 120);
+        window.resize(160, 160);
         auto *c = setUp(new Noting<BotCanvasView>(window.contentItem()));
         c->setEngineDeps({&clock, &vt, 5});
         c->setAppState(state.get());
-        c->setSize(QSizeF(120, 120));
+        c->setSize(QSizeF(160, 160));
         c->setDesktopMascot(true);
         window.show();
         return c;
@@ -180,7 +180,7 @@ TEST_F(PoolPainterTest, PaintsOnAPoolThreadTheSamePixelsAsOnTheMainThread)
         };
     };
     const Case cases[] = {
-        {"island mascot working", QSize(120, 150),
+        {"island mascot working", QSize(160, 200),
          [this](PaintThread *&noted) {
              state->setMode(IslandMode::compact);
              state->setTasks({AgentTask(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("#123456"),
@@ -190,11 +190,11 @@ TEST_F(PoolPainterTest, PaintsOnAPoolThreadTheSamePixelsAsOnTheMainThread)
              noted = c.get();
              return std::unique_ptr<MascotFrameItem>(std::move(c));
          }},
-        {"desktop mascot asleep", QSize(120, 120), desktop(true, nullptr)},
+        {"desktop mascot asleep", QSize(160, 160), desktop(true, nullptr)},
         {"desktop mascot asleep, large", QSize(240, 240), desktop(true, nullptr)},
-        {"desktop mascot in costume", QSize(120, 120), desktop(false, "costume.dino")},
+        {"desktop mascot in costume", QSize(160, 160), desktop(false, "costume.dino")},
         {"desktop mascot in costume, asleep, large", QSize(240, 240), desktop(true, "costume.frog")},
-        {"mini mascot", QSize(40, 40),
+        {"mini mascot", QSize(160, 160),
          [this](PaintThread *&noted) {
              auto c = std::make_unique<Noting<MiniBotCanvasView>>();
              setUp(c.get());
@@ -245,11 +245,11 @@ TEST_F(PoolPainterTest, PaintsOnAPoolThreadTheSamePixelsAsOnTheMainThread)
     auto mini = std::make_unique<Noting<MiniBotCanvasView>>();
     setUp(mini.get());
     mini->setAppState(state.get());
-    for (const QSize size : {QSize(20, 20), QSize(30, 70), QSize(70, 31)}) {
+    for (const QSize size : {QSize(20, 20), QSize(30, 70), QSize(70, 31), QSize(120, 150), QSize(1000, 31)}) {
         mini->renderFrame(size, false);
         EXPECT_EQ(mini->paintedOn, QThread::currentThread()) << size.width() << "x" << size.height();
     }
-    mini->renderFrame(QSize(32, 32), false);
+    mini->renderFrame(QSize(160, 150), false);
     EXPECT_TRUE(onPoolThread(mini->paintedOn));
 }
 
@@ -269,7 +269,7 @@ TEST_F(PoolPainterTest, FramesForTheScreenArePaintedOnThePainterAndMatch)
         EXPECT_GE(canvas->drawnFrames() - before, 25u);
         EXPECT_TRUE(onPoolThread(canvas->paintedOn));
         canvas->setPaintsOffMainThread(false);
-        const Difference d = difference(canvas->lastFrame(), canvas->renderFrame(QSize(120, 120), false));
+        const Difference d = difference(canvas->lastFrame(), canvas->renderFrame(QSize(160, 160), false));
         EXPECT_LE(d.pixels, 2);
         EXPECT_LE(d.largest, 4);
         canvas->setPaintsOffMainThread(true);
