@@ -11,6 +11,7 @@
 #include "island/drag_overlay_window.h"
 #include "island/island_kit.h"
 #include "mascot/bot_canvas_view.h"
+#include "mascot/shaded_costume_cache.h"
 #include "platform/memory_settings_store.h"
 #include "platform/window_hints.h"
 #include "state/app_state.h"
@@ -134,6 +135,7 @@ void idleOnDesktop(benchmark::State &st, bool pointerFar, bool plain)
         const std::uint64_t frames0 = canvas ? canvas->drawnFrames() : 0;
         const double cpu0 = cpuSeconds();
         const long sleeps0 = mainThreadSleeps();
+        const int shaded0 = shadedCostumeBuilds();
         QElapsedTimer wall;
         wall.start();
         runFor(4000);
@@ -141,6 +143,7 @@ void idleOnDesktop(benchmark::State &st, bool pointerFar, bool plain)
         st.SetIterationTime(wall.elapsed() / 1000.0);
         st.counters["cpu_percent"] = 100.0 * cpu / (wall.elapsed() / 1000.0);
         st.counters["wakeups_per_second"] = double(mainThreadSleeps() - sleeps0) / (wall.elapsed() / 1000.0);
+        st.counters["costume_shadings"] = shadedCostumeBuilds() - shaded0;
         st.counters["asleep"] = desk.isSleeping() ? 1 : 0;
         if (canvas)
             st.counters["frames_per_second"] = double(canvas->drawnFrames() - frames0) / (wall.elapsed() / 1000.0);

@@ -15,10 +15,17 @@
 namespace {
 
 constexpr int kBandRows = 64;
-// Looks closer than this draw the same shading: the side shade's edge, as
-// steep as a pixel when the look is just off centre, then moves by a
-// fiftieth of a pixel; a settling look stops changing it within frames.
-constexpr double kLookSteps = 8192;
+// A look settling on the pointer eases towards it for seconds; shading it
+// anew each frame would cost more than the frame. The sheen is a soft
+// glow: moved by 1/256 of a look it shifts by a tenth of a pixel and no
+// pixel changes by a level.
+constexpr double kSheenLookSteps = 256;
+// The side shade's ramp is 1.4 looks wide: a look kept to 1 % of itself
+// moves each point of it by 1 % of the ramp, under a level anywhere.
+constexpr double kSideLookStepsPerDoubling = 70;
+// Below this the ramp is a step under a fifth of a pixel wide, within a
+// twentieth of a pixel of the middle.
+constexpr double kSmallestSideLook = 1.0 / 1024;
 
 struct Entry
 {
@@ -34,7 +41,7 @@ std::mutex cacheMutex;
 std::list<Entry> cache; // most recently used first
 std::atomic<int> builds{0};
 
-double quantised(double v) { return std::round(v * kLookSteps) / kLookSteps; }
+double quantised(double v) { return std::round(v * kSheenLookSteps) / kSheenLookSteps; }
 
 // Sizes in steps of 1/32 of a doubling: the edge's fade is then off by at
 // most one per cent of its opacity.
@@ -46,7 +53,8 @@ double quantisedLookX(double v)
 {
     if (v == 0)
         return 0;
-    return std::copysign(std::max(1.0, std::round(std::fabs(v) * kLookSteps)), v) / kLookSteps;
+    const double a = std::max(std::fabs(v), kSmallestSideLook);
+    return std::copysign(std::exp2(std::round(std::log2(a) * kSideLookStepsPerDoubling) / kSideLookStepsPerDoubling), v);
 }
 
 QColor rgbF(double r, double g, double b, double a) { return QColor::fromRgbF(float(r), float(g), float(b), float(a)); }

@@ -73,3 +73,37 @@ TEST(ShadedCostumeCache, ShadingFollowsTheLook)
     EXPECT_EQ(at(right, 0.5, 0.5).alpha(), 255);
     EXPECT_LT(qAlpha(right.image.pixel(0, 0)), 255);
 }
+
+// The eyes ease onto the pointer for seconds, a quarter of the way each
+// frame: the shading follows a settling look with a few pictures, not one
+// a frame until the look stops to a hair.
+TEST(ShadedCostumeCache, ASettlingLookNeedsOnlyAFewPictures)
+{
+    const QImage pic = grey();
+    const QString id = QStringLiteral("test-grey");
+    struct Case
+    {
+        const char *what;
+        double fromX, fromY, toX, toY;
+        int most;
+    };
+    const Case cases[] = {
+        {"onto the pointer", 0.1, 0.1, 0.62, -0.35, 22},
+        {"back to the middle", -0.4, 0.28, 0, 0, 24},
+        {"a small turn", 0.5, 0.2, 0.55, 0.22, 12},
+    };
+    for (const Case &c : cases) {
+        double x = c.fromX, y = c.fromY;
+        const int before = shadedCostumeBuilds();
+        for (int frame = 0; frame < 150; ++frame) {
+            x += 0.25 * (c.toX - x);
+            y += 0.25 * (c.toY - y);
+            shadedCostume(id, pic, 0.75, x, y, QSizeF(0.8, 0.8));
+        }
+        EXPECT_LE(shadedCostumeBuilds() - before, c.most) << c.what;
+        // Settled: no more pictures.
+        const int settled = shadedCostumeBuilds();
+        shadedCostume(id, pic, 0.75, x, y, QSizeF(0.8, 0.8));
+        EXPECT_EQ(shadedCostumeBuilds(), settled) << c.what;
+    }
+}
