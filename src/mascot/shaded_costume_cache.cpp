@@ -41,6 +41,35 @@ std::mutex cacheMutex;
 std::list<Entry> cache; // most recently used first
 std::atomic<int> builds{0};
 
+// A canvas pixel covers at most this many picture pixels across.
+constexpr double kSmallestTexelShare = 0.25;
+
+struct Halved
+{
+    qint64 pictureKey;
+    int halvings;
+    QImage image;
+};
+std::list<Halved> halvedPictures; // under cacheMutex
+
+// The picture halved `halvings` times, averaged; kept for the few in use.
+QImage halved(const QImage &picture, int halvings)
+{
+    if (halvings == 0)
+        return picture;
+    const qint64 key = picture.cacheKey();
+    for (const Halved &h : halvedPictures)
+        if (h.pictureKey == key && h.halvings == halvings)
+            return h.image;
+    QImage image = picture.scaled(picture.width() >> halvings, picture.height() >> halvings, Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    halvedPictures.push_front({key, halvings, image});
+    while (halvedPictures.size() > std::size_t(kShadedCostumeCacheSize))
+        halvedPictures.pop_back();
+    return image;
+}
+
 double quantised(double v) { return std::round(v * kSheenLookSteps) / kSheenLookSteps; }
 
 // Sizes in steps of 1/32 of a doubling: the edge's fade is then off by at
@@ -158,7 +187,16 @@ ShadedCostume shadedCostume(const QString &id, const QImage &picture, double asp
             return it->shaded;
         }
     }
-    ShadedCostume shaded = build(picture, aspect, qx, qy, sx, sy);
+    // A picture drawn at a small fraction of its pixels (a pill's mini) is
+    // shaded from a copy halved until a canvas pixel is at most four of its
+    // own: shading all of it for a few canvas pixels cost more than the
+    // frame, and resampled that far it would shimmer.
+    int halvings = 0;
+    while (std::min(sx, sy) * double(1 << halvings) < kSmallestTexelShare && (picture.width() >> (halvings + 1)) >= 8 &&
+           (picture.height() >> (halvings + 1)) >= 8)
+        ++halvings;
+    const double grow = double(1 << halvings);
+    ShadedCostume shaded = build(halved(picture, halvings), aspect, qx, qy, sx * grow, sy * grow);
     if (shaded.image.isNull())
         return shaded;
     cache.push_front({id, key, aspect, qx, qy, sx, sy, shaded});

@@ -37,6 +37,6 @@ ShadedCostume shadedCostume(const QString &id, const QImage &picture, double asp
 void drawShadedCostume(QPainter &painter, const QRectF &rect, const ShadedCostume &costume);
 
 // The most pictures kept at once.
-constexpr int kShadedCostumeCacheSize = 6;
+constexpr int kShadedCostumeCacheSize = 12;
 // How many pictures have been shaded so far (for tests).
 int shadedCostumeBuilds();

@@ -107,3 +107,39 @@ TEST(ShadedCostumeCache, ASettlingLookNeedsOnlyAFewPictures)
         EXPECT_EQ(shadedCostumeBuilds(), settled) << c.what;
     }
 }
+
+// A pill's mini draws its costume at a sixteenth of the picture's pixels:
+// it is shaded from a copy halved to about four picture pixels to one of
+// the canvas, with the same shading; a desktop-sized one keeps them all.
+TEST(ShadedCostumeCache, APictureDrawnSmallIsShadedFromAHalvedCopy)
+{
+    QImage pic(256, 192, QImage::Format_ARGB32_Premultiplied);
+    pic.fill(QColor(128, 128, 128));
+    const QString id = QStringLiteral("test-big-grey");
+    const ShadedCostume mini = shadedCostume(id, pic, 0.75, 0.4, 0.2, QSizeF(0.0625, 0.0625));
+    const ShadedCostume desk = shadedCostume(id, pic, 0.75, 0.4, 0.2, QSizeF(0.39, 0.39));
+    ASSERT_FALSE(mini.image.isNull());
+    EXPECT_GE(mini.image.width(), 64);
+    EXPECT_LT(mini.image.width(), 80);
+    EXPECT_GE(desk.image.width(), 256);
+    // The same shading at the same place of the picture.
+    auto at = [](const ShadedCostume &s, double fx, double fy) {
+        const double w = s.image.width() / (1 + 2 * s.borderX), h = s.image.height() / (1 + 2 * s.borderY);
+        return QColor::fromRgba(s.image.pixel(int(s.borderX * w + fx * (w - 1)), int(s.borderY * h + fy * (h - 1))));
+    };
+    for (const auto &[fx, fy] : {std::pair(0.6, 0.35), std::pair(0.15, 0.8), std::pair(0.9, 0.5)})
+        EXPECT_NEAR(at(mini, fx, fy).red(), at(desk, fx, fy).red(), 2) << fx << "," << fy;
+}
+
+// The open island draws its mascot and a mini for each pill, each in its
+// own costume and look, in turn every frame: once shaded, none is again.
+TEST(ShadedCostumeCache, CanvasesDrawnInTurnKeepTheirPictures)
+{
+    const QImage pic = grey();
+    const int canvases = 8;
+    const int before = shadedCostumeBuilds();
+    for (int frame = 0; frame < 10; ++frame)
+        for (int i = 0; i < canvases; ++i)
+            shadedCostume(QStringLiteral("pill-%1").arg(i), pic, 0.75, -0.3 + 0.1 * i, 0.05 * i, QSizeF(0.2, 0.2));
+    EXPECT_EQ(shadedCostumeBuilds() - before, canvases);
+}
