@@ -1,7 +1,9 @@
 #include "mascot/banded_blit.h"
 
+#include <QBrush>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 
 #include <algorithm>
 
@@ -13,9 +15,14 @@ void drawImageInBands(QPainter &painter, QPointF topLeft, const QImage &image)
         painter.drawImage(topLeft, image);
         return;
     }
-    constexpr int bandRows = 64;
-    for (int top = 0; top < image.height(); top += bandRows) {
-        const int rows = std::min(bandRows, image.height() - top);
+    for (int top = 0; top < image.height(); top += inlineBandRows) {
+        const int rows = std::min(inlineBandRows, image.height() - top);
         painter.drawImage(QPointF(topLeft.x(), topLeft.y() + top), image, QRectF(0, top, image.width(), rows));
     }
+}
+
+void fillRectInBands(QPainter &painter, const QRect &area, const QBrush &brush, int rows)
+{
+    for (int top = area.top(); top <= area.bottom(); top += rows)
+        painter.fillRect(QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)), brush);
 }

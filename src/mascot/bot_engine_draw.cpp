@@ -2,6 +2,7 @@
 // costumes. Nothing here changes the engine.
 
 #include "mascot/bot_engine.h"
+#include "mascot/banded_blit.h"
 #include "mascot/shaded_costume_cache.h"
 
 #include <QFont>
@@ -89,6 +90,13 @@ void strokeRound(QPainter &ctx, const QPainterPath &path, const QColor &color, d
     ctx.strokePath(path, pen);
 }
 
+// Device pixels per unit of the painter's coordinates, along the axis that
+// has fewest.
+double deviceScale(const QTransform &t)
+{
+    return std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+}
+
 // Fills a path with one brush after another, its antialiased outline
 // rasterised once, as a clip (the same coverage a fill gives its pixels);
 // each brush fills the clip's box on the device's own grid in bands of a
@@ -123,9 +131,7 @@ public:
     // in: around the largest device rectangle within it.
     void fillAround(QPointF centre, double radius, const QBrush &brush)
     {
-        const double scale = std::min(std::hypot(m_device.m11(), m_device.m12()),
-                                      std::hypot(m_device.m21(), m_device.m22()));
-        const double half = radius * scale / std::sqrt(2.0) - 1;
+        const double half = radius * deviceScale(m_device) / std::sqrt(2.0) - 1;
         if (!(half > 1)) {
             fill(brush);
             return;
@@ -150,9 +156,7 @@ private:
         if (area.isEmpty())
             return;
         brush.setTransform(m_device);
-        constexpr int bandRows = 8;
-        for (int top = area.top(); top <= area.bottom(); top += bandRows)
-            m_ctx.fillRect(QRect(area.left(), top, area.width(), std::min(bandRows, area.bottom() + 1 - top)), brush);
+        fillRectInBands(m_ctx, area, brush, 8);
     }
 
     QPainter &m_ctx;
@@ -165,8 +169,7 @@ private:
 // clip's mask costs more than the drawing it clips.
 void clipToBodyUnlessInside(QPainter &ctx, const QPainterPath &body, const QRectF &bounds)
 {
-    const QTransform t = ctx.deviceTransform();
-    const double scale = std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+    const double scale = deviceScale(ctx.deviceTransform());
     // Two device pixels: the drawing's antialiased fringe and the clip's.
     const double margin = scale > 0 ? 2 / scale : 0;
     if (scale > 0 && body.contains(bounds.adjusted(-margin, -margin, margin, margin)))

@@ -106,7 +106,6 @@ public:
     // same wake-up; a frame due within earlyMs of a tick is drawn at it.
     // A wake for at once still comes at once.
     void setPaced(bool on, double earlyMs = 0);
-    bool paced() const { return m_paced; }
     void pace();
     // Whether the item, its window and every layer above it can be seen.
     bool canBeSeen() const;

@@ -1,5 +1,7 @@
 #include "mascot/shaded_costume_cache.h"
 
+#include "mascot/banded_blit.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -14,7 +16,6 @@
 
 namespace {
 
-constexpr int kBandRows = 64;
 // A look settling on the pointer eases towards it for seconds; shading it
 // anew each frame would cost more than the frame. The sheen is a soft
 // glow: moved by 1/256 of a look it shifts by a tenth of a pixel and no
@@ -135,12 +136,9 @@ ShadedCostume build(const QImage &source, double aspect, double lookX, double lo
     QPainter p(&out.image);
     // Only where the picture is.
     p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    for (int top = 0; top < out.image.height(); top += kBandRows) {
-        const QRect band(0, top, out.image.width(), std::min(kBandRows, out.image.height() - top));
-        p.fillRect(band, sheenBrush);
-        if (lookX != 0)
-            p.fillRect(band, sideBrush);
-    }
+    fillRectInBands(p, out.image.rect(), sheenBrush);
+    if (lookX != 0)
+        fillRectInBands(p, out.image.rect(), sideBrush);
     p.end();
 
     // The fade over the edge's canvas pixel.
@@ -217,7 +215,7 @@ void drawShadedCostume(QPainter &painter, const QRectF &rect, const ShadedCostum
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const QRect area = painter.deviceTransform().mapRect(target).toAlignedRect();
-    if (area.height() <= kBandRows) {
+    if (area.height() <= inlineBandRows) {
         painter.drawImage(target, costume.image);
         painter.restore();
         return;
@@ -225,10 +223,10 @@ void drawShadedCostume(QPainter &painter, const QRectF &rect, const ShadedCostum
     const QTransform world = painter.worldTransform();
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QTransform devicePixels = QTransform::fromScale(1 / dpr, 1 / dpr);
-    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+    for (int top = area.top(); top <= area.bottom(); top += inlineBandRows) {
         painter.save();
         painter.setWorldTransform(devicePixels);
-        painter.setClipRect(QRect(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top)),
+        painter.setClipRect(QRect(area.left(), top, area.width(), std::min(inlineBandRows, area.bottom() + 1 - top)),
                             Qt::IntersectClip);
         painter.setWorldTransform(world);
         painter.drawImage(target, costume.image);
