@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSGNode>
 #include <QQuickWindow>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -161,7 +162,25 @@ Scheduler &MascotFrameItem::scheduler() const
 
 void MascotFrameItem::paint(QPainter *painter)
 {
-    // Runs on the scene graph's thread: it only copies the frame that the
+    const bool here = QThread::currentThread() == thread();
+    if (m_sceneGraphHere.exchange(here) != here && !here) {
+        // Moved to a window that paints elsewhere: drawn again the usual way.
+        QMetaObject::invokeMethod(this, [this] { redraw(); }, Qt::QueuedConnection);
+    }
+    bool drawHere = false;
+    {
+        std::lock_guard lock(m_cacheMutex);
+        drawHere = m_drawInPaint && here;
+    }
+    if (drawHere) {
+        prepareFrame();
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        paintFrame(*painter, size());
+        painter->restore();
+        return;
+    }
+    // On the scene graph's own thread this only copies the frame that the
     // main thread drew last.
     std::lock_guard lock(m_cacheMutex);
     if (m_cache.isNull())
@@ -202,6 +221,16 @@ void MascotFrameItem::drawNow()
     m_redrawPending = false;
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
+    if (!pixels.isEmpty() && m_sceneGraphHere && !handsOver(pixels)) {
+        {
+            std::lock_guard lock(m_cacheMutex);
+            m_cache = QImage();
+            m_drawInPaint = true;
+        }
+        ++m_drawnFrames;
+        update();
+        return;
+    }
     QImage image;
     if (!pixels.isEmpty()) {
         image = paintImage(pixels, dpr, QSizeF(width(), height()));
@@ -210,8 +239,15 @@ void MascotFrameItem::drawNow()
     {
         std::lock_guard lock(m_cacheMutex);
         m_cache = std::move(image);
+        m_drawInPaint = false;
     }
     update();
+}
+
+bool MascotFrameItem::handsOver(const QSize &pixels) const
+{
+    return m_paintsOffMainThread && std::min(pixels.width(), pixels.height()) >= smallestPooledSide &&
+           pixels.width() * pixels.height() >= smallestPooledArea;
 }
 
 QImage MascotFrameItem::paintImage(const QSize &pixels, qreal dpr, const QSizeF &size)
@@ -228,9 +264,7 @@ QImage MascotFrameItem::paintImage(const QSize &pixels, qreal dpr, const QSizeF 
     };
     // The painter thread reads this item and its engine only while this
     // thread waits for it.
-    const bool handOver = m_paintsOffMainThread && std::min(pixels.width(), pixels.height()) >= smallestPooledSide
-                          && pixels.width() * pixels.height() >= smallestPooledArea;
-    if (!handOver || !PoolFramePainter::shared().runAndWait(work))
+    if (!handsOver(pixels) || !PoolFramePainter::shared().runAndWait(work))
         work();
     return image;
 }
@@ -267,8 +301,16 @@ QImage MascotFrameItem::renderFrame(const QSize &size, bool stepFirst)
 
 QImage MascotFrameItem::lastFrame()
 {
-    std::lock_guard lock(m_cacheMutex);
-    return m_cache;
+    {
+        std::lock_guard lock(m_cacheMutex);
+        if (!m_drawInPaint)
+            return m_cache;
+    }
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
+    if (pixels.isEmpty())
+        return {};
+    return paintImage(pixels, dpr, QSizeF(width(), height()));
 }
 
 void MascotFrameItem::runningMaybeChanged()

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QQuickPaintedItem>
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <mutex>
@@ -28,7 +29,11 @@ std::optional<QSGNode *> nodeForUnpaintableSize(QQuickItem &item, QSGNode *oldNo
 // stepped while the item, its window or its layer cannot be seen.
 // Stepping happens on the main thread, and drawing too unless the canvas
 // paints off it: then a thread of Qt's pool paints while the main thread
-// waits; the scene graph's thread only copies the finished picture.
+// waits; the scene graph's thread only copies the finished picture. Where
+// the scene graph paints on the main thread itself (Qt's software
+// renderer), a frame painted here is drawn straight into the scene graph's
+// picture when it paints, in the same wake-up: drawn into a picture of its
+// own first, the frame cost a second fill and a copy of every pixel.
 class MascotFrameItem : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -88,7 +93,8 @@ public:
     void paint(QPainter *painter) override;
     // Steps once (when asked) and paints the frame at this size.
     QImage renderFrame(const QSize &size, bool stepFirst = true);
-    // The frame drawn last for the screen, in device pixels; null before the first.
+    // The frame drawn last for the screen, in device pixels; null before the
+    // first. One drawn straight for the screen is drawn again as it stands.
     QImage lastFrame();
 
     // The clock the canvas reads; the system media clock unless set (tests).
@@ -142,6 +148,8 @@ private:
     void drawNow();
     // One frame of `size` points into `pixels`, on the painter or here.
     QImage paintImage(const QSize &pixels, qreal dpr, const QSizeF &size);
+    // Whether a frame of this many pixels is painted on the pool's painter.
+    bool handsOver(const QSize &pixels) const;
     bool windowHasShownAFrame() const;
     void tick();
     // Books the next step `ms` from now, on the grid of `gridMs`.
@@ -177,4 +185,8 @@ private:
     QQuickWindow *m_hookedWindow = nullptr;
     std::mutex m_cacheMutex;
     QImage m_cache;
+    // The scene graph has painted this item on the main thread.
+    std::atomic<bool> m_sceneGraphHere{false};
+    // The next paint() draws the frame itself (under m_cacheMutex).
+    bool m_drawInPaint = false;
 };

@@ -11,12 +11,15 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPainter>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,8 @@ struct PaintThread
 {
     std::atomic<QThread *> paintedOn{nullptr};
     std::atomic<int> mainThreadPaints{0};
+    // Painted into a picture of the scene graph's own (a pixmap), not an image.
+    std::atomic<int> pixmapPaints{0};
 };
 
 template <class Canvas>
@@ -47,6 +52,8 @@ public:
         paintedOn = QThread::currentThread();
         if (QThread::currentThread() == QCoreApplication::instance()->thread())
             ++mainThreadPaints;
+        if (painter.device() && painter.device()->devType() == QInternal::Pixmap)
+            ++pixmapPaints;
         Canvas::paintFrame(painter, size);
     }
 };
@@ -251,6 +258,62 @@ TEST_F(PoolPainterTest, PaintsOnAPoolThreadTheSamePixelsAsOnTheMainThread)
     }
     mini->renderFrame(QSize(160, 150), false);
     EXPECT_TRUE(onPoolThread(mini->paintedOn));
+}
+
+// Waits for the window to show its next frame.
+bool nextFrameShown(QQuickWindow &window)
+{
+    bool swapped = false;
+    QEventLoop loop;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        swapped = true;
+        loop.quit();
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    window.requestUpdate();
+    loop.exec();
+    return swapped;
+}
+
+// A frame too small for the pool's painter, in a window whose scene graph
+// paints on the main thread: drawn straight into the scene graph's picture
+// when the window draws, and the same pixels as a frame drawn on its own.
+TEST_F(PoolPainterTest, SmallFramesAreDrawnStraightIntoTheWindowsPicture)
+{
+    for (const char *outfit : {"costume.dino", "none"}) {
+        SCOPED_TRACE(outfit);
+        state->setNubboOutfitSelection(*Outfit::fromRawValue(QString::fromLatin1(outfit)));
+        QQuickWindow window;
+        // A window's picture comes back without its alpha: shown over white.
+        window.setColor(Qt::white);
+        window.resize(120, 120);
+        auto *canvas = setUp(new Noting<BotCanvasView>(window.contentItem()));
+        canvas->setEngineDeps({&clock, &vt, 5});
+        canvas->setAppState(state.get());
+        canvas->setSize(QSizeF(120, 120));
+        canvas->setDesktopMascot(true);
+        window.show();
+        ASSERT_TRUE(nextFrameShown(window));
+        for (int frame = 0; frame < 3; ++frame) {
+            const int straight = canvas->pixmapPaints;
+            vt.advance(100);
+            ASSERT_TRUE(nextFrameShown(window));
+            EXPECT_EQ(canvas->pixmapPaints, straight + 1) << "frame " << frame;
+        }
+        EXPECT_EQ(canvas->paintedOn, QThread::currentThread());
+        const QImage shown = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+        const QImage alone = canvas->renderFrame(QSize(120, 120), false);
+        EXPECT_GT(visiblePixels(alone), 120 * 120 / 20);
+        QImage aloneOnWhite(alone.size(), QImage::Format_RGB32);
+        aloneOnWhite.fill(Qt::white);
+        QPainter(&aloneOnWhite).drawImage(0, 0, alone);
+        const Difference d = difference(shown, aloneOnWhite);
+        EXPECT_LE(d.pixels, 2) << "largest channel difference " << d.largest;
+        EXPECT_LE(d.largest, 4) << d.pixels << " pixels differ";
+        // What the window shows, asked for, is that frame again.
+        const Difference kept = difference(canvas->lastFrame(), alone);
+        EXPECT_EQ(kept.pixels, 0);
+    }
 }
 
 // In a window, as on the desktop: the frames drawn for the screen come from
