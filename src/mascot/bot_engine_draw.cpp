@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -84,10 +85,51 @@ QPainterPath arcPath(QPointF c, double r, double fromDeg, double toDeg, bool dec
     return p;
 }
 
+// The outline of a round-capped stroke, kept for the few in use: a closed
+// or happy eye is the same arc frame after frame, and working out its
+// outline cost more than filling it. Safe from any thread.
+QPainterPath strokeOutline(const QPainterPath &path, double width, const QTransform &device)
+{
+    struct Entry
+    {
+        QPainterPath path;
+        double width;
+        int scaleStep;
+        QPainterPath outline;
+    };
+    static std::mutex mutex;
+    static std::vector<Entry> kept; // most recently used last
+    constexpr std::size_t keptAtMost = 8;
+    // Curves are flattened as finely as the engine's own stroke does at this
+    // scale, to steps of a fifth of a doubling.
+    const double scale = std::sqrt(std::fabs(device.determinant()));
+    const int scaleStep = scale > 0 ? int(std::round(std::log2(scale) * 5)) : 0;
+    {
+        std::lock_guard lock(mutex);
+        for (auto it = kept.begin(); it != kept.end(); ++it) {
+            if (it->width == width && it->scaleStep == scaleStep && it->path == path) {
+                QPainterPath outline = it->outline;
+                std::rotate(it, it + 1, kept.end());
+                return outline;
+            }
+        }
+    }
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::MiterJoin);
+    stroker.setCurveThreshold(0.25 / std::exp2(scaleStep / 5.0));
+    QPainterPath outline = stroker.createStroke(path);
+    std::lock_guard lock(mutex);
+    if (kept.size() >= keptAtMost)
+        kept.erase(kept.begin());
+    kept.push_back({path, width, scaleStep, outline});
+    return outline;
+}
+
 void strokeRound(QPainter &ctx, const QPainterPath &path, const QColor &color, double width)
 {
-    QPen pen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
-    ctx.strokePath(path, pen);
+    ctx.fillPath(strokeOutline(path, width, ctx.deviceTransform()), color);
 }
 
 // Device pixels per unit of the painter's coordinates, along the axis that
