@@ -7,12 +7,34 @@
 #include "platform/virtual_time.h"
 #include "state/app_state.h"
 
+#include <QEventLoop>
+#include <QQuickWindow>
 #include <QStringList>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
 
 #undef emit
+
+// Shows the window, or asks a shown one for a frame, and waits up to five
+// seconds for that frame to be shown.
+inline bool nextFrameShown(QQuickWindow &window)
+{
+    bool swapped = false;
+    QEventLoop loop;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        swapped = true;
+        loop.quit();
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (window.isVisible())
+        window.requestUpdate();
+    else
+        window.show();
+    loop.exec();
+    return swapped;
+}
 
 // An engine on virtual time: media seconds follow the virtual clock and the
 // engine's deferred steps run on it.

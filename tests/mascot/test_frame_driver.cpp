@@ -11,9 +11,7 @@
 #include "state/app_state.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QQuickWindow>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -94,16 +92,7 @@ TEST(FrameDriverFirstFrame, WhatIsSetWhileTheWindowIsBuiltCostsOnePicture)
     canvas->repaint();
     EXPECT_EQ(canvas->drawnFrames(), 0u);
 
-    bool swapped = false;
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        swapped = true;
-        loop.quit();
-    });
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    window.show();
-    loop.exec();
-    ASSERT_TRUE(swapped);
+    ASSERT_TRUE(nextFrameShown(window));
     EXPECT_EQ(canvas->drawnFrames(), 1u);
     EXPECT_EQ(canvas->lastFrame().size(), QSize(40, 60));
     // Once the window has shown a frame, a change is drawn at once.

@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPainter>
 #include <QProcess>
 #include <QQuickWindow>
@@ -19,7 +18,6 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -137,13 +135,13 @@ protected:
         return c;
     }
     // The desktop mascot's canvas in a shown window of its size.
-    Noting<BotCanvasView> *desktopInWindow(QQuickWindow &window)
+    Noting<BotCanvasView> *desktopInWindow(QQuickWindow &window, int side = 160)
     {
-        window.resize(160, 160);
+        window.resize(side, side);
         auto *c = setUp(new Noting<BotCanvasView>(window.contentItem()));
         c->setEngineDeps({&clock, &vt, 5});
         c->setAppState(state.get());
-        c->setSize(QSizeF(160, 160));
+        c->setSize(QSizeF(side, side));
         c->setDesktopMascot(true);
         window.show();
         return c;
@@ -260,21 +258,6 @@ TEST_F(PoolPainterTest, PaintsOnAPoolThreadTheSamePixelsAsOnTheMainThread)
     EXPECT_TRUE(onPoolThread(mini->paintedOn));
 }
 
-// Waits for the window to show its next frame.
-bool nextFrameShown(QQuickWindow &window)
-{
-    bool swapped = false;
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        swapped = true;
-        loop.quit();
-    });
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    window.requestUpdate();
-    loop.exec();
-    return swapped;
-}
-
 // A frame too small for the pool's painter, in a window whose scene graph
 // paints on the main thread: drawn straight into the scene graph's picture
 // when the window draws, and the same pixels as a frame drawn on its own.
@@ -286,13 +269,7 @@ TEST_F(PoolPainterTest, SmallFramesAreDrawnStraightIntoTheWindowsPicture)
         QQuickWindow window;
         // A window's picture comes back without its alpha: shown over white.
         window.setColor(Qt::white);
-        window.resize(120, 120);
-        auto *canvas = setUp(new Noting<BotCanvasView>(window.contentItem()));
-        canvas->setEngineDeps({&clock, &vt, 5});
-        canvas->setAppState(state.get());
-        canvas->setSize(QSizeF(120, 120));
-        canvas->setDesktopMascot(true);
-        window.show();
+        auto *canvas = desktopInWindow(window, 120);
         ASSERT_TRUE(nextFrameShown(window));
         for (int frame = 0; frame < 3; ++frame) {
             const int straight = canvas->pixmapPaints;
