@@ -254,6 +254,11 @@ DragOverlayWindow::DragOverlayWindow(Kind kind, const QRectF &frame, Dependencie
     syncWithServer();
     m_deps.hints->applyPanelHints(nativeId());
     m_composited = m_deps.hints->hasCompositor();
+    // Without a compositor the window is shaped to each frame the canvas
+    // has shown: drawn again for the shape, a frame would differ from the
+    // one shown, and its new shape would ask for yet another frame.
+    if (!m_composited && m_ghostCanvas)
+        m_ghostCanvas->setKeepsFrames(true);
     applyInputRegion();
     updateShape();
 }

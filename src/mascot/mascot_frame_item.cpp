@@ -221,7 +221,7 @@ void MascotFrameItem::drawNow()
     m_redrawPending = false;
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
-    if (!pixels.isEmpty() && m_sceneGraphHere && !handsOver(pixels)) {
+    if (!pixels.isEmpty() && m_sceneGraphHere && !m_keepsFrames && !handsOver(pixels)) {
         {
             std::lock_guard lock(m_cacheMutex);
             m_cache = QImage();

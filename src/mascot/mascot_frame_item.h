@@ -122,6 +122,11 @@ public:
     // thread: no pixmaps, icons, windows or QML). Off unless a canvas says so.
     bool paintsOffMainThread() const { return m_paintsOffMainThread; }
     void setPaintsOffMainThread(bool on) { m_paintsOffMainThread = on; }
+    // Each frame drawn into a picture of its own and kept, never straight
+    // for the screen, so that lastFrame() is the frame shown: for a window
+    // shaped to its pictures.
+    bool keepsFrames() const { return m_keepsFrames; }
+    void setKeepsFrames(bool on) { m_keepsFrames = on; }
 
 signals:
     void reduceMotionChanged();
@@ -182,6 +187,7 @@ private:
     std::uint64_t m_drawnFrames = 0;
     bool m_drawnStill = false;
     bool m_paintsOffMainThread = false;
+    bool m_keepsFrames = false;
     QQuickWindow *m_hookedWindow = nullptr;
     std::mutex m_cacheMutex;
     QImage m_cache;

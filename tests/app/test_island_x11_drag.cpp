@@ -157,7 +157,11 @@ TEST(IslandX11Drag, DroppedOnTheBareDesktopTheMascotStaysThereUntilDoubleClicked
     Desktop d;
     ASSERT_TRUE(d.ready);
     ClickCatcher catcher(d.display().toUtf8(), 1280, 800);
-    Pebblo app(d, {});
+    // Without a compositor the window is shaped to the mascot's picture and
+    // takes clicks only where it is drawn. A costume turning sideways leaves
+    // the middle clear for a tenth of a second, and a click then would reach
+    // the window below; the plain mascot's body always covers it.
+    Pebblo app(d, {{QStringLiteral("nubboOutfit"), QStringLiteral("none")}});
     ASSERT_TRUE(waitFor([&] { return !panelWindow(d).isEmpty(); }));
     ASSERT_TRUE(openIsland(d));
     dragMascot(d, openBotPoint(280), QPoint(200, 600));

@@ -290,6 +290,17 @@ TEST_F(PoolPainterTest, SmallFramesAreDrawnStraightIntoTheWindowsPicture)
         // What the window shows, asked for, is that frame again.
         const Difference kept = difference(canvas->lastFrame(), alone);
         EXPECT_EQ(kept.pixels, 0);
+
+        // One that keeps its frames (for a window shaped to them) draws each
+        // into a picture of its own, and that picture is the frame shown.
+        canvas->setKeepsFrames(true);
+        const int straight = canvas->pixmapPaints;
+        vt.advance(100);
+        ASSERT_TRUE(nextFrameShown(window));
+        EXPECT_EQ(canvas->pixmapPaints, straight);
+        const QImage shownFrame = canvas->lastFrame();
+        EXPECT_GT(visiblePixels(shownFrame), 120 * 120 / 20);
+        EXPECT_EQ(shownFrame.cacheKey(), canvas->lastFrame().cacheKey()) << "drawn again when asked";
     }
 }
 
