@@ -125,7 +125,6 @@ public:
     // Each frame drawn into a picture of its own and kept, never straight
     // for the screen, so that lastFrame() is the frame shown: for a window
     // shaped to its pictures.
-    bool keepsFrames() const { return m_keepsFrames; }
     void setKeepsFrames(bool on) { m_keepsFrames = on; }
 
 signals:
