@@ -162,11 +162,11 @@ Scheduler &MascotFrameItem::scheduler() const
 
 void MascotFrameItem::paint(QPainter *painter)
 {
+    // A process's windows all paint on one kind of render loop: once seen
+    // here, the scene graph always paints here.
     const bool here = QThread::currentThread() == thread();
-    if (m_sceneGraphHere.exchange(here) != here && !here) {
-        // Moved to a window that paints elsewhere: drawn again the usual way.
-        QMetaObject::invokeMethod(this, [this] { redraw(); }, Qt::QueuedConnection);
-    }
+    if (here)
+        m_sceneGraphHere = true;
     bool drawHere = false;
     {
         std::lock_guard lock(m_cacheMutex);

@@ -4,7 +4,6 @@
 #include <QMetaObject>
 #include <QQuickPaintedItem>
 
-#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <mutex>
@@ -190,8 +189,9 @@ private:
     QQuickWindow *m_hookedWindow = nullptr;
     std::mutex m_cacheMutex;
     QImage m_cache;
-    // The scene graph has painted this item on the main thread.
-    std::atomic<bool> m_sceneGraphHere{false};
+    // The scene graph has painted this item on the main thread (written
+    // only there).
+    bool m_sceneGraphHere = false;
     // The next paint() draws the frame itself (under m_cacheMutex).
     bool m_drawInPaint = false;
 };
