@@ -312,23 +312,57 @@ void DesktopNubboController::startLife()
         return;
     m_living = true;
     m_panel->onPointer = [this](const DragOverlay::PointerEvent &e) { pointer(e); };
+    m_motionTold = m_deps.screens->tellsPointerMotion();
+    observeLifecycle();
+    if (!m_motionTold) {
+        // One repeating timer for as long as it lives on the desktop; the
+        // mascot's frames come in the same wake-ups.
+        pollEvery(pollMs);
+        m_panel->setFramesFollowPoll(true, pollMs);
+        return;
+    }
+    // The pointer's motion wakes the poll: a mascot left alone is not woken
+    // 60 times a second to find the pointer where it was.
+    m_lifeConnections[2] =
+        QObject::connect(m_deps.screens, &IslandScreens::pointerMoved, m_deps.screens, [this] { pointerMoved(); });
+    m_polledPointer.reset();
+    pollFrame();
+    pollEvery(restingPollMs);
+}
+
+void DesktopNubboController::pollEvery(int ms)
+{
+    cancel(m_pollToken);
+    m_pollEveryMs = ms;
     std::weak_ptr<bool> alive = m_alive;
-    // One repeating timer for as long as it lives on the desktop; the
-    // mascot's frames come in the same wake-ups.
-    m_pollToken = m_deps.scheduler->every(pollMs, [this, alive] {
+    m_pollToken = m_deps.scheduler->every(ms, [this, alive] {
         if (!alive.lock() || !m_living)
             return;
         pollFrame();
-        if (m_panel)
+        if (!m_panel)
+            return;
+        if (!m_motionTold) {
             m_panel->pollTicked();
+            return;
+        }
+        const double now = m_deps.clock->monotonicMs() / 1000.0;
+        if (m_pollEveryMs == pollMs && !m_isDragging && now - m_pointerMovedAt >= restAfterMs / 1000.0)
+            pollEvery(restingPollMs);
     });
-    m_panel->setFramesFollowPoll(true, pollMs);
-    observeLifecycle();
+}
+
+void DesktopNubboController::pointerMoved()
+{
+    if (!m_living || !m_panel || m_pollEveryMs == pollMs)
+        return;
+    pollFrame();
+    pollEvery(pollMs);
 }
 
 void DesktopNubboController::stopLife()
 {
     cancel(m_pollToken);
+    m_pollEveryMs = 0;
     for (auto &c : m_lifeConnections)
         QObject::disconnect(c);
     if (m_panel) {
@@ -368,6 +402,11 @@ void DesktopNubboController::pollFrame()
     if (!m_panel)
         return;
     const QPointF p = m_deps.screens->pointer();
+    const double now = m_deps.clock->monotonicMs() / 1000.0;
+    if (p != m_polledPointer) {
+        m_polledPointer = p;
+        m_pointerMovedAt = now;
+    }
     const QRectF f = m_panel->frame();
     // The window takes the pointer over the body only, so clicks on its
     // clear corners reach the windows below; a drag keeps it throughout.
@@ -376,7 +415,6 @@ void DesktopNubboController::pollFrame()
         m_takesMouse = takes;
         m_panel->setTakesMouse(takes);
     }
-    const double now = m_deps.clock->monotonicMs() / 1000.0;
     const BotState state = m_deps.state->effectiveState();
     if (state != BotState::idle && state != BotState::sleeping)
         m_lastAgentActive = now;

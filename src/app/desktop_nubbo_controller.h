@@ -46,6 +46,11 @@ public:
     static constexpr double returnDelaySeconds = 0.6;
     static constexpr double dragThreshold = 3;
     static constexpr int pollMs = 16;
+    // Where the pointer's motion is told: the poll's period while the
+    // pointer rests (warps, the agents' quiet, the screens), and how long it
+    // rests before the poll slows to it.
+    static constexpr int restingPollMs = 100;
+    static constexpr int restAfterMs = 100;
     static constexpr int animationStepMs = 16;
 
     struct Dependencies
@@ -125,6 +130,9 @@ private:
     void alertWaitEnded();
     void retractForAlert();
     void pollFrame();
+    // The poll every `ms`, replacing the one before.
+    void pollEvery(int ms);
+    void pointerMoved();
     void pointer(const DragOverlay::PointerEvent &event);
     void handleClick(int clickCount);
     void handleDragRelease(QPointF point);
@@ -147,7 +155,11 @@ private:
     bool m_living = false;
     bool m_lastAlert = false;
     QMetaObject::Connection m_alertConnections[2];
-    QMetaObject::Connection m_lifeConnections[2];
+    QMetaObject::Connection m_lifeConnections[3];
+    bool m_motionTold = false;
+    int m_pollEveryMs = 0;
+    std::optional<QPointF> m_polledPointer;
+    double m_pointerMovedAt = 0; // seconds on the monotonic clock
     BotState m_lifeState = BotState::idle;
     bool m_isSleeping = false;
     bool m_screenSleeping = false;

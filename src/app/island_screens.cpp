@@ -21,6 +21,8 @@ QtIslandScreens::QtIslandScreens(QObject *parent) : IslandScreens(parent)
         m_pointerWatch = std::make_unique<X11PointerWatch>();
         if (!m_pointerWatch->connected())
             m_pointerWatch.reset();
+        else
+            connect(m_pointerWatch.get(), &X11PointerWatch::moved, this, &IslandScreens::pointerMoved);
     }
     for (QScreen *s : QGuiApplication::screens())
         watch(s);
@@ -88,10 +90,10 @@ QPointF QtIslandScreens::pointer() const
         const bool unscaled = !list.isEmpty() && std::all_of(list.begin(), list.end(), [](const QScreen *s) {
             return s->devicePixelRatio() == 1.0;
         });
-        if (unscaled) {
-            if (const std::optional<QPoint> p = m_pointerWatch->pointer())
-                return QPointF(*p);
-        }
+        // Read even when scaled: the read is what makes the next motion told.
+        const std::optional<QPoint> p = m_pointerWatch->pointer();
+        if (unscaled && p)
+            return QPointF(*p);
     }
     return QCursor::pos();
 }

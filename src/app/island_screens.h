@@ -33,10 +33,14 @@ public:
     // Index of the main (primary) screen, if any.
     virtual std::optional<qsizetype> mainScreen() const = 0;
     virtual QPointF pointer() const = 0;
+    // Whether pointerMoved() comes after every read once the pointer moves,
+    // so that a poll may rest while the pointer does. Warps may go untold.
+    virtual bool tellsPointerMotion() const { return false; }
 
 signals:
     // Screens added, removed, moved or resized.
     void screensChanged();
+    void pointerMoved();
 };
 
 // Screens of the running Qt application; the pointer from QCursor, or on
@@ -51,6 +55,7 @@ public:
     QList<IslandScreenInfo> screens() const override;
     std::optional<qsizetype> mainScreen() const override;
     QPointF pointer() const override;
+    bool tellsPointerMotion() const override { return m_pointerWatch != nullptr; }
 
     // A stable identifier of a display in UUID text form, from what the
     // system says of the monitor (maker, model, serial), else its connector.

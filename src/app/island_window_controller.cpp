@@ -463,6 +463,10 @@ void IslandWindowController::installSubscriptions()
         }));
     connect(m_deps.screens, &IslandScreens::screensChanged, this,
             [this] { defer([this] { moveToTargetScreen(state().islandDisplay()); }); });
+    connect(m_deps.screens, &IslandScreens::pointerMoved, this, [this] {
+        if (m_panel && pollInterval != fastPoll && state().nubboOnDesktop())
+            pollFrame();
+    });
 
     // The drawn island follows the state after each change is stored.
     connect(m_deps.state, &AppState::modeChanged, this, [this] { refreshViewModel(); });
@@ -560,6 +564,10 @@ void IslandWindowController::pollFrame()
     if (!m_panel)
         return;
     const QPointF mouse = m_deps.screens->pointer();
+    if (mouse != m_polledPointer) {
+        m_polledPointer = mouse;
+        m_pointerMovedAt = nowSeconds();
+    }
     followMouseIfNeeded(mouse);
     const QRectF pf = m_panel->frame();
     const QPointF local = mouse - pf.topLeft();
@@ -615,7 +623,11 @@ void IslandWindowController::adjustPollRate(QPointF mouse, const QRectF &panelFr
 {
     const bool near = panelFrame.adjusted(-activityRadius, -activityRadius, activityRadius, activityRadius)
                           .contains(mouse);
-    const bool active = state().mode() != IslandMode::hidden || state().nubboOnDesktop() || inAttachDrag ||
+    // The desktop mascot's eyes follow the pointer; told of its motion, the
+    // poll needs to be fast only while it moves.
+    const bool forTheEyes = state().nubboOnDesktop() && (!m_deps.screens->tellsPointerMotion() ||
+                                                         nowSeconds() - m_pointerMovedAt < idlePoll);
+    const bool active = state().mode() != IslandMode::hidden || forTheEyes || inAttachDrag ||
                         attachDragStart.has_value() || fsm.state != IslandStateMachine::State::hidden;
     const double wanted = active || near ? fastPoll : idlePoll;
     if (wanted != pollInterval)

@@ -199,6 +199,10 @@ private:
     std::unique_ptr<WorkspacePanel> m_workspacePanel;
     std::optional<IslandScreenInfo> m_currentScreen;
     std::optional<quint64> m_frameTimer;
+    // Where the pointer's motion is told, the poll runs fast for the desktop
+    // mascot's eyes only while the pointer moves.
+    std::optional<QPointF> m_polledPointer;
+    double m_pointerMovedAt = 0; // seconds on the monotonic clock
     std::optional<quint64> m_botHoverTimer;
     std::optional<quint64> m_reminderResetWork;
     std::optional<quint64> m_confusedRecoveryTimer;

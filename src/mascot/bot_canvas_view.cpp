@@ -25,7 +25,7 @@ BotColor botColorFromRgba(const RgbaColor &c)
     return BotColor::rgb(c.red, c.green, c.blue, c.alpha);
 }
 
-MascotFrameItem::FrameNeed frameNeedOf(const BotEngine &engine, bool motion, double watchSeconds)
+MascotFrameItem::FrameNeed frameNeedOf(const BotEngine &engine, bool motion)
 {
     using Rate = MascotFrameItem::FrameNeed::Rate;
     if (!motion)
@@ -40,7 +40,7 @@ MascotFrameItem::FrameNeed frameNeedOf(const BotEngine &engine, bool motion, dou
     case BotEngine::Motion::still:
         break;
     }
-    return {Rate::still, std::min(engine.nextScheduledChange(), engine.mediaNow() + watchSeconds)};
+    return {Rate::still, engine.nextScheduledChange()};
 }
 
 std::unique_ptr<BotEngine> makeCanvasEngine(BotEngineDeps deps, const MascotFrameItem &canvas)
@@ -125,6 +125,7 @@ void BotCanvasView::setLookOriginOverride(std::optional<QPointF> p)
         return;
     m_lookOrigin = p;
     Q_EMIT lookOriginOverrideChanged();
+    wake();
 }
 
 QVariant BotCanvasView::lookOriginOverrideValue() const
@@ -184,7 +185,7 @@ bool BotCanvasView::motionEnabled() { return appState().animationsEnabled() && !
 
 MascotFrameItem::FrameNeed BotCanvasView::frameNeed()
 {
-    return frameNeedOf(engine(), motionEnabled(), pointerWatchSeconds);
+    return frameNeedOf(engine(), motionEnabled());
 }
 
 bool BotCanvasView::running() const
@@ -212,6 +213,8 @@ void BotCanvasView::connectState()
     }));
     m_connections.push_back(connect(s, &AppState::animationsEnabledChanged, this,
                                     [this] { runningMaybeChanged(); }));
+    // The eyes follow it.
+    m_connections.push_back(connect(s, &AppState::mousePositionChanged, this, [this] { wake(); }));
     // While paused, every published change gets one drawing.
     m_connections.push_back(connect(s, &AppState::willChange, this, [this] {
         QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);

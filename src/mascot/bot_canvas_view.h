@@ -64,8 +64,6 @@ public:
     bool motionEnabled();
     bool running() const override;
     FrameNeed frameNeed() override;
-    // While the mascot stands still, how often the pointer is looked at.
-    static constexpr double pointerWatchSeconds = 0.05;
     // Steps 1 to 8 of a frame: inputs from the state, then the engine step.
     void step() override;
     // The layers of one frame, danced and (with a worn outfit) rolled.
@@ -122,8 +120,8 @@ private:
 void prepareStillBot(BotEngine &engine, BotState state);
 BotColor botColorFromRgba(const RgbaColor &c);
 // What a canvas's engine leaves moving; a still one wakes for its next
-// scheduled change, or after watchSeconds to look at its inputs again.
-MascotFrameItem::FrameNeed frameNeedOf(const BotEngine &engine, bool motion, double watchSeconds);
+// scheduled change.
+MascotFrameItem::FrameNeed frameNeedOf(const BotEngine &engine, bool motion);
 // A canvas's engine: the given deps, with the canvas's own clock and
 // scheduler where they name none.
 std::unique_ptr<BotEngine> makeCanvasEngine(BotEngineDeps deps, const MascotFrameItem &canvas);

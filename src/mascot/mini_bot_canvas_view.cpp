@@ -95,7 +95,7 @@ bool MiniBotCanvasView::motionEnabled() { return appState().animationsEnabled() 
 
 MascotFrameItem::FrameNeed MiniBotCanvasView::frameNeed()
 {
-    return frameNeedOf(engine(), motionEnabled(), std::numeric_limits<double>::infinity());
+    return frameNeedOf(engine(), motionEnabled());
 }
 
 bool MiniBotCanvasView::running() const

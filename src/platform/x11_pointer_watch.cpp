@@ -39,7 +39,12 @@ X11PointerWatch::X11PointerWatch(const char *display, Clock *clock, QObject *par
     m_xiOpcode = xi->major_opcode;
     m_root = xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root;
     auto *notifier = new QSocketNotifier(xcb_get_file_descriptor(conn), QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &X11PointerWatch::readEvents);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        // Not from pointer(): a caller reading the pointer is not told of
+        // the motion it is reading.
+        if (readEvents())
+            emit moved();
+    });
 }
 
 X11PointerWatch::~X11PointerWatch()
@@ -65,21 +70,25 @@ void X11PointerWatch::listen(bool on)
     xcb_flush(m_conn);
 }
 
-void X11PointerWatch::readEvents()
+bool X11PointerWatch::readEvents()
 {
     if (!m_conn)
-        return;
+        return false;
+    bool motion = false;
     while (xcb_generic_event_t *event = xcb_poll_for_event(m_conn)) {
         std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
         if ((event->response_type & 0x7f) != XCB_GE_GENERIC)
             continue;
         const auto *ge = reinterpret_cast<xcb_ge_generic_event_t *>(event);
         if (ge->extension == m_xiOpcode && ge->event_type == XCB_INPUT_RAW_MOTION)
-            m_moved = true;
+            motion = true;
     }
+    if (motion)
+        m_moved = true;
     // Quiet until the next read: a moving pointer sends a stream of these.
     if (m_moved)
         listen(false);
+    return motion;
 }
 
 std::optional<QPoint> X11PointerWatch::pointer()

@@ -17,6 +17,9 @@ class Clock;
 // most one event per read. Warps make no raw motion: a place older than
 // refreshMs is read again anyway. Without a display or the extension it
 // reports nothing and the caller asks elsewhere.
+//
+// moved() tells the event loop of the first motion after a read, so that a
+// caller can read the pointer when it moves instead of on a clock.
 class X11PointerWatch final : public QObject
 {
     Q_OBJECT
@@ -33,8 +36,12 @@ public:
     // Round trips made so far.
     int queries() const { return m_queries; }
 
+signals:
+    void moved();
+
 private:
-    void readEvents();
+    // Whether a raw motion was among them.
+    bool readEvents();
     void listen(bool on);
 
     xcb_connection_t *m_conn = nullptr;

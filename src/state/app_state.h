@@ -365,6 +365,9 @@ Q_SIGNALS:
     // Before every assignment of a published property, equal values included.
     void willChange(const QByteArray &property);
     void questionLayoutChanged();
+    // Not a published property: the canvases whose eyes follow the pointer
+    // wake on it instead of looking at it on a clock.
+    void mousePositionChanged();
 
 private:
     explicit AppState(Dependencies deps);

@@ -200,10 +200,18 @@ public:
     {
         return list.isEmpty() ? std::nullopt : std::optional<qsizetype>(0);
     }
+    bool tellsMotion = false;
     QPointF pointer() const override
     {
         ++reads;
         return mouse;
+    }
+    bool tellsPointerMotion() const override { return tellsMotion; }
+    // The pointer goes there, as a mouse moves it.
+    void moveTo(QPointF p)
+    {
+        mouse = p;
+        emit pointerMoved();
     }
     void changed() { emit screensChanged(); }
 

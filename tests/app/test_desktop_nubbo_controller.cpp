@@ -533,3 +533,67 @@ TEST(DesktopNubboPoll, ReadsThePointerEvery16MsOnlyWhileItStandsOnTheDesktop)
     EXPECT_EQ(desk.phase(), Phase::home);
     EXPECT_FALSE(desk.panel());
 }
+
+TEST(DesktopNubboPoll, ToldOfThePointersMotionItPollsFastOnlyWhileThePointerMoves)
+{
+    IslandRig rig;
+    VirtualTime &time = rig.time;
+    FakeIslandScreens &screens = rig.screens;
+    screens.tellsMotion = true;
+    DesktopNubboController::Dependencies d;
+    d.state = rig.state.get();
+    d.screens = &screens;
+    d.sound = &rig.sound;
+    d.clock = &time;
+    d.scheduler = &time;
+    d.center = &rig.center;
+    d.makePanel = [&](DragOverlay::Kind kind, const QRectF &frame) {
+        return std::make_unique<FakeDragOverlay>(rig.overlays, kind, frame);
+    };
+    DesktopNubboController desk(d);
+    desk.flyOutOrHome();
+    for (int i = 0; i < 600 && desk.phase() != Phase::onDesktop; ++i)
+        time.advance(1);
+    ASSERT_EQ(desk.phase(), Phase::onDesktop);
+    const auto readsOver = [&](int ms) {
+        const int before = screens.reads;
+        time.advance(ms);
+        return screens.reads - before;
+    };
+    const QPointF c = desk.panel()->frame().center();
+    const auto &window = rig.overlays.entries.back();
+    EXPECT_EQ(window.framesFollowPollMs, 0) << "its frames keep their own time";
+    EXPECT_GE(screens.reads, 1) << "read once as it lands";
+
+    // At rest: ten reads a second, and the sleep rule still holds.
+    screens.mouse = c + QPointF(400, 0);
+    EXPECT_EQ(readsOver(1000), 10);
+    EXPECT_TRUE(desk.isSleeping());
+
+    // A motion is read at once and the poll runs fast while the pointer
+    // keeps moving; at rest for 100 ms it slows again.
+    int before = screens.reads;
+    screens.moveTo(c);
+    EXPECT_EQ(screens.reads, before + 1);
+    EXPECT_TRUE(window.takesMouse) << "over its body at the motion itself";
+    EXPECT_FALSE(desk.isSleeping());
+    for (int i = 1; i <= 10; ++i) {
+        screens.moveTo(c + QPointF(i, 0)); // told again only after each read
+        time.advance(16);
+    }
+    EXPECT_GE(screens.reads - before, 11);
+    EXPECT_LE(screens.reads - before, 12) << "a motion while polling fast reads nothing more";
+    time.advance(120);
+    EXPECT_LE(readsOver(1000), 10) << "back to resting";
+
+    // A warp is not told: it is seen within a resting period.
+    screens.mouse = c + QPointF(0, 200);
+    time.advance(DesktopNubboController::restingPollMs);
+    EXPECT_FALSE(window.takesMouse);
+    EXPECT_TRUE(desk.isSleeping());
+
+    // Home: no more reads, told or not.
+    desk.flyOutOrHome();
+    screens.moveTo(c);
+    EXPECT_EQ(readsOver(3000), 0);
+}

@@ -82,6 +82,38 @@ TEST(IslandWindowController, PollRateFollowsActivityAndNearness)
     EXPECT_EQ(drag.panel->takeRect, QRectF(0, 0, 720, 440));
 }
 
+TEST(IslandWindowController, WithTheMascotOnTheDesktopThePollIsFastForItsEyes)
+{
+    // Told of the pointer's motion, only while the pointer moves.
+    struct Case
+    {
+        bool told, moving;
+        double expected;
+    };
+    for (const Case k : {Case{false, false, IslandWindowController::fastPoll},
+                         Case{true, false, IslandWindowController::idlePoll},
+                         Case{true, true, IslandWindowController::fastPoll}}) {
+        IslandRig rig;
+        auto &c = rig.start();
+        rig.screens.tellsMotion = k.told;
+        rig.state->setMode(IslandMode::hidden);
+        rig.screens.mouse = QPointF(1250, 780);
+        rig.tick(300);
+        ASSERT_DOUBLE_EQ(c.pollInterval, IslandWindowController::idlePoll);
+        rig.state->setNubboOnDesktop(true);
+        rig.tick(300);
+        if (k.moving) {
+            rig.screens.moveTo(QPointF(1240, 770));
+            EXPECT_EQ(rig.state->mousePosition(), QPointF(1240, 770)) << "read at the motion";
+        }
+        EXPECT_DOUBLE_EQ(c.pollInterval, k.expected) << k.told << k.moving;
+        if (k.moving) {
+            rig.tick(300);
+            EXPECT_DOUBLE_EQ(c.pollInterval, IslandWindowController::idlePoll) << "slow again at rest";
+        }
+    }
+}
+
 TEST(IslandWindowController, PanelTakesThePointerOnlyOverTheIsland)
 {
     IslandRig rig;

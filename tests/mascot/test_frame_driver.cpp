@@ -271,6 +271,13 @@ TEST_F(FrameDriverTest, TheIslandMascotDrawsOnlyWhileItsPictureMoves)
     vt.advance(3000); // the gaze and pose settle
     ASSERT_EQ(e.motion(), BotEngine::Motion::still);
     EXPECT_EQ(framesOver(vt, *view), 0) << "a still mascot costs no frames";
+    EXPECT_FALSE(view->tickPending()) << "nor wake-ups: the pointer's move wakes it";
+    const double lookBefore = e.lookX;
+    state->setMousePosition(QPointF(2000, 40));
+    EXPECT_GE(framesOver(vt, *view, 200), 1) << "the eyes follow the pointer";
+    EXPECT_GT(e.lookX, lookBefore);
+    vt.advance(3000);
+    ASSERT_EQ(e.motion(), BotEngine::Motion::still);
 
     NotificationCenter::defaultCenter().post(IslandNotification::triggerEmote, QVariant::fromValue(BotEmote::love));
     EXPECT_NEAR(framesOver(vt, *view, 500), 30, 2) << "an emote at the display's rate";

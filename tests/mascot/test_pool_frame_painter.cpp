@@ -273,6 +273,8 @@ TEST_F(PoolPainterTest, SmallFramesAreDrawnStraightIntoTheWindowsPicture)
         ASSERT_TRUE(nextFrameShown(window));
         for (int frame = 0; frame < 3; ++frame) {
             const int straight = canvas->pixmapPaints;
+            // The eyes follow the pointer: a frame even when it stands still.
+            state->setMousePosition(QPointF(300 * (frame + 1), 40));
             vt.advance(100);
             ASSERT_TRUE(nextFrameShown(window));
             EXPECT_EQ(canvas->pixmapPaints, straight + 1) << "frame " << frame;

@@ -63,3 +63,35 @@ TEST(X11PointerWatch, AsksTheServerAgainOnlyOnceThePointerMovedOrItsPlaceIsOld)
     EXPECT_EQ(watch.pointer(), QPoint(500, 400));
     xcb_disconnect(other);
 }
+
+TEST(X11PointerWatch, TellsTheFirstMotionAfterEachRead)
+{
+    XvfbServer x;
+    ASSERT_FALSE(x.display().isEmpty());
+    const QByteArray display = x.display().toUtf8();
+    X11PointerWatch watch(display.constData());
+    ASSERT_TRUE(watch.connected());
+    int told = 0;
+    QObject::connect(&watch, &X11PointerWatch::moved, [&] { ++told; });
+    auto moveBy = [&](int dx, int dy) {
+        return x.run(QStringLiteral("xdotool"),
+                     {QStringLiteral("mousemove_relative"), QString::number(dx), QString::number(dy)});
+    };
+    ASSERT_TRUE(watch.pointer());
+    ASSERT_EQ(moveBy(5, 5), 0);
+    ASSERT_TRUE(waitFor([&] { return told >= 1; }, 2000));
+    // Unread, further motion is not told again.
+    ASSERT_EQ(moveBy(5, 5), 0);
+    ASSERT_EQ(moveBy(5, 5), 0);
+    waitFor([] { return false; }, 200);
+    EXPECT_LE(told, 2) << "at most one that was on its way";
+    const int beforeRead = told;
+    // The read answers the motion and is not told of it; the next one is.
+    const std::optional<QPoint> at = watch.pointer();
+    ASSERT_TRUE(at);
+    waitFor([] { return false; }, 100);
+    EXPECT_EQ(told, beforeRead);
+    ASSERT_EQ(moveBy(3, 0), 0);
+    EXPECT_TRUE(waitFor([&] { return told == beforeRead + 1; }, 2000)) << told;
+    EXPECT_EQ(watch.pointer(), *at + QPoint(3, 0));
+}
