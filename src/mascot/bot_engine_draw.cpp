@@ -144,7 +144,8 @@ double deviceScale(const QTransform &t)
 // each brush fills the clip's box on the device's own grid in bands of a
 // few rows: Qt's raster engine hands a fill of more than about a hundred
 // spans to its worker threads, and waking them costs more than the fill (a
-// clip's edge row is a span for every pixel, a flat shape has many).
+// clip's edge row is a span for every pixel: eight rows of a costume's flat
+// top were still too many).
 class OutlineFill
 {
 public:
@@ -198,7 +199,7 @@ private:
         if (area.isEmpty())
             return;
         brush.setTransform(m_device);
-        fillRectInBands(m_ctx, area, brush, 8);
+        fillRectInBands(m_ctx, area, brush, 4);
     }
 
     QPainter &m_ctx;
