@@ -4,7 +4,9 @@
 // few seconds of real time, with agents quiet and the pointer near (awake)
 // and far (asleep), in the main pill's costume and plain. Target: under 1 %.
 // Under QT_QPA_PLATFORM=xcb (an X server, e.g. Xvfb) the poll reads the real
-// pointer from the server, as the program does, and the pointer is warped.
+// pointer from the server and is told of its motion, as in the program, so
+// it rests while the pointer does; the pointer is warped. Offscreen nothing
+// tells of motion and the poll runs 60 times a second.
 
 #include "app/desktop_nubbo_controller.h"
 #include "app/island_screens.h"
