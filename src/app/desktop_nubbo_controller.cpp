@@ -318,7 +318,6 @@ void DesktopNubboController::startLife()
         // One repeating timer for as long as it lives on the desktop; the
         // mascot's frames come in the same wake-ups.
         pollEvery(pollMs);
-        m_panel->setFramesFollowPoll(true, pollMs);
         return;
     }
     // The pointer's motion wakes the poll: a mascot left alone is not woken
@@ -334,6 +333,7 @@ void DesktopNubboController::pollEvery(int ms)
 {
     cancel(m_pollToken);
     m_pollEveryMs = ms;
+    paceFrames();
     std::weak_ptr<bool> alive = m_alive;
     m_pollToken = m_deps.scheduler->every(ms, [this, alive] {
         if (!alive.lock() || !m_living)
@@ -341,14 +341,28 @@ void DesktopNubboController::pollEvery(int ms)
         pollFrame();
         if (!m_panel)
             return;
-        if (!m_motionTold) {
+        if (m_framesFollowMs)
             m_panel->pollTicked();
+        if (!m_motionTold)
             return;
-        }
         const double now = m_deps.clock->monotonicMs() / 1000.0;
         if (m_pollEveryMs == pollMs && !m_isDragging && now - m_pointerMovedAt >= restAfterMs / 1000.0)
             pollEvery(restingPollMs);
     });
+}
+
+void DesktopNubboController::paceFrames()
+{
+    if (!m_panel)
+        return;
+    // Frames come in the poll's wake-ups while it is as frequent as they
+    // are: polling fast, and resting beside a sleeping mascot, which draws
+    // as often as the resting poll reads.
+    const int ms = !m_motionTold || m_pollEveryMs == pollMs ? pollMs : m_isSleeping ? restingPollMs : 0;
+    if (ms == m_framesFollowMs)
+        return;
+    m_framesFollowMs = ms;
+    m_panel->setFramesFollowPoll(ms > 0, ms > 0 ? ms : pollMs);
 }
 
 void DesktopNubboController::pointerMoved()
@@ -363,6 +377,7 @@ void DesktopNubboController::stopLife()
 {
     cancel(m_pollToken);
     m_pollEveryMs = 0;
+    m_framesFollowMs = 0;
     for (auto &c : m_lifeConnections)
         QObject::disconnect(c);
     if (m_panel) {
@@ -423,6 +438,7 @@ void DesktopNubboController::pollFrame()
     if (sleep != m_isSleeping) {
         m_isSleeping = sleep;
         m_panel->setMascotSleeping(sleep);
+        paceFrames();
     }
 }
 

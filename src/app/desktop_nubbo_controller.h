@@ -49,7 +49,7 @@ public:
     // Where the pointer's motion is told: the poll's period while the
     // pointer rests (warps, the agents' quiet, the screens), and how long it
     // rests before the poll slows to it.
-    static constexpr int restingPollMs = 100;
+    static constexpr int restingPollMs = 100; // a sleeping mascot's frame period too
     static constexpr int restAfterMs = 100;
     static constexpr int animationStepMs = 16;
 
@@ -132,6 +132,7 @@ private:
     void pollFrame();
     // The poll every `ms`, replacing the one before.
     void pollEvery(int ms);
+    void paceFrames();
     void pointerMoved();
     void pointer(const DragOverlay::PointerEvent &event);
     void handleClick(int clickCount);
@@ -158,6 +159,7 @@ private:
     QMetaObject::Connection m_lifeConnections[3];
     bool m_motionTold = false;
     int m_pollEveryMs = 0;
+    int m_framesFollowMs = 0; // the poll's period when frames come in its wake-ups
     std::optional<QPointF> m_polledPointer;
     double m_pointerMovedAt = 0; // seconds on the monotonic clock
     BotState m_lifeState = BotState::idle;

@@ -551,6 +551,7 @@ TEST(DesktopNubboPoll, ToldOfThePointersMotionItPollsFastOnlyWhileThePointerMove
         return std::make_unique<FakeDragOverlay>(rig.overlays, kind, frame);
     };
     DesktopNubboController desk(d);
+    screens.mouse = desk.defaultPosition() + QPointF(60, 60); // awake
     desk.flyOutOrHome();
     for (int i = 0; i < 600 && desk.phase() != Phase::onDesktop; ++i)
         time.advance(1);
@@ -562,13 +563,19 @@ TEST(DesktopNubboPoll, ToldOfThePointersMotionItPollsFastOnlyWhileThePointerMove
     };
     const QPointF c = desk.panel()->frame().center();
     const auto &window = rig.overlays.entries.back();
-    EXPECT_EQ(window.framesFollowPollMs, 0) << "its frames keep their own time";
+    EXPECT_EQ(window.framesFollowPollMs, 0) << "awake, its frames keep their own time";
     EXPECT_GE(screens.reads, 1) << "read once as it lands";
+    ASSERT_FALSE(desk.isSleeping());
 
     // At rest: ten reads a second, and the sleep rule still holds.
     screens.mouse = c + QPointF(400, 0);
     EXPECT_EQ(readsOver(1000), 10);
     EXPECT_TRUE(desk.isSleeping());
+    EXPECT_EQ(window.framesFollowPollMs, DesktopNubboController::restingPollMs)
+        << "asleep, as often as the poll: its frames come in the poll's wake-ups";
+    const int ticks = window.pollTicks;
+    time.advance(1000);
+    EXPECT_EQ(window.pollTicks - ticks, 10);
 
     // A motion is read at once and the poll runs fast while the pointer
     // keeps moving; at rest for 100 ms it slows again.
@@ -577,6 +584,7 @@ TEST(DesktopNubboPoll, ToldOfThePointersMotionItPollsFastOnlyWhileThePointerMove
     EXPECT_EQ(screens.reads, before + 1);
     EXPECT_TRUE(window.takesMouse) << "over its body at the motion itself";
     EXPECT_FALSE(desk.isSleeping());
+    EXPECT_EQ(window.framesFollowPollMs, DesktopNubboController::pollMs);
     for (int i = 1; i <= 10; ++i) {
         screens.moveTo(c + QPointF(i, 0)); // told again only after each read
         time.advance(16);
@@ -585,6 +593,7 @@ TEST(DesktopNubboPoll, ToldOfThePointersMotionItPollsFastOnlyWhileThePointerMove
     EXPECT_LE(screens.reads - before, 12) << "a motion while polling fast reads nothing more";
     time.advance(120);
     EXPECT_LE(readsOver(1000), 10) << "back to resting";
+    EXPECT_EQ(window.framesFollowPollMs, 0);
 
     // A warp is not told: it is seen within a resting period.
     screens.mouse = c + QPointF(0, 200);
