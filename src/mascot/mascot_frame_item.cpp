@@ -219,8 +219,7 @@ void MascotFrameItem::updatePolish()
 void MascotFrameItem::drawNow()
 {
     m_redrawPending = false;
-    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
+    const auto [dpr, pixels] = devicePixels();
     if (!pixels.isEmpty() && m_sceneGraphHere && !m_keepsFrames && !handsOver(pixels)) {
         {
             std::lock_guard lock(m_cacheMutex);
@@ -242,6 +241,12 @@ void MascotFrameItem::drawNow()
         m_drawInPaint = false;
     }
     update();
+}
+
+std::pair<qreal, QSize> MascotFrameItem::devicePixels() const
+{
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    return {dpr, QSize(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)))};
 }
 
 bool MascotFrameItem::handsOver(const QSize &pixels) const
@@ -306,8 +311,7 @@ QImage MascotFrameItem::lastFrame()
         if (!m_drawInPaint)
             return m_cache;
     }
-    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
+    const auto [dpr, pixels] = devicePixels();
     if (pixels.isEmpty())
         return {};
     return paintImage(pixels, dpr, QSizeF(width(), height()));

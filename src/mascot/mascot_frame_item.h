@@ -8,6 +8,7 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 class MediaClock;
 class QQuickWindow;
@@ -151,6 +152,8 @@ private:
     void drawNow();
     // One frame of `size` points into `pixels`, on the painter or here.
     QImage paintImage(const QSize &pixels, qreal dpr, const QSizeF &size);
+    // The window's device pixel ratio, and this item's size in its pixels.
+    std::pair<qreal, QSize> devicePixels() const;
     // Whether a frame of this many pixels is painted on the pool's painter.
     bool handsOver(const QSize &pixels) const;
     bool windowHasShownAFrame() const;
