@@ -22,6 +22,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QSurfaceFormat>
+#include <QThread>
 #include <QTransform>
 
 #include <xcb/xcb.h>
@@ -304,6 +305,8 @@ void DragOverlayWindow::makeGhost()
         component.completeCreate();
         m_ghostRoot->setParentItem(window->contentItem());
     }
+    connect(window, &QQuickWindow::beforeRendering, this, &DragOverlayWindow::shapeGhostBeforeFrame,
+            Qt::DirectConnection);
     connect(window, &QQuickWindow::frameSwapped, this, &DragOverlayWindow::updateGhostShape, Qt::QueuedConnection);
 }
 
@@ -426,23 +429,20 @@ void DragOverlayWindow::updateShape()
     m_window->setMask(ring.isEmpty() ? QRegion(0, 0, 1, 1) : ring);
 }
 
-void DragOverlayWindow::updateGhostShape()
+QRegion DragOverlayWindow::ghostShape()
 {
-    if (m_composited || !m_window->isVisible() || !m_ghostRoot)
-        return;
     BotCanvasView *canvas = ghostCanvas();
     if (!canvas)
-        return;
-    // The frame just shown, drawn again at the size it has on screen, at
-    // the place the pop's scale puts it.
+        return {};
+    // The frame just drawn, at the size it has on screen, at the place the
+    // pop's scale puts it.
     const double dpr = m_window->devicePixelRatio();
     const QRectF onScreen = canvas->mapRectToScene(QRectF(0, 0, canvas->width(), canvas->height()));
     const QSize pixels(int(std::ceil(canvas->width() * dpr)), int(std::ceil(canvas->height() * dpr)));
     const QSize scaled(int(std::lround(onScreen.width() * dpr)), int(std::lround(onScreen.height() * dpr)));
     QRegion region;
     if (!pixels.isEmpty() && !scaled.isEmpty()) {
-        // The picture just drawn for the screen; drawn again only when it
-        // has not the canvas's size yet.
+        // Drawn again only when it has not the canvas's size yet.
         QImage img = canvas->lastFrame();
         if (img.size() != pixels)
             img = canvas->renderFrame(pixels, false);
@@ -453,11 +453,38 @@ void DragOverlayWindow::updateGhostShape()
         if (dpr != 1)
             region = QTransform::fromScale(1 / dpr, 1 / dpr).map(region);
     }
+    return region;
+}
+
+void DragOverlayWindow::setGhostMask(QRegion region)
+{
     // An empty mask would mean no mask at all: keep one clear pixel instead.
     if (region.isEmpty())
         region = QRegion(0, 0, 1, 1);
     if (region != m_window->mask())
         m_window->setMask(region);
+}
+
+void DragOverlayWindow::shapeGhostBeforeFrame()
+{
+    // Only where the scene graph draws on this thread; elsewhere the shape
+    // follows the frames once they are out.
+    if (QThread::currentThread() != thread() || m_composited || !m_window->isVisible() || !m_ghostRoot)
+        return;
+    // Without a compositor the server keeps nothing of a window outside its
+    // shape: a pixel the shape takes in after the frame is drawn shows black
+    // until the window draws again. Shaped first, the frame lands on it.
+    setGhostMask(ghostShape());
+    m_shapedBeforeFrame = true;
+}
+
+void DragOverlayWindow::updateGhostShape()
+{
+    if (std::exchange(m_shapedBeforeFrame, false))
+        return;
+    if (m_composited || !m_window->isVisible() || !m_ghostRoot)
+        return;
+    setGhostMask(ghostShape());
 }
 
 bool DragOverlayWindow::eventFilter(QObject *watched, QEvent *event)

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QRegion>
 #include <QSize>
 
 #include <cstdint>
@@ -107,6 +108,11 @@ private:
     quint32 nativeId() const;
     void applyInputRegion();
     void updateShape();
+    // The ghost's shape, without a compositor, from the frame drawn last.
+    QRegion ghostShape();
+    void setGhostMask(QRegion region);
+    // Before a frame is drawn, or else once it is out.
+    void shapeGhostBeforeFrame();
     void updateGhostShape();
     void animateOpacity(double to, double seconds, const QEasingCurve &curve, std::function<void()> done);
     void stepFade();
@@ -126,6 +132,7 @@ private:
     bool m_takesMouse = false;
     bool m_popped = false;
     bool m_composited = true;
+    bool m_shapedBeforeFrame = false;
     // The left button went down on this window and is not up yet.
     bool m_buttonDown = false;
     int m_clickCount = 1;

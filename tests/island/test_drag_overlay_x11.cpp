@@ -628,19 +628,47 @@ TEST_F(DragOverlayX11Child, DesktopMascot)
     EXPECT_LT(darkCentreX(left, panel), straight - 4);
     EXPECT_GT(darkCentreX(right, panel), straight + 4);
 
-    // Asleep: closed eyes, fewer dark pixels than open ones, and its sleep
-    // particles rising inside the panel.
+    // Asleep: closed eyes, thin arcs where the open ones are round dots,
+    // and its sleep particles rising inside the panel.
     bench.state->setMousePosition(panel.center());
     ghost->setMascotSleeping(true);
     QTest::qWait(3000);
     const QImage asleep = look(QStringLiteral("desktop_mascot_asleep"));
-    auto darkCount = [&](const QImage &shot) {
+    auto dark = [](const QImage &shot, int x, int y) { return shot.pixelColor(x, y).lightness() < 50; };
+    auto tallestDarkColumn = [&](const QImage &shot) {
+        int tallest = 0;
+        for (int x = panel.left(); x <= panel.right(); ++x)
+            for (int y = panel.top(), run = 0; y <= panel.bottom(); ++y) {
+                run = dark(shot, x, y) ? run + 1 : 0;
+                tallest = std::max(tallest, run);
+            }
+        return tallest;
+    };
+    EXPECT_LT(tallestDarkColumn(asleep), tallestDarkColumn(awake) - 2);
+
+    // Its breathing and its particles change the shape every few frames;
+    // no pixel of its edge ever shows black over the window below.
+    auto blackAtTheEdge = [&](const QImage &shot) {
         int n = 0;
-        for (int y = panel.top(); y <= panel.bottom(); ++y)
-            for (int x = panel.left(); x <= panel.right(); ++x)
-                n += shot.pixelColor(x, y).lightness() < 50;
+        for (int y = panel.top() + 1; y < panel.bottom(); ++y)
+            for (int x = panel.left() + 1; x < panel.right(); ++x) {
+                if (!dark(shot, x, y))
+                    continue;
+                bool besideTheWindow = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        besideTheWindow = besideTheWindow || near(shot.pixelColor(x + dx, y + dy), plain, 10);
+                n += besideTheWindow;
+            }
         return n;
     };
-    EXPECT_LT(darkCount(asleep), darkCount(awake));
+    int shotsWithBlack = 0;
+    for (int i = 0; i < 150; ++i) {
+        QTest::qWait(3);
+        const QImage shot = rootShot();
+        if (blackAtTheEdge(shot) > 0 && shotsWithBlack++ == 0)
+            shot.copy(150, 100, 700, 500).save(desktopArtifacts + QStringLiteral("/desktop_mascot_black_edge") + suffix);
+    }
+    EXPECT_EQ(shotsWithBlack, 0);
     EXPECT_NE(asleep.copy(panel), awake.copy(panel));
 }
