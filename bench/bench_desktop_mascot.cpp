@@ -132,8 +132,17 @@ void idleOnDesktop(benchmark::State &st, bool pointerFar, bool plain)
                        ? window->ghostView()->findChild<BotCanvasView *>(QStringLiteral("ghostCanvas"))
                        : nullptr;
     for (auto _ : st) {
-        // Settle: it wakes or falls asleep at the next poll.
+        // Settle: it wakes or falls asleep at the next poll, and its eyes
+        // ease to rest over the next few seconds; in a costume each step of
+        // that look shades the picture anew. Idle is once a second passes
+        // without one.
         runFor(1000);
+        for (int i = 0; i < 10; ++i) {
+            const int shaded = shadedCostumeBuilds();
+            runFor(1000);
+            if (shadedCostumeBuilds() == shaded)
+                break;
+        }
         const std::uint64_t frames0 = canvas ? canvas->drawnFrames() : 0;
         const double cpu0 = cpuSeconds();
         const long sleeps0 = mainThreadSleeps();
