@@ -7,7 +7,6 @@
 #include "state/app_state.h"
 #include "platform/window_hints.h"
 
-#include <QBitmap>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -429,6 +428,45 @@ void DragOverlayWindow::updateShape()
     m_window->setMask(ring.isEmpty() ? QRegion(0, 0, 1, 1) : ring);
 }
 
+QRegion DragOverlayWindow::opaqueRegion(const QImage &image)
+{
+    const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
+                            ? image
+                            : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Runs of each row; rows alike make one band, as a region keeps them.
+    std::vector<QRect> rects;
+    std::vector<std::pair<int, int>> row, band;
+    int bandTop = 0;
+    auto closeBand = [&](int bottom) {
+        for (const auto &[from, to] : band)
+            rects.emplace_back(from, bandTop, to - from, bottom - bandTop);
+    };
+    const int width = argb.width();
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *pixels = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        auto opaque = [pixels](int x) { return qAlpha(pixels[x]) >= 128; };
+        row.clear();
+        for (int x = 0; x < width; ++x) {
+            if (!opaque(x))
+                continue;
+            const int from = x;
+            while (x + 1 < width && opaque(x + 1))
+                ++x;
+            row.emplace_back(from, x + 1);
+        }
+        if (row != band) {
+            closeBand(y);
+            band.swap(row);
+            bandTop = y;
+        }
+    }
+    closeBand(argb.height());
+    QRegion region;
+    if (!rects.empty())
+        region.setRects(rects.data(), int(rects.size()));
+    return region;
+}
+
 QRegion DragOverlayWindow::ghostShape()
 {
     BotCanvasView *canvas = ghostCanvas();
@@ -440,19 +478,26 @@ QRegion DragOverlayWindow::ghostShape()
     const QRectF onScreen = canvas->mapRectToScene(QRectF(0, 0, canvas->width(), canvas->height()));
     const QSize pixels(int(std::ceil(canvas->width() * dpr)), int(std::ceil(canvas->height() * dpr)));
     const QSize scaled(int(std::lround(onScreen.width() * dpr)), int(std::lround(onScreen.height() * dpr)));
-    QRegion region;
-    if (!pixels.isEmpty() && !scaled.isEmpty()) {
-        // Drawn again only when it has not the canvas's size yet.
-        QImage img = canvas->lastFrame();
-        if (img.size() != pixels)
-            img = canvas->renderFrame(pixels, false);
-        if (img.size() != scaled)
-            img = img.scaled(scaled, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        region = QRegion(QBitmap::fromImage(img.createAlphaMask()))
-                     .translated(int(std::lround(onScreen.x() * dpr)), int(std::lround(onScreen.y() * dpr)));
-        if (dpr != 1)
-            region = QTransform::fromScale(1 / dpr, 1 / dpr).map(region);
-    }
+    if (pixels.isEmpty() || scaled.isEmpty())
+        return {};
+    // Drawn again only when it has not the canvas's size yet.
+    QImage img = canvas->lastFrame();
+    if (img.size() != pixels)
+        img = canvas->renderFrame(pixels, false);
+    // The frame and place shaped last: asked for again before and after it
+    // is drawn.
+    const QRectF place(onScreen.topLeft() * dpr, onScreen.size() * dpr);
+    if (img.cacheKey() == m_ghostShapeFrame && place == m_ghostShapePlace)
+        return m_ghostShape;
+    const qint64 frame = img.cacheKey();
+    if (img.size() != scaled)
+        img = img.scaled(scaled, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QRegion region = opaqueRegion(img).translated(int(std::lround(place.x())), int(std::lround(place.y())));
+    if (dpr != 1)
+        region = QTransform::fromScale(1 / dpr, 1 / dpr).map(region);
+    m_ghostShape = region;
+    m_ghostShapeFrame = frame;
+    m_ghostShapePlace = place;
     return region;
 }
 
@@ -469,19 +514,16 @@ void DragOverlayWindow::shapeGhostBeforeFrame()
 {
     // Only where the scene graph draws on this thread; elsewhere the shape
     // follows the frames once they are out.
-    if (QThread::currentThread() != thread() || m_composited || !m_window->isVisible() || !m_ghostRoot)
+    if (QThread::currentThread() != thread())
         return;
     // Without a compositor the server keeps nothing of a window outside its
     // shape: a pixel the shape takes in after the frame is drawn shows black
     // until the window draws again. Shaped first, the frame lands on it.
-    setGhostMask(ghostShape());
-    m_shapedBeforeFrame = true;
+    updateGhostShape();
 }
 
 void DragOverlayWindow::updateGhostShape()
 {
-    if (std::exchange(m_shapedBeforeFrame, false))
-        return;
     if (m_composited || !m_window->isVisible() || !m_ghostRoot)
         return;
     setGhostMask(ghostShape());

@@ -90,6 +90,10 @@ public:
     // large sizes (for comparison).
     static QImage renderOutlineDirect(const QSize &size, double devicePixelRatio);
 
+    // The pixels of a picture at least half opaque, as its alpha mask takes
+    // them: the shape of a window shown without a compositor.
+    static QRegion opaqueRegion(const QImage &image);
+
     // Window-to-screen rounding of a frame: the origin rounded, the size
     // rounded on its own so that it does not change as the window moves.
     static QRect windowRect(const QRectF &frame);
@@ -132,7 +136,10 @@ private:
     bool m_takesMouse = false;
     bool m_popped = false;
     bool m_composited = true;
-    bool m_shapedBeforeFrame = false;
+    // The shape last worked out, and of which frame at which place.
+    QRegion m_ghostShape;
+    qint64 m_ghostShapeFrame = 0;
+    QRectF m_ghostShapePlace;
     // The left button went down on this window and is not up yet.
     bool m_buttonDown = false;
     int m_clickCount = 1;

@@ -9,7 +9,9 @@
 #include "island_test_support.h"
 #include "platform/window_hints.h"
 
+#include <QBitmap>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -328,6 +330,46 @@ TEST_F(DragOverlayTest, OutlineFromTilesMatchesTheFullDrawing)
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(qAlpha(none.pixel(x, y)), 0);
+}
+
+// Without a compositor the ghost's window is shaped to this region of each
+// frame: the same pixels as the picture's alpha mask.
+TEST_F(DragOverlayTest, OpaqueRegionIsThePicturesAlphaMask)
+{
+    auto maskRegion = [](const QImage &img) { return QRegion(QBitmap::fromImage(img.createAlphaMask())); };
+    QImage drawn(97, 61, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter p(&drawn);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::white);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(10.3, 8.6, 60.2, 40.1));
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.drawEllipse(QRectF(30.5, 20.5, 9, 9)); // a hole
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setBrush(QColor(255, 255, 255, 140));
+        p.drawRect(QRectF(80.5, 2.5, 12, 50)); // half clear, apart
+    }
+    // Every alpha from 0 to 255 across, shifted on each row.
+    QImage ramp(256, 8, QImage::Format_ARGB32);
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x)
+            ramp.setPixel(x, y, qRgba(200, 10, 10, (x + 17 * y) % 256));
+    QImage clear(20, 20, QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
+    QImage opaque(20, 20, QImage::Format_ARGB32_Premultiplied);
+    opaque.fill(Qt::black);
+    for (const QImage &img : {drawn, ramp, clear, opaque}) {
+        const QRegion region = DragOverlayWindow::opaqueRegion(img);
+        EXPECT_TRUE((region ^ maskRegion(img)).isEmpty()) << img.width() << "x" << img.height();
+    }
+    EXPECT_TRUE(DragOverlayWindow::opaqueRegion(clear).isEmpty());
+    EXPECT_EQ(DragOverlayWindow::opaqueRegion(opaque), QRegion(0, 0, 20, 20));
+    const QRegion shape = DragOverlayWindow::opaqueRegion(drawn);
+    EXPECT_FALSE(shape.contains(QPoint(35, 25)));
+    EXPECT_TRUE(shape.contains(QPoint(20, 28)));
+    EXPECT_TRUE(shape.contains(QPoint(86, 30)));
 }
 
 TEST_F(DragOverlayTest, GhostDrawsTheStatesMascotAndPopsOutWhenFirstShown)
