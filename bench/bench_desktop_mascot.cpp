@@ -2,7 +2,8 @@
 // The desktop mascot left alone on the desktop: the share of one core the
 // program spends on it (its window, its drawing, the pointer poll) over a
 // few seconds of real time, with agents quiet and the pointer near (awake)
-// and far (asleep), in the main pill's costume and plain. Target: under 1 %.
+// and far (asleep), in the main pill's costume and plain, and in the costume
+// on a desktop without a compositor. Target: under 1 %.
 // Under QT_QPA_PLATFORM=xcb (an X server, e.g. Xvfb) the poll reads the real
 // pointer from the server and is told of its motion, as in the program, so
 // it rests while the pointer does; the pointer is warped. Offscreen nothing
@@ -44,7 +45,8 @@ class NoHints final : public WindowHints
 public:
     void applyPanelHints(quint32) override {}
     void setInputRegion(quint32, const QList<QRect> &) override {}
-    bool hasCompositor() override { return true; }
+    bool compositor = true;
+    bool hasCompositor() override { return compositor; }
 };
 
 class OneScreen final : public IslandScreens
@@ -89,7 +91,7 @@ void runFor(int ms)
     loop.exec();
 }
 
-void idleOnDesktop(benchmark::State &st, bool pointerFar, bool plain)
+void idleOnDesktop(benchmark::State &st, bool pointerFar, bool plain, bool composited = true)
 {
     MemorySettingsStore settings;
     AppState::Dependencies deps;
@@ -100,6 +102,8 @@ void idleOnDesktop(benchmark::State &st, bool pointerFar, bool plain)
     if (plain)
         state->setNubboOutfitSelection(Outfit::none());
     NoHints hints;
+    // Without a compositor the window is shaped to each frame.
+    hints.compositor = composited;
     OneScreen fakeScreen;
     QtIslandScreens realScreens;
     const bool realPointer = QGuiApplication::platformName() == QLatin1String("xcb");
@@ -165,10 +169,14 @@ void BM_IdleDesktopMascotAwake(benchmark::State &st) { idleOnDesktop(st, false, 
 void BM_IdleDesktopMascotAsleep(benchmark::State &st) { idleOnDesktop(st, true, false); }
 void BM_IdleDesktopMascotAwakePlain(benchmark::State &st) { idleOnDesktop(st, false, true); }
 void BM_IdleDesktopMascotAsleepPlain(benchmark::State &st) { idleOnDesktop(st, true, true); }
+void BM_IdleDesktopMascotAwakeNoCompositor(benchmark::State &st) { idleOnDesktop(st, false, false, false); }
+void BM_IdleDesktopMascotAsleepNoCompositor(benchmark::State &st) { idleOnDesktop(st, true, false, false); }
 BENCHMARK(BM_IdleDesktopMascotAwake)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleDesktopMascotAsleep)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleDesktopMascotAwakePlain)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleDesktopMascotAsleepPlain)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleDesktopMascotAwakeNoCompositor)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleDesktopMascotAsleepNoCompositor)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
