@@ -486,10 +486,10 @@ QRegion DragOverlayWindow::ghostShape()
         img = canvas->renderFrame(pixels, false);
     // The frame and place shaped last: asked for again before and after it
     // is drawn.
-    const QRectF place(onScreen.topLeft() * dpr, onScreen.size() * dpr);
-    if (img.cacheKey() == m_ghostShapeFrame && place == m_ghostShapePlace)
-        return m_ghostShape;
     const qint64 frame = img.cacheKey();
+    const QRectF place(onScreen.topLeft() * dpr, onScreen.size() * dpr);
+    if (frame == m_ghostShapeFrame && place == m_ghostShapePlace)
+        return m_ghostShape;
     if (img.size() != scaled)
         img = img.scaled(scaled, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QRegion region = opaqueRegion(img).translated(int(std::lround(place.x())), int(std::lround(place.y())));
