@@ -4,6 +4,9 @@
 // few seconds of real time, with agents quiet and the pointer near (awake)
 // and far (asleep), in the main pill's costume and plain, and in the costume
 // on a desktop without a compositor. Target: under 1 %.
+// Two more cases give the floor to read those against: a bare window of the
+// mascot's size, cleared and drawn with one disc 30 times a second, as a
+// plain raster window and as a Qt Quick window like the mascot's.
 // Under QT_QPA_PLATFORM=xcb (an X server, e.g. Xvfb) the poll reads the real
 // pointer from the server and is told of its motion, as in the program, so
 // it rests while the pointer does; the pointer is warped. Offscreen nothing
@@ -23,8 +26,11 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
+#include <QRasterWindow>
 #include <QSGRendererInterface>
 #include <QTimer>
 
@@ -32,8 +38,10 @@
 
 #include <sys/resource.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #undef emit
@@ -89,6 +97,23 @@ void runFor(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Four seconds of the event loop, and what they cost.
+void measureFourSeconds(benchmark::State &st, const std::function<std::uint64_t()> &frames)
+{
+    const std::uint64_t frames0 = frames();
+    const double cpu0 = cpuSeconds();
+    const long sleeps0 = mainThreadSleeps();
+    QElapsedTimer wall;
+    wall.start();
+    runFor(4000);
+    const double seconds = wall.elapsed() / 1000.0;
+    const double cpu = cpuSeconds() - cpu0;
+    st.SetIterationTime(seconds);
+    st.counters["cpu_percent"] = 100.0 * cpu / seconds;
+    st.counters["wakeups_per_second"] = double(mainThreadSleeps() - sleeps0) / seconds;
+    st.counters["frames_per_second"] = double(frames() - frames0) / seconds;
 }
 
 void idleOnDesktop(benchmark::State &st, bool pointerFar, bool plain, bool composited = true)
@@ -147,22 +172,85 @@ void idleOnDesktop(benchmark::State &st, bool pointerFar, bool plain, bool compo
             if (shadedCostumeBuilds() == shaded)
                 break;
         }
-        const std::uint64_t frames0 = canvas ? canvas->drawnFrames() : 0;
-        const double cpu0 = cpuSeconds();
-        const long sleeps0 = mainThreadSleeps();
         const int shaded0 = shadedCostumeBuilds();
-        QElapsedTimer wall;
-        wall.start();
-        runFor(4000);
-        const double cpu = cpuSeconds() - cpu0;
-        st.SetIterationTime(wall.elapsed() / 1000.0);
-        st.counters["cpu_percent"] = 100.0 * cpu / (wall.elapsed() / 1000.0);
-        st.counters["wakeups_per_second"] = double(mainThreadSleeps() - sleeps0) / (wall.elapsed() / 1000.0);
+        measureFourSeconds(st, [canvas] { return canvas ? canvas->drawnFrames() : 0; });
         st.counters["costume_shadings"] = shadedCostumeBuilds() - shaded0;
         st.counters["asleep"] = desk.isSleeping() ? 1 : 0;
-        if (canvas)
-            st.counters["frames_per_second"] = double(canvas->drawnFrames() - frames0) / (wall.elapsed() / 1000.0);
     }
+}
+
+// One disc, a little further on each frame, on a clear background.
+void paintDisc(QPainter &p, const QSize &size, std::uint64_t frame)
+{
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(QRect(QPoint(0, 0), size), Qt::transparent);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 140, 60));
+    p.drawEllipse(QRectF(20 + 0.25 * (frame % 8), 20, 80, 80));
+}
+
+class DiscRasterWindow final : public QRasterWindow
+{
+public:
+    std::uint64_t frames = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        paintDisc(p, size(), frames++);
+    }
+};
+
+class DiscItem final : public QQuickPaintedItem
+{
+public:
+    std::uint64_t frames = 0;
+    void paint(QPainter *p) override { paintDisc(*p, size().toSize(), frames++); }
+};
+
+void measureWindow(benchmark::State &st, QWindow &window, const std::function<void()> &redraw,
+                   const std::function<std::uint64_t()> &frames)
+{
+    window.setFlag(Qt::FramelessWindowHint);
+    window.setGeometry(1136, 656, int(DesktopNubboController::panelSize), int(DesktopNubboController::panelSize));
+    window.show();
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(1000 / 30);
+    QObject::connect(&timer, &QTimer::timeout, redraw);
+    timer.start();
+    for (auto _ : st) {
+        runFor(1000);
+        measureFourSeconds(st, frames);
+    }
+}
+
+QSurfaceFormat withAlpha()
+{
+    QSurfaceFormat format;
+    format.setAlphaBufferSize(8);
+    return format;
+}
+
+void BM_BareRasterWindowAt30Fps(benchmark::State &st)
+{
+    DiscRasterWindow window;
+    window.setFormat(withAlpha());
+    measureWindow(st, window, [&] { window.update(); }, [&] { return window.frames; });
+}
+
+void BM_BareQuickWindowAt30Fps(benchmark::State &st)
+{
+    QQuickWindow window;
+    window.setFormat(withAlpha());
+    window.setColor(Qt::transparent);
+    DiscItem item;
+    item.setParentItem(window.contentItem());
+    item.setSize(QSizeF(DesktopNubboController::panelSize, DesktopNubboController::panelSize));
+    measureWindow(st, window, [&] { item.update(); }, [&] { return item.frames; });
 }
 
 void BM_IdleDesktopMascotAwake(benchmark::State &st) { idleOnDesktop(st, false, false); }
@@ -177,6 +265,8 @@ BENCHMARK(BM_IdleDesktopMascotAwakePlain)->Iterations(1)->UseManualTime()->Unit(
 BENCHMARK(BM_IdleDesktopMascotAsleepPlain)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleDesktopMascotAwakeNoCompositor)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleDesktopMascotAsleepNoCompositor)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareRasterWindowAt30Fps)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareQuickWindowAt30Fps)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
