@@ -324,7 +324,7 @@ void DesktopNubboController::startLife()
     // 60 times a second to find the pointer where it was.
     m_lifeConnections[2] =
         QObject::connect(m_deps.screens, &IslandScreens::pointerMoved, m_deps.screens, [this] { pointerMoved(); });
-    m_polledPointer.reset();
+    m_pointerRest.last.reset();
     pollFrame();
     pollEvery(restingPollMs);
 }
@@ -346,7 +346,7 @@ void DesktopNubboController::pollEvery(int ms)
         if (!m_motionTold)
             return;
         const double now = m_deps.clock->monotonicMs() / 1000.0;
-        if (m_pollEveryMs == pollMs && !m_isDragging && now - m_pointerMovedAt >= restAfterMs / 1000.0)
+        if (m_pollEveryMs == pollMs && !m_isDragging && m_pointerRest.restedFor(now) >= restAfterMs / 1000.0)
             pollEvery(restingPollMs);
     });
 }
@@ -418,10 +418,7 @@ void DesktopNubboController::pollFrame()
         return;
     const QPointF p = m_deps.screens->pointer();
     const double now = m_deps.clock->monotonicMs() / 1000.0;
-    if (p != m_polledPointer) {
-        m_polledPointer = p;
-        m_pointerMovedAt = now;
-    }
+    m_pointerRest.note(p, now);
     const QRectF f = m_panel->frame();
     // The window takes the pointer over the body only, so clicks on its
     // clear corners reach the windows below; a drag keeps it throughout.

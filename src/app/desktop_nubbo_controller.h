@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/island_screens.h"
 #include "island/drag_overlay.h"
 #include "model/island_enums.h"
 #include "platform/clock.h"
@@ -16,7 +17,6 @@
 #include <optional>
 
 class AppState;
-class IslandScreens;
 class IslandWindowController;
 class NotificationCenter;
 class SoundEngine;
@@ -160,8 +160,7 @@ private:
     bool m_motionTold = false;
     int m_pollEveryMs = 0;
     int m_framesFollowMs = 0; // the poll's period when frames come in its wake-ups
-    std::optional<QPointF> m_polledPointer;
-    double m_pointerMovedAt = 0; // seconds on the monotonic clock
+    PointerRest m_pointerRest;
     BotState m_lifeState = BotState::idle;
     bool m_isSleeping = false;
     bool m_screenSleeping = false;

@@ -43,6 +43,23 @@ signals:
     void pointerMoved();
 };
 
+// When a polled pointer last changed place, for a poll that rests while the
+// pointer does.
+struct PointerRest
+{
+    std::optional<QPointF> last;
+    double movedAt = 0; // seconds on the monotonic clock
+
+    void note(QPointF pointer, double now)
+    {
+        if (pointer == last)
+            return;
+        last = pointer;
+        movedAt = now;
+    }
+    double restedFor(double now) const { return now - movedAt; }
+};
+
 // Screens of the running Qt application; the pointer from QCursor, or on
 // X11 from a watch that asks the server only once it may have moved.
 class QtIslandScreens final : public IslandScreens

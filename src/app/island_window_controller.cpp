@@ -564,10 +564,7 @@ void IslandWindowController::pollFrame()
     if (!m_panel)
         return;
     const QPointF mouse = m_deps.screens->pointer();
-    if (mouse != m_polledPointer) {
-        m_polledPointer = mouse;
-        m_pointerMovedAt = nowSeconds();
-    }
+    m_pointerRest.note(mouse, nowSeconds());
     followMouseIfNeeded(mouse);
     const QRectF pf = m_panel->frame();
     const QPointF local = mouse - pf.topLeft();
@@ -626,7 +623,7 @@ void IslandWindowController::adjustPollRate(QPointF mouse, const QRectF &panelFr
     // The desktop mascot's eyes follow the pointer; told of its motion, the
     // poll needs to be fast only while it moves.
     const bool forTheEyes = state().nubboOnDesktop() && (!m_deps.screens->tellsPointerMotion() ||
-                                                         nowSeconds() - m_pointerMovedAt < idlePoll);
+                                                         m_pointerRest.restedFor(nowSeconds()) < idlePoll);
     const bool active = state().mode() != IslandMode::hidden || forTheEyes || inAttachDrag ||
                         attachDragStart.has_value() || fsm.state != IslandStateMachine::State::hidden;
     const double wanted = active || near ? fastPoll : idlePoll;

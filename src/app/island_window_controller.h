@@ -201,8 +201,7 @@ private:
     std::optional<quint64> m_frameTimer;
     // Where the pointer's motion is told, the poll runs fast for the desktop
     // mascot's eyes only while the pointer moves.
-    std::optional<QPointF> m_polledPointer;
-    double m_pointerMovedAt = 0; // seconds on the monotonic clock
+    PointerRest m_pointerRest;
     std::optional<quint64> m_botHoverTimer;
     std::optional<quint64> m_reminderResetWork;
     std::optional<quint64> m_confusedRecoveryTimer;
