@@ -4,22 +4,15 @@
 
 #include "x11_desktop_support.h"
 
+#include "support/held_port.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QTcpServer>
 #include <QThread>
 
 namespace {
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
-}
 
 bool white(const QImage &img, int x, int y)
 {
@@ -37,7 +30,8 @@ TEST(IslandX11Workspace, TheSessionsPageShowsTheWorkspacePageInsideTheIsland)
     Desktop d;
     ASSERT_TRUE(d.ready);
     ClickCatcher background(d.display().toUtf8(), 1280, 800);
-    const quint16 port = freePort();
+    const HeldPort held(HeldPort::forAServer);
+    const quint16 port = held.port();
     ASSERT_NE(port, 0);
     const QString report = QDir::homePath() + QStringLiteral("/report.jsonl");
     Pebblo app(d, {}, QString(), QString(), {},
@@ -103,13 +97,14 @@ TEST(IslandX11Workspace, AFailedChatShowsItsReasonOnTheNotePage)
     Desktop d;
     ASSERT_TRUE(d.ready);
     ClickCatcher background(d.display().toUtf8(), 1280, 800);
-    const quint16 port = freePort();
-    const quint16 deadPort = freePort();
+    const HeldPort held(HeldPort::forAServer);
+    const quint16 port = held.port();
+    const HeldPort dead(HeldPort::refusing);
     ASSERT_NE(port, 0);
-    ASSERT_NE(deadPort, 0);
+    ASSERT_NE(dead.port(), 0);
     Pebblo app(d,
                {{QStringLiteral("chatProvider"), QStringLiteral("ollama")},
-                {QStringLiteral("ollamaServerURL"), QStringLiteral("http://127.0.0.1:%1").arg(deadPort)},
+                {QStringLiteral("ollamaServerURL"), QStringLiteral("http://127.0.0.1:%1").arg(dead.port())},
                 {QStringLiteral("ollamaChatModel"), QStringLiteral("llama3.2")}},
                QString(), QString(), {},
                {{QStringLiteral("PEBBLO_WORKSPACE_ROOT"), QStringLiteral(PEBBLO_SOURCE_DIR "/workspace")},

@@ -3,6 +3,7 @@
 #include "platform/http_client.h"
 
 #include "support/fake_http_server.h"
+#include "support/held_port.h"
 #include "support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -92,11 +93,8 @@ TEST(LocalChat, FailuresTable)
     server.route("/nodata/v1/models", FakeHttpReply::json(R"({"models":[]})"));
     server.route("/strings/v1/models", FakeHttpReply::json(R"({"data":["a","b"]})"));
     server.route("/empty/v1/models", FakeHttpReply::json(R"({"data":[]})"));
-    quint16 closedPort;
-    {
-        FakeHttpServer closed;
-        closedPort = closed.port();
-    }
+    const HeldPort closed(HeldPort::refusing);
+    ASSERT_NE(closed.port(), 0);
     HttpClient http;
     http.setLogFile(QString());
     struct Case { QString base; std::optional<LocalChatError> error; };
@@ -108,7 +106,7 @@ TEST(LocalChat, FailuresTable)
         {server.base() + "/empty", std::nullopt},
         {"localhost:11434", LocalChatError::invalidAddress},
         {"ftp://localhost", LocalChatError::invalidAddress},
-        {QStringLiteral("http://127.0.0.1:%1").arg(closedPort), LocalChatError::transport},
+        {QStringLiteral("http://127.0.0.1:%1").arg(closed.port()), LocalChatError::transport},
     };
     for (const auto &c : cases) {
         const auto r = fetch(http, c.base);

@@ -2,6 +2,7 @@
 #include "platform/http_client.h"
 
 #include "support/fake_http_server.h"
+#include "support/held_port.h"
 #include "support/wait_for.h"
 
 #include <QElapsedTimer>
@@ -200,12 +201,9 @@ TEST(HttpClient, AHangUpIsATransportFailure)
     HttpClient client;
     EXPECT_EQ(exchange(client, get(server.url("/gone"))).error, HttpResponse::Error::transport);
 
-    quint16 closedPort;
-    {
-        FakeHttpServer closed;
-        closedPort = closed.port();
-    }
-    EXPECT_EQ(exchange(client, get(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort)))).error,
+    const HeldPort closed(HeldPort::refusing);
+    ASSERT_NE(closed.port(), 0);
+    EXPECT_EQ(exchange(client, get(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closed.port())))).error,
               HttpResponse::Error::transport);
 }
 

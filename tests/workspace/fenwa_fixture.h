@@ -2,13 +2,13 @@
 
 #include "workspace/fenwa_delegate.h"
 
+#include "support/held_port.h"
 #include "support/wait_for.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ struct FenwaFixture
         reportPath = dir.path() + QStringLiteral("/report.jsonl");
         qputenv("FIXTURE_MODE", mode.toUtf8());
         qputenv("FIXTURE_REPORT", reportPath.toUtf8());
-        deps.port = freePort();
+        deps.port = heldPort.port();
         deps.projectRoot = QStringLiteral(PEBBLO_SOURCE_DIR "/tests/workspace/fixtures/project");
         deps.probeAttempts = 15;
         deps.probeIntervalMs = 100;
@@ -37,15 +37,6 @@ struct FenwaFixture
             return relaunchSucceeds;
         };
         deps.quit = [this] { ++quits; };
-    }
-
-    // A port nobody listens on now (the tests that use one hold a lock).
-    static quint16 freePort()
-    {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0))
-            return 0;
-        return probe.serverPort();
     }
 
     QList<QJsonObject> report(const QString &kind = QString()) const
@@ -98,6 +89,7 @@ struct FenwaFixture
     }
 
     QTemporaryDir dir;
+    HeldPort heldPort{HeldPort::forAServer};
     QString reportPath;
     FenwaDelegate::Dependencies deps;
     QList<std::pair<QString, QString>> alerts;

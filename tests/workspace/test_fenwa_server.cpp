@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -218,7 +219,9 @@ TEST(FenwaServer, PortHeldByAnotherProgramGetsNoToken)
 
 TEST(FenwaServer, ListenerOwnerReadsTheKernelTables)
 {
-    const quint16 port = FenwaFixture::freePort();
+    const HeldPort held(HeldPort::forAServer);
+    const quint16 port = held.port();
+    ASSERT_NE(port, 0);
     EXPECT_EQ(loopbackListenerOwner(::getpid(), port), ListenerOwner::none);
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress(QStringLiteral("127.0.0.1")), port));
