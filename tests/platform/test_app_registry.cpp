@@ -66,10 +66,12 @@ TEST(ProcAppRegistry, SeesARealLaunchedProcess)
     child.start("/bin/sh", {"-c", "export GIO_LAUNCHED_DESKTOP_FILE_PID=$$; exec sleep 30"});
     ASSERT_TRUE(child.waitForStarted());
     const qint64 pid = child.processId();
+    // Midway through exec the kernel shows the new program with no
+    // environment yet, so a look then sees sleep without its launcher.
     std::optional<AppProcess> seen;
     QElapsedTimer timer;
     timer.start();
-    while (!seen && timer.elapsed() < 3000) {
+    while ((!seen || seen->desktopId.isEmpty()) && timer.elapsed() < 3000) {
         for (const AppProcess &app : ProcAppRegistry().runningProcesses()) {
             if (app.pid == pid && app.executable == "sleep")
                 seen = app;
