@@ -11,6 +11,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -114,6 +115,27 @@ protected:
         const qint64 pid = mpv.processId();
         ASSERT_GT(pid, 0);
         ::kill(pid_t(pid), sig);
+        // The kernel wakes one thread to take a stop; until it runs, the
+        // others go on, and a busy machine leaves them time to answer.
+        if (sig == SIGSTOP)
+            ASSERT_TRUE(waitFor([&] { return everyThreadStopped(pid); }, 10000)) << "mpv did not stop";
+    }
+
+    static bool everyThreadStopped(qint64 pid)
+    {
+        const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+        const QStringList ids = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &id : ids) {
+            QFile stat(tasks + QLatin1Char('/') + id + QStringLiteral("/stat"));
+            if (!stat.open(QIODevice::ReadOnly))
+                return false;
+            // The state follows the name, which is in parentheses and may hold any byte.
+            const QByteArray line = stat.readAll();
+            const qsizetype close = line.lastIndexOf(')');
+            if (close < 0 || close + 2 >= line.size() || line.at(close + 2) != 'T')
+                return false;
+        }
+        return !ids.isEmpty();
     }
 
     void TearDown() override
@@ -296,6 +318,8 @@ TEST_F(MpvPlayer, AHungPlayerYieldsErrorsAfterTheTimeOutWithoutBlocking)
     t.activate(SpotifyController::pillId);
     SpotifyController c(spotifyDeps(t, *bus));
     signalPlayer(SIGSTOP);
+    if (HasFatalFailure())
+        return;
     int ticks = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
