@@ -103,6 +103,17 @@ QStringList shown(const Desktop &d, const QString &title)
         out.append(geometry(d, id).simplified());
     return out;
 }
+// The prompt's note writes across the island's middle, so a single pixel
+// there may be a letter of it. Even a row through its text is more than
+// half dark, and the desktop behind a closed island is not dark at all.
+bool halfDarkRow(const QImage &img, int y, int fromX, int toX)
+{
+    int darkPixels = 0;
+    for (int x = fromX; x < toX; ++x)
+        darkPixels += dark(img, x, y);
+    return darkPixels * 2 >= toX - fromX;
+}
+
 const QString ghostTitle = QStringLiteral("Pebblo Mascot");
 const QString outlineTitle = QStringLiteral("Pebblo Outline");
 
@@ -148,7 +159,7 @@ TEST(IslandX11Drag, DroppedOnAnotherProgramsWindowTheMascotAttachesIt)
     EXPECT_TRUE(waitFor([&] { return shown(d, ghostTitle).isEmpty() && shown(d, outlineTitle).isEmpty(); }, 4000));
     QThread::msleep(800);
     d.shot(artifacts + QStringLiteral("/drag-attached.png"));
-    EXPECT_TRUE(dark(d.shot(), 640, 100)) << "the island stays open on the prompt";
+    EXPECT_TRUE(halfDarkRow(d.shot(), 100, 440, 840)) << "the island stays open on the prompt";
     EXPECT_EQ(catcher.clicks(), 0);
 }
 
