@@ -103,6 +103,7 @@ QStringList shown(const Desktop &d, const QString &title)
         out.append(geometry(d, id).simplified());
     return out;
 }
+
 // The prompt's note writes across the island's middle, so a single pixel
 // there may be a letter of it. Even a row through its text is more than
 // half dark, and the desktop behind a closed island is not dark at all.
