@@ -2,6 +2,8 @@
 
 // A stand-in codex program and the helpers its tests share.
 
+#include "support/proc_state.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -55,9 +57,7 @@ inline bool processGone(qint64 pid)
 {
     if (::kill(pid_t(pid), 0) != 0)
         return true;
-    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
-    const qsizetype close = stat.lastIndexOf(')');
-    return close > 0 && stat.mid(close + 2, 1) == "Z";
+    return procState(pid) == 'Z';
 }
 
 // A stand-in for `codex app-server`: records its start, reads the three

@@ -1,6 +1,8 @@
 #include "hook_server_fixture.h"
 #include "hook_test_support.h"
 
+#include "support/proc_state.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -303,15 +305,12 @@ bool aThreadWaitsInAccept()
     const QString tasks = QStringLiteral("/proc/self/task/");
     for (const QString &tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile call(tasks + tid + QStringLiteral("/syscall"));
-        QFile stat(tasks + tid + QStringLiteral("/stat"));
-        if (!call.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+        if (!call.open(QIODevice::ReadOnly))
             continue;
         if (!call.readAll().startsWith(QByteArray::number(SYS_accept4) + ' '))
             continue;
         // Sleeping, not stopped by a tracer on the way in.
-        const QByteArray fields = stat.readAll();
-        const qsizetype name = fields.lastIndexOf(')');
-        if (name >= 0 && fields.mid(name + 2, 1) == "S")
+        if (procState(tasks + tid + QStringLiteral("/stat")) == 'S')
             return true;
     }
     return false;

@@ -4,6 +4,8 @@
 
 #include "hooks/relay_files.h"
 
+#include "support/proc_state.h"
+
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -224,12 +226,8 @@ namespace {
 // Running (not gone, not a zombie waiting to be reaped).
 bool processRunning(qint64 pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = stat.readAll();
-    const qsizetype close = text.lastIndexOf(')');
-    return close > 0 && text.mid(close + 2, 1) != "Z" && text.mid(close + 2, 1) != "X";
+    const char state = procState(pid);
+    return state != 0 && state != 'Z' && state != 'X';
 }
 
 } // namespace

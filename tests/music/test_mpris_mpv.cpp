@@ -7,6 +7,7 @@
 #include "music/music_controller.h"
 #include "music/spotify_controller.h"
 #include "platform/dbus_mpris_bus.h"
+#include "support/proc_state.h"
 #include "support/wait_for.h"
 
 #include <QDBusConnection>
@@ -125,16 +126,9 @@ protected:
     {
         const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
         const QStringList ids = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        for (const QString &id : ids) {
-            QFile stat(tasks + QLatin1Char('/') + id + QStringLiteral("/stat"));
-            if (!stat.open(QIODevice::ReadOnly))
+        for (const QString &id : ids)
+            if (procState(tasks + QLatin1Char('/') + id + QStringLiteral("/stat")) != 'T')
                 return false;
-            // The state follows the name, which is in parentheses and may hold any byte.
-            const QByteArray line = stat.readAll();
-            const qsizetype close = line.lastIndexOf(')');
-            if (close < 0 || close + 2 >= line.size() || line.at(close + 2) != 'T')
-                return false;
-        }
         return !ids.isEmpty();
     }
 
