@@ -5,7 +5,8 @@ import QtQuick.Layouts
 // Ten swatches, the present colour ringed, and "Default" when the user
 // chose a colour of their own. It only hands the choice on.
 RowLayout {
-    id: palette
+    // Not "palette": inside a delegate that name is the item's own colour palette.
+    id: swatches
     property string current
     property bool isCustom: false
     signal pick(string color) // "" goes back to the catalogue colour
@@ -26,21 +27,21 @@ RowLayout {
                 color: "transparent"
                 border.width: 1.5
                 border.color: "#1F2328"
-                opacity: palette.marked === index ? 1 : 0
+                opacity: swatches.marked === index ? 1 : 0
             }
             Rectangle {
                 anchors.centerIn: parent
                 width: 18; height: 18; radius: 9
                 color: modelData
             }
-            MouseArea { anchors.fill: parent; onClicked: palette.pick(modelData) }
+            MouseArea { anchors.fill: parent; onClicked: swatches.pick(modelData) }
         }
     }
     Button {
         objectName: "defaultColor"
-        visible: palette.isCustom
+        visible: swatches.isCustom
         text: view.text("Default")
         font.pixelSize: 11
-        onClicked: palette.pick("")
+        onClicked: swatches.pick("")
     }
 }
