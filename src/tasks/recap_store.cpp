@@ -540,7 +540,8 @@ std::optional<WeeklySummary> RecapStore::weeklySummary(std::optional<QDateTime> 
     }
     if (const auto agent = mostCounted(agents)) {
         const auto def = PillCatalog::definition(*agent);
-        s.topAgent = def ? def->name : *agent;
+        // A pill's name can be its host's ("VS Code" for Claude Code's sessions).
+        s.topAgent = !def ? *agent : def->sessionSubtitle() != u"Agent" ? def->sessionSubtitle() : def->name;
     }
     s.topProject = mostCounted(projects);
     if (const auto day = mostCounted(days))

@@ -317,6 +317,15 @@ TEST(WeeklySummary, EdgeCases)
     EXPECT_EQ(s->topAgent, QStringLiteral("agent_nobody")); // not in the catalogue
     EXPECT_FALSE(s->topProject);
     EXPECT_EQ(s->busiestDay, QStringLiteral("Wednesday"));
+    // The agent is named, not the pill that shows it: Claude Code's turns come
+    // from the pill the catalogue calls "VS Code".
+    for (const auto &[pill, name] : {std::pair{"integration_claude", "Claude Code"}, std::pair{"agent_gemini", "Gemini CLI"}}) {
+        RecapData one;
+        one.turns = {RecapTurn{pill, "", local(2026, 3, 4, 10), local(2026, 3, 4, 10, 1)}};
+        rig.write(RecapStore::encode(one));
+        EXPECT_EQ(rig.make()->weeklySummary()->topAgent, QString::fromLatin1(name)) << pill;
+    }
+    rig.write(RecapStore::encode(data));
     // Decisions alone make no summary; nor does an empty week.
     store->recordDecision("agent_codex", "allow");
     EXPECT_FALSE(store->weeklySummary(local(2026, 3, 9)));
