@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QMediaDevices>
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -144,4 +146,10 @@ std::unique_ptr<SoundPlayer> QtSoundSink::open(const QString &path)
 void QtSoundSink::installShared()
 {
     SoundEngine::shared().setSink(std::make_shared<QtSoundSink>());
+    // The engine is a static and outlives the application object; its sink
+    // must not (the audio back end goes with the application). Routines run
+    // first thing in the application's destructor, should no one have let
+    // go of the sink by then.
+    static std::once_flag routine;
+    std::call_once(routine, [] { qAddPostRoutine([] { SoundEngine::shared().release(); }); });
 }

@@ -39,7 +39,8 @@ public:
     // Files decoded and kept.
     int decodedCount() const { return int(m_clips.size()); }
 
-    // Hands the shared engine this output (and the desktop's folder view).
+    // Hands the shared engine this output (and the desktop's folder view);
+    // the engine lets go of it before the application object goes.
     static void installShared();
 
 private:

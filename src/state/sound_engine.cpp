@@ -177,6 +177,14 @@ void SoundEngine::setSink(std::shared_ptr<SoundSink> sink)
     preload();
 }
 
+void SoundEngine::release()
+{
+    // Players hold voices of the output's mixer: they go first.
+    m_players.clear();
+    m_customized.clear();
+    m_deps.sink.reset();
+}
+
 void SoundEngine::setSoundSwitch(std::function<bool()> soundSwitch)
 {
     m_deps.soundSwitch = std::move(soundSwitch);

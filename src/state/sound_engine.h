@@ -99,6 +99,10 @@ public:
 
     // Replaces the output (and with it every pool) and loads again.
     void setSink(std::shared_ptr<SoundSink> sink);
+    // Lets go of every player and then of the output, and plays nothing
+    // afterwards: the shared engine outlives the application object, and
+    // the audio back end must not.
+    void release();
     void setSoundSwitch(std::function<bool()> soundSwitch);
     // Number of players of a cue (0 when it has no pool, or none yet).
     int poolSize(const QString &name) const;

@@ -318,3 +318,31 @@ TEST_F(SoundEngineTest, ThemeStandInsPointAtExistingFiles)
 }
 
 } // namespace
+
+// The shared engine outlives the application object; once released it
+// holds no player and no output, players going first since they belong to
+// the output.
+TEST_F(SoundEngineTest, ReleasedItLetsGoOfItsPlayersThenOfItsOutputAndPlaysNothing)
+{
+    struct WatchedSink : FakeSoundSink
+    {
+        int *playersLeft = nullptr;
+        ~WatchedSink() override { *playersLeft = int(opened.size()); }
+    };
+    int playersLeftAtEnd = -1;
+    auto watched = std::make_shared<WatchedSink>();
+    watched->playersLeft = &playersLeftAtEnd;
+    sink = watched;
+    std::weak_ptr<SoundSink> output = watched;
+    watched.reset();
+    auto engine = makeEngine();
+    engine->play(QStringLiteral("tick"));
+    ASSERT_EQ(engine->poolSize(QStringLiteral("tick")), 3);
+    sink.reset();
+
+    engine->release();
+    EXPECT_TRUE(output.expired());
+    EXPECT_EQ(playersLeftAtEnd, 0);
+    engine->play(QStringLiteral("tick"));
+    EXPECT_EQ(engine->poolSize(QStringLiteral("tick")), 0);
+}
