@@ -18,6 +18,7 @@
 #include "app/workspace_warm_up.h"
 #include "island/workspace_sidebar_panel.h"
 #include "island/island_frame_model.h"
+#include "app/program_end.h"
 #include "app/single_instance.h"
 #include "app/status_item.h"
 #include "desktop/file_drop_handler.h"
@@ -479,12 +480,16 @@ int main(int argc, char **argv)
     if (!DesktopEntry::install(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation),
                                QCoreApplication::applicationFilePath(), &entryError))
         appendAppLog(QStringLiteral("pebblo.log"), QStringLiteral("Could not write the desktop entry: ") + entryError);
-    const int code = app.exec();
-    PebbloWorkspace::shared().shutDown();
-    HookServer::shared().stop();
-    SpotifyController::setShared(nullptr);
-    MusicController::setShared(nullptr);
-    AppRegistry::setShared(nullptr);
-    DesktopNubboController::setShared(nullptr);
+    int code = 0;
+    {
+        // A lost X server: the services stop and the settings are written
+        // before the program leaves.
+        LostDisplayWatch lostDisplay([&delegate, &state] {
+            delegate.applicationWillTerminate();
+            state.settings().flush();
+        });
+        code = app.exec();
+    }
+    endSharedServices();
     return code;
 }

@@ -10,10 +10,11 @@
 // A private sound server whose only source, and so the default one, is a
 // 440 Hz tone; PULSE_SERVER points at it for this process and the programs
 // it starts, until the object goes. ready() is false without pulseaudio.
+// `withSink` adds a null sink "cues", so that programs have an output too.
 class ToneServer
 {
 public:
-    ToneServer()
+    explicit ToneServer(bool withSink = false)
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
             return;
@@ -22,9 +23,10 @@ public:
         qputenv("PULSE_SERVER", ("unix:" + m_runtime.path() + "/pulse/native").toUtf8());
         m_server.setProcessChannelMode(QProcess::MergedChannels);
         m_server.start(QStringLiteral("pulseaudio"),
-                       {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                       QStringList{"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
                         "--load=module-sine-source source_name=tone frequency=440",
-                        "--load=module-native-protocol-unix", "--log-target=stderr"});
+                        "--load=module-native-protocol-unix", "--log-target=stderr"}
+                           + (withSink ? QStringList{"--load=module-null-sink sink_name=cues"} : QStringList{}));
         QElapsedTimer t;
         t.start();
         while (!(m_ready = QFile::exists(m_runtime.path() + "/pulse/native")) && t.elapsed() < 5000)
