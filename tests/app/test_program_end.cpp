@@ -5,6 +5,7 @@
 #include "x11_desktop_support.h"
 
 #include "app/program_end.h"
+#include "platform/app_log.h"
 #include "support/held_port.h"
 #include "support/tone_server.h"
 
@@ -84,6 +85,7 @@ TEST(ProgramEnd, LosingTheXServerWithTheWorkspaceRunningEndsWithoutASignal)
     ASSERT_NE(port, 0);
     const QString report = QDir::homePath() + QStringLiteral("/report.jsonl");
     QFile::remove(report);
+    QFile::remove(appLogFolder() + QStringLiteral("/pebblo.log"));
     Pebblo app(d, {}, QString(), QString(), {},
                {{QStringLiteral("PEBBLO_WORKSPACE_ROOT"),
                  QStringLiteral(PEBBLO_SOURCE_DIR "/tests/workspace/fixtures/project")},
@@ -102,4 +104,7 @@ TEST(ProgramEnd, LosingTheXServerWithTheWorkspaceRunningEndsWithoutASignal)
     EXPECT_EQ(app.process.exitStatus(), QProcess::NormalExit) << howItEnded(app.process);
     EXPECT_EQ(app.process.exitCode(), LostDisplayWatch::exitCode) << howItEnded(app.process);
     EXPECT_FALSE(somethingListensOn(port)) << "the workspace server outlived the program";
+    QFile log(appLogFolder() + QStringLiteral("/pebblo.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("The connection to the X server broke: Pebblo ends."));
 }
