@@ -9,6 +9,7 @@
 #include "state/island_notifications.h"
 #include "state/sound_engine.h"
 
+#include <QFile>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -36,6 +37,26 @@ FileDropHandler::~FileDropHandler()
     *m_alive = false;
 }
 
+QByteArray FileDropHandler::localPath(const QUrl &url)
+{
+    // toLocalFile() decodes the path as UTF-8 and loses the bytes that are
+    // not; the percent-encoded form keeps every one of them.
+    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    const QString host = url.host(QUrl::FullyEncoded);
+    if (host.isEmpty())
+        return path;
+    // Like toLocalFile(): a host makes it a network share's path.
+    return "//" + host.toLatin1() + (path.startsWith('/') || path.isEmpty() ? "" : "/") + path;
+}
+
+QUrl FileDropHandler::urlForPath(const QByteArray &path)
+{
+    const QString decoded = QFile::decodeName(path);
+    if (QFile::encodeName(decoded) == path)
+        return QUrl::fromLocalFile(decoded);
+    return QUrl::fromEncoded("file://" + path.toPercentEncoding("/"));
+}
+
 bool FileDropHandler::handle(const QList<QUrl> &urls)
 {
     // Any program can be the drag source: only local files are files here.
@@ -43,13 +64,14 @@ bool FileDropHandler::handle(const QList<QUrl> &urls)
     if (first == urls.end())
         return false;
     const QUrl url = *first;
-    const QString path = url.toLocalFile();
-    const QString name = url.fileName();
-    if (!InboxCopy::isSafeName(name)) {
+    const QByteArray path = localPath(url);
+    const QByteArray rawName = path.mid(path.lastIndexOf('/') + 1);
+    if (!InboxCopy::isSafeName(rawName)) {
         appendAppLog(QStringLiteral("pebblo.log"), QStringLiteral("Refused a dropped file without a usable name: ") +
                                                        url.toString());
         return false;
     }
+    const QString name = QFile::decodeName(rawName);
 
     AppState &state = *m_deps.state;
     state.setDroppedFile(DroppedFile{url, name});
@@ -61,15 +83,20 @@ bool FileDropHandler::handle(const QList<QUrl> &urls)
     const QString inbox = m_deps.inboxDir;
     QObject *context = &m_context;
     AppState *statePtr = &state;
-    m_deps.runInBackground([inbox, path, name, context, statePtr] {
-        const InboxCopy::Result copied = InboxCopy::copy(inbox, path, name);
-        QMetaObject::invokeMethod(context, [copied, name, statePtr] {
+    m_deps.runInBackground([inbox, path, rawName, name, url, context, statePtr] {
+        const InboxCopy::Result copied = InboxCopy::copy(inbox, path, rawName);
+        QMetaObject::invokeMethod(context, [copied, name, url, statePtr] {
             if (!copied.destination) {
-                // The rest of the program keeps working on the file where it lies.
+                // The rest of the program keeps working on the file where it
+                // lies; the page says the copy failed instead of "ready".
                 appendAppLog(QStringLiteral("pebblo.log"), QStringLiteral("Dropped file not copied: ") + copied.error);
+                const OptionalDroppedFile current = statePtr->droppedFile();
+                // A later drop has taken the page: this failure is not its.
+                if (current && current->url == url)
+                    statePtr->setDroppedFile(DroppedFile{url, name, copied.reason});
                 return;
             }
-            const QUrl destination = QUrl::fromLocalFile(*copied.destination);
+            const QUrl destination = urlForPath(*copied.destination);
             statePtr->setDroppedFile(DroppedFile{destination, name});
             statePtr->setPromptContext(PromptContext::file(name, destination));
         }, Qt::QueuedConnection);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -18,7 +19,8 @@ class UploadSequenceEngine;
 // Turns files dropped on the island into the upload presentation: records
 // the first file, starts the engine's drop phase, copies the file into the
 // inbox off the main thread, plays the sounds and ticks, and ends on the
-// choose page 4.7 s later. Nothing is sent anywhere. Main thread only.
+// choose page 4.7 s later. A failed copy is recorded on the dropped file,
+// so that the page says so. Nothing is sent anywhere. Main thread only.
 class FileDropHandler
 {
 public:
@@ -46,6 +48,10 @@ public:
     // Only local files count; the first one is taken. Returns false (and
     // changes nothing) when there is none or its name is unsafe.
     bool handle(const QList<QUrl> &urls);
+
+    // A local file URL's path as the file system's bytes, and back.
+    static QByteArray localPath(const QUrl &url);
+    static QUrl urlForPath(const QByteArray &path);
 
 private:
     void playTicks(double delay, double duration);

@@ -50,6 +50,9 @@ struct DroppedFile
 {
     QUrl url;
     QString name; // shown for it: the last path component of url
+    // Why the copy into the inbox failed; empty while it runs and once it
+    // has succeeded.
+    QString copyFailure;
 
     bool operator==(const DroppedFile &) const = default;
 };

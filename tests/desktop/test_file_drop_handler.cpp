@@ -2,6 +2,7 @@
 #include "desktop/upload_sequence_engine.h"
 #include "island/island_test_support.h"
 #include "state/island_notifications.h"
+#include "support/file_size_limit.h"
 #include "support/wait_for.h"
 
 #include <QDir>
@@ -9,6 +10,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -136,14 +140,82 @@ TEST_F(Drop, HostileOrEmptyListsChangeNothing)
     EXPECT_EQ(t.state->droppedFile()->name, "after-link.txt");
 }
 
-TEST_F(Drop, AFileThatCannotBeCopiedStaysWhereItLies)
+TEST_F(Drop, AFileThatCannotBeCopiedStaysWhereItLiesAndTheFailureIsRecorded)
 {
     const QUrl gone = QUrl::fromLocalFile(dir.path() + "/home/vanished.txt");
     ASSERT_TRUE(handler->handle({gone}));
+    EXPECT_TRUE(t.state->droppedFile()->copyFailure.isEmpty()) << "not failed while the copy runs";
     runCopies();
     EXPECT_EQ(t.state->droppedFile()->url, gone);
+    EXPECT_EQ(t.state->droppedFile()->copyFailure, "No such file or directory");
     t.time.advance(4700);
     EXPECT_EQ(t.state->view(), IslandView::choose);
+
+    // A failure that comes back after another drop took the page is not
+    // put on that other file.
+    const QUrl later = file("later.txt");
+    ASSERT_TRUE(handler->handle({gone}));
+    ASSERT_TRUE(handler->handle({later}));
+    runCopies();
+    EXPECT_EQ(t.state->droppedFile()->name, "later.txt");
+    EXPECT_TRUE(t.state->droppedFile()->copyFailure.isEmpty());
+}
+
+TEST_F(Drop, ACopyCutShortByTheFileSizeLimitIsRecorded)
+{
+    const QUrl big = file("big.bin", QByteArray(256 * 1024, 'x'));
+    const QString inbox = dir.path() + "/support/inbox";
+    const int code = runWithFileSizeLimit(64 * 1024, [&] {
+        if (!handler->handle({big}))
+            return 1;
+        runCopies();
+        const OptionalDroppedFile f = t.state->droppedFile();
+        if (!f || f->url != big || f->copyFailure != QLatin1String("File too large"))
+            return 2;
+        return QDir(inbox).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty() ? 0 : 3;
+    });
+    EXPECT_EQ(code, 0) << "1: refused, 2: failure not recorded, 3: something left in the inbox";
+}
+
+TEST_F(Drop, EveryLegalNameIsCopiedUnderItsOwnBytes)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray name;
+        QString shown;
+    };
+    const QList<Case> cases = {
+        {"240 bytes", QByteArray(236, 'a') + ".pdf", QString(236, 'a') + ".pdf"},
+        {"255 bytes", QByteArray(251, 'b') + ".txt", QString(251, 'b') + ".txt"},
+        {"not UTF-8", "bad\xff\xfe.txt", QStringLiteral("bad\ufffd\ufffd.txt")},
+        {"spaces and percent signs", "50% off %41.txt", QStringLiteral("50% off %41.txt")},
+    };
+    const QByteArray home = QFile::encodeName(dir.path()) + "/home/";
+    QDir().mkpath(dir.path() + "/home");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray data = "bytes of " + c.name;
+        {
+            std::ofstream out((home + c.name).toStdString(), std::ios::binary);
+            out.write(data.constData(), data.size());
+            ASSERT_TRUE(out);
+        }
+        // As a drag source sends it: every byte percent-encoded as needed.
+        const QUrl url = QUrl::fromEncoded("file://" + (home + c.name).toPercentEncoding("/"));
+        ASSERT_TRUE(handler->handle({url}));
+        EXPECT_EQ(t.state->droppedFile()->name, c.shown);
+        runCopies();
+        const QByteArray copy = QFile::encodeName(dir.path()) + "/support/inbox/" + c.name;
+        EXPECT_EQ(FileDropHandler::localPath(t.state->droppedFile()->url), copy);
+        EXPECT_EQ(FileDropHandler::localPath(t.state->promptContext()->fileURL.value()), copy);
+        EXPECT_TRUE(t.state->droppedFile()->copyFailure.isEmpty()) << t.state->droppedFile()->copyFailure.toStdString();
+        std::ifstream in(copy.toStdString(), std::ios::binary);
+        ASSERT_TRUE(in) << "no copy under the name's own bytes";
+        EXPECT_EQ(QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {})), data);
+    }
+    // A valid name's copy is an ordinary file URL.
+    EXPECT_EQ(FileDropHandler::urlForPath("/tmp/50% off.txt"), QUrl::fromLocalFile("/tmp/50% off.txt"));
 }
 
 TEST_F(Drop, TheCopyRunsAwayFromTheMainThreadByDefault)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <sys/stat.h>
@@ -27,16 +29,47 @@ QByteArray read(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+QByteArray bytes(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// Files under names that are not valid UTF-8 are reached by their bytes.
+bool writeRaw(const QByteArray &path, const QByteArray &data)
+{
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    out.write(data.constData(), data.size());
+    return bool(out);
+}
+
+QByteArray readRaw(const QByteArray &path)
+{
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    if (!in)
+        return "<missing>";
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+QList<QByteArray> rawEntries(const QString &dir)
+{
+    QList<QByteArray> names;
+    std::error_code ec;
+    for (const auto &e : std::filesystem::directory_iterator(bytes(dir).toStdString(), ec))
+        names << QByteArray::fromStdString(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 struct Inbox : ::testing::Test
 {
     QTemporaryDir dir;
     QString support() const { return dir.path() + "/support"; }
     QString inbox() const { return support() + "/inbox"; }
-    QString source(const QString &name, const QByteArray &data)
+    QByteArray source(const QByteArray &name, const QByteArray &data)
     {
         QDir().mkpath(dir.path() + "/src");
-        const QString p = dir.path() + "/src/" + name;
-        write(p, data);
+        const QByteArray p = bytes(dir.path()) + "/src/" + name;
+        EXPECT_TRUE(writeRaw(p, data)) << p.toStdString();
         return p;
     }
     QStringList inboxEntries() const
@@ -52,25 +85,26 @@ TEST_F(Inbox, UnsafeNamesAreRefusedBeforeAnythingIsTouched)
     // A support folder with something in it that a bad name would reach.
     QDir().mkpath(inbox());
     write(support() + "/relay", "keep");
-    const QString src = source("a.txt", "x");
-    for (const QString &name : {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("a/b"),
-                                QStringLiteral("/"), QStringLiteral("../relay"), QString("a") + QChar(0)}) {
+    const QByteArray src = source("a.txt", "x");
+    for (const QByteArray &name : {QByteArray(), QByteArray("."), QByteArray(".."), QByteArray("a/b"),
+                                   QByteArray("/"), QByteArray("../relay"), QByteArray("a\0", 2)}) {
         EXPECT_FALSE(InboxCopy::isSafeName(name)) << name.toStdString();
         const InboxCopy::Result r = InboxCopy::copy(inbox(), src, name);
         EXPECT_FALSE(r.destination) << name.toStdString();
         EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_FALSE(r.reason.isEmpty());
     }
     EXPECT_EQ(read(support() + "/relay"), "keep");
     EXPECT_TRUE(QFileInfo(inbox()).isDir());
     EXPECT_TRUE(inboxEntries().isEmpty());
-    EXPECT_TRUE(InboxCopy::isSafeName(QStringLiteral("..hidden")));
+    EXPECT_TRUE(InboxCopy::isSafeName("..hidden"));
 }
 
 TEST_F(Inbox, CopiesIntoAPrivateInboxAndReplacesAnEarlierCopy)
 {
     const InboxCopy::Result first = InboxCopy::copy(inbox(), source("notes.md", "one"), "notes.md");
     ASSERT_TRUE(first.destination) << first.error.toStdString();
-    EXPECT_EQ(*first.destination, inbox() + "/notes.md");
+    EXPECT_EQ(*first.destination, bytes(inbox() + "/notes.md"));
     struct stat st{};
     ASSERT_EQ(::stat(QFile::encodeName(inbox()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
@@ -100,27 +134,29 @@ TEST_F(Inbox, OnlyAFileOrALinkIsEverReplaced)
 TEST_F(Inbox, AFailedCopyKeepsTheEarlierCopyAndLeavesNoTemporary)
 {
     ASSERT_TRUE(InboxCopy::copy(inbox(), source("big.bin", "small"), "big.bin").destination);
-    const QString big = source("big.bin", QByteArray(256 * 1024, 'x'));
+    const QByteArray big = source("big.bin", QByteArray(256 * 1024, 'x'));
     const QString in = inbox();
     const int code = runWithFileSizeLimit(64 * 1024, [&] {
         const InboxCopy::Result r = InboxCopy::copy(in, big, "big.bin");
-        return r.destination ? 1 : 0;
+        return r.destination ? 1 : r.reason == QLatin1String("File too large") ? 0 : 2;
     });
-    EXPECT_EQ(code, 0) << "the copy past the size limit must fail";
+    EXPECT_EQ(code, 0) << "the copy past the size limit must fail, and say why";
     EXPECT_EQ(read(inbox() + "/big.bin"), "small");
     EXPECT_EQ(inboxEntries(), QStringList{"big.bin"});
     // An unreadable source fails the same way.
-    EXPECT_FALSE(InboxCopy::copy(inbox(), dir.path() + "/absent", "absent").destination);
+    const InboxCopy::Result absent = InboxCopy::copy(inbox(), bytes(dir.path() + "/absent"), "absent");
+    EXPECT_FALSE(absent.destination);
+    EXPECT_EQ(absent.reason, "No such file or directory");
 }
 
 TEST_F(Inbox, OverlappingCopiesOfOneNameNeverPublishAPartialFile)
 {
     const QByteArray a(4 * 1024 * 1024, 'a');
     const QByteArray b(3 * 1024 * 1024, 'b');
-    const QString srcA = source("same.dat", a);
+    const QByteArray srcA = source("same.dat", a);
     QDir().mkpath(dir.path() + "/other");
-    const QString srcB = dir.path() + "/other/same.dat";
-    write(srcB, b);
+    const QByteArray srcB = bytes(dir.path() + "/other/same.dat");
+    ASSERT_TRUE(writeRaw(srcB, b));
     for (int round = 0; round < 20; ++round) {
         std::thread t1([&] { InboxCopy::copy(inbox(), srcA, "same.dat"); });
         std::thread t2([&] { InboxCopy::copy(inbox(), srcB, "same.dat"); });
@@ -136,4 +172,34 @@ TEST_F(Inbox, OverlappingCopiesOfOneNameNeverPublishAPartialFile)
         ASSERT_TRUE(final == a || final == b);
     }
     EXPECT_EQ(inboxEntries(), QStringList{"same.dat"});
+}
+
+TEST_F(Inbox, EveryLegalNameIsCopiedUnderItsOwnBytes)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray name;
+    };
+    const QByteArray ext = ".txt";
+    const QList<Case> cases = {
+        {"240 bytes", QByteArray(240 - ext.size(), 'a') + ext},
+        {"255 bytes, the longest a name can be", QByteArray(255 - ext.size(), 'b') + ext},
+        {"255 bytes of two-byte letters", QString(127, QChar(0xf1)).toUtf8() + "n"},
+        {"not UTF-8", QByteArray("bad\xff\xfe.txt")},
+        {"spaces and percent signs", QByteArray("50% off %41 %zz.txt")},
+    };
+    QList<QByteArray> expected;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LE(c.name.size(), 255);
+        const QByteArray data = "contents of " + c.name;
+        const InboxCopy::Result r = InboxCopy::copy(inbox(), source(c.name, data), c.name);
+        ASSERT_TRUE(r.destination) << r.error.toStdString();
+        EXPECT_EQ(*r.destination, bytes(inbox()) + "/" + c.name);
+        EXPECT_EQ(readRaw(*r.destination), data);
+        expected << c.name;
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(rawEntries(inbox()), expected) << "each under its own name, no temporary left";
 }
