@@ -113,7 +113,7 @@ void UploadCanvasView::mail()
 
 void UploadCanvasView::choose(int view)
 {
-    if (!m_state || m_frame.chooseAlpha <= 0.5)
+    if (!m_state || m_frame.chooseAlpha <= 0.5 || copyFailed())
         return;
     m_state->setView(IslandView(view));
     UploadSequenceEngine *engine = &this->engine();
@@ -124,6 +124,10 @@ void UploadCanvasView::droppedFileChanged()
 {
     const OptionalDroppedFile &file = m_state ? m_state->droppedFile() : OptionalDroppedFile();
     m_inputs.fileName = file ? file->name : QString();
+    const bool wasFailed = copyFailed();
+    m_inputs.copyFailure = file ? file->copyFailure : QString();
+    if (wasFailed != copyFailed())
+        emit copyFailedChanged();
     if (!file) {
         refresh(); // the last icon stays until another file comes
         return;

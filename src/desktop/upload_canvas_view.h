@@ -19,6 +19,8 @@ class UploadCanvasView : public MascotFrameItem
     Q_OBJECT
     Q_PROPERTY(QObject *appState READ appStateObject WRITE setAppStateObject NOTIFY appStateChanged)
     Q_PROPERTY(double chooseAlpha READ chooseAlpha NOTIFY chooseAlphaChanged)
+    // The dropped file could not be copied: the panel offers no choices.
+    Q_PROPERTY(bool copyFailed READ copyFailed NOTIFY copyFailedChanged)
 
 public:
     static constexpr double chooseDelay = 0.22;
@@ -29,6 +31,7 @@ public:
     QObject *appStateObject() const;
     void setAppStateObject(QObject *state);
     double chooseAlpha() const { return m_frame.chooseAlpha; }
+    bool copyFailed() const { return !m_inputs.copyFailure.isEmpty(); }
     const USFrame &currentFrame() const { return m_frame; }
     const UploadSceneInputs &inputs() const { return m_inputs; }
 
@@ -41,7 +44,8 @@ public:
     void paintFrame(QPainter &painter, const QSizeF &size) override;
 
     // The choose pills: to the prompt or the mail page; the sequence ends
-    // once the island has switched.
+    // once the island has switched. Neither is there for a file whose copy
+    // failed.
     Q_INVOKABLE void ask();
     Q_INVOKABLE void mail();
 
@@ -51,6 +55,7 @@ public:
 signals:
     void appStateChanged();
     void chooseAlphaChanged();
+    void copyFailedChanged();
 
 private:
     void choose(int view);

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
+// The choose panel's texts end here, inside the card.
+constexpr double chooseTextRight = USC::CARD_X + USC::CARD_W - 20;
 
 QColor hex(const char *text)
 {
@@ -39,13 +41,19 @@ QString nameOr(const UploadSceneInputs &in)
 
 enum class Anchor { leading, trailing, centre };
 
-void drawText(QPainter &p, const QString &text, double size, QFont::Weight weight, const QColor &color,
-              QPointF at, Anchor anchor)
+QFont sceneFont(const QPainter &p, double size, QFont::Weight weight)
 {
     QFont font(QStringLiteral("Inter"));
     const int dpi = p.device() ? p.device()->logicalDpiY() : 96;
     font.setPointSizeF(size * 72.0 / (dpi > 0 ? dpi : 96));
     font.setWeight(weight);
+    return font;
+}
+
+void drawText(QPainter &p, const QString &text, double size, QFont::Weight weight, const QColor &color,
+              QPointF at, Anchor anchor)
+{
+    const QFont font = sceneFont(p, size, weight);
     p.setFont(font);
     const QFontMetricsF fm(font, p.device());
     const double w = fm.horizontalAdvance(text);
@@ -197,6 +205,13 @@ USFrame stillFrame(IslandView view, double uploadProgress)
     return f;
 }
 
+QString chooseTitle(const QFontMetricsF &metrics, const UploadSceneInputs &in)
+{
+    const QString pattern = in.copyFailure.isEmpty() ? tr("%1 is ready.") : tr("%1 could not be copied.");
+    const double room = chooseTextRight - 114 - metrics.horizontalAdvance(QString(pattern).remove(QLatin1String("%1")));
+    return pattern.arg(metrics.elidedText(nameOr(in), Qt::ElideMiddle, std::max(room, 0.0)));
+}
+
 int percentFor(double progress)
 {
     if (!std::isfinite(progress))
@@ -316,7 +331,18 @@ void drawChooseView(QPainter &p, const USFrame &f, const UploadSceneInputs &in)
     p.save();
     p.setOpacity(std::clamp(f.chooseAlpha, 0.0, 1.0));
     p.translate(0, (1 - f.chooseAlpha) * 4);
-    drawText(p, tr("%1 is ready.").arg(nameOr(in)), 14, QFont::DemiBold, hex("#F5F6F8"), {114, 80}, Anchor::leading);
+    const QFont titleFont = sceneFont(p, 14, QFont::DemiBold);
+    const QString title = chooseTitle(QFontMetricsF(titleFont, p.device()), in);
+    drawText(p, title, 14, QFont::DemiBold, hex("#F5F6F8"), {114, 80}, Anchor::leading);
+    if (!in.copyFailure.isEmpty()) {
+        // Nothing to ask about or send: the file is not in the inbox.
+        const QFont reasonFont = sceneFont(p, 12.5, QFont::Normal);
+        const QString reason = QFontMetricsF(reasonFont, p.device())
+                                   .elidedText(in.copyFailure, Qt::ElideRight, chooseTextRight - 114);
+        drawText(p, reason, 12.5, QFont::Normal, hex("#F0A3A3"), {114, 100}, Anchor::leading);
+        p.restore();
+        return;
+    }
     drawText(p, tr("What do you want to do with it?"), 12.5, QFont::Normal, hex("#9398A1"), {114, 100},
              Anchor::leading);
     p.fillPath(roundedRect(askPillRect(), 13), hex("#F5F6F8"));

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 
+class QFontMetricsF;
 class QPainter;
 
 // What the upload scene shows besides the frame: the dropped file's name
@@ -16,6 +17,9 @@ struct UploadSceneInputs
 {
     QString fileName; // empty: "file"
     QImage fileIcon;  // null: the generic document glyph
+    // Why the copy into the inbox failed: the panel says so and offers
+    // nothing to do with the file. Empty: the file is ready.
+    QString copyFailure;
 };
 
 // Paints one frame of the upload scene in its 640 x 176 logical space; the
@@ -41,6 +45,10 @@ void drawProgressBar(QPainter &p, const USFrame &f, const UploadSceneInputs &in)
 void drawChooseView(QPainter &p, const USFrame &f, const UploadSceneInputs &in);
 void drawNubbo(QPainter &p, const USFrame &f);
 void drawFile(QPainter &p, const USFrame &f, const UploadSceneInputs &in);
+
+// The choose panel's title: the file is ready, or could not be copied;
+// a long name is shortened in its middle to fit the card.
+QString chooseTitle(const QFontMetricsF &metrics, const UploadSceneInputs &in);
 
 // The percentage shown on the bar (99 at 0.999, never past 100).
 int percentFor(double progress);

@@ -19,34 +19,42 @@ void ChooseViewModel::setAppState(AppState *state)
     emit fileChanged();
 }
 
-QString ChooseViewModel::headlineFor(const QString &name)
+QString ChooseViewModel::headlineFor(const QString &name, bool copyFailed)
 {
-    const char *key = "file.ready %@";
+    const char *key = copyFailed ? "file.copyFailed %@" : "file.ready %@";
     QString pattern = QCoreApplication::translate("Island", key);
     // The key is not display text; English is the table's default.
     if (pattern == QLatin1String(key))
-        pattern = QStringLiteral("%@ is ready");
+        pattern = copyFailed ? QStringLiteral("%@ could not be copied") : QStringLiteral("%@ is ready");
     return pattern.replace(QLatin1String("%@"), name);
 }
 
 QString ChooseViewModel::headline() const
 {
-    return headlineFor(m_state && m_state->droppedFile() ? m_state->droppedFile()->name : QStringLiteral("file"));
+    return headlineFor(m_state && m_state->droppedFile() ? m_state->droppedFile()->name : QStringLiteral("file"),
+                       copyFailed());
 }
 
-QString ChooseViewModel::question()
+bool ChooseViewModel::copyFailed() const
 {
+    return m_state && m_state->droppedFile() && !m_state->droppedFile()->copyFailure.isEmpty();
+}
+
+QString ChooseViewModel::question() const
+{
+    if (copyFailed())
+        return m_state->droppedFile()->copyFailure;
     return QCoreApplication::translate("Island", "What do you want to do with it?");
 }
 
 void ChooseViewModel::ask()
 {
-    if (m_state)
+    if (m_state && !copyFailed())
         m_state->setView(IslandView::prompt);
 }
 
 void ChooseViewModel::sendByEmail()
 {
-    if (m_state)
+    if (m_state && !copyFailed())
         m_state->setView(IslandView::mail);
 }

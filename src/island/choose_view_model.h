@@ -1,7 +1,9 @@
 #pragma once
 
 // The page after a drop: names the file and offers to ask the chat about it
-// or to send it by email. Both only switch the island's page. Main thread.
+// or to send it by email. Both only switch the island's page. When the copy
+// into the inbox failed it says so, with the reason, and offers neither.
+// Main thread.
 
 #include <QObject>
 #include <QPointer>
@@ -13,7 +15,8 @@ class ChooseViewModel : public QObject
     Q_OBJECT
     Q_PROPERTY(AppState *appState READ appState WRITE setAppState NOTIFY appStateChanged)
     Q_PROPERTY(QString headline READ headline NOTIFY fileChanged)
-    Q_PROPERTY(QString question READ question CONSTANT)
+    Q_PROPERTY(QString question READ question NOTIFY fileChanged)
+    Q_PROPERTY(bool copyFailed READ copyFailed NOTIFY fileChanged)
 
 public:
     explicit ChooseViewModel(QObject *parent = nullptr);
@@ -21,10 +24,13 @@ public:
     AppState *appState() const { return m_state; }
     void setAppState(AppState *state);
 
-    // "file.ready %@" with the file's name ("file" without one).
+    // "file.ready %@" with the file's name ("file" without one), or
+    // "file.copyFailed %@" when its copy failed.
     QString headline() const;
-    static QString headlineFor(const QString &name);
-    static QString question();
+    static QString headlineFor(const QString &name, bool copyFailed = false);
+    // The question, or why the copy failed.
+    QString question() const;
+    bool copyFailed() const;
 
     Q_INVOKABLE void ask();
     Q_INVOKABLE void sendByEmail();

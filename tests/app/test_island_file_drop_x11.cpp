@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QThread>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 QString writeFile(const QString &name, const QByteArray &data)
@@ -28,6 +31,37 @@ QString writeFile(const QString &name, const QByteArray &data)
 QByteArray uriList(const QStringList &uris)
 {
     return uris.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}
+
+// A file under a name given as bytes, which need not be UTF-8.
+QByteArray writeRawFile(const QByteArray &name, const QByteArray &data)
+{
+    const QByteArray dir = QFile::encodeName(QDir::homePath() + QStringLiteral("/Documents"));
+    std::filesystem::create_directories(dir.toStdString());
+    const QByteArray path = dir + '/' + name;
+    std::ofstream(path.toStdString(), std::ios::binary).write(data.constData(), data.size());
+    return path;
+}
+
+QByteArray readRaw(const QByteArray &path)
+{
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    if (!in)
+        return "<missing>";
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+// Soft red pixels at nearly full strength: the reason a copy failed, with
+// its panel faded in.
+int reddishIn(const QImage &img, const QRect &r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            n += c.redF() > 0.85 && c.redF() - c.greenF() > 0.25;
+        }
+    return n;
 }
 
 // Bright pixels in a rectangle of the screen.
@@ -107,4 +141,70 @@ TEST(IslandFileDropX11, ADroppedFileIsCopiedIntoTheInboxAndEndsOnTheChoosePage)
     QThread::msleep(3500);
     const QImage choose = d.shot(artifacts + QStringLiteral("/file-drop-choose.png"));
     EXPECT_GT(brightIn(choose, QRect(430, 110, 180, 30)), 300) << "the question pill";
+}
+
+TEST(IslandFileDropX11, NamesOfAnyLegalBytesAreCopiedAndAFailedCopyIsSaid)
+{
+    Desktop d;
+    ASSERT_TRUE(d.ready);
+    ClickCatcher catcher(d.display().toUtf8(), 1280, 800);
+    Pebblo app(d, {});
+    xcb_window_t panel = 0;
+    startIsland(d, panel);
+    if (HasFatalFailure())
+        return;
+    const QByteArray inbox = QFile::encodeName(HookServer::defaultSupportDir() + QStringLiteral("/inbox"));
+    QDir().mkpath(artifacts);
+    // The scene's 640 points lie at the screen's centre, from its top.
+    const int sx = (1280 - 640) / 2;
+    const QRect askPill(sx + 114, 113, 168, 26);
+    const QRect mailPill(sx + 290, 113, 120, 26);
+    const QRect reasonLine(sx + 114, 93, 300, 14);
+
+    auto dropFile = [&](const QByteArray &path) {
+        // Sent as drag sources send it: the path's bytes percent-encoded.
+        XdndSource source(d.display().toUtf8(), "file://" + path.toPercentEncoding("/") + "\r\n");
+        ASSERT_TRUE(source.ok());
+        ASSERT_TRUE(source.enterAndMove(panel, {QPoint(640, 12), QPoint(600, 60), QPoint(620, 90)}))
+            << source.log().toStdString();
+        EXPECT_TRUE(source.accepted());
+        ASSERT_TRUE(source.drop()) << source.log().toStdString();
+    };
+
+    struct Case
+    {
+        const char *what;
+        QByteArray name;
+    };
+    for (const Case &c : {Case{"not UTF-8", "bad\xff\xfe.txt"}, Case{"255 bytes", QByteArray(251, 'n') + ".txt"}}) {
+        SCOPED_TRACE(c.what);
+        const QByteArray data = "the bytes of " + c.name;
+        dropFile(writeRawFile(c.name, data));
+        if (HasFatalFailure())
+            return;
+        const QByteArray copy = inbox + '/' + c.name;
+        EXPECT_TRUE(waitFor([&] { return readRaw(copy) == data; }, 8000)) << "no copy under the name's own bytes";
+        QImage page;
+        EXPECT_TRUE(waitFor([&] { page = d.shot(); return brightIn(page, askPill) > 300; }, 15000))
+            << "the choose page offers the question";
+        d.shot(artifacts + QStringLiteral("/file-drop-%1.png").arg(c.name.size() > 200 ? "long-name" : "raw-name"));
+        EXPECT_EQ(reddishIn(page, reasonLine), 0) << "no failure said";
+        // The title stays on the card, a long name shortened.
+        EXPECT_EQ(brightIn(page, QRect(sx + 622, 70, 18, 20)), 0) << "the title runs off the card";
+    }
+
+    // A folder in the inbox under the dropped name: the copy fails, the
+    // folder stays, and the page says so instead of offering the file.
+    std::filesystem::create_directories((inbox + "/blocked.txt/inner").toStdString());
+    dropFile(writeRawFile("blocked.txt", "blocked"));
+    if (HasFatalFailure())
+        return;
+    QImage page;
+    EXPECT_TRUE(waitFor([&] { page = d.shot(); return reddishIn(page, reasonLine) > 30; }, 15000))
+        << "no reason on the page: " << d.shot(artifacts + QStringLiteral("/file-drop-failed-missing.png")).isNull();
+    page.save(artifacts + QStringLiteral("/file-drop-failed.png"));
+    EXPECT_GT(brightIn(page, QRect(sx + 114, 72, 300, 16)), 100) << "the title";
+    EXPECT_LT(brightIn(page, askPill), 20) << "the question is offered";
+    EXPECT_LT(brightIn(page, mailPill), 20) << "sending is offered";
+    EXPECT_TRUE(std::filesystem::is_directory((inbox + "/blocked.txt/inner").toStdString()));
 }

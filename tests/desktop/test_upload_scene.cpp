@@ -4,6 +4,7 @@
 #include "island/island_test_support.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -180,4 +181,51 @@ TEST(SceneCanvas, ChooseButtonsSwitchThePageAndEndTheSequence)
     t.state->setView(IslandView::uploading);
     canvas.step();
     EXPECT_EQ(canvas.currentFrame().barAlpha, 1);
+}
+
+TEST(SceneCanvas, AFailedCopyIsSaidOnThePanelWhichOffersNoChoices)
+{
+    IslandTestState t;
+    UploadSequenceEngine engine(&t.time);
+    UploadCanvasView canvas;
+    canvas.setEngine(&engine);
+    canvas.setScheduler(&t.time);
+    canvas.setAppStateObject(t.state.get());
+    t.state->setAnimationsEnabled(false);
+    t.state->setView(IslandView::choose);
+    int failedSignals = 0;
+    QObject::connect(&canvas, &UploadCanvasView::copyFailedChanged, [&] { ++failedSignals; });
+    const QString longName = QString(251, 'r') + ".pdf";
+    t.state->setDroppedFile(DroppedFile{QUrl::fromLocalFile("/tmp/" + longName), longName});
+    canvas.step();
+    EXPECT_FALSE(canvas.copyFailed());
+    const QImage ready = render(canvas.currentFrame(), canvas.inputs());
+    ready.save(artifacts + "/upload-choose-long-name.png");
+    EXPECT_TRUE(bright(at(ready, 120, 126))) << "question pill";
+    // A name of 255 bytes is shortened to stay inside the card.
+    EXPECT_GT(brightPixels(ready, QRectF(114, 72, 480, 16)), 200) << "title";
+    EXPECT_EQ(brightPixels(ready, QRectF(USC::CARD_X + USC::CARD_W - 12, 60, 22, 60)), 0) << "title past the card";
+
+    t.state->setDroppedFile(DroppedFile{QUrl::fromLocalFile("/tmp/" + longName), longName, "File too large"});
+    canvas.step();
+    EXPECT_TRUE(canvas.copyFailed());
+    EXPECT_EQ(failedSignals, 1);
+    EXPECT_EQ(canvas.inputs().copyFailure, "File too large");
+    const QImage failed = render(canvas.currentFrame(), canvas.inputs());
+    failed.save(artifacts + "/upload-choose-copy-failed.png");
+    EXPECT_GT(brightPixels(failed, QRectF(114, 72, 480, 16)), 200) << "title";
+    EXPECT_GT(brightPixels(failed, QRectF(114, 93, 120, 14)), 30) << "the reason";
+    EXPECT_EQ(brightPixels(failed, QRectF(USC::CARD_X + USC::CARD_W - 12, 60, 22, 60)), 0) << "title past the card";
+    EXPECT_EQ(brightPixels(failed, UploadScene::askPillRect()), 0) << "no question pill";
+    EXPECT_EQ(brightPixels(failed, UploadScene::mailPillRect()), 0) << "no mail pill";
+    QFont font(QStringLiteral("Inter"));
+    font.setPointSizeF(14 * 72.0 / 96);
+    font.setWeight(QFont::DemiBold);
+    const QString title = UploadScene::chooseTitle(QFontMetricsF(font), canvas.inputs());
+    EXPECT_TRUE(title.endsWith(".pdf could not be copied.")) << title.toStdString();
+    EXPECT_TRUE(title.contains(QChar(0x2026))) << "shortened in the middle";
+    // The panel's buttons do nothing for a file that is not there.
+    canvas.ask();
+    canvas.mail();
+    EXPECT_EQ(t.state->view(), IslandView::choose);
 }

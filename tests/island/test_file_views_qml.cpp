@@ -167,4 +167,27 @@ TEST(FileViewsQml, TheChoicePageWrapsALongNameAndLeadsOn)
     EXPECT_GE(headline->property("lineCount").toInt(), 2);
 }
 
+TEST(FileViewsQml, TheChoicePageSaysAFailedCopyAndOffersNothing)
+{
+    PageHost h;
+    h.state->setDroppedFile(DroppedFile{QUrl::fromLocalFile("/tmp/n.txt"), "notes.txt", "No such file or directory"});
+    h.state->setView(IslandView::choose);
+    QQuickItem *root = h.load("ChooseView");
+    ASSERT_TRUE(root);
+    root->setProperty("appState", QVariant::fromValue(h.state.get()));
+    h.settle();
+    h.expectInside(root, {"chooseHeadline", "chooseQuestion"});
+    EXPECT_EQ(findNamed(root, "chooseHeadline")->property("text").toString(), "notes.txt could not be copied");
+    EXPECT_EQ(findNamed(root, "chooseQuestion")->property("text").toString(), "No such file or directory");
+    EXPECT_FALSE(findNamed(root, "askButton")->isVisible());
+    EXPECT_FALSE(findNamed(root, "mailButton")->isVisible());
+    h.save("choose_view_copy_failed.png");
+    // Once a file is there again, so are the choices.
+    h.state->setDroppedFile(DroppedFile{QUrl::fromLocalFile("/tmp/m.txt"), "minutes.txt"});
+    h.settle();
+    EXPECT_EQ(findNamed(root, "chooseHeadline")->property("text").toString(), "minutes.txt is ready");
+    EXPECT_EQ(findNamed(root, "chooseQuestion")->property("text").toString(), "What do you want to do with it?");
+    EXPECT_TRUE(findNamed(root, "askButton")->isVisible());
+}
+
 } // namespace

@@ -38,6 +38,8 @@ Item {
             elide: Text.ElideRight
         }
         Row {
+            // Nothing to ask about or send when the copy failed.
+            visible: !vm.copyFailed
             spacing: 8
             PrimaryButton { objectName: "askButton"; title: "Ask a question"; onClicked: vm.ask() }
             SecondaryButton { objectName: "mailButton"; title: "Send by email"; onClicked: vm.sendByEmail() }

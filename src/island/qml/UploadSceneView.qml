@@ -24,8 +24,8 @@ Item {
         width: 640
         height: 176
         transform: Scale { xScale: root.width / 640; yScale: root.height / 176 }
-        visible: canvas.chooseAlpha > 0
-        enabled: canvas.chooseAlpha > 0.5
+        visible: canvas.chooseAlpha > 0 && !canvas.copyFailed
+        enabled: canvas.chooseAlpha > 0.5 && !canvas.copyFailed
         opacity: canvas.chooseAlpha
 
         MouseArea {
