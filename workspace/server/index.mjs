@@ -9,6 +9,7 @@ import { DEFAULT_ENDPOINTS } from './chat_proxy.mjs';
 import { stateFile } from './task_store.mjs';
 import { configFile } from './services.mjs';
 import { lookupSecret, storeSecret, clearSecret } from './secrets.mjs';
+import { createLog, guardStdio } from './log.mjs';
 
 const token = process.env.FENWA_TOKEN ?? '';
 // Nothing this server starts (secret-tool, gh) inherits the token.
@@ -18,7 +19,10 @@ delete process.env.FENWA_TOKEN;
 const readyFd = process.env.FENWA_PORT_FD;
 delete process.env.FENWA_PORT_FD;
 
-const log = (line) => console.log(`${new Date().toISOString()} ${line}`);
+// A full disk or a size limit on server.log costs log lines, never the server.
+guardStdio();
+const log = createLog(1);
+const logError = createLog(2);
 
 if (token.length < 32) {
   console.error('FENWA_TOKEN is missing or too short; refusing to start.');
@@ -53,7 +57,7 @@ const server = createServer({
 });
 
 server.on('error', (e) => {
-  console.error(`cannot listen on 127.0.0.1:${port}: ${e.code || e.message}`);
+  logError(`cannot listen on 127.0.0.1:${port}: ${e.code || e.message}`);
   process.exit(1);
 });
 server.listen(port, '127.0.0.1', () => {
@@ -65,7 +69,7 @@ server.listen(port, '127.0.0.1', () => {
       fs.writeSync(Number(readyFd), `${actual}\n`);
       fs.closeSync(Number(readyFd));
     } catch (e) {
-      console.error(`cannot report the port on descriptor ${readyFd}: ${e.code || e.message}`);
+      logError(`cannot report the port on descriptor ${readyFd}: ${e.code || e.message}`);
       process.exit(1);
     }
   }
