@@ -12,8 +12,60 @@ import {
 
 const CHAT_BODY_LIMIT = 2 * 1024 * 1024;
 
+// How long a client may take to send a request's headers and its body. The
+// reply is not counted, so a streamed chat answer may go on for minutes.
+export const REQUEST_TIMEOUT_MS = 30_000;
+const HEADERS_TIMEOUT_MS = 20_000;
+
+const TOO_SLOW = 'La petición tardó demasiado en llegar.';
+
+function hasBody(req) {
+  const length = req.headers['content-length'];
+  return req.headers['transfer-encoding'] !== undefined || (length !== undefined && length !== '0');
+}
+
+// A refused request, or one answered before its body is in, ends its
+// connection: nobody waits for the rest of a body sent a byte at a time.
+class ClosingResponse extends http.ServerResponse {
+  writeHead(status, ...rest) {
+    const req = this.req;
+    if (status === 401 || status === 421 || (req && !req.complete && hasBody(req))) {
+      this.shouldKeepAlive = false;
+      this.setHeader('Connection', 'close');
+    }
+    return super.writeHead(status, ...rest);
+  }
+}
+
+// A request that is not in within its time, or that the parser refuses, gets
+// a JSON sentence and loses its connection.
+function refuseClient(error, socket) {
+  const answered = socket._httpMessage?.headersSent;
+  if (!socket.writable || answered || error.code === 'ECONNRESET') {
+    socket.destroy();
+    return;
+  }
+  const [status, sentence] =
+    error.code === 'ERR_HTTP_REQUEST_TIMEOUT' ? [408, TOO_SLOW]
+    : error.code === 'HPE_HEADER_OVERFLOW' ? [431, 'Las cabeceras de la petición son demasiado grandes.']
+    : [400, 'La petición no es HTTP válido.'];
+  const body = Buffer.from(JSON.stringify({ error: sentence }));
+  const head = [
+    `HTTP/1.1 ${status} ${http.STATUS_CODES[status]}`,
+    ...Object.entries(SECURITY_HEADERS).map(([k, v]) => `${k}: ${v}`),
+    'Content-Type: application/json; charset=utf-8',
+    `Content-Length: ${body.length}`,
+    'Cache-Control: no-store',
+    'Connection: close',
+  ].join('\r\n');
+  socket.end(Buffer.concat([Buffer.from(head + '\r\n\r\n'), body]));
+  // What the client still sends is not read.
+  socket.destroySoon();
+}
+
 export function createServer(options) {
   const { token, distDir, stateFile, settingsFile, configFile, secrets, endpoints, chatIdleTimeoutMs, log } = options;
+  const requestTimeout = options.requestTimeoutMs ?? REQUEST_TIMEOUT_MS;
   const tokenOk = makeTokenCheck(token);
   const tasks = new TaskStore(stateFile);
   const chat = createChatProxy({ settingsFile, lookupSecret: secrets.lookup, endpoints, idleTimeoutMs: chatIdleTimeoutMs, log });
@@ -62,7 +114,13 @@ export function createServer(options) {
     if (result !== undefined) sendJson(res, 200, result);
   }
 
-  const server = http.createServer(async (req, res) => {
+  const server = http.createServer({
+    ServerResponse: ClosingResponse,
+    requestTimeout,
+    headersTimeout: Math.min(HEADERS_TIMEOUT_MS, requestTimeout),
+    // How often the two limits are looked at; the default 30 s would double them.
+    connectionsCheckingInterval: Math.max(50, Math.min(1000, Math.floor(requestTimeout / 4))),
+  }, async (req, res) => {
     // Only the address the program opens; a page reached under another name
     // (DNS rebinding) gets nothing.
     const port = server.address()?.port;
@@ -77,6 +135,8 @@ export function createServer(options) {
       if (raw === '/api' || raw.startsWith('/api/')) await handleApi(req, res, raw);
       else await serveStatic(req, res, distDir, raw);
     } catch (e) {
+      // A client that hung up, or was cut off for being slow, is not an error of ours.
+      if (req.socket.destroyed) return;
       if (!(e instanceof HttpError)) log(`error on ${req.method} ${raw}: ${e.stack || e}`);
       if (res.headersSent) {
         res.end();
@@ -86,7 +146,6 @@ export function createServer(options) {
       else sendError(res, 500, 'Error interno del espacio de trabajo.');
     }
   });
-  server.requestTimeout = 0; // a streamed chat reply may take minutes
-  server.headersTimeout = 20_000;
+  server.on('clientError', refuseClient);
   return server;
 }

@@ -43,6 +43,7 @@ const endpoints = {
   google: process.env.PEBBLO_GOOGLE_URL || DEFAULT_ENDPOINTS.google,
 };
 const idle = Number(process.env.PEBBLO_CHAT_IDLE_TIMEOUT_MS);
+const requestLimit = Number(process.env.PEBBLO_REQUEST_TIMEOUT_MS);
 
 const server = createServer({
   token,
@@ -53,6 +54,7 @@ const server = createServer({
   secrets: { lookup: lookupSecret, store: storeSecret, clear: clearSecret },
   endpoints,
   chatIdleTimeoutMs: Number.isFinite(idle) && idle > 0 ? idle : 60_000,
+  requestTimeoutMs: Number.isFinite(requestLimit) && requestLimit > 0 ? requestLimit : undefined,
   log,
 });
 

@@ -75,6 +75,7 @@ export function startServer({ root = PROJECT, env = {}, port = '0', token = make
       const p = Number(m[1]);
       resolve({
         port: p,
+        pid: child.pid,
         token,
         home,
         env: fullEnv,
@@ -111,6 +112,8 @@ export function request(port, rawPath, { method = 'GET', token = null, headers =
     const req = http.request({ host: '127.0.0.1', port, path: rawPath, method, headers: h }, (res) => {
       const chunks = [];
       res.on('data', (c) => chunks.push(c));
+      // A reply cut off by the server fails the request instead of hanging it.
+      res.on('close', () => { if (!res.complete) reject(new Error(`reply to ${method} ${rawPath} cut short`)); });
       res.on('end', () => {
         const text = Buffer.concat(chunks).toString('utf8');
         let json;
