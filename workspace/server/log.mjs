@@ -46,7 +46,6 @@ export function createLog(fd = 1, now = () => new Date()) {
       if (wrote.bytes > 0) midLine = bytes[wrote.bytes - 1] !== 0x0a;
     }
   };
-  log.dropped = () => dropped;
   return log;
 }
 
