@@ -1,6 +1,7 @@
 // Pebblo: the island at the top of the screen and its menu-bar item.
 
 #include "app/app_delegate.h"
+#include "app/command_line.h"
 #include "platform/app_log.h"
 #include "app/desktop_entry.h"
 #include "app/desktop_nubbo_controller.h"
@@ -12,7 +13,6 @@
 #include "app/island_screens.h"
 #include "workspace/pebblo_workspace.h"
 #include "workspace/fenwa_workspace_delegate.h"
-#include "workspace/standalone_arguments.h"
 #include "app/workspace_bridge_setup.h"
 #include "app/workspace_standalone.h"
 #include "app/workspace_warm_up.h"
@@ -99,6 +99,26 @@ void waitForRestartedCopy()
 
 int main(int argc, char **argv)
 {
+    // The command line first: --help and --version answer without a display,
+    // and a mistyped option starts nothing.
+    QStringList rawArguments;
+    for (int i = 1; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = CommandLine::parse(rawArguments);
+    switch (commandLine.action) {
+    case CommandLine::Action::help:
+        std::fputs(CommandLine::usage().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Action::version:
+        std::fputs(CommandLine::version().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Action::error:
+        std::fprintf(stderr, "pebblo: %s\n\n%s", commandLine.error.toLocal8Bit().constData(),
+                     CommandLine::usage().toLocal8Bit().constData());
+        return 2;
+    case CommandLine::Action::run:
+        break;
+    }
     // Past the file size limit a write must fail with EFBIG and take the
     // failed-write paths (the old file kept), not kill the program.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -154,12 +174,12 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The workspace on its own, at a screen edge, without the island.
-    if (StandaloneArguments::parse(app.arguments().mid(1)).wanted)
-        return runStandaloneWorkspace(app.arguments().mid(1));
+    if (commandLine.workspace)
+        return runStandaloneWorkspace(commandLine.workspaceArguments());
 
     // The desktop entry's Settings action: the settings window of the running
     // Pebblo, or of this one once it has started.
-    const bool settingsAsked = app.arguments().mid(1).contains(QStringLiteral("--settings"));
+    const bool settingsAsked = commandLine.settings;
     SingleInstance instance;
     switch (instance.claim(QString(), settingsAsked ? SingleInstance::Request::openSettings
                                                     : SingleInstance::Request::openIsland)) {
