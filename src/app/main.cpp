@@ -188,6 +188,10 @@ int main(int argc, char **argv)
     case SingleInstance::Outcome::handedOver:
         return 0;
     case SingleInstance::Outcome::alreadyRunning:
+        if (sessionBusIfAny().isConnected()) {
+            std::fprintf(stderr, "pebblo: Pebblo is already running and did not answer.\n");
+            return 1;
+        }
         // Without a session bus the running one cannot be asked for anything.
         std::fprintf(stderr, settingsAsked ? "pebblo: Pebblo is already running; without a session bus it cannot be "
                                              "asked to open its settings.\n"

@@ -5,8 +5,42 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <QThread>
+#include <QtDebug>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+// Asks the Pebblo that holds the lock for what this launch wanted. It takes
+// its bus name just after the lock, so a launch racing its start waits for
+// the name a little.
+SingleInstance::Outcome askRunning(QDBusConnection &bus, SingleInstance::Request request)
+{
+    const QString name = QString::fromLatin1(SingleInstance::serviceName);
+    QDBusConnectionInterface *names = bus.interface();
+    const QDeadlineTimer deadline(5000);
+    while (names && !names->isServiceRegistered(name).value() && !deadline.hasExpired())
+        QThread::msleep(50);
+    QDBusMessage call = QDBusMessage::createMethodCall(name, QString::fromLatin1(SingleInstance::objectPath), name,
+                                                       request == SingleInstance::Request::openSettings
+                                                           ? QStringLiteral("OpenSettings")
+                                                           : QStringLiteral("OpenIsland"));
+    const QDBusMessage reply = bus.call(call, QDBus::Block, 3000);
+    return reply.type() == QDBusMessage::ReplyMessage ? SingleInstance::Outcome::handedOver
+                                                      : SingleInstance::Outcome::alreadyRunning;
+}
+
+} // namespace
 
 SingleInstance::SingleInstance(QObject *parent) : QObject(parent) {}
 
@@ -17,37 +51,67 @@ SingleInstance::~SingleInstance()
         bus.unregisterObject(QString::fromLatin1(objectPath));
         bus.unregisterService(QString::fromLatin1(serviceName));
     }
+    releaseLock();
 }
 
-SingleInstance::Outcome SingleInstance::claim(const QString &lockDir, Request request)
+SingleInstance::Lock SingleInstance::takeLock(const QString &lockDir)
 {
-    QDBusConnection bus = sessionBusIfAny();
-    if (bus.isConnected()) {
-        const QString name = QString::fromLatin1(serviceName);
-        if (bus.registerService(name)) {
-            bus.registerObject(QString::fromLatin1(objectPath), this, QDBusConnection::ExportScriptableSlots);
-            m_registered = true;
-            return Outcome::first;
-        }
-        QDBusMessage call = QDBusMessage::createMethodCall(name, QString::fromLatin1(objectPath), name,
-                                                           request == Request::openSettings
-                                                               ? QStringLiteral("OpenSettings")
-                                                               : QStringLiteral("OpenIsland"));
-        const QDBusMessage reply = bus.call(call, QDBus::Block, 3000);
-        return reply.type() == QDBusMessage::ReplyMessage ? Outcome::handedOver : Outcome::alreadyRunning;
-    }
     QString dir = lockDir;
     if (dir.isEmpty())
         dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty() || !QDir().mkpath(dir))
-        return Outcome::failed;
+        return Lock::unavailable;
     m_lockPath = QDir(dir).filePath(QStringLiteral("pebblo.lock"));
-    m_lock = std::make_unique<QLockFile>(m_lockPath);
-    // A lock left by a process that has died is taken over.
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0))
+    // flock: the kernel lets go when the process ends however it ends, so no
+    // lock is ever stale and none can be taken from a running Pebblo.
+    const int fd = ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        qWarning().noquote() << "pebblo: cannot open" << m_lockPath << ":" << std::strerror(errno);
+        return Lock::unavailable;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK)
+            return Lock::held;
+        qWarning().noquote() << "pebblo: cannot lock" << m_lockPath << ":" << std::strerror(error);
+        return Lock::unavailable;
+    }
+    m_lockFd = fd;
+    // The holder's process id, for a person looking.
+    const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+    if (::ftruncate(fd, 0) == 0)
+        (void)!::pwrite(fd, pid.constData(), size_t(pid.size()), 0);
+    return Lock::taken;
+}
+
+void SingleInstance::releaseLock()
+{
+    if (m_lockFd >= 0) {
+        ::close(m_lockFd);
+        m_lockFd = -1;
+    }
+}
+
+SingleInstance::Outcome SingleInstance::claim(const QString &lockDir, Request request)
+{
+    const Lock lock = takeLock(lockDir);
+    QDBusConnection bus = sessionBusIfAny();
+    if (lock == Lock::held)
+        return bus.isConnected() ? askRunning(bus, request) : Outcome::alreadyRunning;
+    if (!bus.isConnected())
+        return lock == Lock::taken ? Outcome::first : Outcome::failed;
+    // Without a lock file the bus name alone keeps a second one out.
+    const QString name = QString::fromLatin1(serviceName);
+    if (bus.registerService(name)) {
+        bus.registerObject(QString::fromLatin1(objectPath), this, QDBusConnection::ExportScriptableSlots);
+        m_registered = true;
         return Outcome::first;
-    return m_lock->error() == QLockFile::LockFailedError ? Outcome::alreadyRunning : Outcome::failed;
+    }
+    // A Pebblo of another runtime folder holds the name: it runs, so this
+    // one does not.
+    releaseLock();
+    return askRunning(bus, request);
 }
 
 void SingleInstance::OpenIsland()

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
+#include <QString>
 
-#include <memory>
-
-// One Pebblo per user. The first instance takes the name "org.pebblo.Pebblo"
-// on the session bus and answers OpenIsland and OpenSettings; a later launch
-// asks it to open the island (or, with --settings, the settings window) and
-// leaves. Without a session bus a lock file in the runtime
-// folder keeps the second one out (it cannot reach the first then).
+// One Pebblo per user. The first instance holds a lock on "pebblo.lock" in
+// the runtime folder and, where there is a session bus, the name
+// "org.pebblo.Pebblo" on it, where it answers OpenIsland and OpenSettings. A
+// later launch finds the lock held and, through the bus, asks the running
+// one to open the island (or, with --settings, the settings window) and
+// leaves; without a bus it can only leave. The lock is kept with a bus too:
+// two launches that reach different buses (or none) still exclude each other.
 class SingleInstance final : public QObject
 {
     Q_OBJECT
@@ -25,8 +25,7 @@ public:
     explicit SingleInstance(QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // lockDir: where the lock file goes without a bus (the runtime folder
-    // when empty).
+    // lockDir: where the lock file goes (the runtime folder when empty).
     Outcome claim(const QString &lockDir = QString(), Request request = Request::openIsland);
     QString lockPath() const { return m_lockPath; }
 
@@ -39,7 +38,11 @@ signals:
     void openSettingsRequested();
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    enum class Lock { taken, held, unavailable };
+    Lock takeLock(const QString &lockDir);
+    void releaseLock();
+
+    int m_lockFd = -1;
     QString m_lockPath;
     bool m_registered = false;
 };
