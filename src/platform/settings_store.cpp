@@ -1,5 +1,7 @@
 #include "platform/settings_store.h"
 
+#include "platform/app_log.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -7,13 +9,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QtDebug>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 QString settingKindName(SettingKind kind)
 {
@@ -318,6 +324,112 @@ QString asideName(const QString &path)
     return candidate;
 }
 
+JsonSettingsStore::FileStamp stampOf(const QString &path)
+{
+    JsonSettingsStore::FileStamp s;
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return s;
+    s.exists = true;
+    s.device = quint64(st.st_dev);
+    s.inode = quint64(st.st_ino);
+    s.size = qint64(st.st_size);
+    s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.ctimeNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return s;
+}
+
+// The settings file as read from disk.
+struct FileContents
+{
+    enum class Outcome { absent, unreadable, corrupt, readable };
+    Outcome outcome = Outcome::absent;
+    QString problem;                 // unreadable or corrupt: why
+    QHash<QString, QVariant> values; // readable: its readable entries
+    QStringList bad;                 // readable: the keys of the others
+};
+
+FileContents readSettingsFile(const QString &path, qint64 maxBytes)
+{
+    FileContents c;
+    QFile file(path);
+    if (!file.exists())
+        return c;
+    QJsonDocument doc;
+    if (file.size() > maxBytes) {
+        c.outcome = FileContents::Outcome::corrupt;
+        c.problem = QStringLiteral("larger than %1 bytes").arg(maxBytes);
+        return c;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        c.outcome = FileContents::Outcome::unreadable;
+        c.problem = file.errorString();
+        return c;
+    }
+    QJsonParseError err;
+    doc = QJsonDocument::fromJson(file.readAll(), &err);
+    file.close();
+    c.outcome = FileContents::Outcome::corrupt;
+    if (err.error != QJsonParseError::NoError) {
+        c.problem = err.errorString() + QStringLiteral(" at offset ") + QString::number(err.offset);
+        return c;
+    }
+    if (!doc.isObject() || !doc.object().value(QStringLiteral("values")).isObject()) {
+        c.problem = QStringLiteral("no \"values\" object");
+        return c;
+    }
+    c.outcome = FileContents::Outcome::readable;
+    const QJsonObject values = doc.object().value(QStringLiteral("values")).toObject();
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        auto v = decodeEntry(it.value());
+        if (v)
+            c.values.insert(it.key(), *v);
+        else
+            c.bad.append(it.key());
+    }
+    return c;
+}
+
+// Writes the whole file under a temporary name beside it and renames it into
+// place, so that a reader sees the old file or the new one. The cause of a
+// failure as the system words it, or empty.
+QString writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    QByteArray temporary = QFile::encodeName(path) + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    int error = 0;
+    if (::fchmod(fd, 0600) != 0)
+        error = errno;
+    for (qsizetype done = 0; !error && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            error = n < 0 ? errno : ENOSPC;
+        else
+            done += n;
+    }
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    if (!error && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+        error = errno;
+    if (error) {
+        ::unlink(temporary.constData());
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+    return {};
+}
+
+void logSettings(const QString &message)
+{
+    qWarning().noquote() << "settings:" << message;
+    appendAppLog(QStringLiteral("pebblo.log"), QStringLiteral("settings: ") + message);
+}
+
 } // namespace
 
 // ---- JsonSettingsStore ---------------------------------------------------
@@ -353,51 +465,37 @@ JsonSettingsStore::~JsonSettingsStore()
 
 void JsonSettingsStore::load()
 {
-    QFile file(m_path);
-    if (!file.exists())
+    m_stamp = stampOf(m_path);
+    FileContents c = readSettingsFile(m_path, maxFileBytes);
+    switch (c.outcome) {
+    case FileContents::Outcome::absent:
         return;
-    QString problem;
-    QJsonDocument doc;
-    if (file.size() > maxFileBytes) {
-        problem = QStringLiteral("larger than %1 bytes").arg(maxFileBytes);
-    } else if (!file.open(QIODevice::ReadOnly)) {
+    case FileContents::Outcome::unreadable:
         // Unreadable but maybe fine: keep it where it is, run on defaults and
         // do not overwrite it.
-        qWarning().noquote() << "settings: cannot read" << m_path << ":" << file.errorString();
+        logSettings(QStringLiteral("cannot read %1: %2").arg(m_path, c.problem));
         m_written = ~std::uint64_t(0);
         return;
-    } else {
-        QJsonParseError err;
-        doc = QJsonDocument::fromJson(file.readAll(), &err);
-        file.close();
-        if (err.error != QJsonParseError::NoError)
-            problem = err.errorString() + QStringLiteral(" at offset ") + QString::number(err.offset);
-        else if (!doc.isObject() || !doc.object().value(QStringLiteral("values")).isObject())
-            problem = QStringLiteral("no \"values\" object");
-    }
-    if (!problem.isEmpty()) {
+    case FileContents::Outcome::corrupt: {
         const QString aside = asideName(m_path);
         if (QFile::rename(m_path, aside)) {
             m_setAside = aside;
-            qWarning().noquote() << "settings:" << m_path << "is unreadable (" + problem + "); moved to"
-                                 << aside << "and starting from defaults";
+            m_stamp = stampOf(m_path);
+            logSettings(QStringLiteral("%1 is unreadable (%2); moved to %3 and starting from defaults")
+                            .arg(m_path, c.problem, aside));
         } else {
-            qWarning().noquote() << "settings:" << m_path << "is unreadable (" + problem
-                                        + ") and could not be moved aside; it will not be overwritten";
+            logSettings(QStringLiteral("%1 is unreadable (%2) and could not be moved aside; it will not be "
+                                       "overwritten")
+                            .arg(m_path, c.problem));
             m_written = ~std::uint64_t(0);
         }
         return;
     }
-    const QJsonObject values = doc.object().value(QStringLiteral("values")).toObject();
-    QStringList bad;
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        auto v = decodeEntry(it.value());
-        if (v)
-            m_values.insert(it.key(), *v);
-        else
-            bad.append(it.key());
+    case FileContents::Outcome::readable:
+        break;
     }
-    if (!bad.isEmpty()) {
+    m_values = std::move(c.values);
+    if (!c.bad.isEmpty()) {
         // The readable entries are kept; a copy keeps the others for the user.
         const QString aside = asideName(m_path);
         if (QFile::copy(m_path, aside)) {
@@ -407,10 +505,11 @@ void JsonSettingsStore::load()
             QFile::remove(aside);
             m_written = ~std::uint64_t(0);
         }
-        qWarning().noquote() << "settings: ignoring unreadable entries" << bad.join(QStringLiteral(", "))
-                             << "of" << m_path
-                             << (m_setAside.isEmpty() ? QStringLiteral("; no copy could be made, so the file will not be overwritten")
-                                                      : "; copy kept at " + aside);
+        logSettings(QStringLiteral("ignoring unreadable entries %1 of %2%3")
+                        .arg(c.bad.join(QStringLiteral(", ")), m_path,
+                             m_setAside.isEmpty()
+                                 ? QStringLiteral("; no copy could be made, so the file will not be overwritten")
+                                 : QStringLiteral("; copy kept at ") + aside));
     }
 }
 
@@ -449,6 +548,7 @@ bool JsonSettingsStore::setValue(const QString &key, const QVariant &value)
     {
         QMutexLocker g(&m_mutex);
         m_values.insert(key, *n);
+        m_changed.insert(key);
         ++m_generation;
     }
     markDirty();
@@ -461,6 +561,7 @@ void JsonSettingsStore::remove(const QString &key)
         QMutexLocker g(&m_mutex);
         if (m_values.remove(key) == 0)
             return;
+        m_changed.insert(key);
         ++m_generation;
     }
     markDirty();
@@ -500,19 +601,131 @@ bool JsonSettingsStore::flush()
     return writeNow();
 }
 
+void JsonSettingsStore::setSaveFailureHandler(std::function<void(const QString &cause)> handler)
+{
+    QMutexLocker g(&m_handlerMutex);
+    m_onSaveFailure = std::move(handler);
+}
+
+void JsonSettingsStore::saveFailed(const QString &cause)
+{
+    // Once per streak of failures: every write of a full disk fails alike.
+    if (m_failing)
+        return;
+    m_failing = true;
+    logSettings(QStringLiteral("cannot write %1: %2; the file on disk is kept as it was").arg(m_path, cause));
+    QMutexLocker g(&m_handlerMutex);
+    if (m_onSaveFailure)
+        m_onSaveFailure(cause);
+}
+
+bool JsonSettingsStore::takeUpOutsideChange()
+{
+    const FileStamp now = stampOf(m_path);
+    if (now == m_stamp)
+        return true;
+    // Removed by hand: the store's settings are written whole again.
+    if (!now.exists) {
+        m_stamp = now;
+        return true;
+    }
+    FileContents c = readSettingsFile(m_path, maxFileBytes);
+    if (c.outcome == FileContents::Outcome::unreadable) {
+        logSettings(QStringLiteral("%1 was changed outside Pebblo and cannot be read (%2); it is not written over")
+                        .arg(m_path, c.problem));
+        return false;
+    }
+    const bool corrupt = c.outcome == FileContents::Outcome::corrupt;
+    if (corrupt || !c.bad.isEmpty()) {
+        // What the user wrote is kept before the file is written over.
+        const QString aside = asideName(m_path);
+        if (!QFile::copy(m_path, aside)) {
+            QFile::remove(aside);
+            logSettings(QStringLiteral("%1 was changed outside Pebblo and %2; no copy could be made, so it is not "
+                                       "written over")
+                            .arg(m_path, corrupt ? QStringLiteral("no longer reads (") + c.problem + QLatin1Char(')')
+                                                 : QStringLiteral("has unreadable entries ") +
+                                                       c.bad.join(QStringLiteral(", "))));
+            return false;
+        }
+        {
+            QMutexLocker g(&m_mutex);
+            m_setAside = aside;
+        }
+        if (corrupt)
+            logSettings(QStringLiteral("%1 was changed outside Pebblo and no longer reads (%2); a copy is kept at %3 "
+                                       "and Pebblo's settings are written in its place")
+                            .arg(m_path, c.problem, aside));
+        else
+            logSettings(QStringLiteral("%1 was changed outside Pebblo with unreadable entries %2; they are left out, a "
+                                       "copy is kept at %3")
+                            .arg(m_path, c.bad.join(QStringLiteral(", ")), aside));
+    }
+    if (!corrupt) {
+        // The file's keys are taken up; a key the program changed since it
+        // last read or wrote the file keeps the program's value.
+        QStringList taken;
+        QMutexLocker g(&m_mutex);
+        for (auto it = c.values.cbegin(); it != c.values.cend(); ++it) {
+            if (m_changed.contains(it.key()))
+                continue;
+            const auto own = m_values.constFind(it.key());
+            if (own == m_values.cend() || *own != it.value()) {
+                m_values.insert(it.key(), it.value());
+                taken.append(it.key());
+            }
+        }
+        for (const QString &key : m_values.keys()) {
+            if (!c.values.contains(key) && !c.bad.contains(key) && !m_changed.contains(key)) {
+                m_values.remove(key);
+                taken.append(key);
+            }
+        }
+        if (!taken.isEmpty()) {
+            ++m_generation;
+            taken.sort();
+            g.unlock();
+            logSettings(QStringLiteral("took up the outside change of %1 to %2")
+                            .arg(m_path, taken.join(QStringLiteral(", "))));
+        }
+    }
+    m_stamp = now;
+    return true;
+}
+
 bool JsonSettingsStore::writeNow()
 {
     QMutexLocker w(&m_writeMutex);
+    {
+        QMutexLocker g(&m_mutex);
+        if (m_written == ~std::uint64_t(0))
+            return false;
+        if (m_generation == m_written)
+            return true;
+    }
+    if (!takeUpOutsideChange()) {
+        saveFailed(QStringLiteral("it was changed outside Pebblo and cannot be read"));
+        return false;
+    }
     QJsonObject values;
     std::uint64_t generation;
+    QSet<QString> changed;
     {
         QMutexLocker g(&m_mutex);
         generation = m_generation;
-        if (generation == m_written || m_written == ~std::uint64_t(0))
-            return m_written != ~std::uint64_t(0);
+        changed = std::exchange(m_changed, {});
         for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
             values.insert(it.key(), encodeEntry(it.value()));
     }
+    const auto failed = [&](const QString &cause) {
+        {
+            // Still the program's own, for the next write's merge.
+            QMutexLocker g(&m_mutex);
+            m_changed.unite(changed);
+        }
+        saveFailed(cause);
+        return false;
+    };
     QJsonObject root;
     root.insert(QStringLiteral("version"), 1);
     root.insert(QStringLiteral("values"), values);
@@ -520,34 +733,23 @@ bool JsonSettingsStore::writeNow()
     const QFileInfo info(m_path);
     const QString dir = info.absolutePath();
     const bool existed = QFileInfo::exists(dir);
-    if (!QDir().mkpath(dir)) {
-        qWarning().noquote() << "settings: cannot create" << dir;
-        return false;
-    }
+    if (!QDir().mkpath(dir))
+        return failed(QStringLiteral("cannot create %1: %2").arg(dir, QString::fromLocal8Bit(std::strerror(errno))));
     // Our own folder is kept private. A folder we did not make under another
     // name (a path given by a caller, say the home folder) is left alone.
     if (!existed || QFileInfo(dir).fileName() == QLatin1String("Pebblo"))
         ::chmod(QFile::encodeName(dir).constData(), 0700);
 
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << "settings: cannot write" << m_path << ":" << out.errorString();
-        return false;
-    }
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // A short write (disk full, file size limit) must not be committed: the
-    // fragment would replace every setting.
-    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    if (out.write(bytes) != bytes.size() || !out.flush()) {
-        qWarning().noquote() << "settings: cannot write" << m_path << ":" << out.errorString()
-                             << "; the file on disk is kept as it was";
-        out.cancelWriting(); // the temporary file goes with `out`
-        return false;
-    }
-    if (!out.commit()) {
-        qWarning().noquote() << "settings: cannot write" << m_path << ":" << out.errorString();
-        return false;
-    }
+    // A short write (disk full, file size limit) is never renamed into
+    // place: the fragment would replace every setting.
+    const QString error = writeAtomically(m_path, QJsonDocument(root).toJson(QJsonDocument::Indented));
+    if (!error.isEmpty())
+        return failed(error);
+    m_stamp = stampOf(m_path);
     m_written = generation;
+    if (m_failing) {
+        m_failing = false;
+        logSettings(QStringLiteral("%1 is written again").arg(m_path));
+    }
     return true;
 }

@@ -3,12 +3,14 @@
 #include <QByteArray>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -46,6 +48,10 @@ public:
     virtual QStringList keys() const = 0;
     // Makes every earlier write durable. True when nothing is left unwritten.
     virtual bool flush() { return true; }
+    // Told when saving starts to fail, with the cause as the system words it
+    // ("File too large"); told again only after a save has gone through.
+    // Called on the thread that wrote; an empty function stops the telling.
+    virtual void setSaveFailureHandler(std::function<void(const QString &cause)> handler) { (void)handler; }
 
     std::optional<SettingKind> kind(const QString &key) const;
 
@@ -85,6 +91,10 @@ public:
 // A file that does not parse is renamed aside with a timestamp suffix and the
 // store starts empty; a file with some unreadable entries is copied aside and
 // the readable entries are kept.
+// The file may be edited by hand while the store runs: before each write a
+// file changed since the store last read or wrote it is read again, its keys
+// are taken up (the store's own changes since then win) and a file that no
+// longer parses is copied aside before it is written over.
 class JsonSettingsStore : public SettingsStore
 {
 public:
@@ -105,6 +115,7 @@ public:
     bool contains(const QString &key) const override;
     QStringList keys() const override;
     bool flush() override;
+    void setSaveFailureHandler(std::function<void(const QString &cause)> handler) override;
 
     QString path() const { return m_path; }
     // Where an unreadable file was put aside at load, or empty.
@@ -113,11 +124,22 @@ public:
     // Files larger than this are not read (they are set aside as corrupt).
     static constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
 
+    // What identifies one state of the file on disk.
+    struct FileStamp
+    {
+        bool exists = false;
+        quint64 device = 0, inode = 0;
+        qint64 size = 0, mtimeNs = 0, ctimeNs = 0;
+        bool operator==(const FileStamp &) const = default;
+    };
+
 private:
     void load();
     void markDirty();
     bool writeNow();
     void writerLoop();
+    bool takeUpOutsideChange();
+    void saveFailed(const QString &cause);
 
     const QString m_path;
     const int m_coalesceMs;
@@ -125,10 +147,16 @@ private:
     mutable QMutex m_mutex;              // guards m_values, m_generation, m_setAside
     QHash<QString, QVariant> m_values;
     std::uint64_t m_generation = 0;      // bumped by every change
+    QSet<QString> m_changed;             // keys set or removed since the last write
     QString m_setAside;
 
     QMutex m_writeMutex;                 // one file write at a time
     std::uint64_t m_written = 0;         // generation on disk (under m_writeMutex)
+    FileStamp m_stamp;                   // the file as last read or written (under m_writeMutex)
+    bool m_failing = false;              // the last write failed (under m_writeMutex)
+
+    QMutex m_handlerMutex;
+    std::function<void(const QString &)> m_onSaveFailure;
 
     std::mutex m_wakeMutex;              // writer thread hand-off
     std::condition_variable m_wake;

@@ -1,5 +1,6 @@
 #include "state/app_state.h"
 
+#include "state/island_notifications.h"
 #include "state/keychain_store.h"
 #include "state/sound_engine.h"
 #include "state/status_line.h"
@@ -128,11 +129,17 @@ AppState::AppState(Dependencies deps)
         m_deps.seasonalOutfit = [](const QDate &date) { return Outfit::seasonal(date); };
 
     initialiseProperties();
+    // A failed save is told on the island once per streak of failures; the
+    // store tells it from its writing thread.
+    m_deps.settings->setSaveFailureHandler([this](const QString &cause) {
+        QMetaObject::invokeMethod(this, [this, cause] { noteSettingsNotSaved(cause); }, Qt::QueuedConnection);
+    });
     readSettings();
 }
 
 AppState::~AppState()
 {
+    m_deps.settings->setSaveFailureHandler({});
     // Pending expiries must not reach a state that is gone.
     for (const Scheduler::Token token : std::as_const(m_sessionDiffTimers))
         m_deps.scheduler->cancel(token);
@@ -545,6 +552,15 @@ void AppState::tasksDidChange(const TaskList &old)
         else if (task.pillBadge && task.pillBadge != previous.pillBadge)
             receiveNotice(task.id);
     }
+}
+
+void AppState::noteSettingsNotSaved(const QString &cause)
+{
+    setNoteMessage(QStringLiteral("No se han podido guardar los ajustes: %1.").arg(cause));
+    if (mode() == IslandMode::expanded)
+        setView(IslandView::note);
+    else
+        NotificationCenter::defaultCenter().post(IslandNotification::hookExpand, QVariant::fromValue(IslandView::note));
 }
 
 void AppState::receiveNotice(const QString &id)

@@ -312,6 +312,8 @@ public:
     void setFocus(const QString &id);
     void setPillBadge(PillBadge badge, const QString &id);
     void receiveNotice(const QString &id);
+    // The island's note that the settings could not be saved, and why.
+    void noteSettingsNotSaved(const QString &cause);
     void syncMode();
     void syncView();
 

@@ -403,3 +403,102 @@ TEST(SettingsStorePath, FollowsXdgConfigHome)
     EXPECT_EQ(JsonSettingsStore::defaultPath(), QDir::homePath() + "/.config/Pebblo/settings.json");
     qputenv("XDG_CONFIG_HOME", saved);
 }
+
+// A hand edit made while the store runs (the README points users at the
+// file) is taken up at the store's next write; where both changed a key the
+// program's own change wins, and a key removed by hand stays removed.
+TEST_F(JsonSettingsStoreTest, AHandEditIsTakenUpBeforeTheNextWrite)
+{
+    for (const int coalesceMs : {0, 20}) {
+        SCOPED_TRACE(coalesceMs);
+        QFile::remove(path());
+        JsonSettingsStore store(path(), coalesceMs);
+        store.setInt("kept", 1);
+        store.setInt("editedByHand", 2);
+        store.setInt("removedByHand", 3);
+        store.setInt("editedByBoth", 4);
+        ASSERT_TRUE(store.flush());
+        // Rewritten in place, as an editor may, with the same length.
+        writeFile(path(), R"({"version":1,"values":{"kept":{"kind":"int","value":1},)"
+                          R"("editedByHand":{"kind":"int","value":7},"editedByBoth":{"kind":"int","value":8},)"
+                          R"("musicPlayer":{"kind":"text","value":"vlc"}}})");
+        store.setInt("editedByBoth", 5);
+        store.setBool("newInProgram", true);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(store.textValue("musicPlayer"), QString("vlc"));
+        EXPECT_EQ(store.intValue("editedByHand"), 7);
+        EXPECT_FALSE(store.contains("removedByHand"));
+
+        JsonSettingsStore again(path(), 0);
+        EXPECT_EQ(again.textValue("musicPlayer"), QString("vlc"));
+        EXPECT_EQ(again.intValue("kept"), 1);
+        EXPECT_EQ(again.intValue("editedByHand"), 7);
+        EXPECT_FALSE(again.contains("removedByHand"));
+        EXPECT_EQ(again.intValue("editedByBoth"), 5);
+        EXPECT_EQ(again.boolValue("newInProgram"), true);
+    }
+}
+
+// A hand edit that broke the file is not thrown away: a copy of it is kept
+// beside the file before the store writes its own settings in its place.
+TEST_F(JsonSettingsStoreTest, AHandEditThatNoLongerParsesIsCopiedAsideBeforeTheWrite)
+{
+    JsonSettingsStore store(path(), 0);
+    store.setInt("volume", 3);
+    const QByteArray broken = R"({"version":1,"values":{"musicPlayer":{"kind":"text","value":"vlc"},})";
+    writeFile(path(), broken);
+    store.setInt("volume", 4);
+    ASSERT_FALSE(store.setAsidePath().isEmpty());
+    EXPECT_EQ(readFile(store.setAsidePath()), broken);
+    JsonSettingsStore again(path(), 0);
+    EXPECT_EQ(again.intValue("volume"), 4);
+    EXPECT_TRUE(again.setAsidePath().isEmpty());
+}
+
+// The cause of a failed write reaches the program's log in the system's
+// words, not "Unknown error".
+TEST_F(JsonSettingsStoreTest, AFailedWriteLogsItsCause)
+{
+    const QString log = QDir::homePath() + "/.local/state/Brimlet/pebblo.log";
+    QFile::remove(log);
+    const int result = runWithFileSizeLimit(4096, [this] {
+        JsonSettingsStore store(path(), 0);
+        store.setText("big", QString(8192, QLatin1Char('x')));
+        return store.flush() ? 1 : 0;
+    });
+    ASSERT_EQ(result, 0);
+    const QByteArray written = readFile(log);
+    EXPECT_TRUE(written.contains("settings: cannot write " + QFile::encodeName(path()) + ": File too large"))
+        << written.toStdString();
+}
+
+// The program is told once when saving starts to fail, with the cause, and
+// again only after a save has gone through.
+TEST_F(JsonSettingsStoreTest, SaveFailuresAreToldOncePerStreak)
+{
+    const int result = runWithFileSizeLimit(4096, [this] {
+        JsonSettingsStore store(path(), 0);
+        QStringList told;
+        store.setSaveFailureHandler([&told](const QString &cause) { told.append(cause); });
+        if (!store.setText("small", "s") || !store.flush() || !told.isEmpty())
+            return 2;
+        store.setText("big", QString(8192, QLatin1Char('x')));
+        store.setText("big", QString(8193, QLatin1Char('y')));
+        if (store.flush())
+            return 3;
+        if (told != QStringList{"File too large"})
+            return 4;
+        store.remove("big");
+        if (!store.flush() || told.size() != 1)
+            return 5;
+        store.setText("big", QString(8192, QLatin1Char('z')));
+        if (told != QStringList{"File too large", "File too large"})
+            return 6;
+        // Nothing is told once the handler is taken away.
+        store.setSaveFailureHandler({});
+        store.remove("big");
+        store.setText("big", QString(8192, QLatin1Char('w')));
+        return told.size() == 2 ? 0 : 7;
+    });
+    EXPECT_EQ(result, 0);
+}
