@@ -118,7 +118,7 @@ public:
     void setSaveFailureHandler(std::function<void(const QString &cause)> handler) override;
 
     QString path() const { return m_path; }
-    // Where an unreadable file was put aside at load, or empty.
+    // Where an unreadable file was last put aside (at load, before a write).
     QString setAsidePath() const;
 
     // Files larger than this are not read (they are set aside as corrupt).
