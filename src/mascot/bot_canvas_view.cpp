@@ -215,10 +215,8 @@ void BotCanvasView::connectState()
                                     [this] { runningMaybeChanged(); }));
     // The eyes follow it.
     m_connections.push_back(connect(s, &AppState::mousePositionChanged, this, [this] { wake(); }));
-    // While paused, every published change gets one drawing.
-    m_connections.push_back(connect(s, &AppState::willChange, this, [this] {
-        QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
-    }));
+    // Published changes get one drawing a frame, however many come.
+    m_connections.push_back(connect(s, &AppState::willChange, this, [this] { refreshSoon(); }));
 }
 
 void BotCanvasView::connectNotifications()

@@ -62,6 +62,8 @@ MascotFrameItem::~MascotFrameItem()
     QObject::disconnect(m_frameConnection);
     QObject::disconnect(m_firstFrameConnection);
     cancelBooking();
+    if (m_refreshBooked)
+        scheduler().cancel(m_refreshBooked);
 }
 
 void MascotFrameItem::setReduceMotion(bool on)
@@ -338,6 +340,19 @@ void MascotFrameItem::refresh()
     }
     step();
     redraw();
+}
+
+void MascotFrameItem::refreshSoon()
+{
+    if (m_refreshBooked)
+        return;
+    const double nowMs = mediaClock().now() * 1000;
+    const double delay = m_lastRefreshMs ? std::max(0.0, *m_lastRefreshMs + fullFrameMs - nowMs) : 0.0;
+    m_refreshBooked = scheduler().after(std::int64_t(std::ceil(delay)), [this] {
+        m_refreshBooked = 0;
+        m_lastRefreshMs = mediaClock().now() * 1000;
+        refresh();
+    });
 }
 
 void MascotFrameItem::itemChange(ItemChange change, const ItemChangeData &value)

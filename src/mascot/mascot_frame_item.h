@@ -146,6 +146,10 @@ protected:
     void runningMaybeChanged();
     // A change seen while paused: one step and a repaint.
     void refresh();
+    // A change in the state the canvas follows: refreshes once, within a
+    // frame, however many changes come meanwhile (agents can send
+    // thousands a second).
+    void refreshSoon();
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
@@ -185,6 +189,8 @@ private:
     // Media ms at which the booked step is due, and of the last step.
     double m_tickDueMs = 0;
     std::optional<double> m_lastTickMs;
+    std::uint64_t m_refreshBooked = 0;
+    std::optional<double> m_lastRefreshMs;
     std::uint64_t m_drawnFrames = 0;
     bool m_drawnStill = false;
     bool m_paintsOffMainThread = false;

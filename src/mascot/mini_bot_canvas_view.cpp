@@ -33,9 +33,7 @@ void MiniBotCanvasView::setAppState(AppState *state)
         return;
     m_connections.push_back(connect(m_state, &AppState::animationsEnabledChanged, this,
                                     [this] { runningMaybeChanged(); refresh(); }));
-    m_connections.push_back(connect(m_state, &AppState::willChange, this, [this] {
-        QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
-    }));
+    m_connections.push_back(connect(m_state, &AppState::willChange, this, [this] { refreshSoon(); }));
 }
 
 AppState &MiniBotCanvasView::appState()
