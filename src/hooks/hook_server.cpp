@@ -138,13 +138,26 @@ struct HookServer::Shared
         return Admission::Queued;
     }
 
-    // Main thread: runs what is queued.
+    // Main thread: runs what is queued, for a slice of time at most, so
+    // that a steady stream of requests leaves the event loop its turns
+    // (clicks, timers, drawing); the rest runs on the next turn.
     void runQueued()
     {
         std::uint64_t count;
         while (::read(wakeFd, &count, sizeof(count)) < 0 && errno == EINTR) {
         }
-        for (;;) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(HookServer::mainSliceMs);
+        for (bool first = true;; first = false) {
+            if (!first && std::chrono::steady_clock::now() >= until) {
+                bool more = false;
+                {
+                    std::lock_guard<std::mutex> guard(mainLock);
+                    more = !mainQueue.empty();
+                }
+                if (more)
+                    wakeMain();
+                return;
+            }
             MainWork work;
             {
                 std::lock_guard<std::mutex> guard(mainLock);

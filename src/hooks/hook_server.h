@@ -84,6 +84,9 @@ public:
     static constexpr qint64 maxQueuedBytes = 16 * 1024 * 1024;
     static constexpr qint64 queuedRequestOverhead = 4096;
     static constexpr int maxQueuedHeldRequests = 64;
+    // The longest the main thread runs queued requests before it lets the
+    // event loop take its turn.
+    static constexpr int mainSliceMs = 8;
 
     static HookServer &shared();
     explicit HookServer(Config config = Config());
