@@ -24,6 +24,14 @@ QList<AgentTask> AgentPillRules::displayTasks(const QList<AgentTask> &tasks, con
     return out;
 }
 
+AgentTask AgentPillRules::pillFace(AgentTask task)
+{
+    task.steps.clear();
+    task.stepIndex = 0;
+    task.finalLine.reset();
+    return task;
+}
+
 QString AgentPillRules::displayName(const AgentTask &task)
 {
     if (task.id == QLatin1String("integration_claude"))
@@ -68,8 +76,26 @@ AgentPillsModel::AgentPillsModel(Services services, QObject *parent)
       m_sound(services.sound ? services.sound : &SoundEngine::shared()),
       m_scheduler(services.scheduler ? services.scheduler : &Scheduler::main())
 {
-    connect(m_state, &AppState::tasksChanged, this, &AgentPillsModel::pillsChanged);
-    connect(m_state, &AppState::focusIdChanged, this, &AgentPillsModel::pillsChanged);
+    m_shown = shownTasks();
+    connect(m_state, &AppState::tasksChanged, this, &AgentPillsModel::stateChanged);
+    connect(m_state, &AppState::focusIdChanged, this, &AgentPillsModel::stateChanged);
+}
+
+QList<AgentTask> AgentPillsModel::shownTasks() const
+{
+    QList<AgentTask> shown = AgentPillRules::displayTasks(m_state->tasks(), m_state->focusId());
+    for (AgentTask &t : shown)
+        t = AgentPillRules::pillFace(std::move(t));
+    return shown;
+}
+
+void AgentPillsModel::stateChanged()
+{
+    QList<AgentTask> shown = shownTasks();
+    if (shown == m_shown)
+        return;
+    m_shown = std::move(shown);
+    emit pillsChanged();
 }
 
 AgentPillsModel::AgentPillsModel(QObject *parent) : AgentPillsModel(Services(), parent) {}
@@ -83,7 +109,7 @@ AgentPillsModel::~AgentPillsModel()
 QVariantList AgentPillsModel::pills() const
 {
     QVariantList out;
-    for (const AgentTask &t : AgentPillRules::displayTasks(m_state->tasks(), m_state->focusId())) {
+    for (const AgentTask &t : m_shown) {
         QVariantMap pill;
         pill.insert(QStringLiteral("id"), t.id);
         pill.insert(QStringLiteral("name"), AgentPillRules::displayName(t));

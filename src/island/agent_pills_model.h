@@ -27,11 +27,16 @@ struct AgentPillRules
     static QString lighter(const QString &hex, double amount);
     static QString badgeColor(PillBadge badge);
     static QString badgeSymbol(PillBadge badge);
+    // A task as its pill and small mascot show it: without the steps and
+    // final line, which change with every step an agent sends.
+    static AgentTask pillFace(AgentTask task);
 };
 
 // The pill row's state for QML: the pills (one map per task: id, name,
 // colour, badge colour and symbol, the task itself for its mascot) and the
-// swap flag that keeps hover looks still while pills slide.
+// swap flag that keeps hover looks still while pills slide. The row is
+// announced only when what it shows changes: each announcement rebuilds
+// every pill and its mascot.
 class AgentPillsModel : public QObject
 {
     Q_OBJECT
@@ -60,9 +65,13 @@ signals:
     void swappingChanged();
 
 private:
+    QList<AgentTask> shownTasks() const;
+    void stateChanged();
+
     AppState *m_state;
     SoundEngine *m_sound;
     Scheduler *m_scheduler;
     bool m_swapping = false;
     QList<Scheduler::Token> m_resets;
+    QList<AgentTask> m_shown;
 };

@@ -1,5 +1,7 @@
 #include "island/island_frame_model.h"
 
+#include "island/agent_pills_model.h"
+
 #include "desktop/upload_sequence_engine.h"
 
 #include "state/island_notifications.h"
@@ -54,6 +56,7 @@ void IslandFrameModel::setAppState(AppState *state)
         disconnect(c);
     m_connections.clear();
     m_state = state;
+    m_miniGrid = miniGridShown();
     if (m_state) {
         m_lastMode = m_state->mode();
         connectState();
@@ -61,6 +64,26 @@ void IslandFrameModel::setAppState(AppState *state)
     }
     emit appStateChanged();
     emit changed();
+    emit miniGridChanged();
+}
+
+QList<AgentTask> IslandFrameModel::miniGridShown() const
+{
+    QList<AgentTask> shown;
+    if (!m_state)
+        return shown;
+    for (const AgentTask &t : CompactMiniGridRules::others(m_state->tasks(), m_state->focusId()))
+        shown.append(AgentPillRules::pillFace(t));
+    return shown;
+}
+
+void IslandFrameModel::miniGridMaybeChanged()
+{
+    QList<AgentTask> shown = miniGridShown();
+    if (shown == m_miniGrid)
+        return;
+    m_miniGrid = std::move(shown);
+    emit miniGridChanged();
 }
 
 void IslandFrameModel::connectState()
@@ -91,6 +114,8 @@ void IslandFrameModel::connectState()
     for (auto signal : {&AppState::tasksChanged, &AppState::focusIdChanged, &AppState::stateOverrideChanged,
                         &AppState::uploadProgressChanged, &AppState::animationsEnabledChanged})
         on(signal, redrawAll);
+    on(&AppState::tasksChanged, [this] { miniGridMaybeChanged(); });
+    on(&AppState::focusIdChanged, [this] { miniGridMaybeChanged(); });
     for (auto signal :
          {&AppState::soundEnabledChanged, &AppState::showPlanInNotchChanged, &AppState::planRelayInstalledChanged,
           &AppState::showCodexPlanInNotchChanged, &AppState::claudePlanUsageChanged,
@@ -303,9 +328,7 @@ double IslandFrameModel::countdownFraction() const
 QVariantList IslandFrameModel::miniGridTasks() const
 {
     QVariantList list;
-    if (!m_state)
-        return list;
-    for (const AgentTask &t : CompactMiniGridRules::others(m_state->tasks(), m_state->focusId()))
+    for (const AgentTask &t : m_miniGrid)
         list.append(QVariant::fromValue(t));
     return list;
 }
@@ -313,9 +336,7 @@ QVariantList IslandFrameModel::miniGridTasks() const
 QStringList IslandFrameModel::miniGridIds() const
 {
     QStringList ids;
-    if (!m_state)
-        return ids;
-    for (const AgentTask &t : CompactMiniGridRules::others(m_state->tasks(), m_state->focusId()))
+    for (const AgentTask &t : m_miniGrid)
         ids.append(t.id);
     return ids;
 }

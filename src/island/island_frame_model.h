@@ -72,9 +72,11 @@ class IslandFrameModel : public QObject
     Q_PROPERTY(bool countdownPresent READ countdownPresent NOTIFY changed)
     Q_PROPERTY(int countdownIntervalMs READ countdownIntervalMs NOTIFY changed)
 
-    // Mini grid: the tasks as values for the mini canvases.
-    Q_PROPERTY(QVariantList miniGridTasks READ miniGridTasks NOTIFY changed)
-    Q_PROPERTY(QStringList miniGridIds READ miniGridIds NOTIFY changed)
+    // Mini grid: the tasks as values for the mini canvases, announced only
+    // when what the grid shows changes (each announcement rebuilds its
+    // canvases), not on every step an agent sends.
+    Q_PROPERTY(QVariantList miniGridTasks READ miniGridTasks NOTIFY miniGridChanged)
+    Q_PROPERTY(QStringList miniGridIds READ miniGridIds NOTIFY miniGridChanged)
 
     // Mascot placement, for the body's current size.
     Q_PROPERTY(double botX READ botX NOTIFY placementChanged)
@@ -233,6 +235,7 @@ signals:
     void changed();
     void geometryChanged();
     void placementChanged();
+    void miniGridChanged();
 
 private:
     void connectState();
@@ -241,8 +244,11 @@ private:
     void setGeometryAnimation(IslandContainerGeometry::Animation animation);
     double notchWidth() const;
     double notchHeight() const;
+    QList<AgentTask> miniGridShown() const;
+    void miniGridMaybeChanged();
 
     QPointer<AppState> m_state;
+    QList<AgentTask> m_miniGrid;
     Clock *m_clock = nullptr;
     bool m_reduceMotion = false;
     bool m_demoActive = false;
