@@ -43,18 +43,28 @@ bool ApprovalViewModel::canDecide() const
 void ApprovalViewModel::refresh()
 {
     const auto &pending = m_state->pendingApproval();
+    bool changedNow = false;
     if (pending) {
         const bool same = m_shown && m_shown->sessionId == pending->sessionId && m_shown->tool == pending->tool
             && m_shown->command == pending->command && m_shown->inputKey == pending->inputKey
             && m_shown->pillId == pending->pillId;
-        if (!same)
+        if (!same) {
             ++m_requestId; // a new request: the buttons wait until it is drawn
+            changedNow = true;
+        }
         m_shown = pending;
     } else {
+        changedNow = m_shown.has_value();
         m_shown.reset();
     }
-    m_agent = m_state->focusTask();
-    emit changed();
+    // Agents streaming steps change the tasks many times a second; the
+    // card shows only the focused task's name and colour.
+    std::optional<AgentTask> agent = m_state->focusTask();
+    const bool sameAgent = agent.has_value() == m_agent.has_value()
+        && (!agent || (agent->name == m_agent->name && agent->color == m_agent->color));
+    m_agent = std::move(agent);
+    if (changedNow || !sameAgent)
+        emit changed();
 }
 
 void ApprovalViewModel::markShown(int requestId)

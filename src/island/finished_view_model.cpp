@@ -21,7 +21,11 @@ FinishedViewModel::FinishedViewModel(QObject *parent)
 
 void FinishedViewModel::refresh()
 {
-    m_agent = m_state->focusTask();
+    // Other agents' steps change the tasks too: only the focused one counts.
+    std::optional<AgentTask> agent = m_state->focusTask();
+    if (agent == m_agent)
+        return;
+    m_agent = std::move(agent);
     emit changed();
 }
 

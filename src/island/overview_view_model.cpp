@@ -101,9 +101,13 @@ void OverviewViewModel::refresh()
 {
     if (!m_state->showingPlanDetail())
         m_planAnimated = true; // the next opening comes from the header pill
-    m_agent = m_state->focusTask();
-    m_ticker->setTask(m_agent);
-    m_card->setTask(m_agent && m_agent->isIntegration ? m_agent : std::nullopt);
+    std::optional<AgentTask> agent = m_state->focusTask();
+    const bool sameAgent = agent == m_agent;
+    m_agent = std::move(agent);
+    if (!sameAgent || !m_refreshed) {
+        m_ticker->setTask(m_agent);
+        m_card->setTask(m_agent && m_agent->isIntegration ? m_agent : std::nullopt);
+    }
     std::optional<FileDiff> shown;
     if (m_activeDiffId && m_agent) {
         const auto &diffs = m_state->sessionDiffs();
@@ -118,9 +122,15 @@ void OverviewViewModel::refresh()
         }
     }
     // The card keeps its last diff while it fades out.
+    const bool sameDiff = m_showsDiff == shown.has_value() && !shown;
     m_showsDiff = shown.has_value();
     if (shown)
         m_diffCard->setDiff(shown);
+    // Other agents' steps change the tasks many times a second: the page
+    // shows the focused task alone.
+    if (sameAgent && sameDiff && m_refreshed)
+        return;
+    m_refreshed = true;
     emit changed();
 }
 

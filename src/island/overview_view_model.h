@@ -106,5 +106,6 @@ private:
     bool m_cardDetailShown = false;
     bool m_diffAnimated = false;
     bool m_showsDiff = false;
+    bool m_refreshed = false; // the first refresh always announces
     bool m_planAnimated = true; // the header pill opens it with a fade
 };

@@ -25,9 +25,13 @@ void WardrobePageModel::setAppState(AppState *state)
     m_connections.clear();
     m_state = state;
     if (state) {
-        for (auto signal : {&AppState::tasksChanged, &AppState::focusIdChanged,
-                            &AppState::mainPillIdChanged, &AppState::nubboOutfitSelectionChanged,
-                            &AppState::pillOutfitsChanged})
+        m_tasksShown = tasksShown();
+        // Agents change their tasks with every step they send; the page
+        // (and its grid of outfits, rebuilt on each announcement) only
+        // follows what it shows of them.
+        m_connections << connect(state, &AppState::tasksChanged, this, &WardrobePageModel::tasksMaybeChanged);
+        for (auto signal : {&AppState::focusIdChanged, &AppState::mainPillIdChanged,
+                            &AppState::nubboOutfitSelectionChanged, &AppState::pillOutfitsChanged})
             m_connections << connect(state, signal, this, &WardrobePageModel::changed);
         // The island showing another page or closing takes the preview away.
         auto leaving = [this] {
@@ -38,6 +42,25 @@ void WardrobePageModel::setAppState(AppState *state)
         m_connections << connect(state, &AppState::modeChanged, this, leaving);
     }
     Q_EMIT appStateChanged();
+    Q_EMIT changed();
+}
+
+QStringList WardrobePageModel::tasksShown() const
+{
+    QStringList shown;
+    if (!m_state)
+        return shown;
+    for (const AgentTask &task : m_state->tasks())
+        shown << task.id << task.name << task.color;
+    return shown;
+}
+
+void WardrobePageModel::tasksMaybeChanged()
+{
+    QStringList shown = tasksShown();
+    if (shown == m_tasksShown)
+        return;
+    m_tasksShown = std::move(shown);
     Q_EMIT changed();
 }
 

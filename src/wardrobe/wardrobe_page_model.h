@@ -65,12 +65,16 @@ Q_SIGNALS:
 private:
     QDate today() const;
     SoundEngine &sound() const;
+    // What the page shows of the tasks: each one's id, name and colour.
+    QStringList tasksShown() const;
+    void tasksMaybeChanged();
 
     QPointer<AppState> m_state;
     QList<QMetaObject::Connection> m_connections;
     std::optional<Outfit> m_hovered;
     SoundEngine *m_sound = nullptr;
     NotificationCenter *m_center = nullptr;
+    QStringList m_tasksShown;
 };
 
 void registerWardrobeTypes();
