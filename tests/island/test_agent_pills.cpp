@@ -103,3 +103,34 @@ TEST(AgentPills, ATapSwapsThePillIntoFocusAndHoldsHoverLooksForHalfASecond)
     s.time.advance(1000);
     EXPECT_FALSE(model.swapping());
 }
+
+// Agents streaming steps change the tasks many times a second: the row is
+// announced (and so rebuilt with its mascots) only when a pill changes.
+TEST(AgentPills, StepsOfAnAgentDoNotRebuildTheRowButAStateChangeDoes)
+{
+    IslandTestState s;
+    RecordingSound sound;
+    s.state->setTasks({pillTask(QStringLiteral("a")), pillTask(QStringLiteral("b"))});
+    s.state->setFocus(QStringLiteral("a"));
+    AgentPillsModel model({s.state.get(), &sound, &s.time});
+    int announced = 0;
+    QObject::connect(&model, &AgentPillsModel::pillsChanged, [&] { ++announced; });
+
+    for (int i = 0; i < 1000; ++i) {
+        TaskList tasks = s.state->tasks();
+        tasks[1].steps.append(QStringLiteral("step %1").arg(i));
+        tasks[1].stepIndex = tasks[1].steps.size() - 1;
+        tasks[1].finalLine = QStringLiteral("line %1").arg(i);
+        s.state->setTasks(tasks);
+    }
+    EXPECT_EQ(announced, 0);
+
+    s.state->updateTask(QStringLiteral("b"), BotState::error);
+    EXPECT_EQ(announced, 1);
+    const QVariantList pills = model.pills();
+    ASSERT_EQ(pills.size(), 1);
+    EXPECT_EQ(pills[0].toMap().value("task").value<AgentTask>().state, BotState::error);
+    s.state->setFocus(QStringLiteral("b"));
+    EXPECT_EQ(announced, 2);
+    EXPECT_EQ(model.pills()[0].toMap().value("id").toString(), QStringLiteral("a"));
+}

@@ -183,3 +183,24 @@ TEST_F(FrameModel, MascotPlacementAndMiniGrid)
     t.state->setIsDraggingBot(true);
     EXPECT_TRUE(model.botAway());
 }
+
+TEST_F(FrameModel, StepsOfAnAgentDoNotRebuildTheMiniGrid)
+{
+    t.state->addTask(islandTask("agent_a", "A", BotState::thinking));
+    t.state->addTask(islandTask("agent_b"));
+    t.state->setFocusId(QStringLiteral("agent_a"));
+    QSignalSpy grid(&model, &IslandFrameModel::miniGridChanged);
+    for (int i = 0; i < 500; ++i) {
+        TaskList tasks = t.state->tasks();
+        tasks[1].steps.append(QStringLiteral("step %1").arg(i));
+        t.state->setTasks(tasks);
+    }
+    EXPECT_EQ(grid.count(), 0);
+    t.state->updateTask(QStringLiteral("agent_b"), BotState::error);
+    EXPECT_EQ(grid.count(), 1);
+    ASSERT_EQ(model.miniGridTasks().size(), 1);
+    EXPECT_EQ(model.miniGridTasks()[0].value<AgentTask>().state, BotState::error);
+    t.state->setFocusId(QStringLiteral("agent_b"));
+    EXPECT_EQ(grid.count(), 2);
+    EXPECT_EQ(model.miniGridIds(), QStringList{"agent_a"});
+}
