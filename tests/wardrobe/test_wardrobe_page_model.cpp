@@ -185,3 +185,31 @@ TEST(WardrobePage, OtherPillsAndTheChips)
     EXPECT_FALSE(f.state->wardrobePreviewOutfit());
     EXPECT_FALSE(m.hoveredOutfit());
 }
+
+// An agent streaming steps changes the tasks many times a second: the page
+// (whose grid reads its choices anew on every announcement) follows only
+// the names and colours it shows.
+TEST(WardrobePage, AnAgentsStepsDoNotReannounceThePage)
+{
+    WardrobeFixture f;
+    WardrobePageModel m;
+    f.attach(m);
+    f.addPill(QStringLiteral("agent_a"), QStringLiteral("Alpha"), QStringLiteral("#22C55E"));
+    int announced = 0;
+    QObject::connect(&m, &WardrobePageModel::changed, [&] { ++announced; });
+    for (int i = 0; i < 500; ++i) {
+        TaskList tasks = f.state->tasks();
+        tasks.last().steps.append(QStringLiteral("step %1").arg(i));
+        tasks.last().state = i % 2 ? BotState::working : BotState::thinking;
+        f.state->setTasks(tasks);
+    }
+    EXPECT_EQ(announced, 0);
+    TaskList tasks = f.state->tasks();
+    tasks.last().name = QStringLiteral("Beta");
+    f.state->setTasks(tasks);
+    EXPECT_EQ(announced, 1);
+    bool named = false;
+    for (const QVariant &chip : m.chips())
+        named = named || chip.toMap().value("text").toString() == QLatin1String("Beta");
+    EXPECT_TRUE(named);
+}
