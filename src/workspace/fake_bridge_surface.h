@@ -12,7 +12,7 @@
 class FakeBridgeSurface : public FenwaBridgeSurface
 {
 public:
-    int serverPort = 4381;
+    int serverPort = 40123; // the port the server reported; any will do here
     QList<QJsonObject> events; // everything sent to the page
     QStringList calls;         // effects, in order
 

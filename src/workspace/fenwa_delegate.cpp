@@ -7,7 +7,9 @@
 #include "platform/url_opener.h"
 #include "workspace/fenwa_script_receiver.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -278,9 +280,13 @@ const char *const focusScript = R"JS(
 })();
 )JS";
 
-const char *const missingBuildHtml =
-    "<body style='background:#101114;color:white;font:14px system-ui;padding:24px'>Compila el panel de tareas: "
-    "npm run build en la carpeta fenwa.</body>";
+// A page of our own in the view, for when the workspace is not there.
+QString localPageHtml(const QString &text)
+{
+    return QStringLiteral("<body style='background:#101114;color:white;font:14px system-ui;padding:24px;"
+                          "white-space:pre-wrap'>") +
+           text.toHtmlEscaped() + QStringLiteral("</body>");
+}
 
 QString qwebchannelSource()
 {
@@ -315,6 +321,7 @@ FenwaDelegate::~FenwaDelegate()
             m_server->waitForFinished(1000);
         }
     }
+    closePipes();
     if (m_logFd >= 0)
         ::close(m_logFd);
     // What was made in the engine goes before its context, and the context
@@ -349,9 +356,77 @@ bool FenwaDelegate::serverRunning() const
 
 ListenerOwner FenwaDelegate::listenerOwner() const
 {
-    if (!serverRunning())
+    if (!serverRunning() || m_port == 0)
         return ListenerOwner::none;
-    return m_deps.listenerOwner(m_server->processId(), m_deps.port);
+    return m_deps.listenerOwner(m_server->processId(), m_port);
+}
+
+QString FenwaDelegate::missingReason() const
+{
+    if (m_projectRoot.isEmpty() || !QFileInfo(m_projectRoot + QStringLiteral("/dist/index.html")).isFile())
+        return QStringLiteral("No encuentro el espacio de trabajo en %1: hace falta la carpeta workspace del "
+                              "código de Pebblo, con sus páginas en dist/ (dist/index.html). Indica otra carpeta "
+                              "con PEBBLO_WORKSPACE_ROOT.")
+            .arg(m_projectRoot.isEmpty() ? QStringLiteral("(ninguna carpeta)") : m_projectRoot);
+    if (!isExecutableFile(m_nodePath))
+        return QStringLiteral("No encuentro Node.js, que el espacio de trabajo necesita: instala el paquete "
+                              "nodejs de Debian (script/bootstrap lo instala).");
+    return QString();
+}
+
+void FenwaDelegate::closePipes()
+{
+    if (m_portFd >= 0)
+        ::close(m_portFd);
+    m_portFd = -1;
+    m_portText.clear();
+}
+
+// The port line the server writes once it listens: read as it comes, the
+// pipe never blocks us.
+bool FenwaDelegate::readReportedPort()
+{
+    if (m_port != 0)
+        return true;
+    if (m_portFd < 0)
+        return false;
+    char buffer[16];
+    for (;;) {
+        const ssize_t n = ::read(m_portFd, buffer, sizeof buffer);
+        if (n > 0) {
+            m_portText.append(buffer, n);
+            if (m_portText.size() > 16)
+                break;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        break; // no more for now, or the end
+    }
+    const qsizetype end = m_portText.indexOf('\n');
+    if (end < 0)
+        return false;
+    bool ok = false;
+    const uint port = m_portText.left(end).toUInt(&ok);
+    closePipes();
+    if (!ok || port == 0 || port > 65535 || (m_deps.port != 0 && port != m_deps.port))
+        return false;
+    m_port = quint16(port);
+    return true;
+}
+
+QString FenwaDelegate::logTail(int lines) const
+{
+    QFile file(logPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const qint64 keep = 8192;
+    if (file.size() > keep)
+        file.seek(file.size() - keep);
+    QStringList all = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (all.size() > lines)
+        all = all.mid(all.size() - lines);
+    return all.join(QLatin1Char('\n'));
 }
 
 void FenwaDelegate::resolvePaths()
@@ -367,31 +442,33 @@ void FenwaDelegate::startServer()
     resolvePaths();
     m_verified = false;
     m_foreignListener = false;
-
-    auto *process = new QProcess(this);
-    process->setProgram(m_nodePath);
-    process->setArguments({m_projectRoot + QStringLiteral("/server/index.mjs")});
-    process->setWorkingDirectory(m_projectRoot);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("FENWA_PORT"), QString::number(m_deps.port));
-    env.insert(QStringLiteral("FENWA_TOKEN"), m_token);
-    env.insert(QStringLiteral("PATH"), serverPath(env.value(QStringLiteral("PATH"))));
-    process->setProcessEnvironment(env);
+    m_port = 0;
+    m_verifiedAtMs = -1;
+    closePipes();
+    ++m_startGeneration;
+    if (m_server) {
+        // The one before, ended or given up on, is not left behind.
+        disconnect(m_server, nullptr, this, nullptr);
+        if (m_server->state() != QProcess::NotRunning) {
+            m_server->kill();
+            m_server->waitForFinished(1000);
+        }
+        m_server->deleteLater();
+        m_server = nullptr;
+    }
 
     QString error;
     const QString folder = QFileInfo(logPath()).absolutePath();
     if (!makeFolders(folder, &error)) {
-        delete process;
-        fatalAlert(QStringLiteral("No se pudo iniciar Node.js"), error);
+        giveUp(QStringLiteral("No se pudo iniciar Node.js"), error);
         return;
     }
     // Every start begins a fresh log, readable only by the user.
     const QByteArray native = QFile::encodeName(logPath());
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        const QString why = QStringLiteral("%1: %2").arg(logPath(), QString::fromLocal8Bit(std::strerror(errno)));
-        delete process;
-        fatalAlert(QStringLiteral("No se pudo iniciar Node.js"), why);
+        giveUp(QStringLiteral("No se pudo iniciar Node.js"),
+               QStringLiteral("%1: %2").arg(logPath(), QString::fromLocal8Bit(std::strerror(errno))));
         return;
     }
     // A log left by an earlier version may be readable by others.
@@ -399,64 +476,181 @@ void FenwaDelegate::startServer()
     if (m_logFd >= 0)
         ::close(m_logFd);
     m_logFd = fd;
+
+    // The token goes on a pipe the server reads once, never in its
+    // environment (which its owner can read in /proc for as long as it
+    // runs); the port it gets comes back on another.
+    int tokenPipe[2];
+    int portPipe[2];
+    if (::pipe2(tokenPipe, O_CLOEXEC) != 0) {
+        giveUp(QStringLiteral("No se pudo iniciar Node.js"), QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    if (::pipe2(portPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        const int saved = errno;
+        ::close(tokenPipe[0]);
+        ::close(tokenPipe[1]);
+        giveUp(QStringLiteral("No se pudo iniciar Node.js"), QString::fromLocal8Bit(std::strerror(saved)));
+        return;
+    }
+    // The server's end of the port pipe blocks as a plain descriptor would.
+    ::fcntl(portPipe[1], F_SETFL, ::fcntl(portPipe[1], F_GETFL) & ~O_NONBLOCK);
+    // The token and its newline fit in the pipe's buffer: written whole now.
+    const QByteArray line = m_token.toLatin1() + '\n';
+    const bool written = ::write(tokenPipe[1], line.constData(), size_t(line.size())) == line.size();
+    ::close(tokenPipe[1]);
+    if (!written) {
+        ::close(tokenPipe[0]);
+        ::close(portPipe[0]);
+        ::close(portPipe[1]);
+        giveUp(QStringLiteral("No se pudo iniciar Node.js"), QStringLiteral("No se pudo pasar el token al servicio."));
+        return;
+    }
+    const int tokenFd = tokenPipe[0];
+    const int reportFd = portPipe[1];
+    m_portFd = portPipe[0];
+
+    auto *process = new QProcess(this);
+    process->setProgram(m_nodePath);
+    process->setArguments({m_projectRoot + QStringLiteral("/server/index.mjs")});
+    process->setWorkingDirectory(m_projectRoot);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("FENWA_TOKEN"));
+    env.insert(QStringLiteral("FENWA_PORT"), QString::number(m_deps.port));
+    env.insert(QStringLiteral("FENWA_TOKEN_FD"), QString::number(tokenFd));
+    env.insert(QStringLiteral("FENWA_PORT_FD"), QString::number(reportFd));
+    env.insert(QStringLiteral("PATH"), serverPath(env.value(QStringLiteral("PATH"))));
+    process->setProcessEnvironment(env);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    process->setChildProcessModifier([fd] {
-        // In the child, after fork: only async-signal-safe calls.
+    process->setChildProcessModifier([fd, tokenFd, reportFd] {
+        // In the child, after fork: only async-signal-safe calls. The two
+        // pipe ends stay open across exec, under the numbers they have here.
         ::dup2(fd, STDOUT_FILENO);
         ::dup2(fd, STDERR_FILENO);
+        ::fcntl(tokenFd, F_SETFD, 0);
+        ::fcntl(reportFd, F_SETFD, 0);
     });
     connect(process, &QProcess::finished, this, &FenwaDelegate::onServerFinished);
     process->start();
-    if (!process->waitForStarted(10000)) {
+    const bool started = process->waitForStarted(10000);
+    ::close(tokenFd);
+    ::close(reportFd);
+    if (!started) {
         const QString why = process->errorString();
         disconnect(process, nullptr, this, nullptr);
         process->deleteLater();
-        fatalAlert(QStringLiteral("No se pudo iniciar Node.js"), why);
+        closePipes();
+        giveUp(QStringLiteral("No se pudo iniciar Node.js"), why);
         return;
     }
     m_server = process;
     waitForServer(0);
 }
 
+void FenwaDelegate::stopServerQuietly()
+{
+    m_verified = false;
+    closePipes();
+    if (!m_server)
+        return;
+    disconnect(m_server, &QProcess::finished, this, &FenwaDelegate::onServerFinished);
+    if (m_server->state() != QProcess::NotRunning) {
+        m_server->kill();
+        m_server->waitForFinished(1000);
+    }
+}
+
 void FenwaDelegate::onServerFinished(int exitCode, QProcess::ExitStatus status)
 {
     m_verified = false;
-    if (QCoreApplication::closingDown())
+    if (QCoreApplication::closingDown() || m_shuttingDown)
         return;
+    const QString how = status != QProcess::NormalExit ? QStringLiteral("El servicio local se ha cerrado de golpe.")
+                                                       : QStringLiteral("El servicio local ha terminado (estado %1).")
+                                                             .arg(exitCode);
+    serverFailure(how);
+}
+
+// An end we did not ask for, or a server that never answered: started
+// again a few times; then the workspace says it is unavailable and the
+// island goes on without it.
+void FenwaDelegate::serverFailure(const QString &reason)
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (m_verifiedAtMs >= 0 && now - m_verifiedAtMs >= m_deps.stableMs)
+        m_failures = 0;
+    m_verifiedAtMs = -1;
+    ++m_failures;
+    appendAppLog(QStringLiteral("pebblo.log"), QStringLiteral("Workspace: ") + reason);
+    if (m_failures > m_deps.restartLimit) {
+        QString text = reason + QStringLiteral(" No se volverá a iniciar; la isla sigue funcionando sin el espacio "
+                                               "de trabajo. Consulta %1.")
+                                    .arg(logPathForDisplay());
+        const QString tail = logTail(10);
+        if (!tail.isEmpty())
+            text += QStringLiteral("\n\nÚltimas líneas del registro:\n") + tail;
+        giveUp(QStringLiteral("El espacio de trabajo no está disponible"), text);
+        return;
+    }
     event(QJsonObject{{QStringLiteral("event"), QStringLiteral("serverError")},
-                      {QStringLiteral("error"),
-                       QStringLiteral("El servicio local se ha detenido. Cierra y vuelve a abrir Pebblo.")}});
-    if (status != QProcess::NormalExit || exitCode != 0)
-        fatalAlert(QStringLiteral("No se pudo iniciar Pebblo"),
-                   QStringLiteral("El puerto %1 puede estar ocupado. Consulta %2.")
-                       .arg(m_deps.port)
-                       .arg(logPathForDisplay()));
+                      {QStringLiteral("error"), QStringLiteral("El servicio local se ha detenido; se está reiniciando.")}});
+    emit serverRestarting();
+    QPointer<FenwaDelegate> self(this);
+    const int generation = m_startGeneration;
+    QTimer::singleShot(m_deps.restartDelayMs, this, [self, generation] {
+        // Not after a shutdown, a restart of the program or another start.
+        if (self && !self->m_shuttingDown && !self->m_restarting && self->m_startGeneration == generation)
+            self->startServer();
+    });
+}
+
+void FenwaDelegate::giveUp(const QString &title, const QString &text)
+{
+    stopServerQuietly();
+    event(QJsonObject{{QStringLiteral("event"), QStringLiteral("serverError")}, {QStringLiteral("error"), text}});
+    showLocalPage(title + QStringLiteral("\n\n") + text);
+    emit serverFailed(text);
+    alert(title, text);
 }
 
 void FenwaDelegate::waitForServer(int attempt)
 {
-    if (attempt >= m_deps.probeAttempts) {
-        if (m_foreignListener)
-            fatalAlert(QStringLiteral("No se pudo iniciar Pebblo"),
-                       QStringLiteral("El puerto %1 lo usa otro programa. Ciérralo y vuelve a abrir Pebblo.")
-                           .arg(m_deps.port));
-        else
-            fatalAlert(QStringLiteral("El servicio no responde"),
-                       QStringLiteral("Consulta %1.").arg(logPathForDisplay()));
-        return;
-    }
     if (!serverRunning())
         return; // the end of the server is reported by its handler
+    if (attempt >= m_deps.probeAttempts) {
+        const QString reason =
+            m_foreignListener
+                ? QStringLiteral("Otro programa escucha en el puerto %1 del servicio local.")
+                      .arg(m_port != 0 ? m_port : m_deps.port)
+                : QStringLiteral("El servicio local no responde.");
+        stopServerQuietly();
+        serverFailure(reason);
+        return;
+    }
     QPointer<FenwaDelegate> self(this);
-    const auto retry = [self, attempt] {
+    const int generation = m_startGeneration;
+    const auto retry = [self, attempt, generation] {
         if (self)
-            QTimer::singleShot(self->m_deps.probeIntervalMs, self, [self, attempt] {
-                if (self)
+            QTimer::singleShot(self->m_deps.probeIntervalMs, self, [self, attempt, generation] {
+                if (self && self->m_startGeneration == generation)
                     self->waitForServer(attempt + 1);
             });
     };
+    // Until the server has said which port it took there is nothing to ask;
+    // a port it was told to take may be held by another program meanwhile.
+    if (!readReportedPort()) {
+        if (m_deps.port != 0 && !m_foreignListener &&
+            m_deps.listenerOwner(m_server->processId(), m_deps.port) == ListenerOwner::other) {
+            appendAppLog(QStringLiteral("pebblo.log"),
+                         QStringLiteral("Workspace: another program listens on port %1; no token sent.")
+                             .arg(m_deps.port));
+            m_foreignListener = true;
+        }
+        retry();
+        return;
+    }
     // The token goes only to our own child: another program on the port
     // gets no probe at all.
     switch (listenerOwner()) {
@@ -466,7 +660,7 @@ void FenwaDelegate::waitForServer(int attempt)
     case ListenerOwner::other:
         if (!m_foreignListener)
             appendAppLog(QStringLiteral("pebblo.log"),
-                         QStringLiteral("Workspace: another program listens on port %1; no token sent.").arg(m_deps.port));
+                         QStringLiteral("Workspace: another program listens on port %1; no token sent.").arg(m_port));
         m_foreignListener = true;
         retry();
         return;
@@ -474,19 +668,20 @@ void FenwaDelegate::waitForServer(int attempt)
         break;
     }
     HttpRequest request;
-    request.url = QUrl(QStringLiteral("http://127.0.0.1:%1/api/state").arg(m_deps.port));
+    request.url = QUrl(QStringLiteral("http://127.0.0.1:%1/api/state").arg(m_port));
     request.secretHeaders.append({QByteArrayLiteral("X-Fenwa-Token"), m_token.toLatin1()});
     request.timeoutMs = m_deps.probeTimeoutMs;
     request.maxRedirects = 0;
     HttpClient &http = m_deps.http ? *m_deps.http : HttpClient::shared();
-    http.send(request, [self, retry](const HttpResponse &response) {
-        if (!self || !self->serverRunning())
+    http.send(request, [self, retry, generation](const HttpResponse &response) {
+        if (!self || !self->serverRunning() || self->m_startGeneration != generation)
             return;
         // Still our child on the port once it has answered.
         if (response.ok() && response.status == 200 && self->listenerOwner() == ListenerOwner::process) {
             self->m_verified = true;
             self->m_foreignListener = false;
-            QString url = QStringLiteral("http://127.0.0.1:%1/?native=1").arg(self->m_deps.port);
+            self->m_verifiedAtMs = QDateTime::currentMSecsSinceEpoch();
+            QString url = QStringLiteral("http://127.0.0.1:%1/?native=1").arg(self->m_port);
             if (self->m_embedded) {
                 url += QStringLiteral("&embedded=1&view=") + self->m_embeddedPage;
                 if (self->embeddedSidebar)
@@ -524,7 +719,7 @@ void FenwaDelegate::serviceRequest(const QString &path, const QString &method,
     }
     HttpRequest request;
     request.method = method.toUtf8();
-    request.url = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_deps.port) + path, QUrl::StrictMode);
+    request.url = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port) + path, QUrl::StrictMode);
     if (!request.url.isValid()) {
         failLater(QStringLiteral("La dirección del servicio no es válida."));
         return;
@@ -560,20 +755,20 @@ void FenwaDelegate::serviceRequest(const QString &path, const QString &method,
     });
 }
 
-void FenwaDelegate::fatalAlert(const QString &title, const QString &text)
+void FenwaDelegate::alert(const QString &title, const QString &text)
 {
-    if (m_deps.fatalAlert) {
-        m_deps.fatalAlert(title, text);
+    if (m_deps.alert) {
+        m_deps.alert(title, text);
         return;
     }
-    QMessageBox box;
-    box.setIcon(QMessageBox::Critical);
-    box.setText(title);
-    box.setInformativeText(text);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
-    quit();
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    // Not modal: the island and its agents carry on behind it.
+    auto *box = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::Ok);
+    box->setInformativeText(text);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 // ---------------------------------------------------------------- web view
@@ -618,8 +813,7 @@ QQuickItem *FenwaDelegate::startEmbedded(FenwaPanel *inPanel, const QString &pag
     activeScreen = panel && panel->screen() ? panel->screen() : QGuiApplication::primaryScreen();
     resolvePaths();
     setupWebView();
-    if (!m_projectRoot.isEmpty() && QFileInfo(m_projectRoot + QStringLiteral("/dist/index.html")).isFile() &&
-        isExecutableFile(m_nodePath))
+    if (missingReason().isEmpty())
         startServer();
     else
         showMissingBuild();
@@ -692,11 +886,15 @@ void FenwaDelegate::setupWebView()
 
 void FenwaDelegate::showMissingBuild()
 {
+    showLocalPage(missingReason());
+}
+
+void FenwaDelegate::showLocalPage(const QString &text)
+{
     if (!m_web)
         return;
-    m_missingBuildPending = true;
-    QMetaObject::invokeMethod(m_web, "loadHtml", Q_ARG(QString, QString::fromUtf8(missingBuildHtml)),
-                              Q_ARG(QUrl, QUrl()));
+    m_localPagePending = true;
+    QMetaObject::invokeMethod(m_web, "loadHtml", Q_ARG(QString, localPageHtml(text)), Q_ARG(QUrl, QUrl()));
 }
 
 void FenwaDelegate::loadPage(const QUrl &url)
@@ -733,8 +931,10 @@ void FenwaDelegate::event(const QJsonObject &notice)
 
 bool FenwaDelegate::trusted(const QUrl &url) const
 {
+    // Our server's port once it has said, else the one it is asked for.
+    const quint16 port = m_port != 0 ? m_port : m_deps.port;
     return url.isValid() && url.scheme() == QStringLiteral("http") && url.host() == QStringLiteral("127.0.0.1") &&
-           url.port() == int(m_deps.port) && url.userInfo().isEmpty();
+           port != 0 && url.port() == int(port) && url.userInfo().isEmpty();
 }
 
 void FenwaDelegate::showPanel()
@@ -759,8 +959,8 @@ void FenwaDelegate::decideNavigation(QObject *request)
         answer(true);
         return;
     }
-    if (m_missingBuildPending && url.scheme() == QStringLiteral("data")) {
-        m_missingBuildPending = false;
+    if (m_localPagePending && url.scheme() == QStringLiteral("data")) {
+        m_localPagePending = false;
         answer(true);
         return;
     }
@@ -831,6 +1031,7 @@ void FenwaDelegate::restart()
     if (m_stopDictation)
         m_stopDictation(true);
     m_verified = false;
+    closePipes();
     if (m_server) {
         disconnect(m_server, &QProcess::finished, this, &FenwaDelegate::onServerFinished);
         if (m_server->state() != QProcess::NotRunning)
@@ -890,7 +1091,9 @@ void FenwaDelegate::applicationWillTerminate()
 {
     if (m_stopDictation)
         m_stopDictation(false);
+    m_shuttingDown = true;
     m_verified = false;
+    closePipes();
     if (m_server) {
         disconnect(m_server, &QProcess::finished, this, &FenwaDelegate::onServerFinished);
         if (m_server->state() != QProcess::NotRunning) {

@@ -52,12 +52,12 @@ class FenwaDelegate : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr quint16 defaultPort = 4381;
-
     // Everything a test replaces; the defaults are the program's.
     struct Dependencies
     {
-        quint16 port = defaultPort;
+        // The port the server is asked for; with 0 the kernel picks a free
+        // one, so that every user's copy of the program gets its own.
+        quint16 port = 0;
         int probeAttempts = 100;
         int probeIntervalMs = 200;
         int probeTimeoutMs = 1000;
@@ -71,8 +71,14 @@ public:
         UrlOpener *opener = nullptr;       // the desktop's opener when null
         FileChooser *chooser = nullptr;    // the desktop's file dialog when null
         SettingsStore *settings = nullptr; // "edge" and "fraction"; defaults when null
-        // A modal message, then the end of the program.
-        std::function<void(const QString &title, const QString &text)> fatalAlert;
+        // A message to the user; the island goes on without its workspace.
+        std::function<void(const QString &title, const QString &text)> alert;
+        // A server that ends or never answers is started again this many
+        // times in a row, this long after; one that ran for stableMs
+        // before it ended starts the count afresh.
+        int restartLimit = 3;
+        int restartDelayMs = 1000;
+        int stableMs = 60000;
         // Starts a second copy of the program; false and a reason when it cannot.
         std::function<bool(QString *error)> relaunch;
         std::function<void()> quit;
@@ -103,7 +109,7 @@ public:
     void serviceRequest(const QString &path, const QString &method,
                         const std::optional<QMap<QString, QString>> &body,
                         std::function<void(const ServiceResult &)> done);
-    void fatalAlert(const QString &title, const QString &text);
+    void alert(const QString &title, const QString &text);
 
     // --- web view
     // Shows the workspace's page in the panel: returns the web view, which
@@ -148,7 +154,8 @@ public:
     QString embeddedPage() const { return m_embeddedPage; }
     int embeddedNavigationRevision() const { return m_navigationRevision; }
     bool restarting() const { return m_restarting; }
-    quint16 port() const { return m_deps.port; }
+    // The port our server reported it listens on; 0 until it has.
+    quint16 port() const { return m_port; }
     QString token() const { return m_token; }
     QString projectRoot() const { return m_projectRoot; }
     QString nodePath() const { return m_nodePath; }
@@ -159,6 +166,9 @@ public:
     bool serverVerified() const { return m_verified; }
     QUrl firstPageUrl() const { return m_firstPageUrl; }
     QString logPath() const;
+    // What keeps the workspace from starting (no project, no node), in a
+    // sentence for the user; empty when both are there.
+    QString missingReason() const;
     QString logPathForDisplay() const;
 
     // The page's address now (empty without a view).
@@ -175,12 +185,23 @@ signals:
     // Each native event as sent to the page (for the island's own views and tests).
     void eventSent(const QJsonObject &notice);
     void serverReady();
+    // The server ended or did not answer and is being started again.
+    void serverRestarting();
+    // The workspace gave up: reason says why, for the island's pages.
+    void serverFailed(const QString &reason);
 
 private:
     void onServerFinished(int exitCode, QProcess::ExitStatus status);
     void resolvePaths();
     void loadPage(const QUrl &url);
     void showMissingBuild();
+    void showLocalPage(const QString &text);
+    void serverFailure(const QString &reason);
+    void giveUp(const QString &title, const QString &text);
+    void stopServerQuietly();
+    void closePipes();
+    bool readReportedPort();
+    QString logTail(int lines) const;
     ListenerOwner listenerOwner() const;
     bool serverRunning() const;
 
@@ -194,7 +215,14 @@ private:
     bool m_restarting = false;
     bool m_verified = false;
     bool m_foreignListener = false;
-    bool m_missingBuildPending = false;
+    bool m_localPagePending = false;
+    bool m_shuttingDown = false;
+    quint16 m_port = 0;
+    int m_portFd = -1;
+    QByteArray m_portText;
+    int m_failures = 0;
+    qint64 m_verifiedAtMs = -1;
+    int m_startGeneration = 0;
     QPointer<QProcess> m_server;
     int m_logFd = -1;
     QUrl m_firstPageUrl;

@@ -2,7 +2,6 @@
 
 #include "workspace/workspace_panel.h"
 
-#include <QFileInfo>
 
 class FenwaWorkspaceDelegate::PanelLink final : public FenwaPanel
 {
@@ -19,12 +18,13 @@ FenwaWorkspaceDelegate::FenwaWorkspaceDelegate(std::unique_ptr<FenwaDelegate> fe
     : QObject(parent), m_fenwa(std::move(fenwa))
 {
     connect(m_fenwa.get(), &FenwaDelegate::serverReady, this, [this] { setStatus(Status::ready); });
+    connect(m_fenwa.get(), &FenwaDelegate::serverRestarting, this, [this] { setStatus(Status::starting); });
+    connect(m_fenwa.get(), &FenwaDelegate::serverFailed, this,
+            [this](const QString &reason) { setStatus(Status::failed, reason); });
 }
 
 FenwaWorkspaceDelegate::~FenwaWorkspaceDelegate()
 {
-    if (m_watched)
-        disconnect(m_watched, nullptr, this, nullptr);
     m_fenwa->panel = nullptr;
 }
 
@@ -48,26 +48,10 @@ QQuickItem *FenwaWorkspaceDelegate::startEmbedded(WorkspacePanel *panel, const Q
 {
     m_panel = panel;
     QQuickItem *web = m_fenwa->startEmbedded(linkFor(panel), page, sidebar);
-    if (m_fenwa->server()) {
-        watchServer();
-    } else if (!QFileInfo(m_fenwa->nodePath()).isExecutable()) {
-        setStatus(Status::missingProject,
-                  QStringLiteral("No encuentro Node.js, que el espacio de trabajo necesita: instala el paquete nodejs."));
-    } else if (m_status == Status::starting) {
-        setStatus(Status::missingProject,
-                  QStringLiteral("No encuentro el espacio de trabajo compilado en %1: ejecuta npm run build en esa carpeta.")
-                      .arg(m_fenwa->projectRoot().isEmpty() ? QStringLiteral("workspace") : m_fenwa->projectRoot()));
-    }
+    const QString missing = m_fenwa->missingReason();
+    if (!m_fenwa->server() && !missing.isEmpty() && m_status == Status::starting)
+        setStatus(Status::missingProject, missing);
     return web;
-}
-
-void FenwaWorkspaceDelegate::watchServer()
-{
-    m_watched = m_fenwa->server();
-    connect(m_watched, &QProcess::finished, this, [this] {
-        if (!m_fenwa->restarting())
-            setStatus(Status::failed, QStringLiteral("El servicio local del espacio de trabajo se ha detenido."));
-    });
 }
 
 void FenwaWorkspaceDelegate::setStatus(Status status, const QString &text)

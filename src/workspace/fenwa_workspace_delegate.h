@@ -11,7 +11,7 @@
 
 // The workspace delegate as the island-side host uses it: the host's
 // panels handed to it, and where the page stands followed from the
-// server's start and end.
+// server's start, restarts and failure.
 class FenwaWorkspaceDelegate final : public QObject, public WorkspaceDelegate
 {
     Q_OBJECT
@@ -41,12 +41,10 @@ private:
     class PanelLink;
     PanelLink *linkFor(WorkspacePanel *panel);
     void setStatus(Status status, const QString &text = {});
-    void watchServer();
 
     std::unique_ptr<FenwaDelegate> m_fenwa;
     WorkspacePanel *m_panel = nullptr;
     std::map<WorkspacePanel *, std::unique_ptr<PanelLink>> m_links;
     Status m_status = Status::starting;
     QString m_statusText;
-    QPointer<QProcess> m_watched;
 };

@@ -8,11 +8,31 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QThread>
 
 namespace {
+
+// The fixture server's report lines of one kind.
+QList<QJsonObject> reported(const QString &path, const QString &kind)
+{
+    QList<QJsonObject> found;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return found;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QJsonObject o = QJsonDocument::fromJson(line).object();
+        if (o.value(QStringLiteral("kind")).toString() == kind ||
+            (kind == QStringLiteral("loaded") && o.value(QStringLiteral("event")).toString() == kind))
+            found.append(o);
+    }
+    return found;
+}
 
 bool white(const QImage &img, int x, int y)
 {
@@ -30,13 +50,9 @@ TEST(IslandX11Workspace, TheSessionsPageShowsTheWorkspacePageInsideTheIsland)
     Desktop d;
     ASSERT_TRUE(d.ready);
     ClickCatcher background(d.display().toUtf8(), 1280, 800);
-    const HeldPort held(HeldPort::forAServer);
-    const quint16 port = held.port();
-    ASSERT_NE(port, 0);
     const QString report = QDir::homePath() + QStringLiteral("/report.jsonl");
     Pebblo app(d, {}, QString(), QString(), {},
                {{QStringLiteral("PEBBLO_WORKSPACE_ROOT"), QStringLiteral(PEBBLO_SOURCE_DIR "/tests/workspace/fixtures/project")},
-                {QStringLiteral("PEBBLO_WORKSPACE_PORT"), QString::number(port)},
                 {QStringLiteral("FIXTURE_MODE"), QStringLiteral("ok")},
                 {QStringLiteral("FIXTURE_REPORT"), report}});
     ASSERT_TRUE(waitFor([&] { return !panelWindow(d).isEmpty(); }));
@@ -97,18 +113,14 @@ TEST(IslandX11Workspace, AFailedChatShowsItsReasonOnTheNotePage)
     Desktop d;
     ASSERT_TRUE(d.ready);
     ClickCatcher background(d.display().toUtf8(), 1280, 800);
-    const HeldPort held(HeldPort::forAServer);
-    const quint16 port = held.port();
     const HeldPort dead(HeldPort::refusing);
-    ASSERT_NE(port, 0);
     ASSERT_NE(dead.port(), 0);
     Pebblo app(d,
                {{QStringLiteral("chatProvider"), QStringLiteral("ollama")},
                 {QStringLiteral("ollamaServerURL"), QStringLiteral("http://127.0.0.1:%1").arg(dead.port())},
                 {QStringLiteral("ollamaChatModel"), QStringLiteral("llama3.2")}},
                QString(), QString(), {},
-               {{QStringLiteral("PEBBLO_WORKSPACE_ROOT"), QStringLiteral(PEBBLO_SOURCE_DIR "/workspace")},
-                {QStringLiteral("PEBBLO_WORKSPACE_PORT"), QString::number(port)}});
+               {{QStringLiteral("PEBBLO_WORKSPACE_ROOT"), QStringLiteral(PEBBLO_SOURCE_DIR "/workspace")}});
     ASSERT_TRUE(waitFor([&] { return !panelWindow(d).isEmpty(); }));
     ASSERT_TRUE(waitFor([&] { return compactShown(d, 640); }, 15000));
 
@@ -147,4 +159,37 @@ TEST(IslandX11Workspace, AFailedChatShowsItsReasonOnTheNotePage)
         for (int x = 490; x < 860; ++x)
             light += white(note, x, y) ? 1 : 0;
     EXPECT_GT(light, 400) << "the note page shows no text";
+}
+
+// The workspace server killed while the program runs: the program starts
+// it again and the page loads anew, and the island stays up.
+TEST(IslandX11Workspace, AKilledWorkspaceServerComesBackAndTheIslandStays)
+{
+    ASSERT_TRUE(QFile::exists(pebbloPath)) << "build the pebblo target first";
+    Desktop d;
+    ASSERT_TRUE(d.ready);
+    ClickCatcher background(d.display().toUtf8(), 1280, 800);
+    const QString report = QDir::homePath() + QStringLiteral("/report-killed.jsonl");
+    QFile::remove(report);
+    Pebblo app(d, {}, QString(), QString(), {},
+               {{QStringLiteral("PEBBLO_WORKSPACE_ROOT"), QStringLiteral(PEBBLO_SOURCE_DIR "/tests/workspace/fixtures/project")},
+                {QStringLiteral("FIXTURE_MODE"), QStringLiteral("ok")},
+                {QStringLiteral("FIXTURE_REPORT"), report}});
+    ASSERT_TRUE(waitFor([&] { return compactShown(d, 640); }, 15000));
+    ASSERT_TRUE(waitFor([&] { return reported(report, QStringLiteral("loaded")).size() == 1; }, 20000))
+        << "the workspace page never loaded";
+    const QList<QJsonObject> starts = reported(report, QStringLiteral("start"));
+    ASSERT_EQ(starts.size(), 1);
+    const qint64 pid = starts[0].value(QStringLiteral("pid")).toInteger();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
+    ASSERT_TRUE(waitFor([&] { return reported(report, QStringLiteral("loaded")).size() == 2; }, 30000))
+        << "the page did not come back";
+    EXPECT_EQ(reported(report, QStringLiteral("start")).size(), 2);
+    EXPECT_EQ(app.process.state(), QProcess::Running);
+    EXPECT_TRUE(compactShown(d, 640)) << "the island is gone";
+    // No message box stands in front of the island.
+    const QString boxes = capture(d.display(), {QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                QStringLiteral("--name"), QStringLiteral("No se pudo")});
+    EXPECT_TRUE(boxes.trimmed().isEmpty()) << boxes.toStdString();
 }

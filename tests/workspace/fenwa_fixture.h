@@ -2,7 +2,6 @@
 
 #include "workspace/fenwa_delegate.h"
 
-#include "support/held_port.h"
 #include "support/wait_for.h"
 
 #include <QFile>
@@ -24,14 +23,15 @@ struct FenwaFixture
         reportPath = dir.path() + QStringLiteral("/report.jsonl");
         qputenv("FIXTURE_MODE", mode.toUtf8());
         qputenv("FIXTURE_REPORT", reportPath.toUtf8());
-        deps.port = heldPort.port();
         deps.projectRoot = QStringLiteral(PEBBLO_SOURCE_DIR "/tests/workspace/fixtures/project");
         deps.probeAttempts = 15;
         deps.probeIntervalMs = 100;
         deps.stopAttempts = 15;
         deps.stopIntervalMs = 50;
         deps.shutdownGraceMs = 500;
-        deps.fatalAlert = [this](const QString &title, const QString &text) { alerts.append({title, text}); };
+        deps.restartLimit = 1;
+        deps.restartDelayMs = 50;
+        deps.alert = [this](const QString &title, const QString &text) { alerts.append({title, text}); };
         deps.relaunch = [this](QString *) {
             ++relaunches;
             return relaunchSucceeds;
@@ -89,7 +89,6 @@ struct FenwaFixture
     }
 
     QTemporaryDir dir;
-    HeldPort heldPort{HeldPort::forAServer};
     QString reportPath;
     FenwaDelegate::Dependencies deps;
     QList<std::pair<QString, QString>> alerts;

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QUrl page(QStringLiteral("http://127.0.0.1:4381/?native=1&embedded=1&view=chat"));
+const QUrl page(QStringLiteral("http://127.0.0.1:40123/?native=1&embedded=1&view=chat"));
 
 class BridgeTest : public testing::Test
 {
@@ -60,8 +60,8 @@ TEST_F(BridgeTest, RequestsThatFailTheChecksGetNoReply)
     const QJsonObject good{{"id", "a"}, {"action", "focusInput"}};
     bridge.receive(good, page, false);                                         // embedded frame
     bridge.receive(good, QUrl("http://127.0.0.1:4382/"), true);                // another port
-    bridge.receive(good, QUrl("http://localhost:4381/"), true);                // another host
-    bridge.receive(good, QUrl("https://127.0.0.1:4381/"), true);               // another scheme
+    bridge.receive(good, QUrl("http://localhost:40123/"), true);                // another host
+    bridge.receive(good, QUrl("https://127.0.0.1:40123/"), true);               // another scheme
     bridge.receive(QByteArray("{\"id\":\"a\",\"action\":\"focusInput\""), page, true); // cut short
     bridge.receive(QByteArray(2 * 1024 * 1024, ' ') + "{\"id\":\"a\",\"action\":\"focusInput\"}", page, true);
     EXPECT_TRUE(surface.events.isEmpty());

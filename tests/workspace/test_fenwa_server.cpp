@@ -1,5 +1,6 @@
 #include "fenwa_fixture.h"
 
+#include "support/held_port.h"
 #include "workspace/listener_owner.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,7 +47,7 @@ TEST(FenwaServer, StartsOurServerAndOpensThePageWithItsToken)
                     .hasMatch());
     EXPECT_NE(FenwaDelegate(fx.deps).token(), token);
     EXPECT_EQ(delegate->firstPageUrl().toString(),
-              QStringLiteral("http://127.0.0.1:%1/?native=1#token=%2").arg(fx.deps.port).arg(token));
+              QStringLiteral("http://127.0.0.1:%1/?native=1#token=%2").arg(delegate->port()).arg(token));
 
     const QList<QJsonObject> starts = fx.report(QStringLiteral("start"));
     ASSERT_EQ(starts.size(), 1);
@@ -82,62 +84,174 @@ TEST(FenwaServer, NewLogFolderIsPrivate)
     delegate->applicationWillTerminate();
 }
 
+// A server that never answers, or ends by itself, is started again; when it
+// keeps failing the workspace says so and the island is never asked to quit.
 TEST(FenwaServer, ProbeLoopModes)
 {
     struct Case
     {
         const char *mode;
-        const char *alertTitle; // empty: no alert
-        bool serverError;       // the page is told the server stopped
-        int minProbes, maxProbes;
+        const char *reason; // how the last failure is told
+        int minProbes, maxProbes; // over both starts
     };
     const Case cases[] = {
         // The first attempts find nothing listening yet and send nothing.
-        {"status401", "El servicio no responde", false, 5, 15},
-        {"status500", "El servicio no responde", false, 5, 15},
-        {"never", "El servicio no responde", false, 0, 0},
-        {"exit0", "", true, 1, 14},
-        {"exit1", "No se pudo iniciar Pebblo", true, 0, 0},
+        {"status401", "El servicio local no responde.", 10, 30},
+        {"status500", "El servicio local no responde.", 10, 30},
+        {"never", "El servicio local no responde.", 0, 0},
+        {"exit0", "El servicio local ha terminado (estado 0).", 2, 28},
+        {"exit1", "El servicio local ha terminado (estado 1).", 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
         FenwaFixture fx(QString::fromLatin1(c.mode));
         auto delegate = fx.make();
+        QStringList failed;
+        QObject::connect(delegate.get(), &FenwaDelegate::serverFailed, delegate.get(),
+                         [&](const QString &reason) { failed.append(reason); });
         delegate->startServer();
-        const bool expectAlert = *c.alertTitle != 0;
-        if (expectAlert)
-            ASSERT_TRUE(waitFor([&] { return !fx.alerts.isEmpty(); }, 20000));
-        else
-            ASSERT_TRUE(waitFor([&] { return !fx.eventsNamed(QStringLiteral("serverError")).isEmpty(); }, 20000));
+        ASSERT_TRUE(waitFor([&] { return !fx.alerts.isEmpty(); }, 30000));
         QTest::qWait(400); // nothing more may follow
+        EXPECT_EQ(fx.report(QStringLiteral("start")).size(), 2); // the first start and one more
         EXPECT_FALSE(delegate->serverVerified());
         EXPECT_TRUE(delegate->firstPageUrl().isEmpty());
         const int probes = fx.requestsTo(QStringLiteral("/api/state"));
         EXPECT_GE(probes, c.minProbes);
         EXPECT_LE(probes, c.maxProbes);
-        ASSERT_EQ(fx.alerts.size(), expectAlert ? 1 : 0);
-        if (expectAlert)
-            EXPECT_EQ(fx.alerts[0].first, QString::fromUtf8(c.alertTitle));
+        ASSERT_EQ(fx.alerts.size(), 1);
+        EXPECT_EQ(fx.alerts[0].first, QStringLiteral("El espacio de trabajo no está disponible"));
+        EXPECT_TRUE(fx.alerts[0].second.startsWith(QString::fromUtf8(c.reason))) << fx.alerts[0].second.toStdString();
+        ASSERT_EQ(failed.size(), 1);
+        EXPECT_EQ(failed[0], fx.alerts[0].second);
         const QList<QJsonObject> stopped = fx.eventsNamed(QStringLiteral("serverError"));
-        ASSERT_EQ(stopped.size(), c.serverError ? 1 : 0);
-        if (c.serverError)
-            EXPECT_EQ(stopped[0]["error"].toString(),
-                      QStringLiteral("El servicio local se ha detenido. Cierra y vuelve a abrir Pebblo."));
+        ASSERT_EQ(stopped.size(), 2);
+        EXPECT_EQ(stopped[0]["error"].toString(), QStringLiteral("El servicio local se ha detenido; se está reiniciando."));
+        EXPECT_EQ(stopped[1]["error"].toString(), fx.alerts[0].second);
+        EXPECT_EQ(fx.quits, 0);
+        EXPECT_EQ(fx.relaunches, 0);
+        EXPECT_EQ(delegate->server()->state(), QProcess::NotRunning) << "a server given up on is not left running";
         delegate->applicationWillTerminate();
     }
 }
 
-TEST(FenwaServer, AlertTextsNameThePortAndTheLog)
+// After its restarts the message holds the end of the server's log.
+TEST(FenwaServer, AServerThatKeepsFailingIsGivenUpWithItsLog)
 {
     FenwaFixture fx(QStringLiteral("exit1"));
+    fx.deps.restartLimit = 3;
     auto delegate = fx.make();
     delegate->startServer();
-    ASSERT_TRUE(waitFor([&] { return !fx.alerts.isEmpty(); }));
-    EXPECT_EQ(fx.alerts[0].second, QStringLiteral("El puerto %1 puede estar ocupado. Consulta "
-                                                  "~/.local/state/Pebblo/Fenwa/server.log.")
-                                       .arg(fx.deps.port));
-    // The page hears of it before the alert.
-    EXPECT_EQ(fx.eventsNamed(QStringLiteral("serverError")).size(), 1);
+    ASSERT_TRUE(waitFor([&] { return !fx.alerts.isEmpty(); }, 30000));
+    QTest::qWait(300);
+    EXPECT_EQ(fx.report(QStringLiteral("start")).size(), 4);
+    ASSERT_EQ(fx.alerts.size(), 1);
+    const QString text = fx.alerts[0].second;
+    EXPECT_TRUE(text.contains(QStringLiteral("la isla sigue funcionando"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Consulta ~/.local/state/Pebblo/Fenwa/server.log."))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Últimas líneas del registro:\nfixture server starting\n"
+                                             "fixture server: failing at start on purpose")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("puerto")));
+    EXPECT_EQ(fx.quits, 0);
+}
+
+// A server killed while the island runs comes back on its own, with the page.
+TEST(FenwaServer, AKilledServerIsStartedAgainAndThePageComesBack)
+{
+    FenwaFixture fx;
+    int ready = 0, restarting = 0;
+    auto delegate = fx.make();
+    QObject::connect(delegate.get(), &FenwaDelegate::serverReady, delegate.get(), [&] { ++ready; });
+    QObject::connect(delegate.get(), &FenwaDelegate::serverRestarting, delegate.get(), [&] { ++restarting; });
+    delegate->startServer();
+    ASSERT_TRUE(waitFor([&] { return ready == 1; }, 15000));
+    const qint64 first = delegate->server()->processId();
+    const QUrl firstUrl = delegate->firstPageUrl();
+    ASSERT_EQ(::kill(pid_t(first), SIGKILL), 0);
+    ASSERT_TRUE(waitFor([&] { return ready == 2; }, 15000)) << "the server was not started again";
+    EXPECT_EQ(restarting, 1);
+    EXPECT_TRUE(delegate->serverVerified());
+    EXPECT_NE(delegate->server()->processId(), first);
+    EXPECT_EQ(fx.report(QStringLiteral("start")).size(), 2);
+    // The page is loaded again from the new server, with the same token.
+    EXPECT_EQ(delegate->firstPageUrl().toString(),
+              QStringLiteral("http://127.0.0.1:%1/?native=1#token=%2").arg(delegate->port()).arg(delegate->token()));
+    EXPECT_EQ(firstUrl.fragment(), delegate->firstPageUrl().fragment());
+    bool answered = false;
+    delegate->serviceRequest(QStringLiteral("/api/echo"), QStringLiteral("GET"), std::nullopt,
+                             [&](const ServiceResult &r) { answered = r.ok(); });
+    ASSERT_TRUE(waitFor([&] { return answered; }));
+    EXPECT_TRUE(fx.alerts.isEmpty());
+    EXPECT_EQ(fx.quits, 0);
+    ASSERT_EQ(fx.eventsNamed(QStringLiteral("serverError")).size(), 1);
+
+    // A server that had been up a while has its count forgotten: killed
+    // again, it is again started instead of given up on (the limit is 1).
+    fx.deps.stableMs = 0;
+    auto steady = fx.make();
+    ready = 0;
+    QObject::connect(steady.get(), &FenwaDelegate::serverReady, steady.get(), [&] { ++ready; });
+    delegate->applicationWillTerminate();
+    steady->startServer();
+    for (int round = 1; round <= 3; ++round) {
+        ASSERT_TRUE(waitFor([&] { return ready == round; }, 15000)) << round;
+        ASSERT_EQ(::kill(pid_t(steady->server()->processId()), SIGKILL), 0);
+    }
+    ASSERT_TRUE(waitFor([&] { return ready == 4; }, 15000));
+    EXPECT_TRUE(fx.alerts.isEmpty());
+    steady->applicationWillTerminate();
+}
+
+// The token reaches the server on a pipe, not in its environment, which
+// its owner can read for as long as it runs.
+TEST(FenwaServer, TheTokenIsNotInTheServersEnvironment)
+{
+    for (const char *root : {PEBBLO_SOURCE_DIR "/tests/workspace/fixtures/project", PEBBLO_SOURCE_DIR "/workspace"}) {
+        SCOPED_TRACE(root);
+        FenwaFixture fx;
+        fx.deps.projectRoot = QString::fromLatin1(root);
+        qputenv("FENWA_TOKEN", "an-inherited-token-that-must-not-reach-the-server-0123456789");
+        auto delegate = fx.started();
+        qunsetenv("FENWA_TOKEN");
+        ASSERT_TRUE(delegate->serverVerified());
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(delegate->server()->processId()));
+        ASSERT_TRUE(environ.open(QIODevice::ReadOnly));
+        const QList<QByteArray> entries = environ.readAll().split('\0');
+        ASSERT_GT(entries.size(), 3);
+        for (const QByteArray &entry : entries) {
+            EXPECT_FALSE(entry.contains(delegate->token().toLatin1())) << entry.constData();
+            EXPECT_FALSE(entry.startsWith("FENWA_TOKEN=")) << entry.constData();
+        }
+        EXPECT_TRUE(entries.contains("FENWA_PORT=0"));
+        delegate->applicationWillTerminate();
+    }
+}
+
+// Another user's copy of the program, or any program, on the port that
+// used to be the fixed one does not keep ours from its workspace.
+TEST(FenwaServer, AnotherProgramOnTheOldPortDoesNotStopTheWorkspace)
+{
+    QTcpServer other;
+    // Held by us or, on a shared machine, by someone else already: either way not ours.
+    other.listen(QHostAddress(QStringLiteral("127.0.0.1")), 4381);
+    ASSERT_NE(loopbackListenerOwner(::getpid(), 4381), ListenerOwner::none);
+    FenwaFixture fx;
+    auto delegate = fx.started();
+    ASSERT_TRUE(delegate->serverVerified());
+    EXPECT_NE(delegate->port(), 4381);
+    EXPECT_EQ(loopbackListenerOwner(delegate->server()->processId(), delegate->port()), ListenerOwner::process);
+    EXPECT_EQ(delegate->firstPageUrl().port(), delegate->port());
+    EXPECT_TRUE(delegate->trusted(delegate->firstPageUrl()));
+    EXPECT_FALSE(delegate->trusted(QUrl(QStringLiteral("http://127.0.0.1:4381/"))));
+    // A second copy beside it gets a port of its own.
+    FenwaFixture second;
+    auto beside = second.started();
+    ASSERT_TRUE(beside->serverVerified());
+    EXPECT_NE(beside->port(), delegate->port());
+    EXPECT_TRUE(fx.alerts.isEmpty());
+    EXPECT_TRUE(second.alerts.isEmpty());
+    beside->applicationWillTerminate();
+    delegate->applicationWillTerminate();
 }
 
 TEST(FenwaServer, NodeThatCannotStartIsReported)
@@ -150,6 +264,7 @@ TEST(FenwaServer, NodeThatCannotStartIsReported)
     EXPECT_EQ(fx.alerts[0].first, QStringLiteral("No se pudo iniciar Node.js"));
     EXPECT_FALSE(fx.alerts[0].second.isEmpty());
     EXPECT_EQ(delegate->server(), nullptr);
+    EXPECT_EQ(fx.quits, 0);
 }
 
 TEST(FenwaServer, UnwritableLogFolderIsReported)
@@ -166,6 +281,7 @@ TEST(FenwaServer, UnwritableLogFolderIsReported)
     EXPECT_EQ(fx.alerts[0].first, QStringLiteral("No se pudo iniciar Node.js"));
     EXPECT_EQ(delegate->server(), nullptr);
     EXPECT_TRUE(fx.report(QStringLiteral("start")).isEmpty());
+    EXPECT_EQ(fx.quits, 0);
 }
 
 // Another program on the port gets neither a probe nor the token, and the
@@ -175,6 +291,8 @@ TEST(FenwaServer, PortHeldByAnotherProgramGetsNoToken)
     for (const char *mode : {"ok", "never"}) {
         SCOPED_TRACE(mode);
         FenwaFixture fx(QString::fromLatin1(mode));
+        const HeldPort held(HeldPort::forAServer);
+        fx.deps.port = held.port(); // asked for a port that another program then takes
         QTcpServer squatter;
         ASSERT_TRUE(squatter.listen(QHostAddress(QStringLiteral("127.0.0.1")), fx.deps.port));
         QByteArray seen;
@@ -190,18 +308,18 @@ TEST(FenwaServer, PortHeldByAnotherProgramGetsNoToken)
         });
         auto delegate = fx.make();
         delegate->startServer();
-        ASSERT_TRUE(waitFor([&] { return !fx.alerts.isEmpty(); }, 20000));
+        ASSERT_TRUE(waitFor([&] { return !fx.alerts.isEmpty(); }, 30000));
         QTest::qWait(300);
         EXPECT_EQ(connections, 0);
         EXPECT_FALSE(seen.contains("X-Fenwa-Token"));
         EXPECT_TRUE(delegate->firstPageUrl().isEmpty());
         EXPECT_FALSE(delegate->serverVerified());
-        EXPECT_EQ(fx.alerts[0].first, QStringLiteral("No se pudo iniciar Pebblo"));
-        EXPECT_TRUE(fx.alerts[0].second.contains(QString::number(fx.deps.port)));
+        EXPECT_EQ(fx.alerts[0].first, QStringLiteral("El espacio de trabajo no está disponible"));
+        EXPECT_EQ(fx.quits, 0);
         if (QByteArray(mode) == "never")
-            EXPECT_EQ(fx.alerts[0].second,
-                      QStringLiteral("El puerto %1 lo usa otro programa. Ciérralo y vuelve a abrir Pebblo.")
-                          .arg(fx.deps.port));
+            EXPECT_TRUE(fx.alerts[0].second.startsWith(
+                QStringLiteral("Otro programa escucha en el puerto %1 del servicio local.").arg(fx.deps.port)))
+                << fx.alerts[0].second.toStdString();
         // Nor does a service call reach it.
         bool answered = false;
         delegate->serviceRequest(QStringLiteral("/api/echo"), QStringLiteral("GET"), std::nullopt,

@@ -64,7 +64,7 @@ protected:
 TEST_F(BridgeHostTest, AnswersThroughTheDelegateOnlyForItsOwnServer)
 {
     delegate.didReceiveScriptMessage(QJsonObject{{"id", "x"}, {"action", "status"}},
-                                     QUrl("http://127.0.0.1:4381/"), true);
+                                     QUrl("http://127.0.0.1:40123/"), true);
     EXPECT_TRUE(sent.isEmpty());
     const QJsonObject status = ask("status");
     EXPECT_EQ(status["id"].toString(), "h1");

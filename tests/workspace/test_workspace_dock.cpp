@@ -134,16 +134,19 @@ TEST(FenwaWorkspaceDelegate, AMissingProjectOrNodeIsSaidPlainly)
     {
         QString root, node, says;
     } cases[] = {
-        {QStringLiteral("/nonexistent"), QStringLiteral("/usr/bin/node"), QStringLiteral("npm run build")},
+        {QStringLiteral("/nonexistent"), QStringLiteral("/usr/bin/node"),
+         QStringLiteral("No encuentro el espacio de trabajo en /nonexistent: hace falta la carpeta workspace del "
+                        "código de Pebblo, con sus páginas en dist/ (dist/index.html). Indica otra carpeta con "
+                        "PEBBLO_WORKSPACE_ROOT.")},
         {QStringLiteral(PEBBLO_SOURCE_DIR "/tests/workspace/fixtures/project"), QStringLiteral("/nonexistent/node"),
-         QStringLiteral("Node.js")},
+         QStringLiteral("instala el paquete nodejs de Debian (script/bootstrap lo instala)")},
     };
     for (const Case &c : cases) {
         FenwaDelegate::Dependencies deps;
         deps.projectRoot = c.root;
         deps.nodePath = c.node;
         int alerts = 0;
-        deps.fatalAlert = [&alerts](const QString &, const QString &) { ++alerts; };
+        deps.alert = [&alerts](const QString &, const QString &) { ++alerts; };
         FenwaWorkspaceDelegate delegate(std::make_unique<FenwaDelegate>(deps));
         int changes = 0;
         delegate.onStatusChanged = [&changes] { ++changes; };

@@ -1,5 +1,5 @@
 // Entry point: run by Pebblo as `node server/index.mjs` in the project folder,
-// with FENWA_PORT and FENWA_TOKEN in its environment.
+// with FENWA_PORT and the token in its environment or on a descriptor.
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -11,7 +11,28 @@ import { configFile } from './services.mjs';
 import { lookupSecret, storeSecret, clearSecret } from './secrets.mjs';
 import { createLog, guardStdio } from './log.mjs';
 
-const token = process.env.FENWA_TOKEN ?? '';
+// Pebblo hands the token over on an inherited descriptor (FENWA_TOKEN_FD),
+// read once to its end and closed, so that it never sits in this process's
+// environment; FENWA_TOKEN is for a server started by hand.
+function readToken() {
+  const fdText = process.env.FENWA_TOKEN_FD;
+  delete process.env.FENWA_TOKEN_FD;
+  if (fdText === undefined) return process.env.FENWA_TOKEN ?? '';
+  if (!/^\d+$/.test(fdText)) {
+    console.error(`FENWA_TOKEN_FD is not a descriptor: "${fdText}".`);
+    return '';
+  }
+  const fd = Number(fdText);
+  try {
+    return fs.readFileSync(fd, 'utf8').replace(/\r?\n$/, '');
+  } catch (e) {
+    console.error(`cannot read the token on descriptor ${fd}: ${e.code || e.message}`);
+    return '';
+  } finally {
+    try { fs.closeSync(fd); } catch { /* already closed */ }
+  }
+}
+const token = readToken();
 // Nothing this server starts (secret-tool, gh) inherits the token.
 delete process.env.FENWA_TOKEN;
 // A starter that lets the server pick its port (FENWA_PORT=0) can pass a
