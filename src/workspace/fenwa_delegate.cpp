@@ -284,7 +284,7 @@ const char *const focusScript = R"JS(
 QString localPageHtml(const QString &text)
 {
     return QStringLiteral("<body style='background:#101114;color:white;font:14px system-ui;padding:24px;"
-                          "white-space:pre-wrap'>") +
+                          "white-space:pre-wrap;overflow-wrap:anywhere'>") +
            text.toHtmlEscaped() + QStringLiteral("</body>");
 }
 

@@ -280,6 +280,10 @@ TEST(FenwaWebView, MissingBuildPage)
     // Nothing outside the padding's text block is light.
     for (int y = 0; y < 20; ++y)
         EXPECT_LT(qGray(shot.pixel(150, y)), 60) << y;
+    // A long folder name wraps inside the padding instead of running off the side.
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 278; x < 284; ++x)
+            ASSERT_LT(qGray(shot.pixel(x, y)), 60) << x << "," << y;
     EXPECT_TRUE(fx.alerts.isEmpty());
     EXPECT_TRUE(fx.eventsNamed(QStringLiteral("serverError")).isEmpty());
     EXPECT_TRUE(fx.report().isEmpty());
