@@ -16,23 +16,28 @@
 #include <QMessageBox>
 #include <QSystemTrayIcon>
 
+QString standaloneMissingText(const QString &projectRoot, const QString &nodePath)
+{
+    if (projectRoot.isEmpty() || !QFileInfo(projectRoot + QStringLiteral("/dist/index.html")).isFile())
+        return QStringLiteral("No encuentro el espacio de trabajo en %1: hace falta la carpeta workspace del "
+                              "código de Pebblo, con sus páginas en dist/ (dist/index.html). Indica la carpeta "
+                              "con --root <carpeta>.")
+            .arg(projectRoot.isEmpty() ? QStringLiteral("(ninguna carpeta)") : projectRoot);
+    const QFileInfo node(nodePath);
+    if (nodePath.isEmpty() || !node.isFile() || !node.isExecutable())
+        return QStringLiteral("No encuentro Node.js%1: instala el paquete nodejs de Debian (script/bootstrap lo "
+                              "instala) o indica el programa con --node <programa>.")
+            .arg(nodePath.isEmpty() ? QString() : QStringLiteral(" en ") + nodePath);
+    return QString();
+}
+
 int runStandaloneWorkspace(const QStringList &arguments)
 {
     const StandaloneArguments args = StandaloneArguments::parse(arguments);
     FenwaDelegate::Dependencies deps;
     deps.projectRoot = args.root.isEmpty() ? FenwaDelegate::infoPath(QStringLiteral("FenwaProjectRoot")) : args.root;
     deps.nodePath = args.node.isEmpty() ? FenwaDelegate::infoPath(QStringLiteral("FenwaNodePath")) : args.node;
-    const QFileInfo node(deps.nodePath);
-    QString missing;
-    if (deps.projectRoot.isEmpty() || !QFileInfo(deps.projectRoot + QStringLiteral("/dist/index.html")).isFile())
-        missing = QStringLiteral("No encuentro el espacio de trabajo en %1: hace falta la carpeta workspace del "
-                                 "código de Pebblo, con sus páginas en dist/ (dist/index.html). Indica la carpeta "
-                                 "con --root <carpeta>.")
-                      .arg(deps.projectRoot.isEmpty() ? QStringLiteral("(ninguna carpeta)") : deps.projectRoot);
-    else if (deps.nodePath.isEmpty() || !node.isFile() || !node.isExecutable())
-        missing = QStringLiteral("No encuentro Node.js%1: instala el paquete nodejs de Debian (script/bootstrap lo "
-                                 "instala) o indica el programa con --node <programa>.")
-                      .arg(deps.nodePath.isEmpty() ? QString() : QStringLiteral(" en ") + deps.nodePath);
+    const QString missing = standaloneMissingText(deps.projectRoot, deps.nodePath);
     if (!missing.isEmpty()) {
         QMessageBox::critical(nullptr, QStringLiteral("No encuentro los archivos de Pebblo"), missing);
         return 1;
