@@ -1,6 +1,7 @@
 #include "fenwa_fixture.h"
 
 #include "support/held_port.h"
+#include "workspace/fenwa_workspace_delegate.h"
 #include "workspace/listener_owner.h"
 
 #include <QDir>
@@ -473,4 +474,32 @@ TEST(FenwaServer, RelaunchStartsACopyThatWaitsForThisOne)
         qunsetenv("GTEST_FILTER");
     else
         qputenv("GTEST_FILTER", filter);
+}
+
+// What the island's pages show follows the server: opening again while it
+// is started anew, and the reason once it is given up on.
+TEST(FenwaServer, TheIslandsPagesFollowRestartsAndTheEnd)
+{
+    for (const char *mode : {"ok", "exit1"}) {
+        SCOPED_TRACE(mode);
+        FenwaFixture fx(QString::fromLatin1(mode));
+        FenwaWorkspaceDelegate workspace(fx.make());
+        QList<WorkspaceDelegate::Status> seen;
+        workspace.onStatusChanged = [&] { seen.append(workspace.status()); };
+        workspace.fenwa().startServer();
+        using S = WorkspaceDelegate::Status;
+        if (QByteArray(mode) == "ok") {
+            ASSERT_TRUE(waitFor([&] { return workspace.status() == S::ready; }, 15000));
+            ASSERT_EQ(::kill(pid_t(workspace.fenwa().server()->processId()), SIGKILL), 0);
+            ASSERT_TRUE(waitFor([&] { return seen.size() == 3; }, 15000));
+            EXPECT_EQ(seen, (QList<S>{S::ready, S::starting, S::ready}));
+        } else {
+            ASSERT_TRUE(waitFor([&] { return workspace.status() == S::failed; }, 15000));
+            EXPECT_EQ(seen, (QList<S>{S::failed}));
+            EXPECT_EQ(workspace.statusText(), fx.alerts.value(0).second);
+            EXPECT_TRUE(workspace.statusText().contains(QStringLiteral("failing at start on purpose")));
+        }
+        EXPECT_EQ(fx.quits, 0);
+        workspace.applicationWillTerminate();
+    }
 }
