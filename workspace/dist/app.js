@@ -95,6 +95,9 @@ function onNotice(n) {
     case 'serverError':
       state.serverDown = typeof n.error === 'string' ? n.error : 'El servicio local se ha detenido.';
       showBanner(state.serverDown);
+      // Asked again until it answers, which lifts the notice.
+      tasksState.trouble = true;
+      scheduleTaskRetry();
       render();
       break;
     case 'quickTaskAvailable':
@@ -126,11 +129,15 @@ async function api(path, { method = 'GET', body } = {}) {
   try {
     response = await fetch(path, { method, headers, body: body === undefined ? undefined : JSON.stringify(body) });
   } catch {
-    throw new Error('No se puede hablar con el servicio local de Pebblo.');
+    // status 0: no answer at all, the server is not there.
+    throw Object.assign(new Error('No se puede hablar con el servicio local de Pebblo.'), { status: 0 });
   }
   let data = {};
   try { data = await response.json(); } catch { /* not JSON */ }
-  if (!response.ok) throw new Error(typeof data.error === 'string' ? data.error : `El servicio local respondió ${response.status}.`);
+  if (!response.ok) {
+    const message = typeof data.error === 'string' ? data.error : `El servicio local respondió ${response.status}.`;
+    throw Object.assign(new Error(message), { status: response.status });
+  }
   return data;
 }
 
@@ -423,29 +430,51 @@ function onDictation(n) {
 
 // ---- tasks -------------------------------------------------------------------
 
-const tasksState = { list: null, error: '', message: '' };
+// What the form holds survives a redraw and a failed add. `trouble` is a
+// problem of the list itself (the server or its file), which the page keeps
+// retrying and clears once the list reads again; an error about the typed
+// task stays until the next attempt.
+const emptyDraft = () => ({ title: '', dueDate: '', dueTime: '', priority: 'medium' });
+const tasksState = { list: null, error: '', trouble: false, unreachable: false, draft: emptyDraft(), adding: false };
+const TASK_RETRY_MS = 3000;
+let taskRetryTimer = null;
+
+function tasksReachable() {
+  return !tasksState.unreachable && !state.serverDown;
+}
 
 function tasksPage() {
+  const d = tasksState.draft;
+  const field = (el, key) => {
+    el.value = d[key];
+    const keep = () => { d[key] = el.value; };
+    el.addEventListener('input', keep);
+    el.addEventListener('change', keep);
+    return el;
+  };
   const form = h('form', { class: 'add-task', id: 'task-form', onsubmit: addTask },
-    h('input', { name: 'title', id: 'task-title', placeholder: 'Nueva tarea', 'aria-label': 'Nueva tarea', maxlength: 500, onfocus: () => tell('focusInput') }),
-    h('input', { name: 'dueDate', type: 'date', 'aria-label': 'Fecha' }),
-    h('input', { name: 'dueTime', type: 'time', 'aria-label': 'Hora' }),
-    h('select', { name: 'priority', 'aria-label': 'Prioridad' },
-      h('option', { value: 'medium' }, 'Normal'), h('option', { value: 'high' }, 'Alta'), h('option', { value: 'low' }, 'Baja')),
-    h('button', { type: 'submit', class: 'primary' }, 'Añadir'),
+    field(h('input', { name: 'title', id: 'task-title', placeholder: 'Nueva tarea', 'aria-label': 'Nueva tarea', maxlength: 500, onfocus: () => tell('focusInput') }), 'title'),
+    field(h('input', { name: 'dueDate', type: 'date', 'aria-label': 'Fecha' }), 'dueDate'),
+    field(h('input', { name: 'dueTime', type: 'time', 'aria-label': 'Hora' }), 'dueTime'),
+    field(h('select', { name: 'priority', 'aria-label': 'Prioridad' },
+      h('option', { value: 'medium' }, 'Normal'), h('option', { value: 'high' }, 'Alta'), h('option', { value: 'low' }, 'Baja')), 'priority'),
+    h('button', { type: 'submit', class: 'primary', id: 'task-add', disabled: !tasksReachable() || tasksState.adding }, 'Añadir'),
   );
   const list = h('div', { id: 'task-list' });
-  if (tasksState.list === null) list.append(h('p', { class: 'muted' }, 'Cargando…'));
-  else if (tasksState.list.length === 0) list.append(h('p', { class: 'muted' }, 'No hay tareas.'));
+  if (tasksState.list === null) list.append(h('p', { class: 'muted' }, tasksState.error ? '' : 'Cargando…'));
+  else if (tasksState.list.length === 0) list.append(h('p', { class: 'muted' }, tasksState.trouble ? '' : 'No hay tareas.'));
   else for (const t of sortTasks(tasksState.list)) list.append(taskRow(t));
   const size = hasBridge ? h('div', { class: 'row muted' },
     'Tamaño del panel: ', h('span', { id: 'task-size-label' }, ''),
     h('button', { type: 'button', onclick: () => resizeTasks(40) }, 'Más grande'),
     h('button', { type: 'button', onclick: () => resizeTasks(-40) }, 'Más pequeño')) : null;
+  const problem = h('div', { class: 'task-problem', id: 'task-problem', hidden: !tasksState.error },
+    h('p', { class: 'error', id: 'task-error', role: 'alert' }, tasksState.error),
+    tasksState.trouble ? h('button', { type: 'button', id: 'task-retry', onclick: () => loadTasks() }, 'Reintentar') : null);
   return h('section', {},
     h('h1', {}, 'Tareas'),
     form,
-    h('p', { class: 'error', id: 'task-error', role: 'alert' }, tasksState.error),
+    problem,
     list,
     size,
   );
@@ -471,50 +500,105 @@ function taskRow(t) {
   );
 }
 
+function renderTasks() {
+  if (state.view === 'tasks' || state.view === 'panorama') render();
+}
+
+// A failure of the server or of its file (not of what was typed).
+function isTrouble(err) {
+  return !(err.status >= 400 && err.status < 500);
+}
+
+function taskFailure(err) {
+  tasksState.error = err.message;
+  if (err.status === 0) tasksState.unreachable = true;
+  if (isTrouble(err)) {
+    tasksState.trouble = true;
+    scheduleTaskRetry();
+  }
+}
+
+function scheduleTaskRetry() {
+  if (taskRetryTimer !== null) return;
+  taskRetryTimer = setTimeout(() => {
+    taskRetryTimer = null;
+    if (tasksState.trouble) loadTasks();
+  }, TASK_RETRY_MS);
+}
+
 async function loadTasks() {
   try {
     tasksState.list = (await api('/api/tasks')).tasks;
-    tasksState.error = '';
+    // The server answers and its file reads: whatever stood in the way is gone.
+    if (tasksState.trouble) tasksState.error = '';
+    tasksState.trouble = false;
+    tasksState.unreachable = false;
+    if (state.serverDown) {
+      if (document.getElementById('banner').textContent === state.serverDown) showBanner('');
+      state.serverDown = '';
+    }
   } catch (e) {
-    tasksState.list = tasksState.list || [];
-    tasksState.error = e.message;
+    taskFailure(e);
   }
-  if (state.view === 'tasks' || state.view === 'panorama') render();
+  renderTasks();
 }
 
 async function addTask(e) {
   e.preventDefault();
-  const f = new FormData(e.target);
-  const body = { title: String(f.get('title') || ''), priority: String(f.get('priority') || 'medium') };
-  if (f.get('dueDate')) body.dueDate = String(f.get('dueDate'));
-  if (f.get('dueTime')) body.dueTime = String(f.get('dueTime'));
+  if (tasksState.adding || !tasksReachable()) return;
+  const d = tasksState.draft;
+  const body = { title: d.title, priority: d.priority || 'medium' };
+  if (d.dueDate) body.dueDate = d.dueDate;
+  if (d.dueTime) body.dueTime = d.dueTime;
+  tasksState.adding = true;
   try {
     await api('/api/tasks', { method: 'POST', body });
+    tasksState.draft = emptyDraft();
+    tasksState.error = '';
+    tasksState.adding = false;
     await loadTasks();
     document.getElementById('task-title')?.focus();
   } catch (err) {
-    tasksState.error = err.message;
+    tasksState.adding = false;
+    taskFailure(err);
     render();
   }
 }
 
 async function changeTask(id, fields) {
+  let failed = null;
   try {
     await api('/api/tasks/' + encodeURIComponent(id), { method: 'PUT', body: fields });
   } catch (err) {
-    tasksState.error = err.message;
+    failed = err;
   }
   await loadTasks();
+  if (failed) {
+    taskFailure(failed);
+    renderTasks();
+  }
 }
 
 async function deleteTask(id) {
+  let failed = null;
   try {
     await api('/api/tasks/' + encodeURIComponent(id), { method: 'DELETE' });
   } catch (err) {
-    tasksState.error = err.message;
+    failed = err;
   }
   await loadTasks();
+  if (failed) {
+    taskFailure(failed);
+    renderTasks();
+  }
 }
+
+// Back to the page: what the file holds now.
+function reloadTasksIfShown() {
+  if (document.visibilityState === 'visible' && (state.view === 'tasks' || state.view === 'panorama')) loadTasks();
+}
+window.addEventListener('focus', reloadTasksIfShown);
+document.addEventListener('visibilitychange', reloadTasksIfShown);
 
 async function takeQuickTask() {
   try {

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { startServer, fakeServer, writePebbloSettings, sleep, PROJECT } from './support.mjs';
+import { startServer, fakeServer, writePebbloSettings, sleep, tempDir, PROJECT } from './support.mjs';
 
 function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -319,4 +319,143 @@ describe('workspace pages in Chromium', { skip }, () => {
     await page.screenshot({ path: path.join(ARTIFACTS, 'browser-chat.png') });
     await page.context().close();
   });
+});
+
+// The tasks page at the sizes it is shown in: the island's page area and the
+// sidebar's default tasks panel (360 × 480 less its 45-point header).
+const TASK_SIZES = [
+  { name: 'island', viewport: { width: 540, height: 170 }, query: 'native=1&embedded=1&view=tasks' },
+  { name: 'sidebar', viewport: { width: 360, height: 435 }, query: 'native=1&embedded=1&view=tasks&sidebar=1' },
+];
+
+const ADD = '#task-form button[type="submit"]';
+
+const boxOf = (page, selector) => page.evaluate((s) => {
+  const el = document.querySelector(s);
+  if (!el) return null;
+  const r = el.getBoundingClientRect();
+  return { x: r.x, y: r.y, w: r.width, h: r.height };
+}, selector);
+
+function assertApart(a, b, what) {
+  assert.ok(a && b && a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0, `${what}: both shown`);
+  const overlap = a.x < b.x + b.w - 0.5 && b.x < a.x + a.w - 0.5 && a.y < b.y + b.h - 0.5 && b.y < a.y + a.h - 0.5;
+  assert.ok(!overlap, `${what} overlap: ${JSON.stringify([a, b])}`);
+}
+
+describe('the tasks page when its list cannot be read', { skip }, () => {
+  let chromium;
+  let browser;
+  const problems = [];
+  const stateOf = (s) => path.join(s.home, '.local', 'share', 'Fenwa', 'state.json');
+  const writeState = (s, text) => {
+    fs.mkdirSync(path.dirname(stateOf(s)), { recursive: true });
+    fs.writeFileSync(stateOf(s), text);
+  };
+  const tasksJson = (...titles) => JSON.stringify({ tasks: titles.map((title, i) => ({ id: `t${i}`, title, status: 'pending', priority: 'medium' })) });
+
+  before(async () => {
+    ({ chromium } = await import('playwright-core'));
+    fs.mkdirSync(ARTIFACTS, { recursive: true });
+    browser = await chromium.launch({ executablePath, args: ['--disable-gpu'] });
+  });
+  after(async () => {
+    await browser?.close();
+    assert.deepEqual(problems, [], 'no page errors');
+  });
+
+  async function open(server, size) {
+    const context = await browser.newContext({ viewport: size.viewport });
+    const page = await context.newPage();
+    page.on('pageerror', (e) => problems.push(`${size.name}: ${e.message}`));
+    await page.addInitScript(fakeBridge, {});
+    await page.goto(`http://127.0.0.1:${server.port}/?${size.query}#token=${server.token}`);
+    return page;
+  }
+
+  const formValues = (page) => page.evaluate(() => ['task-title', 'dueDate', 'dueTime', 'priority'].map((n) =>
+    (document.getElementById(n) || document.querySelector(`#task-form [name="${n}"]`)).value));
+
+  for (const size of TASK_SIZES) {
+    test(`${size.name}: a failed add keeps what was typed; the mended file clears the error and shows its list`, async () => {
+      const s = await startServer();
+      try {
+        writeState(s, tasksJson('Vieja'));
+        const page = await open(s, size);
+        await page.locator('.task .title').filter({ hasText: 'Vieja' }).waitFor();
+
+        writeState(s, '{"tasks": [');
+        await page.fill('#task-title', 'Llamar a Ana');
+        await page.fill('input[name="dueDate"]', '2027-01-04');
+        await page.fill('input[name="dueTime"]', '09:30');
+        await page.selectOption('select[name="priority"]', 'high');
+        await page.click(ADD);
+        await page.locator('#task-error').filter({ hasText: 'está dañado' }).waitFor();
+        assert.deepEqual(await formValues(page), ['Llamar a Ana', '2027-01-04', '09:30', 'high']);
+        assert.equal(await page.locator('#task-retry').isVisible(), true);
+        assertApart(await boxOf(page, '#task-error'), await boxOf(page, '#task-form'), 'the sentence and the form');
+        assertApart(await boxOf(page, '#task-error'), await boxOf(page, '.task'), 'the sentence and the first task');
+        await page.screenshot({ path: path.join(ARTIFACTS, `tasks-damaged-${size.name}.png`) });
+        assert.equal(fs.readFileSync(stateOf(s), 'utf8'), '{"tasks": [');
+
+        // Mended by hand: the page comes back to it by itself.
+        writeState(s, tasksJson('Del archivo arreglado'));
+        await page.locator('.task .title').filter({ hasText: 'Del archivo arreglado' }).waitFor({ timeout: 30000 });
+        await page.locator('#task-error').waitFor({ state: 'hidden' });
+        assert.deepEqual(await page.locator('.task .title').allInnerTexts(), ['Del archivo arreglado']);
+        assert.deepEqual(await formValues(page), ['Llamar a Ana', '2027-01-04', '09:30', 'high']);
+        await page.screenshot({ path: path.join(ARTIFACTS, `tasks-mended-${size.name}.png`) });
+
+        // The kept task goes in now, and the form is empty again.
+        await page.click(ADD);
+        await page.locator('.task .title').filter({ hasText: 'Llamar a Ana' }).waitFor();
+        assert.deepEqual(await formValues(page), ['', '', '', 'medium']);
+        const file = JSON.parse(fs.readFileSync(stateOf(s), 'utf8'));
+        assert.deepEqual(file.tasks.map((t) => [t.title, t.dueDate, t.dueTime, t.priority]),
+          [['Del archivo arreglado', undefined, undefined, 'medium'], ['Llamar a Ana', '2027-01-04', '09:30', 'high']]);
+        await page.context().close();
+      } finally {
+        await s.stop();
+      }
+    });
+
+    test(`${size.name}: with the server stopped the sentence has its own room and Añadir waits for the server`, async () => {
+      let s = await startServer();
+      const { port, token } = s;
+      const data = tempDir('fenwa-data-');
+      try {
+        writeState(s, tasksJson('Primera tarea', 'Segunda tarea'));
+        const page = await open(s, size);
+        await page.locator('.task .title').filter({ hasText: 'Primera tarea' }).waitFor();
+        await s.stop();
+
+        await page.fill('#task-title', 'Sin servidor');
+        await page.click(ADD);
+        await page.locator('#task-error').filter({ hasText: 'No se puede hablar con el servicio local' }).waitFor();
+        assert.equal(await page.locator(ADD).isDisabled(), true);
+        assert.equal(await page.inputValue('#task-title'), 'Sin servidor');
+        assertApart(await boxOf(page, '#task-error'), await boxOf(page, '.task'), 'the sentence and the first task');
+        assertApart(await boxOf(page, '#task-error'), await boxOf(page, '#task-form'), 'the sentence and the form');
+        const sentence = await boxOf(page, '#task-error');
+        assert.ok(sentence.y + sentence.h <= size.viewport.height, 'the sentence is in view');
+        await page.screenshot({ path: path.join(ARTIFACTS, `tasks-server-down-${size.name}.png`) });
+        // Pressed again while it is disabled, nothing is sent and nothing is lost.
+        await page.locator('#task-title').press('Enter');
+        assert.equal(await page.inputValue('#task-title'), 'Sin servidor');
+
+        // The server is back on its port: the page finds it again by itself.
+        fs.mkdirSync(path.join(data, 'Fenwa'));
+        fs.writeFileSync(path.join(data, 'Fenwa', 'state.json'), tasksJson('Tras volver'));
+        s = await startServer({ port: String(port), token, env: { XDG_DATA_HOME: data } });
+        await page.locator(`${ADD}:enabled`).waitFor({ timeout: 30000 });
+        await page.locator('.task .title').filter({ hasText: 'Tras volver' }).waitFor();
+        await page.locator('#task-error').waitFor({ state: 'hidden' });
+        assert.equal(await page.inputValue('#task-title'), 'Sin servidor');
+        await page.context().close();
+      } finally {
+        await s.stop();
+        fs.rmSync(data, { recursive: true, force: true });
+      }
+    });
+  }
 });
