@@ -184,27 +184,29 @@ void TaskAgenda::load(const QDateTime &now)
     QFile file(m_file);
     if (!file.exists()) {
         logOnce(QStringLiteral("%1 does not exist: no tasks until the workspace writes it").arg(m_file));
+        setUnreadable(false);
         apply({}, now);
         return;
     }
-    if (file.size() > maxFileBytes) {
+    std::optional<QList<Item>> parsed;
+    if (file.size() > maxFileBytes)
         logOnce(QStringLiteral("%1 is larger than %2 bytes: not read, no tasks").arg(m_file).arg(maxFileBytes));
-        apply({}, now);
-        return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
+    else if (!file.open(QIODevice::ReadOnly))
         logOnce(QStringLiteral("%1 cannot be read (%2): no tasks").arg(m_file, file.errorString()));
-        apply({}, now);
-        return;
-    }
-    const auto parsed = parse(file.read(maxFileBytes + 1));
-    if (!parsed) {
+    else if (!(parsed = parse(file.read(maxFileBytes + 1))))
         logOnce(QStringLiteral("%1 has no list of tasks the agenda can read: no tasks").arg(m_file));
-        apply({}, now);
+    if (parsed)
+        m_lastLog.clear();
+    setUnreadable(!parsed);
+    apply(parsed.value_or(QList<Item>()), now);
+}
+
+void TaskAgenda::setUnreadable(bool unreadable)
+{
+    if (unreadable == m_unreadable)
         return;
-    }
-    m_lastLog.clear();
-    apply(*parsed, now);
+    m_unreadable = unreadable;
+    emit unreadableChanged();
 }
 
 std::optional<QList<TaskAgenda::Item>> TaskAgenda::parse(const QByteArray &bytes)

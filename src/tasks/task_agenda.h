@@ -18,7 +18,8 @@ class SettingsStore;
 // The user's open tasks from the web workspace's state file, in order, with
 // one ticker line each, the rotating ticker position, reminders and nudges
 // announced to the island. The file is only read; a missing or malformed one
-// is an empty agenda. Reminders are judged on the wall clock at every poll
+// is an empty agenda, and one that is there but cannot be read or parsed is
+// flagged as unreadable so the card can say so. Reminders are judged on the wall clock at every poll
 // (and at once when the system wakes), so time spent suspended counts.
 // Main thread only.
 class TaskAgenda : public QObject
@@ -32,6 +33,7 @@ class TaskAgenda : public QObject
     Q_PROPERTY(bool announcing READ announcing NOTIFY announcingChanged)
     Q_PROPERTY(bool nudging READ nudging NOTIFY announcingChanged)
     Q_PROPERTY(QString announcingLabel READ announcingLabel NOTIFY announcingChanged)
+    Q_PROPERTY(bool unreadable READ unreadable NOTIFY unreadableChanged)
 
 public:
     struct Item
@@ -105,6 +107,9 @@ public:
     int tickerClients() const { return m_tickerClients; }
     bool tickerRunning() const { return m_tickToken.has_value(); }
     int nudgeCount() const { return m_nudgeCount; }
+    // The state file is there but could not be read or holds no task list
+    // (a missing file is no problem: the workspace has not written it yet).
+    bool unreadable() const { return m_unreadable; }
 
     // Pure rules, also for the views and tests.
     static QString dayString(const QDateTime &date);
@@ -123,6 +128,7 @@ signals:
     void tickerIndexChanged();
     void dueTodayCountChanged();
     void announcingChanged();
+    void unreadableChanged();
 
 private:
     void load(const QDateTime &now);
@@ -136,6 +142,7 @@ private:
     void setTickerIndex(int index);
     void setAnnouncing(std::optional<QString> id, bool nudging);
     void logOnce(const QString &message);
+    void setUnreadable(bool unreadable);
 
     QString m_file;
     const Clock *m_clock;
@@ -161,4 +168,5 @@ private:
     int m_nudgeCount = 0;
     bool m_demoObserved = false;
     QString m_lastLog;
+    bool m_unreadable = false;
 };

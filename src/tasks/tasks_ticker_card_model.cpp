@@ -20,7 +20,8 @@ TasksTickerCardModel::TasksTickerCardModel(QObject *parent)
       m_state(g_state ? g_state : &AppState::shared())
 {
     for (auto signal : {&TaskAgenda::itemsChanged, &TaskAgenda::linesChanged, &TaskAgenda::tickerIndexChanged,
-                        &TaskAgenda::dueTodayCountChanged, &TaskAgenda::announcingChanged})
+                        &TaskAgenda::dueTodayCountChanged, &TaskAgenda::announcingChanged,
+                        &TaskAgenda::unreadableChanged})
         connect(m_agenda, signal, this, &TasksTickerCardModel::changed);
 }
 
@@ -85,6 +86,17 @@ QStringList TasksTickerCardModel::lines() const
 int TasksTickerCardModel::tickerIndex() const
 {
     return m_agenda->tickerIndex();
+}
+
+bool TasksTickerCardModel::unreadable() const
+{
+    return m_agenda->unreadable();
+}
+
+QString TasksTickerCardModel::emptyMessage() const
+{
+    return m_agenda->unreadable() ? QStringLiteral("No se puede leer la lista de tareas (state.json).")
+                                  : QStringLiteral("Sin tareas abiertas");
 }
 
 void TasksTickerCardModel::appeared()

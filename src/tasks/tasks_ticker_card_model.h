@@ -23,6 +23,10 @@ class TasksTickerCardModel : public QObject
     Q_PROPERTY(bool showsTicker READ showsTicker NOTIFY changed)
     Q_PROPERTY(QStringList lines READ lines NOTIFY changed)
     Q_PROPERTY(int tickerIndex READ tickerIndex NOTIFY changed)
+    // The workspace's state file is there but cannot be read: the empty row
+    // says so instead of claiming there are no tasks.
+    Q_PROPERTY(bool unreadable READ unreadable NOTIFY changed)
+    Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY changed)
 
 public:
     explicit TasksTickerCardModel(QObject *parent = nullptr);
@@ -40,6 +44,8 @@ public:
     bool showsTicker() const;
     QStringList lines() const;
     int tickerIndex() const;
+    bool unreadable() const;
+    QString emptyMessage() const;
 
     static QString subtitle(int open, int dueToday);
 

@@ -273,6 +273,53 @@ TEST_F(TaskViews, TasksCardWithTasksAndAnAnnouncement)
     EXPECT_EQ(find("dot")->property("color").value<QColor>(), QColor("#22C55E"));
 }
 
+TEST_F(TaskViews, TasksCardSaysWhenTheFileCannotBeRead)
+{
+    QDir().mkpath(dir.filePath("Fenwa"));
+    QFile broken(dir.filePath("Fenwa/state.json"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(R"({"tasks": [{"id": "1", "title": "Revisar el PR"},)");
+    broken.close();
+    ASSERT_TRUE(load(kCard, 322, 98));
+    auto *model = find("card")->property("model").value<TasksTickerCardModel *>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(model->unreadable());
+    const QString sentence = QStringLiteral("No se puede leer la lista de tareas (state.json).");
+    EXPECT_EQ(model->emptyMessage(), sentence);
+    EXPECT_EQ(text("emptyMessage"), sentence);
+    EXPECT_EQ(text("subtitle"), QStringLiteral("Tareas"));
+    EXPECT_EQ(find("taskTicker"), nullptr);
+    // The whole sentence is on the card: not cut, inside the row, clear of the header.
+    QQuickItem *message = find("emptyMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_FALSE(message->property("truncated").toBool());
+    const QRectF box = sceneRect(message);
+    EXPECT_GE(box.left(), 108);
+    EXPECT_LE(box.right(), 322 - 12 + 0.5);
+    EXPECT_LE(message->y() + message->property("contentHeight").toReal(), 44 + 0.5);
+    EXPECT_LE(box.bottom(), 98);
+    expectNoOverlaps({"title", "subtitle", "emptyMessage", "openTasksButton"});
+    shot("tasks-card-unreadable");
+    // A tap on the sentence opens the tasks page, which says what is wrong.
+    tap(message);
+    EXPECT_EQ(t.state->mode(), IslandMode::expanded);
+    EXPECT_EQ(t.state->view(), IslandView::tasks);
+
+    // Mended: the next poll lists the tasks again.
+    writeTasks({QJsonObject{{"id", "1"}, {"title", "Revisar el PR"}}});
+    QFile mended(dir.filePath("Fenwa/state.json"));
+    ASSERT_TRUE(mended.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(mended.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    mended.close();
+    agenda->poll();
+    settle();
+    EXPECT_FALSE(model->unreadable());
+    EXPECT_EQ(find("emptyRow"), nullptr);
+    EXPECT_NE(find("taskTicker"), nullptr);
+    EXPECT_EQ(text("subtitle"), QStringLiteral("1 abierta"));
+    shot("tasks-card-mended");
+}
+
 TEST_F(TaskViews, WeeklyRecapPage)
 {
     // Last week (2 to 8 March): three turns, one answered question.

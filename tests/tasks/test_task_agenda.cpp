@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <ctime>
+#include <unistd.h>
 #include <utime.h>
 
 namespace {
@@ -149,11 +150,63 @@ TEST(TaskAgendaFile, MalformedFilesAreAnEmptyAgenda)
         rig.write({task("old")});
         rig.agenda->poll();
         ASSERT_EQ(rig.agenda->items().size(), 1);
+        EXPECT_FALSE(rig.agenda->unreadable());
         rig.writeRaw(bytes);
         rig.agenda->poll();
         EXPECT_TRUE(rig.agenda->items().isEmpty());
         EXPECT_TRUE(rig.agenda->lines().isEmpty());
+        EXPECT_TRUE(rig.agenda->unreadable());
     }
+}
+
+// The card tells "no tasks" from "the file cannot be read": the flag is up
+// while the file is there and unusable, and down again once it parses or is
+// gone (the workspace not having written it yet is no problem).
+TEST(TaskAgendaFile, UnreadableUntilTheFileParsesAgain)
+{
+    Rig rig;
+    int signalled = 0;
+    QObject::connect(rig.agenda.get(), &TaskAgenda::unreadableChanged, [&] { ++signalled; });
+    rig.agenda->poll();
+    EXPECT_FALSE(rig.agenda->unreadable());
+
+    rig.writeRaw(R"({"tasks": [{"id": "a", "title": "A"},)");
+    rig.agenda->poll();
+    EXPECT_TRUE(rig.agenda->unreadable());
+    EXPECT_EQ(signalled, 1);
+    // Polled again unchanged, or reread by a card appearing: still unreadable, no new signal.
+    rig.agenda->poll();
+    rig.agenda->refresh();
+    EXPECT_TRUE(rig.agenda->unreadable());
+    EXPECT_EQ(signalled, 1);
+
+    rig.write({task("a"), task("b")});
+    rig.agenda->poll();
+    EXPECT_FALSE(rig.agenda->unreadable());
+    EXPECT_EQ(rig.ids(), (QStringList{"a", "b"}));
+    EXPECT_EQ(signalled, 2);
+
+    // Larger than the agenda reads.
+    rig.writeRaw(QByteArray(TaskAgenda::maxFileBytes + 1, ' '));
+    rig.agenda->poll();
+    EXPECT_TRUE(rig.agenda->unreadable());
+    EXPECT_TRUE(rig.agenda->items().isEmpty());
+
+    // A file the user may not read (root reads everything: skipped then).
+    rig.write({task("c")});
+    rig.agenda->poll();
+    EXPECT_FALSE(rig.agenda->unreadable());
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(QFile::setPermissions(rig.file(), QFileDevice::WriteOwner));
+        rig.agenda->refresh();
+        EXPECT_TRUE(rig.agenda->unreadable());
+        EXPECT_TRUE(rig.agenda->items().isEmpty());
+    }
+
+    ASSERT_TRUE(QFile::remove(rig.file()));
+    rig.agenda->poll();
+    EXPECT_FALSE(rig.agenda->unreadable());
+    EXPECT_TRUE(rig.agenda->items().isEmpty());
 }
 
 TEST(TaskAgendaFile, SortOrder)

@@ -5,7 +5,8 @@ import Pebblo.TasksKit
 
 // The card of the tasks pill: a dot, "Tasks" (or the announcement's label),
 // a summary of the open tasks and the ticker's position, then the rolling
-// task lines or, without open tasks, a message and a button.
+// task lines or, without open tasks, a message and a button (or, when the
+// workspace's state file cannot be read, a sentence saying so).
 Item {
     id: root
     objectName: "tasksTickerCard"
@@ -77,6 +78,7 @@ Item {
             width: root.width
             height: visible ? 6 + 44 : 0
             Row {
+                visible: !m.unreadable
                 x: 108
                 y: 6
                 height: 44
@@ -84,7 +86,7 @@ Item {
                 IslandText {
                     objectName: "emptyMessage"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Kit.tr("Sin tareas abiertas")
+                    text: Kit.tr(m.emptyMessage)
                     size: 13
                     weight: Font.Medium
                     color: Kit.color("#C9CDD4")
@@ -98,6 +100,34 @@ Item {
                     color: Kit.colorAlpha(root.taskColor, 0.85)
                     TapHandler { onTapped: m.openTasks() }
                 }
+            }
+            // The file is there but unreadable: a longer sentence that takes
+            // the whole row (two lines) and opens the tasks page, which says
+            // what is wrong with it.
+            Item {
+                objectName: "unreadableArea"
+                visible: m.unreadable
+                x: 108
+                y: 6
+                width: root.width - 108 - 12
+                height: 44
+                IslandText {
+                    objectName: "emptyMessage"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    text: Kit.tr(m.emptyMessage)
+                    size: 12
+                    weight: Font.Medium
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    color: Kit.color("#FF8D97")
+                }
+                TapHandler { onTapped: m.openTasks() }
+                HoverHandler { id: unreadableHover }
+                ToolTip.visible: unreadableHover.hovered
+                ToolTip.text: Kit.tr("Abrir Tasks")
+                ToolTip.delay: 600
             }
         }
 
