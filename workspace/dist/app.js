@@ -536,6 +536,9 @@ async function loadTasks() {
     if (state.serverDown) {
       if (document.getElementById('banner').textContent === state.serverDown) showBanner('');
       state.serverDown = '';
+      // Every page's buttons that waited for the server come back.
+      render();
+      return;
     }
   } catch (e) {
     taskFailure(e);

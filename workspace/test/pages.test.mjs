@@ -245,6 +245,9 @@ describe('workspace pages in Chromium', { skip }, () => {
     await notice(page, { event: 'serverError', error: 'El servicio local se ha detenido. Cierra y vuelve a abrir Pebblo.' });
     await page.locator('#banner').filter({ hasText: 'El servicio local se ha detenido.' }).waitFor();
     assert.equal(await page.locator('#chat-send').isDisabled(), true);
+    // The server answers the page's next try after all: the notice goes and Enviar comes back.
+    await page.locator('#chat-send:enabled').waitFor({ timeout: 30000 });
+    await page.locator('#banner').waitFor({ state: 'hidden' });
     await page.context().close();
   });
 
