@@ -1,6 +1,7 @@
 #include "chat/chat_page_models.h"
 
 #include "chat/chip_flow_layout.h"
+#include "model/text_rules.h"
 #include "state/app_state.h"
 
 #include <QQmlEngine>
@@ -22,7 +23,8 @@ void ChatPageModel::setAppState(AppState *state)
 
 QString NoteViewModel::text() const
 {
-    return appState() ? appState()->noteMessage().value_or(QString()) : QString();
+    // Often a server's error text: its hidden characters are shown.
+    return appState() ? visibleText(appState()->noteMessage().value_or(QString())) : QString();
 }
 
 void NoteViewModel::watch(AppState &state)
@@ -34,12 +36,13 @@ QString SearchingViewModel::contextText() const
 {
     if (!appState() || !appState()->promptContext())
         return {};
+    // Window titles and file names come from other programs.
     const PromptContext &c = *appState()->promptContext();
     if (c.kind == PromptContext::Kind::file)
-        return c.name;
+        return visibleText(c.name);
     if (c.title.isEmpty())
-        return c.appName;
-    return c.appName.isEmpty() ? c.title : c.appName + QStringLiteral(" — ") + c.title;
+        return visibleText(c.appName);
+    return c.appName.isEmpty() ? visibleText(c.title) : visibleText(c.appName) + QStringLiteral(" — ") + visibleText(c.title);
 }
 
 void SearchingViewModel::watch(AppState &state)
@@ -54,7 +57,7 @@ bool ResultViewModel::hasResult() const
 
 QString ResultViewModel::title() const
 {
-    return hasResult() ? appState()->searchResult()->title : QString();
+    return hasResult() ? visibleText(appState()->searchResult()->title) : QString();
 }
 
 QVariantList ResultViewModel::items() const
@@ -63,14 +66,14 @@ QVariantList ResultViewModel::items() const
     if (!hasResult())
         return out;
     for (const ResultItem &item : appState()->searchResult()->items)
-        out.append(QVariantMap{{QStringLiteral("label"), item.label},
-                               {QStringLiteral("detail"), item.detail}});
+        out.append(QVariantMap{{QStringLiteral("label"), visibleText(item.label)},
+                               {QStringLiteral("detail"), visibleText(item.detail)}});
     return out;
 }
 
 QString ResultViewModel::note() const
 {
-    return hasResult() ? appState()->searchResult()->note.value_or(QString()) : QString();
+    return hasResult() ? visibleText(appState()->searchResult()->note.value_or(QString())) : QString();
 }
 
 void ResultViewModel::watch(AppState &state)

@@ -1,5 +1,6 @@
 #include "chat/local_chat.h"
 
+#include "model/text_rules.h"
 #include "platform/http_client.h"
 
 #include <QJsonArray>
@@ -51,10 +52,16 @@ LocalChat::Result LocalChat::parseModels(const QByteArray &body)
 void LocalChat::fetchModelsResult(HttpClient &http, const QString &baseURL,
                                   std::function<void(Result)> done)
 {
+    fetchModelsExplained(http, baseURL, QString(), [done](Result result, const QString &) { done(std::move(result)); });
+}
+
+void LocalChat::fetchModelsExplained(HttpClient &http, const QString &baseURL, const QString &name,
+                                     std::function<void(Result, QString)> done)
+{
     const auto url = HttpClient::checkedUrl(baseURL + QStringLiteral("/v1/models"));
     if (!url) {
         // Answered later, like every other outcome.
-        QMetaObject::invokeMethod(&http, [done] { done(LocalChatError::invalidAddress); },
+        QMetaObject::invokeMethod(&http, [done] { done(LocalChatError::invalidAddress, QString()); },
                                   Qt::QueuedConnection);
         return;
     }
@@ -63,13 +70,84 @@ void LocalChat::fetchModelsResult(HttpClient &http, const QString &baseURL,
     rq.timeoutMs = listTimeoutMs;
     rq.maxBodyBytes = 2 * 1024 * 1024;
     rq.headers.push_back({"Accept", "application/json"});
-    http.send(rq, [done](const HttpResponse &r) {
-        if (!r.ok())
+    http.send(rq, [done, name](const HttpResponse &r) {
+        if (!r.ok()) {
             done(r.error == HttpResponse::Error::badAddress ? LocalChatError::invalidAddress
-                                                            : LocalChatError::transport);
-        else if (r.status != 200)
-            done(LocalChatError::status);
-        else
-            done(parseModels(r.body));
+                                                            : LocalChatError::transport,
+                 QString());
+        } else if (r.status != 200) {
+            done(LocalChatError::status, ProviderAnswer::statusSentence(name, r.status, r.body));
+        } else {
+            Result result = parseModels(r.body);
+            const bool failed = std::holds_alternative<LocalChatError>(result);
+            done(std::move(result), failed ? ProviderAnswer::shapeSentence(name, r.body) : QString());
+        }
     });
+}
+
+namespace {
+
+constexpr qsizetype kMessageLength = 200; // characters of a provider's message shown
+
+QJsonValue parsedBody(const QByteArray &body, bool *isJson)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    *isJson = error.error == QJsonParseError::NoError;
+    if (doc.isObject())
+        return doc.object();
+    if (doc.isArray())
+        return doc.array();
+    return QJsonValue();
+}
+
+} // namespace
+
+QString ProviderAnswer::errorMessage(const QByteArray &body)
+{
+    bool json = false;
+    const QJsonObject o = parsedBody(body, &json).toObject();
+    QString text;
+    const QJsonValue error = o.value(QLatin1String("error"));
+    if (error.isString())
+        text = error.toString();
+    else if (error.toObject().value(QLatin1String("message")).isString())
+        text = error.toObject().value(QLatin1String("message")).toString();
+    else if (o.value(QLatin1String("message")).isString())
+        text = o.value(QLatin1String("message")).toString();
+    // One line, as the chat page shows it: every run of white space a space.
+    QString flat;
+    bool blank = false;
+    for (const char32_t c : text.toUcs4()) {
+        if (isWhitespaceOrNewline(c)) {
+            blank = true;
+            continue;
+        }
+        if (blank && !flat.isEmpty())
+            flat += QLatin1Char(' ');
+        blank = false;
+        flat += QString::fromUcs4(&c, 1);
+    }
+    while (flat.endsWith(QLatin1Char('.')))
+        flat.chop(1);
+    if (graphemeCount(flat) > kMessageLength)
+        flat = graphemePrefix(flat, kMessageLength - 1) + QStringLiteral("\u2026");
+    return visibleText(flat);
+}
+
+QString ProviderAnswer::statusSentence(const QString &name, int status, const QByteArray &body)
+{
+    const QString message = errorMessage(body);
+    return name + QStringLiteral(" answered ") + QString::number(status)
+           + (message.isEmpty() ? QString() : QStringLiteral(": ") + message) + QLatin1Char('.');
+}
+
+QString ProviderAnswer::shapeSentence(const QString &name, const QByteArray &body)
+{
+    bool json = false;
+    parsedBody(body, &json);
+    if (const QString message = errorMessage(body); json && !message.isEmpty())
+        return name + QStringLiteral(" answered with an error: ") + message + QLatin1Char('.');
+    return name + (json ? QStringLiteral(" answered JSON without a list of models.")
+                        : QStringLiteral(" answered something that cannot be read (not JSON)."));
 }

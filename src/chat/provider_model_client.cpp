@@ -52,13 +52,14 @@ QString ProviderModelClient::normaliseURL(const QString &address) const
     return LocalChat::normaliseURL(address);
 }
 
-void ProviderModelClient::listLocal(ChatProvider, const QString &baseURL, Done done)
+void ProviderModelClient::listLocal(ChatProvider provider, const QString &baseURL, Done done)
 {
-    LocalChat::fetchModelsResult(m_http, baseURL, [done](LocalChat::Result result) {
+    LocalChat::fetchModelsExplained(m_http, baseURL, displayName(provider),
+                                    [done](LocalChat::Result result, const QString &problem) {
         if (const auto *models = std::get_if<QList<ProviderModel>>(&result))
             done(*models);
         else
-            done(std::nullopt);
+            done(ModelListing::failed(problem));
     });
 }
 
@@ -153,12 +154,15 @@ void ProviderModelClient::fetchPage(ChatProvider provider, const QString &key, c
     rq.headers.push_back({"Accept", "application/json"});
     m_http.send(rq, [this, provider, key, sofar, page, done](const HttpResponse &r) mutable {
         if (!r.isSuccess()) {
-            done(std::nullopt);
+            QString why = r.ok() ? ProviderAnswer::statusSentence(displayName(provider), r.status, r.body) : QString();
+            if (!key.isEmpty())
+                why.replace(key, QStringLiteral("[key]")); // a provider may quote the key back
+            done(ModelListing::failed(why));
             return;
         }
         const Page got = parsePage(provider, r.body);
         if (!got.valid) {
-            done(std::nullopt);
+            done(ModelListing::failed(ProviderAnswer::shapeSentence(displayName(provider), r.body)));
             return;
         }
         sofar += got.models;

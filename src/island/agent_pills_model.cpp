@@ -3,6 +3,7 @@
 #include "hooks/claude_host.h"
 #include "model/pill_catalog.h"
 #include "model/rgba_color.h"
+#include "model/text_rules.h"
 #include "state/app_state.h"
 #include "state/sound_engine.h"
 
@@ -36,7 +37,7 @@ QString AgentPillRules::displayName(const AgentTask &task)
 {
     if (task.id == QLatin1String("integration_claude"))
         return ClaudeHost::pillName(task.hostApp);
-    return task.name;
+    return visibleText(task.name); // a session is named after its folder
 }
 
 QString AgentPillRules::lighter(const QString &hex, double amount)

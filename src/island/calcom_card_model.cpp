@@ -1,5 +1,6 @@
 #include "island/calcom_card_model.h"
 
+#include "model/text_rules.h"
 #include "state/app_state.h"
 
 #include <QLocale>
@@ -136,7 +137,7 @@ QVariantList CalcomCardModel::dayRows() const
     if (!m_selectedDate)
         return rows;
     for (const CalcomBooking &b : bookingsFor(*m_selectedDate, m_state.calcomBookings()))
-        rows.append(QVariantMap{{QStringLiteral("time"), b.timeLabel()}, {QStringLiteral("title"), b.title}});
+        rows.append(QVariantMap{{QStringLiteral("time"), b.timeLabel()}, {QStringLiteral("title"), visibleText(b.title)}});
     return rows;
 }
 
@@ -147,22 +148,22 @@ QString CalcomCardModel::bookingTime() const
 
 QString CalcomCardModel::bookingTitle() const
 {
-    return m_selectedBooking ? m_selectedBooking->title : QString();
+    return m_selectedBooking ? visibleText(m_selectedBooking->title) : QString();
 }
 
 QString CalcomCardModel::attendeeName() const
 {
-    return m_selectedBooking ? m_selectedBooking->attendeeName.value_or(QString()) : QString();
+    return m_selectedBooking ? visibleText(m_selectedBooking->attendeeName.value_or(QString())) : QString();
 }
 
 QString CalcomCardModel::attendeeEmail() const
 {
-    return m_selectedBooking ? m_selectedBooking->attendeeEmail.value_or(QString()) : QString();
+    return m_selectedBooking ? visibleText(m_selectedBooking->attendeeEmail.value_or(QString())) : QString();
 }
 
 QString CalcomCardModel::attendeeNotes() const
 {
-    return m_selectedBooking ? m_selectedBooking->attendeeNotes.value_or(QString()) : QString();
+    return m_selectedBooking ? visibleText(m_selectedBooking->attendeeNotes.value_or(QString()), true) : QString();
 }
 
 void CalcomCardModel::setDisplayHalf(int half)

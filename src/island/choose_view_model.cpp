@@ -1,6 +1,7 @@
 #include "island/choose_view_model.h"
 
 #include "model/island_enums.h"
+#include "model/text_rules.h"
 #include "state/app_state.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ QString ChooseViewModel::headlineFor(const QString &name, bool copyFailed)
 
 QString ChooseViewModel::headline() const
 {
-    return headlineFor(m_state && m_state->droppedFile() ? m_state->droppedFile()->name : QStringLiteral("file"),
+    return headlineFor(m_state && m_state->droppedFile() ? visibleText(m_state->droppedFile()->name) : QStringLiteral("file"),
                        copyFailed());
 }
 
@@ -43,7 +44,7 @@ bool ChooseViewModel::copyFailed() const
 QString ChooseViewModel::question() const
 {
     if (copyFailed())
-        return m_state->droppedFile()->copyFailure;
+        return visibleText(m_state->droppedFile()->copyFailure);
     return QCoreApplication::translate("Island", "What do you want to do with it?");
 }
 

@@ -4,6 +4,7 @@
 #include "island/agent_target_opener.h"
 #include "island/session_actions.h"
 #include "model/file_diff.h"
+#include "model/text_rules.h"
 #include "state/app_state.h"
 
 FinishedViewModel::FinishedViewModel(AppState *state, SessionActions *actions, QObject *parent)
@@ -43,7 +44,8 @@ std::optional<QString> FinishedViewModel::lastWords(const std::optional<AgentTas
 
 QString FinishedViewModel::summaryLine(const std::optional<AgentTask> &task)
 {
-    return lastWords(task).value_or(QStringLiteral("Session finished"));
+    const auto words = lastWords(task);
+    return words ? visibleText(*words) : QStringLiteral("Session finished");
 }
 
 QString FinishedViewModel::returnTitle() const

@@ -2,6 +2,7 @@
 
 #include "integrations/safe_web_url.h"
 #include "island/session_actions.h"
+#include "model/text_rules.h"
 #include "state/app_state.h"
 
 #include <QCoreApplication>
@@ -325,8 +326,8 @@ QVariantList GitHubCardModel::detailRows() const
             case CIState::failure: word = QStringLiteral("failing"); break;
             case CIState::unknown: break;
             }
-            out.append(QVariantMap{{QStringLiteral("repo"), shortRepo(r.repo)},
-                                   {QStringLiteral("title"), r.branch},
+            out.append(QVariantMap{{QStringLiteral("repo"), visibleText(shortRepo(r.repo))},
+                                   {QStringLiteral("title"), visibleText(r.branch)},
                                    {QStringLiteral("draft"), QString()},
                                    {QStringLiteral("dot"), ciDot(r.ci)},
                                    {QStringLiteral("showDot"), true},
@@ -339,9 +340,9 @@ QVariantList GitHubCardModel::detailRows() const
     for (qsizetype i = 0; i < prs.size(); ++i) {
         const GitHubPR &pr = prs[i];
         out.append(QVariantMap{
-            {QStringLiteral("repo"), tr("%@#%lld").replace(QLatin1String("%@"), shortRepo(pr.repo))
+            {QStringLiteral("repo"), tr("%@#%lld").replace(QLatin1String("%@"), visibleText(shortRepo(pr.repo)))
                                          .replace(QLatin1String("%lld"), QString::number(pr.number))},
-            {QStringLiteral("title"), pr.title},
+            {QStringLiteral("title"), visibleText(pr.title)},
             {QStringLiteral("draft"), pr.isDraft ? tr("Draft") : QString()},
             {QStringLiteral("dot"), ciDot(pr.ci)},
             {QStringLiteral("showDot"), m_section == GitHubDetailSection::myPRs},

@@ -407,7 +407,7 @@ QString IntegrationCardModel::statusLabel() const
     if (definition && definition->comingSoon)
         return QStringLiteral("Coming soon");
     if (const auto error = serviceError())
-        return *error;
+        return visibleText(*error); // may quote the service
     const QString &id = m_task->id;
     if (isHookAgentPill(id))
         return isConfigured() ? QStringLiteral("Hooks installed") : QStringLiteral("Hooks not installed");
@@ -417,12 +417,12 @@ QString IntegrationCardModel::statusLabel() const
         if (!isConfigured())
             return QStringLiteral("Not connected");
         return QStringLiteral("Connected \u00B7 ")
-               + (id == QLatin1String("ai_ollama") ? m_state.ollamaChatModel() : m_state.lmstudioChatModel());
+               + visibleText(id == QLatin1String("ai_ollama") ? m_state.ollamaChatModel() : m_state.lmstudioChatModel());
     }
     if (!isConfigured())
         return QStringLiteral("Key not configured");
     if (id == QLatin1String("ai_google"))
-        return QStringLiteral("Key configured \u00B7 ") + m_state.googleChatModel();
+        return QStringLiteral("Key configured \u00B7 ") + visibleText(m_state.googleChatModel());
     return QStringLiteral("Connected \u00B7 loading\u2026");
 }
 
@@ -449,7 +449,7 @@ QList<CardAction> IntegrationCardModel::actions() const
             row.append({K::chat, QCoreApplication::translate("Island", "Chat with %@")
                                      .replace(QLatin1String("%@"), m_task->name), L::accent, 0.85});
     } else if (n8nHasActivity()) {
-        row.append({K::n8nRun, m_task->steps.first(), L::accent, 1});
+        row.append({K::n8nRun, visibleText(m_task->steps.first()), L::accent, 1});
     } else if (openURL()) {
         row.append({K::pageLink, QStringLiteral("Open ") + m_task->name, L::accent, 0.85});
     }
@@ -598,16 +598,16 @@ QList<IntegrationCardModel::Row> IntegrationCardModel::rows() const
     case Content::vercelList:
         // The latest deployment and the two before it.
         for (const VercelDeployment &d : m_state.vercelDeployments().mid(0, 3))
-            out.append({statusColor(d.isSuccess()), d.projectName, d.timeAgo(now), {}, {}, out.isEmpty()});
+            out.append({statusColor(d.isSuccess()), visibleText(d.projectName), d.timeAgo(now), {}, {}, out.isEmpty()});
         break;
     case Content::resend:
         for (const ResendEmail &e : m_state.resendEmails().mid(0, 3))
-            out.append({statusColor(e.isDelivered()), e.recipientShort(), e.timeAgo(now),
-                        out.isEmpty() ? e.subject : QString(), {}, out.isEmpty()});
+            out.append({statusColor(e.isDelivered()), visibleText(e.recipientShort()), e.timeAgo(now),
+                        out.isEmpty() ? visibleText(e.subject) : QString(), {}, out.isEmpty()});
         break;
     case Content::stripe:
         for (const StripePayment &p : m_state.stripePayments())
-            out.append({statusColor(p.isSuccess()), p.description.value_or(QStringLiteral("Payment")),
+            out.append({statusColor(p.isSuccess()), visibleText(p.description.value_or(QStringLiteral("Payment"))),
                         p.timeAgo(now), {}, QStringLiteral("+") + p.amountFormatted(), false});
         break;
     default:
@@ -658,9 +658,9 @@ bool IntegrationCardModel::animate() const
 QString IntegrationCardModel::detailName() const
 {
     if (content() == Content::n8nDetail)
-        return m_task->steps.isEmpty() ? QStringLiteral("Workflow") : m_task->steps.first();
+        return m_task->steps.isEmpty() ? QStringLiteral("Workflow") : visibleText(m_task->steps.first());
     if (content() == Content::vercelDetail)
-        return m_state.vercelDeployments().first().projectName;
+        return visibleText(m_state.vercelDeployments().first().projectName);
     return QString();
 }
 
@@ -693,20 +693,21 @@ QString IntegrationCardModel::detailText() const
     if (content() != Content::n8nDetail)
         return QString();
     if (hasDetailText())
-        return m_task->steps.at(1);
+        return visibleText(m_task->steps.at(1), true);
     return QCoreApplication::translate("Island", m_task->state == BotState::finished ? "Completed successfully."
                                                                                      : "No error details available.");
 }
 
 QString IntegrationCardModel::commitMessage() const
 {
-    return content() == Content::vercelDetail ? m_state.vercelDeployments().first().commitMessage.value_or(QString())
-                                              : QString();
+    return content() == Content::vercelDetail
+               ? visibleText(m_state.vercelDeployments().first().commitMessage.value_or(QString()), true)
+               : QString();
 }
 
 QString IntegrationCardModel::branch() const
 {
-    return content() == Content::vercelDetail ? m_state.vercelDeployments().first().branch.value_or(QString())
+    return content() == Content::vercelDetail ? visibleText(m_state.vercelDeployments().first().branch.value_or(QString()))
                                               : QString();
 }
 
@@ -720,7 +721,7 @@ QString IntegrationCardModel::detailAge() const
 
 QString IntegrationCardModel::link() const
 {
-    return content() == Content::vercelDetail ? m_state.vercelDeployments().first().url : QString();
+    return content() == Content::vercelDetail ? visibleText(m_state.vercelDeployments().first().url) : QString();
 }
 
 std::optional<QUrl> IntegrationCardModel::deploymentURL() const

@@ -9,6 +9,7 @@
 #include "island/session_actions.h"
 #include "island/ticker_shimmer_text.h"
 #include "island/ticker_view_model.h"
+#include "model/text_rules.h"
 #include "platform/clock.h"
 #include "state/app_state.h"
 
@@ -50,7 +51,7 @@ public:
         if (!step)
             return {{QStringLiteral("isDiff"), false}};
         return {{QStringLiteral("isDiff"), true},
-                {QStringLiteral("filename"), step->filename},
+                {QStringLiteral("filename"), visibleText(step->filename)},
                 {QStringLiteral("added"), step->added > 0 ? QStringLiteral(" +%1").arg(step->added) : QString()},
                 {QStringLiteral("removed"),
                  step->removed > 0 ? QStringLiteral(" \u2212%1").arg(step->removed) : QString()},

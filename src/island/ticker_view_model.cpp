@@ -1,6 +1,7 @@
 #include "island/ticker_view_model.h"
 
 #include "model/file_diff.h"
+#include "model/text_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +54,9 @@ QStringList TickerViewModel::steps() const
 QString TickerViewModel::stepAt(qint64 index) const
 {
     const QStringList list = steps();
-    return list[std::clamp<qint64>(index, 0, list.size() - 1)];
+    const QString &step = list[std::clamp<qint64>(index, 0, list.size() - 1)];
+    // A diff step is parsed by the row, which shows its file name escaped.
+    return isDiffStep(step) ? step : visibleText(step);
 }
 
 bool TickerViewModel::working() const

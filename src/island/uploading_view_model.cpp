@@ -1,5 +1,6 @@
 #include "island/uploading_view_model.h"
 
+#include "model/text_rules.h"
 #include "platform/clock.h"
 #include "state/app_state.h"
 
@@ -68,7 +69,7 @@ void UploadingViewModel::refresh()
 QString UploadingViewModel::fileName(const char *fallback) const
 {
     if (m_state && m_state->droppedFile())
-        return m_state->droppedFile()->name;
+        return visibleText(m_state->droppedFile()->name);
     return QString::fromLatin1(fallback);
 }
 

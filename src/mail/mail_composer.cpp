@@ -1,5 +1,6 @@
 #include "mail/mail_composer.h"
 
+#include "model/text_rules.h"
 #include "state/island_notifications.h"
 #include "state/keychain_store.h"
 #include "state/sound_engine.h"
@@ -73,13 +74,13 @@ QString MailComposer::withFileText(const QString &name)
 QString MailComposer::fileLine() const
 {
     const auto file = droppedFile();
-    return file ? withFileText(file->name) : QString();
+    return file ? withFileText(visibleText(file->name)) : QString();
 }
 
 QString MailComposer::subjectPlaceholder() const
 {
     const auto file = droppedFile();
-    return file ? file->name : QStringLiteral("Subject");
+    return file ? visibleText(file->name) : QStringLiteral("Subject");
 }
 
 QString MailComposer::sendTitle() const

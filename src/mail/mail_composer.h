@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "mail/mail_delivery.h"
+#include "model/text_rules.h"
 #include "state/app_state.h"
 
 class KeychainStore;
@@ -45,7 +46,8 @@ public:
     void setSubject(const QString &v);
     QString bodyText() const { return m_body; }
     void setBodyText(const QString &v);
-    QString statusMsg() const { return m_status; }
+    // May name the file or quote the mail app: hidden characters shown.
+    QString statusMsg() const { return visibleText(m_status); }
     bool isSending() const { return m_sending; }
     QString fileLine() const;
     QString subjectPlaceholder() const;

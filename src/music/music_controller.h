@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/text_rules.h"
 #include "music/player_feed.h"
 #include "platform/mpris_bus.h"
 #include "state/published.h"
@@ -25,9 +26,9 @@ class MusicController : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool hasTrackTitle READ hasTrackTitle NOTIFY trackChanged)
-    Q_PROPERTY(QString trackTitle READ trackTitleText NOTIFY trackChanged)
+    Q_PROPERTY(QString trackTitle READ trackTitleText NOTIFY trackChanged) // as shown
     Q_PROPERTY(bool hasArtist READ hasArtist NOTIFY trackChanged)
-    Q_PROPERTY(QString artist READ artistText NOTIFY trackChanged)
+    Q_PROPERTY(QString artist READ artistText NOTIFY trackChanged)          // as shown
     Q_PROPERTY(QString playerBusName READ playerBusName NOTIFY playerChanged)
 
 public:
@@ -65,9 +66,10 @@ public:
     const std::optional<QString> &artist() const { return m_artist; }
     const std::optional<QString> &album() const { return m_album; }
     bool hasTrackTitle() const { return m_trackTitle.has_value(); }
-    QString trackTitleText() const { return m_trackTitle.value_or(QString()); }
+    // The player's texts with hidden characters shown, as the card draws them.
+    QString trackTitleText() const { return visibleText(m_trackTitle.value_or(QString())); }
     bool hasArtist() const { return m_artist.has_value(); }
-    QString artistText() const { return m_artist.value_or(QString()); }
+    QString artistText() const { return visibleText(m_artist.value_or(QString())); }
     // The player followed now; empty when there is none.
     QString playerBusName() const { return m_feed.busName(); }
 

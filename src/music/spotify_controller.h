@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/text_rules.h"
 #include "music/player_feed.h"
 #include "platform/mpris_bus.h"
 #include "state/published.h"
@@ -48,9 +49,9 @@ class SpotifyController : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool hasTrack READ hasTrack NOTIFY trackChanged)
-    Q_PROPERTY(QString trackTitle READ trackTitle NOTIFY trackChanged)
-    Q_PROPERTY(QString trackArtist READ trackArtist NOTIFY trackChanged)
-    Q_PROPERTY(QString trackAlbum READ trackAlbum NOTIFY trackChanged)
+    Q_PROPERTY(QString trackTitle READ shownTitle NOTIFY trackChanged)
+    Q_PROPERTY(QString trackArtist READ shownArtist NOTIFY trackChanged)
+    Q_PROPERTY(QString trackAlbum READ shownAlbum NOTIFY trackChanged)
     Q_PROPERTY(double trackDuration READ trackDuration NOTIFY trackChanged)
     Q_PROPERTY(bool trackIsAd READ trackIsAd NOTIFY trackChanged)
     Q_PROPERTY(bool isPlaying READ isPlaying NOTIFY isPlayingChanged)
@@ -126,6 +127,10 @@ public:
     QString trackTitle() const { return m_track ? m_track->title : QString(); }
     QString trackArtist() const { return m_track ? m_track->artist : QString(); }
     QString trackAlbum() const { return m_track ? m_track->album : QString(); }
+    // The same with hidden characters shown, as the card draws them.
+    QString shownTitle() const { return visibleText(trackTitle()); }
+    QString shownArtist() const { return visibleText(trackArtist()); }
+    QString shownAlbum() const { return visibleText(trackAlbum()); }
     double trackDuration() const { return m_track ? m_track->duration : 0; }
     bool trackIsAd() const { return m_track && m_track->isAd(); }
     QString pillIdText() const { return pillId; }

@@ -1,5 +1,6 @@
 #include "settings/settings_view.h"
 
+#include "model/text_rules.h"
 #include "platform/http_client.h"
 #include "state/app_state.h"
 #include "state/island_notifications.h"
@@ -164,11 +165,13 @@ void SettingsView::connectLocal(const QString &provider)
     // The window may close before the server answers; then the answer is dropped.
     QPointer<SettingsView> self(this);
     const QString name = QString::fromLatin1(row.name);
-    lister->listLocal(row.provider, base, [self, ollama, base, name, row](std::optional<QList<ProviderModel>> models) {
+    lister->listLocal(row.provider, base, [self, ollama, base, name, row](ModelListing models) {
         if (!self)
             return;
         (ollama ? self->m_connectingOllama : self->m_connectingLMStudio) = false;
-        if (!models) {
+        if (!models && !models.problem.isEmpty()) {
+            self->m_statusMessage = kFailure + models.problem; // it answered, but not with a list
+        } else if (!models) {
             self->m_statusMessage = text(QStringLiteral("status.local.unreachable %1$@ %2$@"))
                                         .replace(QLatin1String("%1$@"), name)
                                         .replace(QLatin1String("%2$@"), base);
@@ -177,8 +180,9 @@ void SettingsView::connectLocal(const QString &provider)
         } else {
             AppState &state = *self->m_deps.state;
             QVariantList offered;
+            // The id goes back to the server as it came; the label is shown.
             for (const ProviderModel &m : *models)
-                offered.append(QVariantMap{{QStringLiteral("id"), m.first}, {QStringLiteral("label"), m.second}});
+                offered.append(QVariantMap{{QStringLiteral("id"), m.first}, {QStringLiteral("label"), visibleText(m.second)}});
             if (ollama) {
                 state.setOllamaServerURL(base);
                 self->m_ollamaURL = base;
@@ -323,6 +327,29 @@ void SettingsView::loadVercelProjects()
             self->m_statusMessage = QStringLiteral("\u274C No Vercel projects found.");
         Q_EMIT self->changed();
     });
+}
+
+namespace {
+
+QStringList shownNames(const QStringList &names)
+{
+    QStringList out;
+    out.reserve(names.size());
+    for (const QString &name : names)
+        out.append(visibleText(name));
+    return out;
+}
+
+} // namespace
+
+QStringList SettingsView::n8nWorkflowLabels() const
+{
+    return shownNames(m_n8nWorkflows);
+}
+
+QStringList SettingsView::vercelProjectLabels() const
+{
+    return shownNames(m_vercelProjects);
 }
 
 QStringList SettingsView::n8nFilter() const

@@ -180,6 +180,9 @@ class SettingsView : public QObject
     Q_PROPERTY(QString lmstudioChatModel READ lmstudioChatModel NOTIFY changed)
     Q_PROPERTY(QStringList n8nFilter READ n8nFilter NOTIFY changed)
     Q_PROPERTY(QStringList vercelFilter READ vercelFilter NOTIFY changed)
+    // The pickers' names as shown, in the lists' order.
+    Q_PROPERTY(QStringList n8nWorkflowLabels READ n8nWorkflowLabels NOTIFY changed)
+    Q_PROPERTY(QStringList vercelProjectLabels READ vercelProjectLabels NOTIFY changed)
 
     Q_PROPERTY(QVariantList displayModels READ displayModels NOTIFY changed)
     Q_PROPERTY(QString sectionTitle READ sectionTitle NOTIFY sectionChanged)
@@ -420,6 +423,10 @@ public:
     // The watch filters of the two pickers ("n8n" or "vercel"); empty = all.
     QStringList n8nFilter() const;
     QStringList vercelFilter() const;
+    // The listed names with hidden characters shown; the names themselves
+    // are what the filters store and compare.
+    QStringList n8nWorkflowLabels() const;
+    QStringList vercelProjectLabels() const;
     Q_INVOKABLE bool isWatched(const QString &kind, const QString &name) const;
     Q_INVOKABLE void setWatched(const QString &kind, const QString &name, bool watched);
     Q_INVOKABLE void clearWatched(const QString &kind);

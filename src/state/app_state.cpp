@@ -1146,7 +1146,7 @@ void AppState::fetchModelsIfNeeded(ChatProvider provider)
     setProviderModelFetchError(errors);
 
     QPointer<AppState> self(this);
-    auto done = [self, provider, local, address](std::optional<QList<ProviderModel>> models) {
+    auto done = [self, provider, local, address](ModelListing models) {
         if (!self)
             return;
         ProviderSet loading = self->loadingProviderModels();
@@ -1157,6 +1157,10 @@ void AppState::fetchModelsIfNeeded(ChatProvider provider)
             errors.insert(provider, text);
             self->setProviderModelFetchError(errors);
         };
+        if (!models && !models.problem.isEmpty()) {
+            fail(models.problem);
+            return;
+        }
         if (local && !models) {
             fail(QStringLiteral("Cannot reach ") + address + QStringLiteral(". Is the server running?"));
             return;

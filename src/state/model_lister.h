@@ -11,15 +11,31 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // One model offered by a chat provider: (id, label).
 using ProviderModel = QPair<QString, QString>;
 
+// The models in the server's order, or none when the listing failed; then
+// `problem` says why in one sentence ("" when the server was not reached).
+struct ModelListing : std::optional<QList<ProviderModel>>
+{
+    using std::optional<QList<ProviderModel>>::optional;
+    ModelListing(std::optional<QList<ProviderModel>> models)
+        : std::optional<QList<ProviderModel>>(std::move(models)) {}
+    static ModelListing failed(QString why)
+    {
+        ModelListing out;
+        out.problem = std::move(why);
+        return out;
+    }
+    QString problem;
+};
+
 class ModelLister
 {
 public:
-    // The models in the server's order, or none when the listing failed.
-    using Done = std::function<void(std::optional<QList<ProviderModel>>)>;
+    using Done = std::function<void(ModelListing)>;
 
     virtual ~ModelLister() = default;
     // A local OpenAI-compatible server at a normalised base address.

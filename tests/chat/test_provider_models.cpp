@@ -1,6 +1,7 @@
 #include "chat_fixture.h"
 
 #include "support/fake_http_server.h"
+#include "support/held_port.h"
 #include "support/wait_for.h"
 
 #include <gtest/gtest.h>
@@ -78,12 +79,19 @@ TEST(ProviderModels, LocalFailuresNameTheAddress)
               QStringLiteral("No models yet. Download one in LM Studio first."));
     EXPECT_FALSE(f.state->fetchedProviderModels().contains(ChatProvider::lmstudio));
 
+    // It answered, but not with a list: what it said, not that it is away.
     f.state->setOllamaServerURL(server.base() + QStringLiteral("/down/"));
     f.state->fetchModelsIfNeeded(ChatProvider::ollama);
     ASSERT_TRUE(waitFor([&] { return settled(*f.state, ChatProvider::ollama); }));
-    EXPECT_EQ(errorOf(*f.state, ChatProvider::ollama),
-              QStringLiteral("Cannot reach ") + server.base() + QStringLiteral("/down. Is the server running?"));
+    EXPECT_EQ(errorOf(*f.state, ChatProvider::ollama), QStringLiteral("Ollama answered 502."));
     EXPECT_EQ(f.state->ollamaChatModel(), QStringLiteral("llama3.2"));
+
+    const HeldPort closed(HeldPort::refusing);
+    const QString away = QStringLiteral("http://127.0.0.1:%1").arg(closed.port());
+    f.state->setOllamaServerURL(away);
+    f.state->fetchModelsIfNeeded(ChatProvider::ollama);
+    ASSERT_TRUE(waitFor([&] { return settled(*f.state, ChatProvider::ollama); }));
+    EXPECT_EQ(errorOf(*f.state, ChatProvider::ollama), QStringLiteral("Cannot reach ") + away + QStringLiteral(". Is the server running?"));
 }
 
 TEST(ProviderModels, AnthropicPagesWithItsKeyAndKeepsAListedChoice)
@@ -157,12 +165,18 @@ TEST(ProviderModels, OpenAIAndGoogleListTheirChatModels)
     }
 }
 
-TEST(ProviderModels, ARefusedKeyOrAnEmptyListAsksToCheckTheKey)
+TEST(ProviderModels, ARefusedKeyIsToldInTheProvidersWordsAndAnEmptyListAsksToCheckTheKey)
 {
-    ChatFixture f({{QStringLiteral("openai-api-key"), QStringLiteral("bad")},
-                   {QStringLiteral("anthropic-api-key"), QStringLiteral("k")}});
+    ChatFixture f({{QStringLiteral("openai-api-key"), QStringLiteral("sk-bad-1234")},
+                   {QStringLiteral("anthropic-api-key"), QStringLiteral("k")},
+                   {QStringLiteral("google-api-key"), QStringLiteral("AIza-test-key-5678")}});
     FakeHttpServer refusing;
-    refusing.route("/v1/models", FakeHttpReply::json(R"({"error":{"message":"Incorrect API key"}})", 401));
+    refusing.route("/v1/models",
+                   FakeHttpReply::json(R"({"error":{"message":"Incorrect API key provided: sk-bad-1234."}})", 401));
+    FakeHttpServer page;
+    page.route("/v1beta/models", FakeHttpReply{503, "<!DOCTYPE html><html><body>Service Unavailable</body></html>"});
+    f.client.setBaseURL(ChatProvider::google, page.base());
+    f.state->fetchModelsIfNeeded(ChatProvider::google);
     FakeHttpServer empty;
     empty.route("/v1/models", FakeHttpReply::json(R"({"data":[],"has_more":false})"));
     f.client.setBaseURL(ChatProvider::openai, refusing.base());
@@ -172,9 +186,12 @@ TEST(ProviderModels, ARefusedKeyOrAnEmptyListAsksToCheckTheKey)
     ASSERT_TRUE(waitFor([&] {
         return settled(*f.state, ChatProvider::openai) && settled(*f.state, ChatProvider::anthropic);
     }));
-    for (ChatProvider p : {ChatProvider::openai, ChatProvider::anthropic}) {
-        EXPECT_EQ(errorOf(*f.state, p), QStringLiteral("Failed to load models. Check your API key."));
+    ASSERT_TRUE(waitFor([&] { return settled(*f.state, ChatProvider::google); }));
+    // The key the provider quotes back is never shown.
+    EXPECT_EQ(errorOf(*f.state, ChatProvider::openai), QStringLiteral("OpenAI answered 401: Incorrect API key provided: [key]."));
+    EXPECT_EQ(errorOf(*f.state, ChatProvider::google), QStringLiteral("Google answered 503."));
+    EXPECT_EQ(errorOf(*f.state, ChatProvider::anthropic), QStringLiteral("Failed to load models. Check your API key."));
+    for (ChatProvider p : {ChatProvider::openai, ChatProvider::anthropic, ChatProvider::google})
         EXPECT_FALSE(f.state->fetchedProviderModels().contains(p));
-    }
     EXPECT_EQ(f.state->claudeModel(), QStringLiteral("claude-sonnet-4-6"));
 }

@@ -4,6 +4,7 @@
 
 #include "island/integration_card_model.h"
 #include "session_views_support.h"
+#include "support/hostile_names.h"
 
 #include <QTimeZone>
 
@@ -168,6 +169,28 @@ TEST(CalcomCard, DayKeysFollowTheUsersTimeZone)
     EXPECT_EQ(on7[1].id, 1);
     EXPECT_EQ(CalcomCardModel::bookingsFor(QDate(2025, 3, 8), all).value(0).id, 2);
     EXPECT_EQ(CalcomCardModel::dayKey(QDate(987, 3, 7)), "987-03-07");
+}
+
+TEST(CalcomCard, BookingTitlesAndAttendeesShowTheirHiddenCharacters)
+{
+    for (const HostileName &n : hostileNames()) {
+        SCOPED_TRACE(n.what);
+        CalcomBench b;
+        CalcomBooking one = booking(9, local(2026, 1, 20, 15, 0), n.raw);
+        one.attendeeName = n.raw;
+        one.attendeeEmail = n.raw + QStringLiteral("@example.org");
+        one.attendeeNotes = QStringLiteral("bring\n\tthe \u202Etroper");
+        b.state->setCalcomBookings({one});
+        b.cal.selectDate("2026-01-20");
+        EXPECT_EQ(b.cal.dayRows().value(0).toMap().value("title").toString(), n.shown);
+        b.cal.selectBooking(0);
+        ASSERT_EQ(b.cal.screen(), "booking");
+        EXPECT_EQ(b.cal.bookingTitle(), n.shown);
+        EXPECT_EQ(b.cal.attendeeName(), n.shown);
+        EXPECT_EQ(b.cal.attendeeEmail(), n.shown + QStringLiteral("@example.org"));
+        // Notes keep their lines.
+        EXPECT_EQ(b.cal.attendeeNotes(), QStringLiteral("bring\n\tthe \u27E8U+202E\u27E9troper"));
+    }
 }
 
 TEST(CalcomCard, ScreensDayListAndBookingDetail)

@@ -4,6 +4,7 @@
 
 #include "island/integration_card_model.h"
 #include "session_views_support.h"
+#include "support/hostile_names.h"
 
 namespace {
 
@@ -51,6 +52,28 @@ struct GitHubBench : SessionBench
     QVariantMap pulseRow(int i) const { return gh.pulseRows().value(i).toMap(); }
     QStringList opened() const { return actions.calls.filter(QRegularExpression("^open ")); }
 };
+
+TEST(GitHubCard, PullRequestTitlesRepositoriesAndBranchesShowTheirHiddenCharacters)
+{
+    for (const HostileName &n : hostileNames()) {
+        SCOPED_TRACE(n.what);
+        GitHubBench b;
+        GitHubPR p = pr("1", CIState::success);
+        p.title = n.raw;
+        p.repo = QStringLiteral("acme/") + n.raw;
+        GitHubRepoCI r = repo(QStringLiteral("acme/") + n.raw, CIState::failure);
+        r.branch = n.raw;
+        b.setPulse({p}, {}, {r});
+        b.card.openSection("myPRs");
+        const QVariantMap row = b.gh.detailRows().value(0).toMap();
+        EXPECT_EQ(row.value("title").toString(), n.shown);
+        EXPECT_EQ(row.value("repo").toString(), n.shown + QStringLiteral("#42"));
+        b.card.openSection("mainCI");
+        const QVariantMap ci = b.gh.detailRows().value(0).toMap();
+        EXPECT_EQ(ci.value("repo").toString(), n.shown);
+        EXPECT_EQ(ci.value("title").toString(), n.shown);
+    }
+}
 
 TEST(GitHubCard, WorstStateAndColours)
 {

@@ -12,6 +12,7 @@
 #include "session_views_qml.h"
 #include "state/keychain_store.h"
 #include "support/fake_http_server.h"
+#include "support/hostile_names.h"
 #include "support/wait_for.h"
 
 namespace {
@@ -342,7 +343,8 @@ TEST(ServiceCards, VercelDeploymentDetail)
         EXPECT_EQ(b.card.commitMessage(), c.commit.value_or(QString()));
         EXPECT_EQ(b.card.branch(), c.branch.value_or(QString()));
         EXPECT_EQ(b.card.detailAge(), c.ageText);
-        EXPECT_EQ(b.card.link(), c.url) << "shown as stored";
+        // Shown as stored, a line break in it made visible.
+        EXPECT_EQ(b.card.link(), QString(c.url).replace("\n", "\u27E8U+000A\u27E9"));
         b.card.openDeployment();
         EXPECT_EQ(b.actions.calls.filter(QRegularExpression("^open ")),
                   c.opened.isEmpty() ? QStringList() : QStringList{"open " + c.opened})
@@ -350,6 +352,61 @@ TEST(ServiceCards, VercelDeploymentDetail)
         b.card.closeDetail();
         EXPECT_EQ(b.card.contentName(), "vercelList");
     }
+}
+
+TEST(ServiceCards, NamesAndTextsFromTheServicesShowTheirHiddenCharacters)
+{
+    for (const HostileName &n : hostileNames()) {
+        SCOPED_TRACE(n.what);
+        ServiceBench b;
+        b.card.setTask(pill("integration_vercel", "Vercel"));
+        b.state->setVercelDeployments({{"d1", n.raw, n.raw, "READY", b.ago(20), std::nullopt, n.raw}});
+        ASSERT_EQ(b.card.rows().size(), 1);
+        EXPECT_EQ(b.card.rows().first().name, n.shown);
+        b.card.openDetail();
+        EXPECT_EQ(b.card.detailName(), n.shown);
+        EXPECT_EQ(b.card.branch(), n.shown);
+        EXPECT_EQ(b.card.link(), n.shown);
+
+        b.card.setTask(pill("integration_resend", "Resend"));
+        b.state->setResendEmails({ResendEmail{"1", {n.raw + "@example.org"}, n.raw, b.ago(60), "delivered"}});
+        ASSERT_EQ(b.card.rows().size(), 1);
+        EXPECT_EQ(b.card.rows().first().name, n.shown);
+        EXPECT_EQ(b.card.rows().first().subject, n.shown);
+
+        b.card.setTask(pill("integration_stripe", "Stripe"));
+        b.state->setStripeLoaded(true);
+        b.state->setStripePayments({{"p1", 995, "eur", n.raw, b.ago(30), "succeeded"}});
+        ASSERT_EQ(b.card.rows().size(), 1);
+        EXPECT_EQ(b.card.rows().first().name, n.shown);
+        b.state->setStripeLoaded(false);
+        b.state->setStripeError(n.raw);
+        EXPECT_EQ(b.card.statusLabel(), n.shown);
+
+        b.state->setOllamaServerURL(QStringLiteral("http://127.0.0.1:11434"));
+        b.state->setOllamaChatModel(n.raw);
+        b.card.setTask(pill("ai_ollama", "Ollama"));
+        EXPECT_EQ(b.card.statusLabel(), QStringLiteral("Connected · ") + n.shown);
+
+        b.card.closeDetail();
+        b.actions.secrets = {{"n8n-api-key", "k"}, {"n8n-url", "https://n8n.example.org"}};
+        AgentTask run = pill("integration_n8n", "n8n");
+        run.state = BotState::error;
+        run.steps = {n.raw, QStringLiteral("node \u202Eetad failed\n\tat step 2\r")};
+        b.card.setTask(run);
+        EXPECT_EQ(b.titles().value(0), n.shown);
+        b.card.setShowingDetail(true);
+        EXPECT_EQ(b.card.detailName(), n.shown);
+        // The run's text keeps its lines and indents; the rest is made visible.
+        EXPECT_EQ(b.card.detailText(), QStringLiteral("node \u27E8U+202E\u27E9etad failed\n\tat step 2\u27E8U+000D\u27E9"));
+    }
+    // A commit message keeps its line breaks too.
+    ServiceBench b;
+    b.card.setTask(pill("integration_vercel", "Vercel"));
+    b.state->setVercelDeployments({{"d1", "web", "web.vercel.app", "READY", b.ago(20),
+                                    QStringLiteral("fix: \u202Enigol\n\nbody\x1b[2J"), std::nullopt}});
+    b.card.openDetail();
+    EXPECT_EQ(b.card.commitMessage(), QStringLiteral("fix: \u27E8U+202E\u27E9nigol\n\nbody\u27E8U+001B\u27E9[2J"));
 }
 
 // ---- On screen --------------------------------------------------------------

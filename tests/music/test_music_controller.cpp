@@ -1,6 +1,8 @@
 #include "music_test_support.h"
 
+#include "model/text_rules.h"
 #include "music/music_controller.h"
+#include "support/hostile_names.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,28 @@ TEST_F(MusicTest, FollowsTheFirstPlayerThatIsNotSpotify)
     playerChanged(player, mprisProperties("Playing", "/org/gnome/Rhythmbox3/Track/8", "Next one"));
     EXPECT_TRUE(t.state->musicPlaying());
     EXPECT_EQ(t.reveals, 1);
+}
+
+TEST_F(MusicTest, APlayersTitleAndArtistShowTheirHiddenCharactersOnTheCard)
+{
+    int track = 100;
+    for (const HostileName &n : hostileNames()) {
+        SCOPED_TRACE(n.what);
+        playerChanged(player, mprisProperties("Playing", QStringLiteral("/org/gnome/Rhythmbox3/Track/%1").arg(++track),
+                                              n.raw, {n.raw}, n.raw));
+        ASSERT_TRUE(c->trackTitle());
+        // The card reads the properties; the controller keeps what the player said.
+        const QString title = c->property("trackTitle").toString();
+        const QString artist = c->property("artist").toString();
+        if (*c->trackTitle() == n.raw)
+            EXPECT_EQ(title, n.shown);
+        if (c->artist() == n.raw)
+            EXPECT_EQ(artist, n.shown);
+        for (const QString &shown : {title, artist})
+            for (const char32_t ch : shown.toUcs4())
+                EXPECT_FALSE(isHiddenCharacter(ch)) << uint(ch);
+    }
+    EXPECT_EQ(c->property("trackTitle").toString(), c->trackTitle().value_or(QString())) << "plain letters stay";
 }
 
 TEST_F(MusicTest, TheChosenPlayerWinsAndAnotherTakesOverWhenTheFollowedOneQuits)

@@ -1,6 +1,8 @@
 #include "music_test_support.h"
 
+#include "model/text_rules.h"
 #include "music/spotify_controller.h"
+#include "support/hostile_names.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,19 @@ protected:
     std::unique_ptr<SpotifyController> c;
     QList<QUrl> opened;
 };
+
+TEST_F(SpotifyTest, TheTracksTitleArtistAndAlbumShowTheirHiddenCharactersOnTheCard)
+{
+    const HostileName n = hostileNames().first();
+    playerChanged(mprisProperties("Playing", "/com/spotify/track/evil", n.raw, {n.raw}, n.raw, 215000000));
+    ASSERT_TRUE(c->track());
+    EXPECT_EQ(c->track()->album, n.raw); // kept as the player said it
+    EXPECT_EQ(c->property("trackAlbum").toString(), n.shown);
+    for (const char *name : {"trackTitle", "trackArtist", "trackAlbum"})
+        for (const char32_t ch : c->property(name).toString().toUcs4())
+            EXPECT_FALSE(isHiddenCharacter(ch)) << name << " " << uint(ch);
+    EXPECT_TRUE(c->property("trackTitle").toString().contains(QStringLiteral("\u27E8U+202E\u27E9")));
+}
 
 TEST_F(SpotifyTest, AChangeOfThePlayerBecomesTheTrackPositionAndPillName)
 {

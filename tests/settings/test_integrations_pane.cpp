@@ -4,6 +4,8 @@
 
 #include "chat/provider_model_client.h"
 #include "support/fake_http_server.h"
+#include "support/held_port.h"
+#include "support/hostile_names.h"
 #include "platform/http_client.h"
 #include "state/island_notifications.h"
 #include "support/wait_for.h"
@@ -346,7 +348,7 @@ TEST_F(IntegrationsPaneTest, ALocalServerThatFailsLeavesTheStoredAddressAlone)
         {"capital scheme", "HTTP://127.0.0.1:1", {}, failure("The address must start with http:// or https://."), false},
         {"only embedding models", base, FakeHttpReply::json("{\"data\":[{\"id\":\"bge-m3\"},{\"id\":\"x-rerank\"}]}"),
          failure("LM Studio lists no chat models."), true},
-        {"server error", base, FakeHttpReply::json("{}", 500), failure("LM Studio does not answer at " + base + "."), true},
+        {"server error", base, FakeHttpReply::json("{}", 500), failure("LM Studio answered 500."), true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -363,6 +365,100 @@ TEST_F(IntegrationsPaneTest, ALocalServerThatFailsLeavesTheStoredAddressAlone)
         EXPECT_EQ(view->lmstudioURL(), c.address);
         EXPECT_EQ(server.requests().size(), c.asked ? 1 : 0);
     }
+}
+
+TEST_F(IntegrationsPaneTest, HostileModelNamesAreShownEscapedAndGoBackToTheServerRaw)
+{
+    server.route("/v1/models", FakeHttpReply::json("{\"data\":" + hostileNamesJson("id") + "}"));
+    auto view = viewWith({});
+    view->setOllamaURL(server.base());
+    view->connectLocal("ollama");
+    ASSERT_TRUE(waitFor([&] { return !view->connectingOllama(); }));
+    const QList<HostileName> names = hostileNames();
+    ASSERT_EQ(view->ollamaModels().size(), names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i].what);
+        const QVariantMap row = view->ollamaModels().at(i).toMap();
+        EXPECT_EQ(row.value("label").toString(), names[i].shown);
+        EXPECT_EQ(row.value("id").toString(), names[i].raw);
+    }
+    // The picked model is stored as the server named it.
+    view->chooseLocalModel("ollama", names[0].raw);
+    EXPECT_EQ(state->selectedModel(ChatProvider::ollama), names[0].raw);
+}
+
+TEST_F(IntegrationsPaneTest, AServerThatAnswersWithoutAListIsToldApartFromOneThatDoesNotAnswer)
+{
+    struct Case
+    {
+        const char *name;
+        FakeHttpReply reply;
+        QString message;
+    };
+    FakeHttpReply page{501, "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0//EN\">\n<html><head><title>501 Not "
+                            "Implemented</title></head></html>"};
+    page.headers.push_back({"Content-Type", "text/html"});
+    const Case cases[] = {
+        {"a web page for an error", page, failure("Ollama answered 501.")},
+        {"a JSON error", FakeHttpReply::json("{\"error\":\"out of memory\\n\\tloading model.\"}", 500),
+         failure("Ollama answered 500: out of memory loading model.")},
+        {"a nested JSON error with hidden characters",
+         FakeHttpReply::json("{\"error\":{\"message\":\"bad \\u202Eeman\"}}", 400),
+         failure("Ollama answered 400: bad \u27E8U+202E\u27E9eman.")},
+        {"nonsense with status 200", FakeHttpReply{200, "<html>hello</html>"},
+         failure("Ollama answered something that cannot be read (not JSON).")},
+        {"JSON of another shape", FakeHttpReply::json("{\"models\":[]}"),
+         failure("Ollama answered JSON without a list of models.")},
+        {"a JSON error with status 200", FakeHttpReply::json("{\"error\":\"no models loaded\"}"),
+         failure("Ollama answered with an error: no models loaded.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clear();
+        server.route("/v1/models", c.reply);
+        state.reset();
+        auto view = viewWith({});
+        view->setOllamaURL(server.base());
+        view->connectLocal("ollama");
+        ASSERT_TRUE(waitFor([&] { return !view->connectingOllama(); }));
+        EXPECT_EQ(view->statusMessage(), c.message);
+        EXPECT_TRUE(view->ollamaModels().isEmpty());
+    }
+    // Not reached at all: the server does not answer.
+    const HeldPort closed(HeldPort::refusing);
+    state.reset();
+    auto view = viewWith({});
+    const QString address = QStringLiteral("http://127.0.0.1:%1").arg(closed.port());
+    view->setOllamaURL(address);
+    view->connectLocal("ollama");
+    ASSERT_TRUE(waitFor([&] { return !view->connectingOllama(); }));
+    EXPECT_EQ(view->statusMessage(), failure("Ollama does not answer at " + address + "."));
+}
+
+TEST_F(IntegrationsPaneTest, HostileWorkflowAndProjectNamesAreShownEscapedAndWatchedByTheirRealNames)
+{
+    const QList<HostileName> names = hostileNames();
+    server.route("/api/v1/workflows", FakeHttpReply::json("{\"data\":" + hostileNamesJson("name") + "}"));
+    server.route("/v9/projects", FakeHttpReply::json("{\"projects\":" + hostileNamesJson("name") + "}"));
+    auto view = viewWith({{"n8n-api-key", "k"}, {"n8n-url", server.base()}, {"vercel-token", "t"}});
+    view->loadN8nWorkflows();
+    view->loadVercelProjects();
+    ASSERT_TRUE(waitFor([&] { return !view->loadingN8n() && !view->loadingVercel(); }));
+    const auto check = [&](const QStringList &listed, const QStringList &labels) {
+        ASSERT_EQ(listed.size(), names.size());
+        ASSERT_EQ(labels.size(), listed.size());
+        for (const HostileName &n : names) {
+            SCOPED_TRACE(n.what);
+            const qsizetype at = listed.indexOf(n.raw);
+            ASSERT_GE(at, 0);
+            EXPECT_EQ(labels.at(at), n.shown);
+        }
+    };
+    check(view->n8nWorkflows(), view->n8nWorkflowLabels());
+    check(view->vercelProjects(), view->vercelProjectLabels());
+    view->setWatched("n8n", names[0].raw, true);
+    EXPECT_EQ(state->n8nWorkflowFilter(), TextSet({names[0].raw}));
+    EXPECT_TRUE(view->isWatched("n8n", names[0].raw));
 }
 
 // Records where it was asked to list, answering nothing.

@@ -5,6 +5,7 @@
 #include "state/island_notifications.h"
 #include "platform/http_client.h"
 #include "support/fake_http_server.h"
+#include "support/hostile_names.h"
 #include "support/wait_for.h"
 
 #include <QDir>
@@ -450,6 +451,82 @@ TEST_F(SettingsWindowTest, ChatPaneConnectsALocalServerAndOffersItsModelsToPick)
     click(findNamed(root.get(), "lmstudioConnect"));
     EXPECT_EQ(findNamed(root.get(), "statusLine")->property("color").value<QColor>(), QColor("#DC2626"));
     shoot("chat-bad-address", 900);
+}
+
+TEST_F(SettingsWindowTest, AModelWithHiddenCharactersShowsThemInThePickerAndIsChosenByItsRealId)
+{
+    const HostileName hostile = hostileNames().first();
+    FakeHttpServer server;
+    const QJsonArray listed{QJsonObject{{"id", "llama3.2"}}, QJsonObject{{"id", hostile.raw}}};
+    server.route("/v1/models", FakeHttpReply::json(QJsonDocument(QJsonObject{{"data", listed}}).toJson()));
+    HttpClient client;
+    client.setLogFile(QString());
+    ProviderModelClient lister(client);
+    http = &client;
+    models = &lister;
+    build();
+    view->chooseSection("chat");
+    settle();
+    view->setOllamaURL(server.base());
+    click(findNamed(root.get(), "ollamaConnect"));
+    ASSERT_TRUE(waitFor([&] { return !view->connectingOllama(); }));
+    settle();
+    auto *picker = findNamed(root.get(), "ollamaModels");
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->property("count").toInt(), 2);
+
+    click(picker); // the list opens
+    QQuickItem *entry = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        entry = findText(window.contentItem(), hostile.shown, "QQuickMnemonicLabel");
+        return entry != nullptr;
+    }));
+    // One row, the override and the controls as marks, nothing reversed.
+    EXPECT_FALSE(findText(window.contentItem(), hostile.raw));
+    QQuickItem *plain = findText(window.contentItem(), "llama3.2", "QQuickMnemonicLabel");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(entry->height(), plain->height());
+    shoot("chat-hostile-model-list", 900);
+    click(entry);
+    EXPECT_EQ(picker->property("displayText").toString(), hostile.shown);
+    EXPECT_EQ(state->selectedModel(ChatProvider::ollama), hostile.raw);
+    EXPECT_EQ(view->ollamaChatModel(), hostile.raw);
+    shoot("chat-hostile-model-picked", 900);
+}
+
+TEST_F(SettingsWindowTest, AWorkflowNameWithHiddenCharactersShowsThemAndIsWatchedByItsRealName)
+{
+    const HostileName hostile = hostileNames().first();
+    FakeHttpServer server;
+    server.route("/api/v1/workflows",
+                 FakeHttpReply::json("{\"data\":" + QJsonDocument(QJsonArray{QJsonObject{{"name", hostile.raw}},
+                                                                           QJsonObject{{"name", "Deploy"}}})
+                                                         .toJson(QJsonDocument::Compact)
+                                     + "}"));
+    HttpClient client;
+    client.setLogFile(QString());
+    http = &client;
+    secretItems = {{"n8n-url", server.base()}, {"n8n-api-key", "k"}};
+    root.reset();
+    view.reset();
+    state.reset();
+    build();
+    window.resize(720, 1900);
+    root->setSize(window.size());
+    view->chooseSection("integrations");
+    settle();
+    auto *pane = findNamed(root.get(), "pane");
+    click(findNamed(root.get(), "n8nLoad"));
+    ASSERT_TRUE(waitFor([&] { return !view->loadingN8n(); }));
+    settle();
+    auto *box = findText(pane, hostile.shown, "QQuickCheckBox");
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(findText(pane, hostile.raw));
+    shoot("integrations-hostile-workflow");
+    click(box); // unticked: the other one is watched
+    EXPECT_EQ(state->n8nWorkflowFilter(), TextSet({"Deploy"}));
+    click(box); // ticked again: watched by the name the service gave
+    EXPECT_EQ(state->n8nWorkflowFilter(), TextSet({"Deploy", hostile.raw}));
 }
 
 TEST_F(SettingsWindowTest, IntegrationsPaneShowsEveryCardSavesAndPicksWatchedWorkflows)

@@ -279,13 +279,15 @@ export function createChatProxy({ settingsFile, lookupSecret, endpoints = DEFAUL
       const raw = await readBounded(response);
       clearTimeout(timer);
       res.off('close', clientGone);
-      const detail = oneLine(scrub(errorText(parseJson(raw)) || raw)) || 'sin detalle';
+      // Only a JSON error's message is quoted: a web page or other body never reaches the user.
+      const message = oneLine(scrub(errorText(parseJson(raw)))).replace(/\.+$/, '');
+      const detail = message ? `: ${message}` : '';
       log(`chat: ${cfg.provider} answered ${response.status}`);
       if (response.status === 401 || response.status === 403)
-        throw new HttpError(502, `${cfg.label} rechazó la clave (${response.status}): ${detail}. Revísala en Ajustes → Chat.`);
+        throw new HttpError(502, `${cfg.label} rechazó la clave (${response.status})${detail}. Revísala en Ajustes → Chat.`);
       if (response.status === 404 && cfg.baseURL !== undefined)
-        throw new HttpError(502, `${cfg.label} no tiene el modelo «${cfg.model}» (404): ${detail}.`);
-      throw new HttpError(502, `${cfg.label} respondió ${response.status}: ${detail}.`);
+        throw new HttpError(502, `${cfg.label} no tiene el modelo «${cfg.model}» (404)${detail}.`);
+      throw new HttpError(502, `${cfg.label} respondió ${response.status}${detail}.`);
     }
 
     res.writeHead(200, {

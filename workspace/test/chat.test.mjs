@@ -171,7 +171,7 @@ describe('chat failures are sentences', () => {
       {
         name: 'a refusal that quotes the key back',
         respond: (res) => { res.writeHead(401, { 'Content-Type': 'application/json' }); res.end('{"error":{"message":"Incorrect API key provided: sk-ant-test-key-1234."}}'); },
-        status: 502, error: /^Anthropic rechazó la clave \(401\): Incorrect API key provided: \[clave\]\.\. Revísala/,
+        status: 502, error: /^Anthropic rechazó la clave \(401\): Incorrect API key provided: \[clave\]\. Revísala/,
       },
       {
         name: 'a stream error that quotes the key back',
@@ -181,7 +181,12 @@ describe('chat failures are sentences', () => {
       {
         name: 'overloaded, non-JSON body',
         respond: (res) => { res.writeHead(529); res.end('<html>busy</html>'); },
-        status: 502, error: /^Anthropic respondió 529: <html>busy<\/html>\.$/,
+        status: 502, error: /^Anthropic respondió 529\.$/,
+      },
+      {
+        name: 'a web page for an error: its markup is never quoted',
+        respond: (res) => { res.writeHead(501, { 'Content-Type': 'text/html' }); res.end('<!DOCTYPE HTML>\n<html><body><h1>Unsupported method</h1></body></html>'); },
+        status: 502, error: /^Anthropic respondió 501\.$/,
       },
       {
         name: 'error event mid-stream after some text',

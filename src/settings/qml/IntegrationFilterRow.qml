@@ -8,6 +8,7 @@ ColumnLayout {
     property string kind
     property string label
     property var items: []
+    property var labels: [] // the items as shown, hidden characters made visible
     property var filter: []
     property bool loading: false
     signal load()
@@ -44,7 +45,8 @@ ColumnLayout {
             CheckBox {
                 id: box
                 required property string modelData
-                text: modelData
+                required property int index
+                text: index < row.labels.length ? row.labels[index] : ""
                 font.pixelSize: 11
                 // Names come from the service: never read as markup.
                 contentItem: Text {

@@ -118,6 +118,7 @@ ColumnLayout {
                 kind: "n8n"
                 label: view.text("integrations.workflows")
                 items: view.n8nWorkflows
+                labels: view.n8nWorkflowLabels
                 filter: view.n8nFilter
                 loading: view.loadingN8n
                 onLoad: view.loadN8nWorkflows()
@@ -127,6 +128,7 @@ ColumnLayout {
                 kind: "vercel"
                 label: view.text("integrations.projects")
                 items: view.vercelProjects
+                labels: view.vercelProjectLabels
                 filter: view.vercelFilter
                 loading: view.loadingVercel
                 onLoad: view.loadVercelProjects()
