@@ -1,6 +1,7 @@
 #include "island/diff_card_view_model.h"
 
 #include "island/session_actions.h"
+#include "model/text_rules.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -118,7 +119,7 @@ QVariantList DiffCardViewModel::lines() const
                 row[QStringLiteral("symbol")] = QStringLiteral(" ");
                 break;
             }
-            row[QStringLiteral("text")] = line.text;
+            row[QStringLiteral("text")] = visibleText(line.text, true); // the agent's file, escapes shown
             out.append(row);
         }
     }

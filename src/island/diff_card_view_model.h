@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/file_diff.h"
+#include "model/text_rules.h"
 
 #include <QObject>
 #include <QStringList>
@@ -54,7 +55,7 @@ public:
     const std::optional<FileDiff> &diff() const { return m_diff; }
 
     bool hasDiff() const { return m_diff.has_value(); }
-    QString name() const { return m_diff ? m_diff->name() : QString(); }
+    QString name() const { return m_diff ? visibleText(m_diff->name()) : QString(); }
     QString addedText() const;   // "+3", empty for none
     QString removedText() const; // "−2" (U+2212), empty for none
     QString body() const;

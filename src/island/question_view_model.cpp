@@ -1,6 +1,7 @@
 #include "island/question_view_model.h"
 
 #include "island/session_actions.h"
+#include "model/text_rules.h"
 #include "state/app_state.h"
 
 #include <QVariantMap>
@@ -77,13 +78,13 @@ QString QuestionViewModel::positionText() const
 QString QuestionViewModel::questionText() const
 {
     const auto *item = currentItem();
-    return item ? item->question : QString();
+    return item ? visibleText(item->question, true) : QString(); // the agent's words, as they were laid out
 }
 
 QString QuestionViewModel::header() const
 {
     const auto *item = currentItem();
-    return item ? item->header : QString();
+    return item ? visibleText(item->header) : QString();
 }
 
 bool QuestionViewModel::multiSelect() const
@@ -108,8 +109,9 @@ QVariantList QuestionViewModel::options() const
     const QStringList selection = qi < m_selections.size() ? m_selections[qi] : QStringList();
     for (const auto &option : item->options) {
         QVariantMap row;
-        row[QStringLiteral("label")] = option.label;
-        row[QStringLiteral("description")] = option.description;
+        // Shown only: an option is chosen by its position.
+        row[QStringLiteral("label")] = visibleText(option.label);
+        row[QStringLiteral("description")] = visibleText(option.description, true);
         row[QStringLiteral("selected")] = selection.contains(option.label);
         out.append(row);
     }

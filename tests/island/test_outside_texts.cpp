@@ -4,7 +4,9 @@
 
 #include "island/agent_pills_model.h"
 #include "island/choose_view_model.h"
+#include "island/diff_card_view_model.h"
 #include "island/finished_view_model.h"
+#include "island/question_view_model.h"
 #include "island/ticker_view_model.h"
 #include "island/uploading_view_model.h"
 #include "model/file_diff.h"
@@ -63,6 +65,49 @@ TEST(OutsideTexts, ADroppedFilesNameShowsItsHiddenCharacters)
         EXPECT_EQ(uploading.runningText(), QStringLiteral("Uploading ") + n.shown);
         EXPECT_EQ(uploading.finishedText(), QStringLiteral("  ") + n.shown);
     }
+}
+
+TEST(OutsideTexts, AnAgentsQuestionShowsItsHiddenCharactersAndAnswersWithTheRealOption)
+{
+    for (const HostileName &n : hostileNames()) {
+        SCOPED_TRACE(n.what);
+        AskQuestionItem item;
+        item.question = QStringLiteral("Which one?\n\t") + n.raw;
+        item.header = n.raw;
+        item.options = {AskQuestionOption(n.raw, QStringLiteral("does\n") + n.raw), AskQuestionOption("B", QString())};
+        AskQuestion q;
+        q.questions = {item};
+        SessionBench b;
+        b.state->setPendingQuestion(q);
+        QuestionViewModel vm(b.state.get(), &b.actions);
+        // The question keeps its layout; a header and an option stay on their line.
+        EXPECT_TRUE(vm.questionText().startsWith(QStringLiteral("Which one?\n\t")));
+        EXPECT_FALSE(vm.questionText().contains(QChar(0x202E)));
+        EXPECT_EQ(vm.header(), n.shown);
+        const QVariantMap option = vm.options().value(0).toMap();
+        EXPECT_EQ(option.value("label").toString(), n.shown);
+        EXPECT_TRUE(option.value("description").toString().startsWith(QStringLiteral("does\n")));
+        vm.activateOption(0);
+        ASSERT_EQ(b.actions.answers.size(), 1);
+        EXPECT_EQ(b.actions.answers[0].value(item.question).toString(), n.raw);
+    }
+}
+
+TEST(OutsideTexts, AChangedFilesNameAndLinesShowTheirHiddenCharacters)
+{
+    FileDiff d;
+    d.id = 7;
+    d.path = QStringLiteral("/p/invoice\u202Efdp.exe");
+    DiffHunk h;
+    h.lines = {DiffLine{DiffLine::Kind::added, QStringLiteral("\tok = 1 \u2067// check\u2069\x1b[8m"), -1, 1}};
+    d.hunks = {h};
+    RecordingActions actions;
+    DiffCardViewModel vm(&actions);
+    vm.setDiff(d);
+    EXPECT_EQ(vm.name(), QStringLiteral("invoice\u27E8U+202E\u27E9fdp.exe"));
+    // Indents stay; the isolates and the escape show.
+    EXPECT_EQ(vm.lines().value(0).toMap().value("text").toString(),
+              QStringLiteral("\tok = 1 \u27E8U+2067\u27E9// check\u27E8U+2069\u27E9\u27E8U+001B\u27E9[8m"));
 }
 
 } // namespace
