@@ -86,7 +86,8 @@ void FinishedViewModel::ok()
 
 QString ErrorViewModel::detail() const
 {
-    return lastWords(m_agent).value_or(QStringLiteral("The agent's turn stopped on an error."));
+    const auto words = lastWords(m_agent);
+    return words ? visibleText(*words, true) : QStringLiteral("The agent's turn stopped on an error.");
 }
 
 EmptyStateViewModel::EmptyStateViewModel(AppState *state, QObject *parent)

@@ -24,7 +24,8 @@ void MailComposer::setAppState(AppState *state)
         if (!m_built) {
             m_built = true;
             const auto file = droppedFile();
-            m_subject = file ? file->name : QString();
+            // The subject is shown and sent as the user sees it.
+            m_subject = file ? visibleText(file->name) : QString();
             emit formChanged();
         }
     }
@@ -123,7 +124,7 @@ void MailComposer::sendMail()
     const auto file = droppedFile();
     QString subject = m_subject;
     if (subject.isEmpty())
-        subject = file ? file->name : QStringLiteral("File");
+        subject = file ? visibleText(file->name) : QStringLiteral("File");
     if (auto problem = MailDelivery::headerProblem(m_to, subject)) {
         setStatus(*problem, false);
         return;

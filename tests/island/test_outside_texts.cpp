@@ -23,6 +23,17 @@ TEST(OutsideTexts, SessionNamesAndStepsShowTheirHiddenCharacters)
         session.name = n.raw;
         EXPECT_EQ(AgentPillRules::displayName(session), n.shown);
         EXPECT_EQ(FinishedViewModel::summaryLine(session), n.shown);
+        {
+            SessionBench e;
+            AgentTask failed = SessionBench::task("agent_x", {QStringLiteral("Error:\n\t") + n.raw}, 0, BotState::error);
+            e.state->setTasks({failed});
+            e.state->setFocusId(failed.id);
+            ErrorViewModel error(e.state.get(), &e.actions);
+            // The error's lines and indents stay.
+            EXPECT_TRUE(error.detail().startsWith(QStringLiteral("Error:\n\t"))) << error.detail().toStdString();
+            EXPECT_FALSE(error.detail().contains(QChar(0x202E)));
+            EXPECT_FALSE(error.detail().contains(QChar(0x1B)));
+        }
 
         SessionBench b;
         TickerViewModel ticker{&b.time};

@@ -5,6 +5,7 @@
 
 #include "island/island_kit.h"
 #include "support/island_qml_host.h"
+#include "support/hostile_names.h"
 #include "support/quick_items.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,25 @@ TEST(MailView, ShowsTheFormBoundToTheComposer)
     // Cancel goes back to the file choice.
     h.click(findNamed(root, "mailCancel"));
     EXPECT_EQ(h.state->view(), IslandView::choose);
+}
+
+TEST(MailView, AFileNameWithHiddenCharactersShowsThemInTheHeaderOnOneLine)
+{
+    const HostileName hostile = hostileNames().first();
+    MailViewHost h;
+    h.dropFile(hostile.raw, "x");
+    QQuickItem *root = h.load();
+    ASSERT_TRUE(root);
+    auto *model = root->property("model").value<MailComposer *>();
+    ASSERT_TRUE(model);
+    QQuickItem *fileLine = findNamed(root, "mailFileLine");
+    ASSERT_TRUE(fileLine);
+    EXPECT_EQ(fileLine->property("text").toString(), QStringLiteral("with ") + hostile.shown);
+    EXPECT_EQ(fileLine->property("lineCount").toInt(), 1);
+    EXPECT_EQ(model->subjectPlaceholder(), hostile.shown);
+    // The subject it starts with is the name as shown, not reversed.
+    EXPECT_EQ(findNamed(findNamed(root, "mailSubject"), "mailInput")->property("text").toString(), hostile.shown);
+    h.save("hostile-file-name.png");
 }
 
 TEST(MailView, WithoutAFileTheHeaderIsOnlyNewEmail)
