@@ -8,8 +8,39 @@
 #include "platform/clock.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QQmlEngine>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A path whose bytes are not UTF-8 has no QString of its own (a dropped
+// "bad\xff.txt"): it is reached through a link of a readable name, in a
+// folder of the runtime directory that only the user can enter.
+QString attachablePath(const QUrl &url)
+{
+    const QByteArray raw = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    const QString decoded = QFile::decodeName(raw);
+    if (!url.host().isEmpty() || QFile::encodeName(decoded) == raw)
+        return url.toLocalFile();
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (base.isEmpty())
+        return decoded;
+    const QString folder = base + QStringLiteral("/pebblo-mail/") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(base + QStringLiteral("/pebblo-mail")).constData(), 0700) != 0)
+        return decoded;
+    const QString link = folder + QLatin1Char('/') + QFileInfo(decoded).fileName();
+    if (::symlink(raw.constData(), QFile::encodeName(link).constData()) != 0)
+        return decoded;
+    return link;
+}
+
+} // namespace
 
 MailComposer::MailComposer(QObject *parent) : QObject(parent) {}
 
@@ -148,7 +179,7 @@ void MailComposer::sendMail()
         message.attachmentName = file->name;
         // A dropped file that is not local cannot be read: it fails like an
         // unreadable one instead of being left out.
-        message.attachmentPath = file->url.isLocalFile() ? file->url.toLocalFile() : file->url.toString();
+        message.attachmentPath = file->url.isLocalFile() ? attachablePath(file->url) : file->url.toString();
     }
 
     setStatus(QString(), true);

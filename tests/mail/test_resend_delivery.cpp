@@ -13,6 +13,9 @@
 #include <QJsonObject>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 struct ResendFixture : MailFixture
@@ -77,6 +80,28 @@ TEST(ResendDelivery, SendsTheExactRequestAndRunsTheSuccessSteps)
     EXPECT_EQ(f.collapses, 0);
     f.time.advance(1);
     EXPECT_EQ(f.collapses, 1);
+}
+
+TEST(ResendDelivery, AFileWhoseNameIsNotUtf8IsAttachedWithItsContent)
+{
+    ResendFixture f;
+    const QByteArray rawName("bad\xff\xfe.txt");
+    const QByteArray rawPath = QFile::encodeName(f.dir.path()) + '/' + rawName;
+    const QByteArray bytes("the report\n");
+    const int fd = ::open(rawPath.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(fd);
+    f.state->setDroppedFile(
+        DroppedFile{QUrl::fromEncoded("file://" + rawPath.toPercentEncoding("/")), QFile::decodeName(rawName)});
+    f.attach();
+    f.composer.setTo(QStringLiteral("a@example.com"));
+    f.composer.sendMail();
+    ASSERT_TRUE(waitFor([&] { return f.finished(); }));
+    ASSERT_EQ(f.server.requests().size(), 1) << f.composer.statusMsg().toStdString();
+    const QJsonArray atts = f.body().value("attachments").toArray();
+    ASSERT_EQ(atts.size(), 1);
+    EXPECT_EQ(atts.first().toObject().value("content").toString().toLatin1(), bytes.toBase64());
 }
 
 TEST(ResendDelivery, EmptyMessageAndSubjectFallbacks)
