@@ -1,6 +1,7 @@
 #include "desktop/upload_canvas_view.h"
 
 #include "desktop/upload_sequence_engine.h"
+#include "model/text_rules.h"
 #include "platform/clock.h"
 #include "state/app_state.h"
 
@@ -123,9 +124,10 @@ void UploadCanvasView::choose(int view)
 void UploadCanvasView::droppedFileChanged()
 {
     const OptionalDroppedFile &file = m_state ? m_state->droppedFile() : OptionalDroppedFile();
-    m_inputs.fileName = file ? file->name : QString();
+    // A file's name is anybody's text: its controls are shown, not obeyed.
+    m_inputs.fileName = file ? visibleText(file->name) : QString();
     const bool wasFailed = copyFailed();
-    m_inputs.copyFailure = file ? file->copyFailure : QString();
+    m_inputs.copyFailure = file ? visibleText(file->copyFailure) : QString();
     if (wasFailed != copyFailed())
         emit copyFailedChanged();
     if (!file) {

@@ -1,3 +1,4 @@
+#include "model/text_rules.h"
 #include "desktop/upload_canvas_view.h"
 #include "desktop/upload_scene.h"
 #include "desktop/upload_sequence_engine.h"
@@ -181,6 +182,24 @@ TEST(SceneCanvas, ChooseButtonsSwitchThePageAndEndTheSequence)
     t.state->setView(IslandView::uploading);
     canvas.step();
     EXPECT_EQ(canvas.currentFrame().barAlpha, 1);
+}
+
+TEST(SceneCanvas, AFileNamesHiddenCharactersAreShownNotObeyed)
+{
+    IslandTestState t;
+    UploadSequenceEngine engine(&t.time);
+    UploadCanvasView canvas;
+    canvas.setEngine(&engine);
+    canvas.setScheduler(&t.time);
+    canvas.setAppStateObject(t.state.get());
+    // U+202E would show "report\u202Efdp.exe" as "reportexe.pdf".
+    const QString name = QStringLiteral("report\u202Efdp.exe\nline");
+    t.state->setDroppedFile(DroppedFile{QUrl::fromLocalFile("/tmp/x"), name, QStringLiteral("bad\u202Ereason")});
+    canvas.step();
+    EXPECT_EQ(canvas.inputs().fileName, visibleText(name));
+    EXPECT_FALSE(canvas.inputs().fileName.contains(QChar(0x202E)));
+    EXPECT_FALSE(canvas.inputs().fileName.contains(QLatin1Char('\n')));
+    EXPECT_FALSE(canvas.inputs().copyFailure.contains(QChar(0x202E)));
 }
 
 TEST(SceneCanvas, AFailedCopyIsSaidOnThePanelWhichOffersNoChoices)
