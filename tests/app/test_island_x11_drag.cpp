@@ -160,7 +160,8 @@ TEST(IslandX11Drag, DroppedOnAnotherProgramsWindowTheMascotAttachesIt)
     EXPECT_TRUE(waitFor([&] { return shown(d, ghostTitle).isEmpty() && shown(d, outlineTitle).isEmpty(); }, 4000));
     QThread::msleep(800);
     d.shot(artifacts + QStringLiteral("/drag-attached.png"));
-    EXPECT_TRUE(halfDarkRow(d.shot(), 100, 440, 840)) << "the island stays open on the prompt";
+    // A row under the header, above the page's text: dark only while the island is open.
+    EXPECT_TRUE(halfDarkRow(d.shot(), 60, 440, 840)) << "the island stays open on the prompt";
     EXPECT_EQ(catcher.clicks(), 0);
 }
 

@@ -15,15 +15,26 @@ Item {
         objectName: "workspaceView"
         anchors.fill: parent
         page: root.page
+        // Missing or stopped, the page says why in the island's own words
+        // below; the view's own message page would only show beneath them.
+        visible: status !== 2 && status !== 3
     }
 
     IslandText {
         objectName: "workspaceStatusText"
         visible: !slot.holdsWebView || slot.status !== 1
-        anchors.centerIn: parent
-        width: parent.width - 48
+        anchors.fill: parent
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        anchors.topMargin: 8
+        anchors.bottomMargin: 8
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
+        // A long reason (a folder's path, the server's last lines) is made
+        // smaller to stay whole in the page.
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 9
         size: 13
         color: Kit.color("#B4B9C2")
         text: {
