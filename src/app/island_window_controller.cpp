@@ -10,6 +10,7 @@
 #include "model/raw_enum.h"
 #include "platform/clock.h"
 #include "platform/global_input_monitor.h"
+#include "recording/recording_windows.h"
 #include "state/app_state.h"
 #include "state/sound_engine.h"
 
@@ -341,6 +342,11 @@ void IslandWindowController::wireFSM()
     m_subscriptions.push_back(
         state().autoCloseIntervalPublisher().sink([this](const double &v) { fsm.setHomeToPetitDelay(v); }));
     m_subscriptions.push_back(state().openOnHoverPublisher().sink([this](const bool &v) { fsm.openOnHover = v; }));
+    // The recorder's options belong to the open island.
+    m_subscriptions.push_back(state().modePublisher().sink([](const IslandMode &mode) {
+        if (mode != IslandMode::expanded)
+            closeRecorderOptions();
+    }));
     fsm.onTransition = [this, alive = std::weak_ptr<bool>(m_alive)](IslandStateMachine::State from,
                                                                      IslandStateMachine::State to) {
         if (alive.lock())

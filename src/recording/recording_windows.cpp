@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QMenu>
@@ -405,21 +406,109 @@ void QtRecordingPreviewPanel::hide()
 
 // ---- options popover ---------------------------------------------------------------------
 
-RecorderUi::RecorderUi(ScreenRecorder &recorder, QObject *parent) : QObject(parent), m_recorder(recorder) {}
-RecorderUi::~RecorderUi() = default;
+namespace {
+RecorderUi *registeredUi = nullptr;
+}
+
+RecorderUi::RecorderUi(ScreenRecorder &recorder, QObject *parent) : QObject(parent), m_recorder(recorder)
+{
+    m_recorderActive = recorder.isBusy() || recorder.recording();
+    connect(&recorder, &ScreenRecorder::changed, this, [this] {
+        const bool active = m_recorder.isBusy() || m_recorder.recording();
+        // The chooser and the recording take the screen: the options go.
+        if (active && !std::exchange(m_recorderActive, true))
+            closeOptions();
+        m_recorderActive = active;
+    });
+}
+
+RecorderUi::~RecorderUi()
+{
+    if (registeredUi == this)
+        registeredUi = nullptr;
+}
 
 void RecorderUi::openOptions(int x, int y)
 {
+    if (optionsOpen()) {
+        closeOptions();
+        return;
+    }
     if (!m_options) {
         m_options = makeView(QUrl(QStringLiteral("qrc:/Pebblo/Recording/RecorderOptionsPopover.qml")), &m_recorder,
                              "recorderObject");
         m_options->setFlags(Qt::Popup | Qt::FramelessWindowHint);
         m_options->setColor(Qt::transparent);
         m_options->setResizeMode(QQuickView::SizeViewToRootObject);
+        m_options->setTitle(QStringLiteral("Opciones de grabación"));
+        m_options->installEventFilter(this);
     }
     m_options->setPosition(x, y);
     m_options->show();
     m_options->requestActivate();
+    grabInput();
+}
+
+bool RecorderUi::optionsOpen() const
+{
+    return m_options && m_options->isVisible();
+}
+
+void RecorderUi::closeOptions()
+{
+    if (!m_options)
+        return;
+    if (m_grabbed) {
+        m_options->setMouseGrabEnabled(false);
+        m_options->setKeyboardGrabEnabled(false);
+        m_grabbed = false;
+    }
+    if (m_options->isVisible())
+        m_options->hide();
+}
+
+void RecorderUi::grabInput()
+{
+    // X only lets a mapped window grab: this runs again on its first expose.
+    if (m_grabbed || !m_options->isExposed())
+        return;
+    const bool pointer = m_options->setMouseGrabEnabled(true);
+    const bool keyboard = m_options->setKeyboardGrabEnabled(true);
+    m_grabbed = pointer || keyboard;
+    if (!pointer || !keyboard)
+        recorderLog(QStringLiteral("options grab pointer=%1 keyboard=%2")
+                        .arg(pointer ? QStringLiteral("true") : QStringLiteral("false"),
+                             keyboard ? QStringLiteral("true") : QStringLiteral("false")));
+}
+
+bool RecorderUi::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_options.get())
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Expose:
+        if (m_options->isVisible())
+            grabInput();
+        break;
+    case QEvent::MouseButtonPress: {
+        // Under the grab a press anywhere on the screen comes here.
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        if (!QRect(QPoint(), m_options->size()).contains(at)) {
+            closeOptions();
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            closeOptions();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void RecorderUi::openSaved()
@@ -428,15 +517,20 @@ void RecorderUi::openSaved()
         QDesktopServices::openUrl(url);
 }
 
+void closeRecorderOptions()
+{
+    if (registeredUi)
+        registeredUi->closeOptions();
+}
+
 void registerRecordingTypes(QQmlEngine *engine, ScreenRecorder *recorder)
 {
-    static RecorderUi *ui = nullptr;
     static const bool registered = [recorder] {
         const char *uri = "Pebblo.RecordingKit";
         registerItemTypes();
         qmlRegisterSingletonInstance(uri, 1, 0, "Recorder", recorder);
-        ui = new RecorderUi(*recorder, recorder);
-        qmlRegisterSingletonInstance(uri, 1, 0, "RecorderUi", ui);
+        registeredUi = new RecorderUi(*recorder, recorder);
+        qmlRegisterSingletonInstance(uri, 1, 0, "RecorderUi", registeredUi);
         return true;
     }();
     Q_UNUSED(registered);

@@ -163,22 +163,35 @@ private:
     std::unique_ptr<RecordingPreviewCard> m_card;
 };
 
-// The recorder card's options, shown like a popover below its button.
+// The recorder card's options, shown like a popover below its button. It
+// holds the pointer and the keyboard while open, so a press anywhere else,
+// Escape, the gear again or the start of a recording closes it.
 class RecorderUi : public QObject
 {
     Q_OBJECT
 public:
     explicit RecorderUi(ScreenRecorder &recorder, QObject *parent = nullptr);
     ~RecorderUi() override;
-    // Global position of the popover's top left corner.
+    // Global position of the popover's top left corner; closes it when open.
     Q_INVOKABLE void openOptions(int x, int y);
+    Q_INVOKABLE void closeOptions();
+    bool optionsOpen() const;
     Q_INVOKABLE void openSaved();
     QQuickView *optionsWindow() const { return m_options.get(); }
 
 private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void grabInput();
+
     ScreenRecorder &m_recorder;
     std::unique_ptr<QQuickView> m_options;
+    bool m_grabbed = false;
+    bool m_recorderActive = false;
 };
+
+// Closes the options of the registered recorder UI, if open: the island
+// calls it when it collapses.
+void closeRecorderOptions();
 
 // Registers the module's C++ types ("Pebblo.RecordingKit": Recorder,
 // RecorderUi, PreviewPicture) and the import path of "Pebblo.Recording".

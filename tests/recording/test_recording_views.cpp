@@ -149,10 +149,49 @@ TEST_F(RecordingViews, TheOptionsSwitchTheRecorderAndShowItsLastError)
 
     recorder.start();
     fakes.picker.failToStart(QStringLiteral("El selector no se ha podido abrir."));
+    ui.openOptions(100, 100);
     QTest::qWait(30);
     EXPECT_EQ(visibleChildren(), 6);
     EXPECT_EQ(findItem(root, "errorText")->property("text").toString(), QStringLiteral("El selector no se ha podido abrir."));
     saveArtifact(window->grabWindow(), "options.png");
+}
+
+TEST_F(RecordingViews, TheOptionsCloseOnTheGearAgainEscapeAPressOutsideAndARecordingsStart)
+{
+    QTemporaryDir home;
+    VirtualTime time;
+    FakeRecorderPlatform fakes;
+    ScreenRecorder recorder(fakes.dependencies(&time, &time, &time, home.filePath("Videos")));
+    RecorderUi ui(recorder);
+    const auto reopen = [&] {
+        ui.openOptions(100, 100);
+        EXPECT_TRUE(ui.optionsOpen());
+        return ui.optionsWindow();
+    };
+    QQuickView *window = reopen();
+    ui.openOptions(100, 100); // the gear again
+    EXPECT_FALSE(ui.optionsOpen());
+
+    reopen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(ui.optionsOpen());
+
+    // A press inside is the pop-up's own; one beside it closes it.
+    reopen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_TRUE(ui.optionsOpen());
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(-20, window->height() / 2));
+    EXPECT_FALSE(ui.optionsOpen());
+
+    reopen();
+    recorder.start();
+    EXPECT_FALSE(ui.optionsOpen());
+    // Opened during the chooser it stays until something closes it.
+    reopen();
+    fakes.picker.choose();
+    EXPECT_TRUE(ui.optionsOpen());
 }
 
 TEST_F(RecordingViews, TheChooserAnswersOnceWithTheMonitorOrACancel)
