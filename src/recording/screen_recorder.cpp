@@ -10,7 +10,10 @@
 #include <QUuid>
 
 #include <sys/stat.h>
+#include <cctype>
 #include <cerrno>
+#include <dirent.h>
+#include <string>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -567,6 +570,121 @@ void ScreenRecorder::streamStopped(std::uint64_t stream, const QString &error)
 {
     if (m_stream && m_stream->identity() == stream)
         fail(error, true);
+}
+
+// ---- movies left by an earlier run ------------------------------------------------------
+
+bool ScreenRecorder::isOpenForWriting(const QString &path)
+{
+    struct stat target{};
+    if (::stat(QFile::encodeName(path).constData(), &target) != 0)
+        return false;
+    DIR *proc = ::opendir("/proc");
+    if (!proc)
+        return false;
+    bool writing = false;
+    while (dirent *p = ::readdir(proc)) {
+        if (!std::isdigit(static_cast<unsigned char>(p->d_name[0])))
+            continue;
+        const std::string base = std::string("/proc/") + p->d_name;
+        DIR *fds = ::opendir((base + "/fd").c_str());
+        if (!fds)
+            continue; // another user's process, or gone
+        while (dirent *f = ::readdir(fds)) {
+            if (f->d_name[0] == '.')
+                continue;
+            struct stat st{};
+            if (::stat((base + "/fd/" + f->d_name).c_str(), &st) != 0 || st.st_dev != target.st_dev
+                || st.st_ino != target.st_ino)
+                continue;
+            // An fd whose mode cannot be read counts as a writer.
+            int mode = O_RDWR;
+            if (FILE *info = std::fopen((base + "/fdinfo/" + f->d_name).c_str(), "r")) {
+                char line[128];
+                while (std::fgets(line, sizeof line, info)) {
+                    unsigned long flags = 0;
+                    if (std::sscanf(line, "flags: %lo", &flags) == 1) {
+                        mode = int(flags) & O_ACCMODE;
+                        break;
+                    }
+                }
+                std::fclose(info);
+            }
+            if (mode != O_RDONLY) {
+                writing = true;
+                break;
+            }
+        }
+        ::closedir(fds);
+        if (writing)
+            break;
+    }
+    ::closedir(proc);
+    return writing;
+}
+
+void ScreenRecorder::recoverInterrupted()
+{
+    const QDir folder(QDir(m_deps.moviesFolder()).filePath(QStringLiteral("Pebblo")));
+    const QStringList staged = folder.entryList({QStringLiteral(".pebblo-recording-*.mp4")},
+                                                QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QStringList placed, stuck;
+    for (const QString &name : staged) {
+        const QString path = folder.filePath(name);
+        const QFileInfo info(path);
+        if (info.isSymLink() || !info.isFile())
+            continue;
+        if (isOpenForWriting(path)) {
+            log(QStringLiteral("recover: %1 is still being written; left alone").arg(name));
+            continue;
+        }
+        if (info.size() == 0) {
+            // Cut before the first byte: there is nothing to play.
+            QFile::remove(path);
+            log(QStringLiteral("recover: %1 was empty; removed").arg(name));
+            continue;
+        }
+        // Named like a finished recording: after its start, when the file system knows it.
+        const QDateTime when = info.birthTime().isValid() ? info.birthTime() : info.lastModified();
+        QString problem;
+        std::optional<QString> destination;
+        bool moved = false;
+        // A name taken between the choice and the move gives the next one.
+        for (int tries = 0; tries < 5 && !moved; ++tries) {
+            destination = defaultDestination(m_deps.moviesFolder(), when, &problem);
+            if (!destination)
+                break;
+            moved = moveNoReplace(path, *destination, &problem);
+            if (!moved && !QFileInfo::exists(*destination))
+                break;
+        }
+        if (moved) {
+            log(QStringLiteral("recover: %1 -> %2").arg(name, fileName(*destination)));
+            placed << *destination;
+        } else {
+            log(QStringLiteral("recover: %1 not moved: %2").arg(name, problem));
+            stuck << QStringLiteral("%1 (%2)").arg(path, problem);
+        }
+    }
+    if (placed.isEmpty() && stuck.isEmpty())
+        return;
+    QStringList text;
+    if (placed.size() == 1)
+        text << QStringLiteral("La grabación anterior se interrumpió. Se ha guardado en: ") + placed.first();
+    else if (!placed.isEmpty())
+        text << QStringLiteral("Las grabaciones anteriores se interrumpieron. Se han guardado en: ")
+                    + placed.join(QStringLiteral(", "));
+    if (!stuck.isEmpty())
+        text << QStringLiteral("No se ha podido dar nombre a una grabación interrumpida. Archivo recuperable: ")
+                    + stuck.join(QStringLiteral(", "));
+    m_error = text.join(QLatin1Char(' '));
+    if (!placed.isEmpty()) {
+        m_savedPath = placed.last();
+        m_status = QStringLiteral("Grabación recuperada");
+    } else {
+        m_status = QStringLiteral("Grabación interrumpida");
+    }
+    emit changed();
 }
 
 // ---- shutdown -------------------------------------------------------------------------

@@ -107,6 +107,13 @@ public:
     Q_INVOKABLE void toggle();
     // Ends the recorder at quit: `done` runs when it has.
     virtual void shutdown(std::function<void()> done);
+    // At start: staging movies that an earlier run left behind (it crashed
+    // or was killed) get their final name, dated by the file itself, and
+    // the card names where they went. A file some process still has open
+    // for writing is left alone.
+    void recoverInterrupted();
+    // Whether any process we may look at holds `path` open for writing.
+    static bool isOpenForWriting(const QString &path);
 
     // Names the movie in `folder`/Pebblo after creating that folder.
     static std::optional<QString> defaultDestination(const QString &moviesFolder, const QDateTime &now,

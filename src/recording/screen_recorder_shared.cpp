@@ -14,7 +14,9 @@ ScreenRecorder &ScreenRecorder::shared()
         deps.camera = new QtCameraOverlay;
         deps.indicator = new TrayRecordingIndicator;
         deps.previewPanel = new QtRecordingPreviewPanel;
-        return new ScreenRecorder(std::move(deps));
+        auto *made = new ScreenRecorder(std::move(deps));
+        made->recoverInterrupted();
+        return made;
     }();
     return *recorder;
 }

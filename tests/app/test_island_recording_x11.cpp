@@ -34,6 +34,103 @@ QString windowNamed(const Desktop &d, const QString &name)
         .trimmed();
 }
 
+bool visibleWindowNamed(const Desktop &d, const QString &name)
+{
+    return !capture(d.display(), {QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                  QStringLiteral("--name"), QStringLiteral("^") + name + QStringLiteral("$")})
+                .trimmed()
+                .isEmpty();
+}
+
+const QString kOptions = QStringLiteral("Opciones de grabación");
+
+QString recorderLog()
+{
+    QFile f(qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/Brimlet/recorder.log"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("(no recorder log)");
+}
+
+QString moviesFolder()
+{
+    return QDir::homePath() + QStringLiteral("/Videos/Pebblo");
+}
+
+bool pink(const QColor &c)
+{
+    return c.red() > 220 && c.green() > 90 && c.green() < 140 && c.blue() > 160;
+}
+
+// Opens the island on the record pill; the record button's centre, or a
+// null point when the card did not come.
+QPoint openRecorderCard(const Desktop &d, const QString &shotName)
+{
+    click(d, 640, 10);
+    if (!waitFor([&] { return dark(d.shot(), 640, 100); }, 8000))
+        return {};
+    // The pill row takes its place only once the island's spring has
+    // settled; a click before that lands where the pill is not yet.
+    QThread::msleep(800);
+    d.shot(artifacts + QStringLiteral("/") + shotName + QStringLiteral("-island-open.png"));
+    // The record pill comes into focus with the recorder's card.
+    click(d, 815, 71);
+    // The record button: the first pink in the card's right part.
+    QPoint button;
+    waitFor([&] {
+        const QImage shot = d.shot();
+        for (int y = 40; y < 140; ++y)
+            for (int x = 480; x < 640; ++x)
+                if (pink(shot.pixelColor(x, y)) && pink(shot.pixelColor(x + 20, y))) {
+                    button = QPoint(x + 10, y + 4);
+                    return true;
+                }
+        return false;
+    }, 5000);
+    d.shot(artifacts + QStringLiteral("/") + shotName + QStringLiteral("-card.png"));
+    return button;
+}
+
+// The options button beside the record button (no saved movie between).
+QPoint gearBeside(const Desktop &d, QPoint button)
+{
+    const QImage shot = d.shot();
+    // The button's last pink on its row (its white label breaks the run).
+    int right = button.x();
+    for (int x = button.x(); x < std::min(shot.width(), button.x() + 120); ++x)
+        if (pink(shot.pixelColor(x, button.y())))
+            right = x;
+    return QPoint(right + 6 + 12, button.y());
+}
+
+// Records the chosen monitor from the card until the preview card floats.
+bool recordFromCard(const Desktop &d, QPoint button, const QString &shotName)
+{
+    click(d, button.x(), button.y());
+    // Our chooser lists the one monitor.
+    QString chooser;
+    if (!waitFor([&] { return !(chooser = windowNamed(d, QStringLiteral("Grabar pantalla"))).isEmpty(); }, 8000))
+        return false;
+    QThread::msleep(300);
+    d.shot(artifacts + QStringLiteral("/") + shotName + QStringLiteral("-chooser.png"));
+    // The first monitor's button, in the chooser's own coordinates.
+    d.run({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QStringLiteral("--window"), chooser,
+           QStringLiteral("180"), QStringLiteral("54")});
+    QThread::msleep(150);
+    d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
+    // Recording: the live preview card floats at the top right.
+    const bool started = waitFor([&] { return !windowNamed(d, QStringLiteral("Grabación")).isEmpty(); }, 10000);
+    if (!started)
+        d.shot(artifacts + QStringLiteral("/") + shotName + QStringLiteral("-not-started.png"));
+    return started;
+}
+
+QJsonObject probe(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_streams", "-show_format", "-of", "json", path});
+    probe.waitForFinished(20000);
+    return QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+}
+
 TEST(IslandRecordingX11, TheRecordPillRecordsTheScreenIntoTheVideosFolder)
 {
     ASSERT_TRUE(QFile::exists(pebbloPath)) << "build the pebblo target first";
@@ -50,67 +147,22 @@ TEST(IslandRecordingX11, TheRecordPillRecordsTheScreenIntoTheVideosFolder)
     ClickCatcher desktop(d.display().toUtf8(), 1280, 800);
     Pebblo app(d, {{QStringLiteral("autoCloseInterval"), 1.0}});
     ASSERT_TRUE(waitForCompactAfterGreeting(d, 640)) << app.process.readAllStandardError().toStdString();
-    click(d, 640, 10);
-    ASSERT_TRUE(waitFor([&] { return dark(d.shot(), 640, 100); }, 8000)) << "the island did not open";
-    // The pill row takes its place only once the island's spring has
-    // settled; a click before that lands where the pill is not yet.
-    QThread::msleep(800);
-    d.shot(artifacts + QStringLiteral("/recording-island-open.png"));
-    // The record pill comes into focus with the recorder's card.
-    click(d, 815, 71);
-    // The record button: the first pink in the card's right part.
-    const auto pink = [](const QColor &c) { return c.red() > 220 && c.green() > 90 && c.green() < 140 && c.blue() > 160; };
-    QPoint button;
-    ASSERT_TRUE(waitFor([&] {
-        const QImage shot = d.shot();
-        for (int y = 40; y < 140; ++y)
-            for (int x = 480; x < 640; ++x)
-                if (pink(shot.pixelColor(x, y)) && pink(shot.pixelColor(x + 20, y))) {
-                    button = QPoint(x + 10, y + 4);
-                    return true;
-                }
-        return false;
-    }, 5000)) << "no record button";
-    d.shot(artifacts + QStringLiteral("/recording-card.png"));
-    click(d, button.x(), button.y());
-
-    // Our chooser lists the one monitor.
-    QString chooser;
-    ASSERT_TRUE(waitFor([&] { return !(chooser = windowNamed(d, QStringLiteral("Grabar pantalla"))).isEmpty(); }, 8000))
-        << "no monitor chooser";
-    QThread::msleep(300);
-    d.shot(artifacts + QStringLiteral("/recording-chooser.png"));
-    // The first monitor's button, in the chooser's own coordinates.
-    d.run({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QStringLiteral("--window"), chooser,
-           QStringLiteral("180"), QStringLiteral("54")});
-    QThread::msleep(150);
-    d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
-
-    // Recording: the live preview card floats at the top right.
-    const auto recorderLog = [] {
-        QFile f(qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/Brimlet/recorder.log"));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("(no recorder log)");
-    };
-    const bool started = waitFor([&] { return !windowNamed(d, QStringLiteral("Grabación")).isEmpty(); }, 10000);
-    if (!started)
-        d.shot(artifacts + QStringLiteral("/recording-not-started.png"));
-    ASSERT_TRUE(started) << "the recording did not start: " << recorderLog().toStdString();
+    const QPoint button = openRecorderCard(d, QStringLiteral("recording"));
+    ASSERT_FALSE(button.isNull()) << "no record button";
+    ASSERT_TRUE(recordFromCard(d, button, QStringLiteral("recording")))
+        << "the recording did not start: " << recorderLog().toStdString();
     QThread::msleep(2500);
     d.shot(artifacts + QStringLiteral("/recording-running.png"));
 
     // Quitting waits for the movie.
-    const QString folder = QDir::homePath() + QStringLiteral("/Videos/Pebblo");
+    const QString folder = moviesFolder();
     ::kill(pid_t(app.process.processId()), SIGTERM);
     ASSERT_TRUE(app.process.waitForFinished(20000));
     EXPECT_EQ(app.process.exitCode(), 0);
     const QStringList movies = QDir(folder).entryList({QStringLiteral("*.mp4")}, QDir::Files | QDir::Hidden);
     ASSERT_EQ(movies.size(), 1) << movies.join(' ').toStdString();
     EXPECT_TRUE(movies[0].startsWith(QStringLiteral("Grabación "))) << movies[0].toStdString();
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_streams", "-show_format", "-of", "json",
-                                            folder + "/" + movies[0]});
-    probe.waitForFinished(20000);
-    const QJsonObject info = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+    const QJsonObject info = probe(folder + "/" + movies[0]);
     const QJsonArray streams = info[QStringLiteral("streams")].toArray();
     ASSERT_FALSE(streams.isEmpty());
     EXPECT_EQ(streams[0].toObject()[QStringLiteral("codec_name")].toString(), QStringLiteral("h264"));
@@ -128,6 +180,138 @@ TEST(IslandRecordingX11, TheRecordPillRecordsTheScreenIntoTheVideosFolder)
     EXPECT_NEAR(desk.green(), 0x6A, 6);
     EXPECT_NEAR(desk.blue(), 0x8A, 6);
     EXPECT_GT(info[QStringLiteral("format")].toObject()[QStringLiteral("duration")].toString().toDouble(), 2.0);
+}
+
+bool optionsGone(const Desktop &d)
+{
+    return waitFor([&] { return !visibleWindowNamed(d, kOptions); }, 8000);
+}
+
+TEST(IslandRecordingX11, TheOptionsPopUpClosesOnAPressOutsideEscapeAndTheGear)
+{
+    ASSERT_TRUE(QFile::exists(pebbloPath)) << "build the pebblo target first";
+    QDir().mkpath(artifacts);
+    Desktop d;
+    ASSERT_TRUE(d.ready) << "Xvfb or openbox did not start";
+    ClickCatcher desktop(d.display().toUtf8(), 1280, 800);
+    // The island stays open with the pointer away: only the pop-up's own
+    // rules close it here.
+    Pebblo app(d, {{QStringLiteral("autoCloseInterval"), 600.0}});
+    ASSERT_TRUE(waitForCompactAfterGreeting(d, 640)) << app.process.readAllStandardError().toStdString();
+    const QPoint button = openRecorderCard(d, QStringLiteral("options"));
+    ASSERT_FALSE(button.isNull()) << "no record button";
+    const QPoint gear = gearBeside(d, button);
+    const auto open = [&] {
+        click(d, gear.x(), gear.y());
+        return waitFor([&] { return visibleWindowNamed(d, kOptions); }, 8000);
+    };
+    ASSERT_TRUE(open()) << "the gear opened no options";
+    d.shot(artifacts + QStringLiteral("/options-open.png"));
+
+    click(d, 200, 600);
+    EXPECT_TRUE(optionsGone(d)) << "a click outside left the options open";
+    d.shot(artifacts + QStringLiteral("/options-after-click-outside.png"));
+
+    ASSERT_TRUE(open()) << "the gear did not open the options again";
+    d.run({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(optionsGone(d)) << "Escape left the options open";
+
+    ASSERT_TRUE(open()) << "the gear did not open the options a third time";
+    click(d, gear.x(), gear.y());
+    EXPECT_TRUE(optionsGone(d)) << "the gear again left the options open";
+    // Each of them closed the pop-up, not the island.
+    EXPECT_TRUE(dark(d.shot(), 420, 60));
+}
+
+TEST(IslandRecordingX11, TheOptionsPopUpGoesWhenTheIslandCollapses)
+{
+    ASSERT_TRUE(QFile::exists(pebbloPath)) << "build the pebblo target first";
+    QDir().mkpath(artifacts);
+    Desktop d;
+    ASSERT_TRUE(d.ready) << "Xvfb or openbox did not start";
+    ClickCatcher desktop(d.display().toUtf8(), 1280, 800);
+    Pebblo app(d, {{QStringLiteral("autoCloseInterval"), 1.0}});
+    ASSERT_TRUE(waitForCompactAfterGreeting(d, 640)) << app.process.readAllStandardError().toStdString();
+    const QPoint button = openRecorderCard(d, QStringLiteral("options-collapse"));
+    ASSERT_FALSE(button.isNull()) << "no record button";
+    const QPoint gear = gearBeside(d, button);
+    click(d, gear.x(), gear.y());
+    ASSERT_TRUE(waitFor([&] { return visibleWindowNamed(d, kOptions); }, 8000)) << "the gear opened no options";
+    // The pointer leaves the island, which collapses a second later.
+    mouse(d, 200, 600);
+    ASSERT_TRUE(waitFor([&] { return !dark(d.shot(), 420, 60); }, 10000)) << "the island did not collapse";
+    EXPECT_TRUE(optionsGone(d)) << "the collapsed island left its options open";
+    d.shot(artifacts + QStringLiteral("/options-after-collapse.png"));
+}
+
+TEST(IslandRecordingX11, AMovieCutShortByACrashIsNamedAtTheNextStart)
+{
+    ASSERT_TRUE(QFile::exists(pebbloPath)) << "build the pebblo target first";
+    if (QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
+        GTEST_SKIP() << "ffprobe is needed";
+    QDir().mkpath(artifacts);
+    Desktop d;
+    ASSERT_TRUE(d.ready) << "Xvfb or openbox did not start";
+    ToneServer tone;
+    if (!tone.ready())
+        GTEST_SKIP() << "no pulseaudio to run a private sound server";
+    ClickCatcher desktop(d.display().toUtf8(), 1280, 800);
+    const QString folder = moviesFolder();
+    const QDateTime began = QDateTime::currentDateTime().addSecs(-1);
+    const QStringList staging{QStringLiteral(".pebblo-recording-*.mp4")};
+    {
+        Pebblo first(d, {{QStringLiteral("autoCloseInterval"), 1.0}});
+        ASSERT_TRUE(waitForCompactAfterGreeting(d, 640)) << first.process.readAllStandardError().toStdString();
+        const QPoint button = openRecorderCard(d, QStringLiteral("crash"));
+        ASSERT_FALSE(button.isNull()) << "no record button";
+        ASSERT_TRUE(recordFromCard(d, button, QStringLiteral("crash")))
+            << "the recording did not start: " << recorderLog().toStdString();
+        // A few seconds of the movie, then the program dies without a word.
+        QThread::msleep(2500);
+        ::kill(pid_t(first.process.processId()), SIGKILL);
+        ASSERT_TRUE(first.process.waitForFinished(10000));
+    }
+    const QStringList left = QDir(folder).entryList(staging, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 1) << QDir(folder).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+    ASSERT_TRUE(QDir(folder).entryList({QStringLiteral("Grabación *")}, QDir::Files).isEmpty());
+
+    Pebblo second(d, {{QStringLiteral("autoCloseInterval"), 600.0}});
+    QStringList named;
+    ASSERT_TRUE(waitFor([&] {
+        named = QDir(folder).entryList({QStringLiteral("Grabación *.mp4")}, QDir::Files);
+        return !named.isEmpty();
+    }, 15000)) << "the cut movie was not named: " << recorderLog().toStdString();
+    ASSERT_EQ(named.size(), 1);
+    EXPECT_TRUE(QDir(folder).entryList(staging, QDir::Files | QDir::Hidden).isEmpty());
+    // Dated by its own time: within the first run.
+    const QDateTime stamp = QDateTime::fromString(named[0].mid(10, 19), QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    EXPECT_GE(stamp, began.addMSecs(-began.time().msec())) << named[0].toStdString();
+    EXPECT_LE(stamp, QDateTime::currentDateTime()) << named[0].toStdString();
+    // It plays up to where the program died.
+    const QJsonObject info = probe(folder + QLatin1Char('/') + named[0]);
+    const QJsonArray streams = info[QStringLiteral("streams")].toArray();
+    ASSERT_FALSE(streams.isEmpty()) << named[0].toStdString();
+    EXPECT_EQ(streams[0].toObject()[QStringLiteral("codec_name")].toString(), QStringLiteral("h264"));
+    EXPECT_GT(info[QStringLiteral("format")].toObject()[QStringLiteral("duration")].toString().toDouble(), 1.0);
+
+    // The recorder's card says so, in the colour of its notes.
+    ASSERT_TRUE(waitForCompactAfterGreeting(d, 640)) << second.process.readAllStandardError().toStdString();
+    const QPoint button = openRecorderCard(d, QStringLiteral("crash-next-start"));
+    ASSERT_FALSE(button.isNull()) << "no record button";
+    const auto red = [](const QColor &c) {
+        return c.red() > 200 && c.green() > 60 && c.green() < 150 && c.blue() > 60 && c.blue() < 150;
+    };
+    EXPECT_TRUE(waitFor([&] {
+        const QImage shot = d.shot();
+        int count = 0;
+        for (int y = button.y() - 40; y < button.y() - 8; ++y)
+            for (int x = button.x() - 40; x < button.x() + 200; ++x)
+                count += red(shot.pixelColor(x, y));
+        return count >= 10;
+    }, 5000)) << "the card shows no note";
+    d.shot(artifacts + QStringLiteral("/crash-next-start-note.png"));
+    EXPECT_TRUE(recorderLog().contains(QStringLiteral("recover: ") + left[0] + QStringLiteral(" -> ") + named[0]))
+        << recorderLog().toStdString();
 }
 
 } // namespace

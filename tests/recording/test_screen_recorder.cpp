@@ -5,10 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -651,6 +656,162 @@ TEST(ScreenRecorder, TheMoveRefusesToReplaceAFileThatAppeared)
     EXPECT_EQ(read(dir.filePath("a")), "mine");
     EXPECT_TRUE(ScreenRecorder::moveNoReplace(dir.filePath("a"), dir.filePath("c"), &error));
     EXPECT_EQ(read(dir.filePath("c")), "mine");
+}
+
+// ---- movies left staged by an earlier run ------------------------------------------------
+
+struct LeftOver
+{
+    QTemporaryDir home;
+    VirtualTime time;
+    FakeRecorderPlatform fakes;
+    std::unique_ptr<ScreenRecorder> recorder;
+
+    LeftOver()
+    {
+        time.setNow(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+        QDir().mkpath(folder());
+    }
+    QString folder() const { return home.filePath(QStringLiteral("Videos/Pebblo")); }
+    QString stage(const QString &uuid, const QByteArray &bytes = "partial movie")
+    {
+        const QString path = folder() + QStringLiteral("/.pebblo-recording-") + uuid + QStringLiteral(".mp4");
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    // The next start of the program.
+    void start()
+    {
+        recorder = std::make_unique<ScreenRecorder>(
+            fakes.dependencies(&time, &time, &time, home.filePath(QStringLiteral("Videos"))));
+        recorder->recoverInterrupted();
+    }
+    QStringList files() const
+    {
+        return QDir(folder()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+};
+
+QDateTime stampOf(const QString &fileName)
+{
+    return QDateTime::fromString(fileName.mid(10, 19), QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+}
+
+TEST(ScreenRecorder, AMovieLeftStagedIsNamedByItsOwnTimeAndTheCardSaysWhere)
+{
+    LeftOver left;
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    left.stage(QStringLiteral("1b4e28ba-2fa1-11d2-883f-0016d3cca427"), "first fragments");
+    const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+    // Every name the movie could take is taken already, but the numbered one.
+    for (QDateTime t = before; t <= after; t = t.addSecs(1)) {
+        QFile taken(left.folder() + QStringLiteral("/Grabación ") + t.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"))
+                    + QStringLiteral(".mp4"));
+        ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+        taken.write("older");
+    }
+    left.start();
+
+    QStringList numbered = left.files().filter(QStringLiteral("(2).mp4"));
+    ASSERT_EQ(numbered.size(), 1) << left.files().join(' ').toStdString();
+    const QString moved = left.folder() + QLatin1Char('/') + numbered.first();
+    EXPECT_EQ(read(moved), QStringLiteral("first fragments"));
+    EXPECT_GE(stampOf(numbered.first()), before.addMSecs(-before.time().msec()));
+    EXPECT_LE(stampOf(numbered.first()), after);
+    EXPECT_TRUE(left.files().filter(QStringLiteral(".pebblo-recording-")).isEmpty());
+    for (const QString &name : left.files().filter(QRegularExpression(QStringLiteral("\\d\\.mp4$"))))
+        EXPECT_EQ(read(left.folder() + QLatin1Char('/') + name), QStringLiteral("older")) << name.toStdString();
+
+    // The card tells where it went, and its Abrir opens it.
+    EXPECT_EQ(left.recorder->cardText(), QStringLiteral("La grabación anterior se interrumpió. Se ha guardado en: ") + moved);
+    EXPECT_EQ(left.recorder->savedPath(), moved);
+    EXPECT_FALSE(left.recorder->recording());
+    EXPECT_FALSE(left.recorder->isBusy());
+
+    // A recording's start clears the note.
+    left.recorder->start();
+    EXPECT_FALSE(left.recorder->hasError());
+    // Told once: the next run of the program finds nothing left.
+    left.start();
+    EXPECT_FALSE(left.recorder->errorText());
+    EXPECT_FALSE(left.recorder->savedPath());
+}
+
+TEST(ScreenRecorder, OnlyPlayableMoviesOfEndedWritersAreMoved)
+{
+    LeftOver left;
+    const QString empty = left.stage(QStringLiteral("00000000-0000-0000-0000-000000000001"), "");
+    const QString written = left.stage(QStringLiteral("00000000-0000-0000-0000-000000000002"));
+    const QString read1 = left.stage(QStringLiteral("00000000-0000-0000-0000-000000000003"));
+    const QString read2 = left.stage(QStringLiteral("00000000-0000-0000-0000-000000000004"));
+    // A link under a staging name points elsewhere: not ours to move.
+    QFile outside(left.home.filePath(QStringLiteral("elsewhere.mp4")));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.write("not a recording");
+    outside.close();
+    const QString link = left.folder() + QStringLiteral("/.pebblo-recording-00000000-0000-0000-0000-000000000005.mp4");
+    ASSERT_TRUE(QFile::link(outside.fileName(), link));
+
+    // Another process still writes one; a player only reads another.
+    QProcess writer;
+    writer.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec 3>>\"$0\"; echo ready; read x"), written});
+    ASSERT_TRUE(writer.waitForReadyRead(10000));
+    QFile player(read1);
+    ASSERT_TRUE(player.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ScreenRecorder::isOpenForWriting(written));
+    EXPECT_FALSE(ScreenRecorder::isOpenForWriting(read1));
+    EXPECT_FALSE(ScreenRecorder::isOpenForWriting(read2));
+
+    left.start();
+    EXPECT_FALSE(QFileInfo::exists(empty));
+    EXPECT_EQ(read(written), QStringLiteral("partial movie"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(read(outside.fileName()), QStringLiteral("not a recording"));
+    EXPECT_FALSE(QFileInfo::exists(read1));
+    EXPECT_FALSE(QFileInfo::exists(read2));
+    const QStringList named = left.files().filter(QStringLiteral("Grabación "));
+    ASSERT_EQ(named.size(), 2) << left.files().join(' ').toStdString();
+    EXPECT_TRUE(left.recorder->error().startsWith(
+        QStringLiteral("Las grabaciones anteriores se interrumpieron. Se han guardado en: ")));
+    for (const QString &name : named)
+        EXPECT_TRUE(left.recorder->error().contains(name)) << name.toStdString();
+    EXPECT_TRUE(left.fakes.logLines.join('\n').contains(QStringLiteral("still being written")));
+
+    // Once its writer is gone it is the next start's to move.
+    writer.write("\n");
+    writer.closeWriteChannel();
+    ASSERT_TRUE(writer.waitForFinished(10000));
+    left.start();
+    EXPECT_FALSE(QFileInfo::exists(written));
+    EXPECT_EQ(left.files().filter(QStringLiteral("Grabación ")).size(), 3);
+}
+
+TEST(ScreenRecorder, AStagedMovieThatCannotBeMovedIsNamedWhereItLies)
+{
+    LeftOver left;
+    const QString staged = left.stage(QStringLiteral("1b4e28ba-2fa1-11d2-883f-0016d3cca427"));
+    // An immutable file refuses the move, even to root.
+    const int fd = ::open(QFile::encodeName(staged).constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0 || (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags)) != 0) {
+        ::close(fd);
+        GTEST_SKIP() << "the file system or the user cannot make a file immutable";
+    }
+    left.start();
+    flags &= ~FS_IMMUTABLE_FL;
+    ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    ::close(fd);
+
+    EXPECT_EQ(read(staged), QStringLiteral("partial movie"));
+    EXPECT_TRUE(left.files().filter(QStringLiteral("Grabación ")).isEmpty());
+    const QString error = left.recorder->error();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("No se ha podido dar nombre a una grabación interrumpida. Archivo recuperable: ")
+                                 + staged + QStringLiteral(" ("))) << error.toStdString();
+    EXPECT_EQ(left.recorder->status(), QStringLiteral("Grabación interrumpida"));
+    EXPECT_FALSE(left.recorder->savedPath());
 }
 
 } // namespace
