@@ -458,11 +458,12 @@ void RecorderUi::closeOptions()
 {
     if (!m_options)
         return;
-    if (m_grabbed) {
+    m_grabTries = 0;
+    if (m_pointerGrabbed)
         m_options->setMouseGrabEnabled(false);
+    if (m_keyboardGrabbed)
         m_options->setKeyboardGrabEnabled(false);
-        m_grabbed = false;
-    }
+    m_pointerGrabbed = m_keyboardGrabbed = false;
     if (m_options->isVisible())
         m_options->hide();
 }
@@ -470,15 +471,23 @@ void RecorderUi::closeOptions()
 void RecorderUi::grabInput()
 {
     // X only lets a mapped window grab: this runs again on its first expose.
-    if (m_grabbed || !m_options->isExposed())
+    if (!m_options->isVisible() || !m_options->isExposed())
         return;
-    const bool pointer = m_options->setMouseGrabEnabled(true);
-    const bool keyboard = m_options->setKeyboardGrabEnabled(true);
-    m_grabbed = pointer || keyboard;
-    if (!pointer || !keyboard)
-        recorderLog(QStringLiteral("options grab pointer=%1 keyboard=%2")
-                        .arg(pointer ? QStringLiteral("true") : QStringLiteral("false"),
-                             keyboard ? QStringLiteral("true") : QStringLiteral("false")));
+    if (!m_pointerGrabbed)
+        m_pointerGrabbed = m_options->setMouseGrabEnabled(true);
+    if (!m_keyboardGrabbed)
+        m_keyboardGrabbed = m_options->setKeyboardGrabEnabled(true);
+    if (m_pointerGrabbed && m_keyboardGrabbed)
+        return;
+    // Another client holds a grab for a moment (a window manager's key,
+    // say): ask again for two seconds.
+    if (++m_grabTries <= 40) {
+        QTimer::singleShot(50, this, [this] { grabInput(); });
+        return;
+    }
+    recorderLog(QStringLiteral("options grab pointer=%1 keyboard=%2")
+                    .arg(m_pointerGrabbed ? QStringLiteral("true") : QStringLiteral("false"),
+                         m_keyboardGrabbed ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
 bool RecorderUi::eventFilter(QObject *watched, QEvent *event)

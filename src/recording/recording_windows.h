@@ -185,7 +185,9 @@ private:
 
     ScreenRecorder &m_recorder;
     std::unique_ptr<QQuickView> m_options;
-    bool m_grabbed = false;
+    bool m_pointerGrabbed = false;
+    bool m_keyboardGrabbed = false;
+    int m_grabTries = 0;
     bool m_recorderActive = false;
 };
 

@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace {
 
@@ -182,6 +183,32 @@ TEST(IslandRecordingX11, TheRecordPillRecordsTheScreenIntoTheVideosFolder)
     EXPECT_GT(info[QStringLiteral("format")].toObject()[QStringLiteral("duration")].toString().toDouble(), 2.0);
 }
 
+// Whether another client holds the pointer and the keyboard: a grab of
+// our own on the root window is refused as already taken.
+bool inputHeldByAnother(const Desktop &d)
+{
+    xcb_connection_t *c = xcb_connect(d.display().toUtf8().constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_grab_pointer_reply_t *pointer = xcb_grab_pointer_reply(
+        c, xcb_grab_pointer(c, 0, root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+        nullptr);
+    xcb_grab_keyboard_reply_t *keyboard = xcb_grab_keyboard_reply(
+        c, xcb_grab_keyboard(c, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+    const bool held = pointer && pointer->status == XCB_GRAB_STATUS_ALREADY_GRABBED && keyboard
+                      && keyboard->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
+    std::free(pointer);
+    std::free(keyboard);
+    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+    xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+    xcb_flush(c);
+    xcb_disconnect(c);
+    return held;
+}
+
 bool optionsGone(const Desktop &d)
 {
     return waitFor([&] { return !visibleWindowNamed(d, kOptions); }, 8000);
@@ -201,24 +228,29 @@ TEST(IslandRecordingX11, TheOptionsPopUpClosesOnAPressOutsideEscapeAndTheGear)
     const QPoint button = openRecorderCard(d, QStringLiteral("options"));
     ASSERT_FALSE(button.isNull()) << "no record button";
     const QPoint gear = gearBeside(d, button);
+    // Open, and holding the pointer and the keyboard (the program gets to
+    // its grab a moment after the window is mapped).
+    bool held = false;
     const auto open = [&] {
         click(d, gear.x(), gear.y());
-        return waitFor([&] { return visibleWindowNamed(d, kOptions); }, 8000);
+        const bool shown = waitFor([&] { return visibleWindowNamed(d, kOptions); }, 8000);
+        held = shown && waitFor([&] { return inputHeldByAnother(d); }, 8000);
+        return shown;
     };
     ASSERT_TRUE(open()) << "the gear opened no options";
     d.shot(artifacts + QStringLiteral("/options-open.png"));
 
     click(d, 200, 600);
-    EXPECT_TRUE(optionsGone(d)) << "a click outside left the options open";
+    EXPECT_TRUE(optionsGone(d)) << "a click outside left the options open; input held: " << held;
     d.shot(artifacts + QStringLiteral("/options-after-click-outside.png"));
 
     ASSERT_TRUE(open()) << "the gear did not open the options again";
     d.run({QStringLiteral("xdotool"), QStringLiteral("key"), QStringLiteral("Escape")});
-    EXPECT_TRUE(optionsGone(d)) << "Escape left the options open";
+    EXPECT_TRUE(optionsGone(d)) << "Escape left the options open; input held: " << held;
 
     ASSERT_TRUE(open()) << "the gear did not open the options a third time";
     click(d, gear.x(), gear.y());
-    EXPECT_TRUE(optionsGone(d)) << "the gear again left the options open";
+    EXPECT_TRUE(optionsGone(d)) << "the gear again left the options open; input held: " << held;
     // Each of them closed the pop-up, not the island.
     EXPECT_TRUE(dark(d.shot(), 420, 60));
 }
@@ -266,8 +298,20 @@ TEST(IslandRecordingX11, AMovieCutShortByACrashIsNamedAtTheNextStart)
         ASSERT_FALSE(button.isNull()) << "no record button";
         ASSERT_TRUE(recordFromCard(d, button, QStringLiteral("crash")))
             << "the recording did not start: " << recorderLog().toStdString();
-        // A few seconds of the movie, then the program dies without a word.
-        QThread::msleep(2500);
+        // More than a second of the movie on disk, then the program dies
+        // without a word.
+        double written = 0;
+        const bool enough = waitFor([&] {
+            const QStringList staged = QDir(folder).entryList(staging, QDir::Files | QDir::Hidden);
+            if (staged.size() != 1)
+                return false;
+            written = probe(folder + QLatin1Char('/') + staged[0])[QStringLiteral("format")]
+                          .toObject()[QStringLiteral("duration")]
+                          .toString()
+                          .toDouble();
+            return written > 1.5;
+        }, 30000);
+        ASSERT_TRUE(enough) << "the staged movie holds " << written << " s";
         ::kill(pid_t(first.process.processId()), SIGKILL);
         ASSERT_TRUE(first.process.waitForFinished(10000));
     }
