@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -239,6 +240,24 @@ TEST(IslandRecordingX11, TheOptionsPopUpClosesOnAPressOutsideEscapeAndTheGear)
     };
     ASSERT_TRUE(open()) << "the gear opened no options";
     d.shot(artifacts + QStringLiteral("/options-open.png"));
+    // Its own switches still answer a click, and it stays: the microphone's,
+    // pink while on, in the pop-up's own coordinates.
+    const QString id = capture(d.display(), {QStringLiteral("xdotool"), QStringLiteral("search"),
+                                             QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                             QStringLiteral("^") + kOptions + QStringLiteral("$")})
+                           .section(QLatin1Char('\n'), 0, 0)
+                           .trimmed();
+    const QStringList where = capture(d.display(), {QStringLiteral("xdotool"), QStringLiteral("getwindowgeometry"),
+                                                    QStringLiteral("--shell"), id})
+                                  .split(QLatin1Char('\n'));
+    const auto field = [&](const QString &key) {
+        return where.filter(QRegularExpression(QStringLiteral("^") + key + QStringLiteral("="))).value(0).section('=', 1).toInt();
+    };
+    const QPoint microphone(field(QStringLiteral("X")) + 37, field(QStringLiteral("Y")) + 100);
+    ASSERT_TRUE(pink(d.shot().pixelColor(microphone))) << "no microphone switch at " << microphone.x() << "," << microphone.y();
+    click(d, microphone.x(), microphone.y());
+    EXPECT_TRUE(waitFor([&] { return !pink(d.shot().pixelColor(microphone)); }, 5000)) << "the switch did not turn off";
+    EXPECT_TRUE(visibleWindowNamed(d, kOptions));
 
     click(d, 200, 600);
     EXPECT_TRUE(optionsGone(d)) << "a click outside left the options open; input held: " << held;
