@@ -415,10 +415,10 @@ RecorderUi::RecorderUi(ScreenRecorder &recorder, QObject *parent) : QObject(pare
     m_recorderActive = recorder.isBusy() || recorder.recording();
     connect(&recorder, &ScreenRecorder::changed, this, [this] {
         const bool active = m_recorder.isBusy() || m_recorder.recording();
+        const bool was = std::exchange(m_recorderActive, active);
         // The chooser and the recording take the screen: the options go.
-        if (active && !std::exchange(m_recorderActive, true))
+        if (active && !was)
             closeOptions();
-        m_recorderActive = active;
     });
 }
 
