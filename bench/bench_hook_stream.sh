@@ -1,14 +1,14 @@
 #!/bin/sh
-# The real program under a private Xvfb with openbox, holding two Codex
-# permission requests for Bash (one on its card) while four clients stream
+# The real program under a private Xvfb with openbox, holding a Codex
+# permission request for Bash on its card while four clients stream
 # ordinary PreToolUse/PostToolUse events through its socket, each client
 # an agent pill of its own. Prints the round trip p50/p99 (connect, line,
 # acknowledgement), the events the program processed per second while
 # the stream ran (its log names every PreToolUse tool it handled; each
 # event carries a tool name of its own), the lost and misrouted ones,
 # resident memory at the start, at the end and 10 s after, and whether
-# Allow clicked on the real window through XTest during the stream and
-# after it reaches a held relay (two are held, one behind the other).
+# Allow clicked on the real window through XTest reaches the held relay,
+# once during the stream and once, for a new request, after it.
 #   bench/bench_hook_stream.sh [--seconds N] [--rate EVENTS_PER_S] [path-to-pebblo]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -78,6 +78,7 @@ env["DISPLAY"] = display
 procs.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 time.sleep(0.5)
 app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+launched = time.monotonic()
 procs.append(app)
 
 support = home + "/.local/share/Brimlet"
@@ -158,22 +159,20 @@ def seen(text):
 
 if not wait_for(lambda: seen(b"PermissionRequest Bash [agent_codex]"), 15):
     fail("the permission request did not reach the program")
-# A second one waits behind it: the first is allowed during the stream, the
-# second after it.
-held2 = subprocess.Popen(["/bin/sh", support + "/bl-hook", "--agent", "codex"], env=env,
+def start_held(session):
+    p = subprocess.Popen(["/bin/sh", support + "/bl-hook", "--agent", "codex"], env=env,
                          stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-procs.append(held2)
-held2.stdin.write(json.dumps(payload("PermissionRequest.Bash", session_id="bench-held-second")).encode())
-held2.stdin.close()
-held2.stdin = None
+    procs.append(p)
+    p.stdin.write(json.dumps(payload("PermissionRequest.Bash", session_id=session)).encode())
+    p.stdin.close()
+    p.stdin = None
+    return p
 def count_seen(text):
     follower.poll()
     return sum(1 for l in follower.lines if text in l)
-if not wait_for(lambda: count_seen(b"PermissionRequest Bash [agent_codex]") >= 2, 15):
-    fail("the second permission request did not reach the program")
 time.sleep(3)  # the card opens and settles
-if held.poll() is not None or held2.poll() is not None:
-    fail("a held relay ended before any decision")
+if held.poll() is not None:
+    fail("the held relay ended before any decision: %s" % held.stdout.read().decode(errors="replace"))
 
 def click_allow():
     # The person clicks Allow on the card.
@@ -209,19 +208,21 @@ for c in range(clients):
     p = payload("SessionStart", session_id="bench-session-%d" % c, pebblo_agent="bench%d" % c,
                 term_program="", bundle_id="")
     send(json.dumps(p).encode() + b"\n")
-# The web workspace warms up some seconds after the start and takes its
-# own tens of MiB: the start figure waits until memory has settled (five
-# seconds within 2 MiB), at most a minute.
-settle = [rss_mib()]
+# The web workspace warms up after the greeting (at the latest 10 s after
+# the start) and its page takes tens of MiB: the start figure is read 20 s
+# after the start at the earliest, once memory has settled (five seconds
+# within 2 MiB), at most a minute later.
+settle = []
 deadline = time.monotonic() + 60
 while time.monotonic() < deadline:
-    time.sleep(1)
     settle.append(rss_mib())
     window = settle[-6:]
-    if len(window) == 6 and max(window) - min(window) < 2:
+    if time.monotonic() - launched >= 20 and len(window) == 6 and max(window) - min(window) < 2:
         break
+    time.sleep(1)
 rss_start = rss_mib()
-print("resident memory settled at %.1f MiB after %d s" % (rss_start, len(settle) - 1), flush=True)
+print("resident memory settled at %.1f MiB, %.0f s after the start" % (rss_start, time.monotonic() - launched),
+      flush=True)
 follower.poll()
 follower.lines = []
 
@@ -269,10 +270,8 @@ while any(t.is_alive() for t in threads):
     if clicked_during is None and time.perf_counter() - t0 >= seconds / 2:
         click_allow()
         clicked_during = time.perf_counter() - t0
-    if clicked_during is not None and answered_during is None:
-        for p in (held, held2):
-            if p.poll() is not None:
-                answered_during = (p, decision_of(p), time.perf_counter() - t0 - clicked_during)
+    if clicked_during is not None and answered_during is None and held.poll() is not None:
+        answered_during = (decision_of(held), time.perf_counter() - t0 - clicked_during)
     follower.poll()
     now_rss = rss_mib()
     peak = max(peak, now_rss)
@@ -308,17 +307,19 @@ for l in follower.lines:
 
 # The click during the stream, if its answer came only after the stream.
 if clicked_during is not None and answered_during is None:
-    wait_for(lambda: held.poll() is not None or held2.poll() is not None, 15)
-    for p in (held, held2):
-        if p.poll() is not None:
-            answered_during = (p, decision_of(p), time.perf_counter() - t0 - clicked_during)
-            break
-# And the one left, clicked after the stream.
-left = [p for p in (held, held2) if answered_during is None or p is not answered_during[0]]
-click_allow()
+    if wait_for(lambda: held.poll() is not None, 15):
+        answered_during = (decision_of(held), time.perf_counter() - t0 - clicked_during)
+# Another request after the stream, allowed with a click too (the program
+# holds one at a time: a newer one takes the card).
+follower.poll()
+before = count_seen(b"PermissionRequest Bash [agent_codex]")
+held2 = start_held("bench-held-after")
 decision = None
-if wait_for(lambda: left[0].poll() is not None, 15):
-    decision = decision_of(left[0])
+if wait_for(lambda: count_seen(b"PermissionRequest Bash [agent_codex]") > before, 15):
+    time.sleep(3)  # the card opens and settles
+    click_allow()
+    if wait_for(lambda: held2.poll() is not None, 15):
+        decision = decision_of(held2)
 
 all_rtts = sorted(x for r in rtts for x in r)
 sent = sum(len(r) for r in rtts)
@@ -333,12 +334,12 @@ print("resident memory: start %.1f MiB, peak %.1f MiB, end %.1f MiB, 10 s after 
       % (rss_start, peak, rss_end, rss_after))
 print("resident memory every 5 s: " + ", ".join("%.0f s %.0f" % x for x in samples))
 if answered_during is None:
-    print("allow clicked during the stream (at %s s) reached a held relay: no" % clicked_during)
+    print("allow clicked during the stream (at %s s) reached the held relay: no" % clicked_during)
 else:
-    print("allow clicked during the stream (at %.1f s) reached a held relay: %s, %.2f s after the click (%s)"
-          % (clicked_during, "yes" if answered_during[1] == ALLOW else "no", answered_during[2],
-             json.dumps(answered_during[1])))
-print("allow clicked after the stream reached the other held relay: %s (%s)"
+    print("allow clicked during the stream (at %.1f s) reached the held relay: %s, %.2f s after the click (%s)"
+          % (clicked_during, "yes" if answered_during[0] == ALLOW else "no", answered_during[1],
+             json.dumps(answered_during[0])))
+print("allow clicked on a new request after the stream reached its relay: %s (%s)"
       % ("yes" if decision == ALLOW else "no", json.dumps(decision)))
 cleanup()
 PY
