@@ -8,7 +8,8 @@
 # event carries a tool name of its own), the lost and misrouted ones,
 # resident memory at the start, at the end and 10 s after, and whether
 # Allow clicked on the real window through XTest reaches the held relay,
-# once during the stream and once, for a new request, after it.
+# halfway through the stream (a second request is held from then on) and,
+# for a new request, after it.
 #   bench/bench_hook_stream.sh [--seconds N] [--rate EVENTS_PER_S] [path-to-pebblo]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -265,6 +266,7 @@ peak = rss_start
 samples = []
 clicked_during = None
 answered_during = None
+held2 = None
 while any(t.is_alive() for t in threads):
     time.sleep(0.2)
     if clicked_during is None and time.perf_counter() - t0 >= seconds / 2:
@@ -272,6 +274,8 @@ while any(t.is_alive() for t in threads):
         clicked_during = time.perf_counter() - t0
     if clicked_during is not None and answered_during is None and held.poll() is not None:
         answered_during = (decision_of(held), time.perf_counter() - t0 - clicked_during)
+        # A card is held for the rest of the stream too.
+        held2 = start_held("bench-held-after")
     follower.poll()
     now_rss = rss_mib()
     peak = max(peak, now_rss)
@@ -305,21 +309,17 @@ for l in follower.lines:
         order_faults += 1
     last[c] = int(i)
 
-# The click during the stream, if its answer came only after the stream.
-if clicked_during is not None and answered_during is None:
-    if wait_for(lambda: held.poll() is not None, 15):
-        answered_during = (decision_of(held), time.perf_counter() - t0 - clicked_during)
-# Another request after the stream, allowed with a click too (the program
-# holds one at a time: a newer one takes the card).
+# After the stream a new request takes the card (the second one's relay
+# is told to ask in its agent) and is allowed with a click.
 follower.poll()
 before = count_seen(b"PermissionRequest Bash [agent_codex]")
-held2 = start_held("bench-held-after")
+held3 = start_held("bench-held-last")
 decision = None
 if wait_for(lambda: count_seen(b"PermissionRequest Bash [agent_codex]") > before, 15):
     time.sleep(3)  # the card opens and settles
     click_allow()
-    if wait_for(lambda: held2.poll() is not None, 15):
-        decision = decision_of(held2)
+    if wait_for(lambda: held3.poll() is not None, 15):
+        decision = decision_of(held3)
 
 all_rtts = sorted(x for r in rtts for x in r)
 sent = sum(len(r) for r in rtts)
