@@ -154,14 +154,24 @@ TEST(SceneRules, PercentAndBodyOutline)
     EXPECT_FALSE(round.path.contains(QPointF(31.2 * diag * 1.1, 29.9 * diag * 1.1)));
 }
 
+// The page's canvas on a test state and its own sequence engine.
+struct CanvasRig
+{
+    CanvasRig()
+    {
+        canvas.setEngine(&engine);
+        canvas.setScheduler(&t.time);
+        canvas.setAppStateObject(t.state.get());
+    }
+    IslandTestState t;
+    UploadSequenceEngine engine{&t.time};
+    UploadCanvasView canvas;
+};
+
 TEST(SceneCanvas, ChooseButtonsSwitchThePageAndEndTheSequence)
 {
-    IslandTestState t;
-    UploadSequenceEngine engine(&t.time);
-    UploadCanvasView canvas;
-    canvas.setEngine(&engine);
-    canvas.setScheduler(&t.time);
-    canvas.setAppStateObject(t.state.get());
+    CanvasRig rig;
+    auto &[t, engine, canvas] = rig;
     t.state->setAnimationsEnabled(true);
     t.state->setView(IslandView::choose);
     engine.enterZone(300, 60);
@@ -186,12 +196,8 @@ TEST(SceneCanvas, ChooseButtonsSwitchThePageAndEndTheSequence)
 
 TEST(SceneCanvas, AFileNamesHiddenCharactersAreShownNotObeyed)
 {
-    IslandTestState t;
-    UploadSequenceEngine engine(&t.time);
-    UploadCanvasView canvas;
-    canvas.setEngine(&engine);
-    canvas.setScheduler(&t.time);
-    canvas.setAppStateObject(t.state.get());
+    CanvasRig rig;
+    auto &[t, engine, canvas] = rig;
     // U+202E would show "report\u202Efdp.exe" as "reportexe.pdf".
     const QString name = QStringLiteral("report\u202Efdp.exe\nline");
     t.state->setDroppedFile(DroppedFile{QUrl::fromLocalFile("/tmp/x"), name, QStringLiteral("bad\u202Ereason")});
@@ -204,12 +210,8 @@ TEST(SceneCanvas, AFileNamesHiddenCharactersAreShownNotObeyed)
 
 TEST(SceneCanvas, AFailedCopyIsSaidOnThePanelWhichOffersNoChoices)
 {
-    IslandTestState t;
-    UploadSequenceEngine engine(&t.time);
-    UploadCanvasView canvas;
-    canvas.setEngine(&engine);
-    canvas.setScheduler(&t.time);
-    canvas.setAppStateObject(t.state.get());
+    CanvasRig rig;
+    auto &[t, engine, canvas] = rig;
     t.state->setAnimationsEnabled(false);
     t.state->setView(IslandView::choose);
     int failedSignals = 0;
