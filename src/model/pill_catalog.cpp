@@ -168,6 +168,12 @@ std::optional<PillDefinition> PillCatalog::definition(QStringView id)
     return std::nullopt;
 }
 
+bool PillCatalog::canBeMainPill(QStringView id)
+{
+    const auto definition = PillCatalog::definition(id);
+    return definition && definition->category == PillCategory::workspace && !definition->comingSoon;
+}
+
 bool PillCatalog::isSession(QStringView id)
 {
     const auto definition = PillCatalog::definition(id);

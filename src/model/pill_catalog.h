@@ -100,6 +100,9 @@ public:
     static std::optional<PillDefinition> definition(QStringView id);
     // Whether the pill stands for agent sessions; true for unknown ids.
     static bool isSession(QStringView id);
+    // Only a workspace that is offered can be the main pill: the Claude
+    // sessions and the approvals are named after it.
+    static bool canBeMainPill(QStringView id);
 };
 
 class PillColors

@@ -366,7 +366,7 @@ QVariantList SettingsView::mainPillOptions() const
 {
     QVariantList out;
     for (const PillDefinition &p : PillCatalog::available())
-        if (!p.comingSoon)
+        if (PillCatalog::canBeMainPill(p.id))
             out.append(QVariantMap{{QStringLiteral("label"), p.name}, {QStringLiteral("value"), p.id}});
     return out;
 }
@@ -376,10 +376,7 @@ void SettingsView::chooseMainPill(const QString &id)
     AppState &s = *m_deps.state;
     if (id == s.mainPillId())
         return;
-    bool known = false;
-    for (const PillDefinition &p : PillCatalog::available())
-        known = known || (p.id == id && !p.comingSoon);
-    if (!known)
+    if (!PillCatalog::canBeMainPill(id))
         return;
     s.setMainPillId(id);
     auto active = s.activeIntegrations();

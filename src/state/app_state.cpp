@@ -764,8 +764,7 @@ void AppState::loadIntegrationTasks()
         setActiveIntegrations(active);
     }
     {
-        const auto main = PillCatalog::definition(mainPillId());
-        if (!main || main->comingSoon)
+        if (!PillCatalog::canBeMainPill(mainPillId()))
             setMainPillId(PillCatalog::defaultMainPillId());
     }
     {

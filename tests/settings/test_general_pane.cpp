@@ -198,7 +198,7 @@ TEST_F(GeneralPane, PillCounterLimitAndMainPill)
     state->setActiveIntegrations({});
     state->loadIntegrationTasks();
     EXPECT_EQ(view->pillCounterText(), QString::fromUtf8("0/7 muñecos adicionales"));
-    const QStringList seven = {"agent_gemini", "agent_copilot", "agent_muse", "agent_opencode",
+    const QStringList seven = {"agent_cursor", "agent_copilot", "agent_muse", "agent_opencode",
                                "integration_tasks", "integration_github", "ai_ollama"};
     for (const QString &id : seven)
         view->togglePill(id);
@@ -211,18 +211,29 @@ TEST_F(GeneralPane, PillCounterLimitAndMainPill)
         return QVariantMap();
     };
     EXPECT_TRUE(rowOf("integration_stripe").value("blocked").toBool());
-    EXPECT_FALSE(rowOf("agent_gemini").value("blocked").toBool());
+    EXPECT_FALSE(rowOf("agent_cursor").value("blocked").toBool());
     EXPECT_FALSE(rowOf("integration_claude").value("blocked").toBool()); // the main pill
 
     // A pill that was off becomes main: still 7, the former main one is off and blocked.
-    view->chooseMainPill("integration_stripe");
-    EXPECT_EQ(state->mainPillId(), "integration_stripe");
+    view->chooseMainPill("agent_codex");
+    EXPECT_EQ(state->mainPillId(), "agent_codex");
     EXPECT_EQ(view->pillCounterText(), QString::fromUtf8("7/7 muñecos adicionales"));
     EXPECT_TRUE(rowOf("integration_claude").value("blocked").toBool());
     // A pill that was on becomes main: the count drops.
-    view->chooseMainPill("agent_gemini");
+    view->chooseMainPill("agent_cursor");
     EXPECT_EQ(view->pillCounterText(), QString::fromUtf8("6/7 muñecos adicionales"));
-    EXPECT_EQ(state->focusId(), OptionalText("agent_gemini"));
+    EXPECT_EQ(state->focusId(), OptionalText("agent_cursor"));
+
+    // Only workspaces are offered and taken as main pill: an agent, a chat
+    // or a service would take over the Claude sessions' name.
+    QStringList offered;
+    for (const QVariant &o : view->mainPillOptions())
+        offered << o.toMap().value("value").toString();
+    EXPECT_EQ(offered, (QStringList{"integration_claude", "agent_cursor", "agent_antigravity", "agent_codex"}));
+    for (const char *id : {"agent_muse", "ai_ollama", "integration_stripe", "integration_gone"}) {
+        view->chooseMainPill(QString::fromLatin1(id));
+        EXPECT_EQ(state->mainPillId(), "agent_cursor") << id;
+    }
 }
 
 TEST_F(GeneralPane, ReadinessNotesAndPalette)

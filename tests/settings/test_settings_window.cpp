@@ -748,3 +748,39 @@ TEST_F(SettingsWindowTest, TheAccountButtonsOpenTheWorkspacesAccountsPageOnceThe
     click(github);
     EXPECT_EQ(opened, 2);
 }
+
+TEST_F(SettingsWindowTest, TheMainPillMenuOffersOnlyWorkspacesAndTakesTheOnePicked)
+{
+    view->chooseSection("activepills");
+    settle();
+    QQuickItem *picker = findNamed(root.get(), "mainPillPicker");
+    ASSERT_TRUE(picker);
+    click(picker);
+    QStringList shown;
+    QList<QQuickItem *> rows;
+    ASSERT_TRUE(waitFor([&] {
+        shown.clear();
+        rows.clear();
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->inherits("QQuickAbstractButton")) {
+                shown << item->property("text").toString();
+                rows << item;
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        QObject *popup = picker->property("popup").value<QObject *>();
+        if (popup && popup->property("visible").toBool())
+            walk(popup->property("contentItem").value<QQuickItem *>());
+        return shown.size() >= 4;
+    }, 5000)) << shown.join(", ").toStdString();
+    shoot("activepills-main-menu", 900);
+    EXPECT_EQ(shown, (QStringList{"VS Code", "Cursor", "Antigravity", "Codex"}));
+    // Picking one in the open menu makes it the main pill.
+    ASSERT_TRUE(shown.contains("Cursor"));
+    click(rows.at(shown.indexOf("Cursor")));
+    EXPECT_TRUE(waitFor([&] { return state->mainPillId() == "agent_cursor"; }, 5000));
+    EXPECT_EQ(picker->property("displayText").toString(), "Cursor");
+}

@@ -310,6 +310,29 @@ TEST_F(TasksTest, UnknownIdsAndTheMainPillLeaveTheActiveSet)
     EXPECT_EQ(s.focusId(), "agent_codex");
 }
 
+// Only a workspace can be the main pill: an agent, a chat or a service set
+// as main pill (by an older menu) goes back to the default, whose Claude
+// sessions and approvals keep their own name.
+TEST_F(TasksTest, AMainPillThatIsNotAWorkspaceFallsBackToTheDefault)
+{
+    markMigrated();
+    settings.setData("activeIntegrations", jsonTextArray({}));
+    AppState &s = make();
+    for (const char *id : {"agent_muse", "ai_openai", "integration_stripe"}) {
+        s.setMainPillId("agent_cursor");
+        s.loadIntegrationTasks();
+        s.setMainPillId(QString::fromLatin1(id));
+        s.loadIntegrationTasks();
+        EXPECT_EQ(s.mainPillId(), "integration_claude") << id;
+        EXPECT_EQ(taskIds(), QStringList({"integration_claude"})) << id;
+        EXPECT_EQ(settings.peek("mainPill"), QVariant("integration_claude")) << id;
+    }
+    // A workspace stays.
+    s.setMainPillId("agent_codex");
+    s.loadIntegrationTasks();
+    EXPECT_EQ(s.mainPillId(), "agent_codex");
+}
+
 TEST_F(TasksTest, SortingPutsSessionsAfterTheClaudePill)
 {
     AppState &s = settled();
