@@ -124,6 +124,24 @@ void DemoEngine::setActive(bool on)
     emit isActiveChanged();
 }
 
+void DemoEngine::setChatShowing(bool on)
+{
+    if (m_chatShowing == on)
+        return;
+    m_chatShowing = on;
+    emit chatShowingChanged();
+}
+
+std::optional<IslandView> DemoEngine::realRequestView() const
+{
+    const AppState &s = *m_deps.state;
+    if (realApprovalHeld() && s.pendingApproval())
+        return IslandView::approval;
+    if (realQuestionHeld() && s.pendingQuestion())
+        return IslandView::question;
+    return std::nullopt;
+}
+
 void DemoEngine::resumeLater(std::coroutine_handle<> handle)
 {
     std::weak_ptr<bool> alive = m_alive;
@@ -149,10 +167,17 @@ void DemoEngine::pruneFinishedRoots()
 
 void DemoEngine::expand(IslandView view)
 {
+    if (realRequestView())
+        return;
     m_deps.center->post(IslandNotification::hookExpand, QVariant::fromValue(view));
 }
 
-void DemoEngine::collapse() { m_deps.center->post(IslandNotification::islandCollapse); }
+void DemoEngine::collapse()
+{
+    if (realRequestView())
+        return;
+    m_deps.center->post(IslandNotification::islandCollapse);
+}
 
 DemoEngine::Snapshot DemoEngine::takeSnapshot() const
 {
@@ -245,6 +270,7 @@ void DemoEngine::stop()
         return;
     AppState &s = *m_deps.state;
     setActive(false);
+    setChatShowing(false);
     Poller::setPaused(false);
     if (m_deps.triggerPulseNow)
         m_deps.triggerPulseNow();
@@ -345,7 +371,12 @@ void DemoEngine::stop()
         s.setMode(snap.mode);
         s.setView(snap.view);
     }
-    collapse();
+    // A real request left pending gets its card back, whatever page the
+    // demo had last shown.
+    if (const auto real = realRequestView())
+        m_deps.center->post(IslandNotification::hookExpand, QVariant::fromValue(*real));
+    else
+        collapse();
 }
 
 void DemoEngine::removeDemoDiffs(const QString &pillId, const QList<qint64> &ids)
@@ -438,8 +469,10 @@ DemoTask<> DemoEngine::waitForQuestionOrTimeout(double seconds)
         AppState &s = *m_deps.state;
         if (!realQuestionHeld()) {
             s.setPendingQuestion(std::nullopt);
-            s.setIsPinned(false);
-            s.setView(s.tasks().isEmpty() ? IslandView::empty : IslandView::overview);
+            if (!realRequestView()) {
+                s.setIsPinned(false);
+                s.setView(s.tasks().isEmpty() ? IslandView::empty : IslandView::overview);
+            }
         }
         wait->handle.resume();
     });

@@ -54,6 +54,7 @@ class DemoEngine : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool isActive READ isActive NOTIFY isActiveChanged)
+    Q_PROPERTY(bool chatShowing READ chatShowing NOTIFY chatShowingChanged)
 
 public:
     using Dependencies = DemoEngineDependencies;
@@ -70,6 +71,9 @@ public:
     ~DemoEngine() override;
 
     bool isActive() const { return m_isActive; }
+    // The demo's chat step runs: the island's prompt page shows the demo's
+    // chat, not the workspace's.
+    bool chatShowing() const { return m_chatShowing; }
     // Read by the pollers before every poll.
     static bool isPollerPaused();
 
@@ -94,6 +98,7 @@ public:
 
 signals:
     void isActiveChanged();
+    void chatShowingChanged();
 
 private:
     // The copy of the state that start() takes and stop() puts back.
@@ -157,8 +162,12 @@ private:
     // What the hook server holds for real agents.
     bool realApprovalHeld() const { return m_deps.hasRealPendingApproval && m_deps.hasRealPendingApproval(); }
     bool realQuestionHeld() const { return m_deps.hasRealPendingQuestion && m_deps.hasRealPendingQuestion(); }
+    // The card of a real agent's request, which the demo's own pages never
+    // take the island away from; none when no real request is held.
+    std::optional<IslandView> realRequestView() const;
     bool cancelled(int gen) const { return gen <= m_cancelledThrough; }
     void setActive(bool on);
+    void setChatShowing(bool on);
     void resumeLater(std::coroutine_handle<> handle);
     // Takes the wait out of its field and resumes it; nothing when empty.
     void finish(Wait *&field, const QString &result = QString());
@@ -172,6 +181,7 @@ private:
 
     Dependencies m_deps;
     bool m_isActive = false;
+    bool m_chatShowing = false;
     std::vector<DemoTask<>> m_roots; // the loop task, and stopped ones still unwinding
     QMetaObject::Connection m_modeConnection;
     Wait *m_visibilityWait = nullptr;

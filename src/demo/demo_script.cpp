@@ -93,7 +93,8 @@ DemoTask<> DemoEngine::runOneDemoCycle(int gen)
     DEMO_CHECK();
 
     // 2. The main task starts working.
-    s.setFocusId(mainId);
+    if (!realRequestView())
+        s.setFocusId(mainId);
     updateTask(mainId, [](AgentTask &t) {
         t.state = BotState::working;
         t.steps.clear();
@@ -154,7 +155,7 @@ DemoTask<> DemoEngine::runOneDemoCycle(int gen)
 
     // 7. The approval, unless a real agent's request is showing.
     QString decision = QStringLiteral("allow");
-    if (!realApprovalHeld()) {
+    if (!realRequestView()) {
         playSound(QStringLiteral("approval"));
         s.setPendingApproval(ApprovalInfo(kDemoSession, QStringLiteral("Bash"), QStringLiteral("npm test"),
                                           QStringLiteral("{\"command\":\"npm test\"}"), mainId));
@@ -168,7 +169,7 @@ DemoTask<> DemoEngine::runOneDemoCycle(int gen)
 
     // 8. The question, unless a real one is showing.
     QString answer = QStringLiteral("Verbose");
-    if (realQuestionHeld()) {
+    if (realRequestView()) {
         co_await waitUntilVisible();
         DEMO_CHECK();
     } else {
@@ -205,6 +206,7 @@ DemoTask<> DemoEngine::runOneDemoCycle(int gen)
     co_await waitUntilVisible();
     DEMO_CHECK();
     s.setChatHistory({});
+    setChatShowing(true);
     expand(IslandView::prompt);
     co_await sleep(1);
     DEMO_CHECK();
@@ -219,6 +221,7 @@ DemoTask<> DemoEngine::runOneDemoCycle(int gen)
     // 15. The weekly recap.
     co_await waitUntilVisible();
     DEMO_CHECK();
+    setChatShowing(false);
     expand(IslandView::recap);
     co_await sleep(5);
     DEMO_CHECK();
@@ -247,7 +250,8 @@ DemoTask<> DemoEngine::runOneDemoCycle(int gen)
         s.setPendingQuestion(std::nullopt);
     if (!s.pendingApproval() && !s.pendingQuestion())
         s.setIsPinned(false);
-    s.setFocusId(mainId);
+    if (!realRequestView())
+        s.setFocusId(mainId);
     m_lastApprovalDecision = QStringLiteral("allow");
     m_lastQuestionAnswer.reset();
     collapse();

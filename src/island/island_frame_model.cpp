@@ -396,6 +396,14 @@ void IslandFrameModel::setDemoActive(bool on)
     emit changed();
 }
 
+void IslandFrameModel::setDemoChat(bool on)
+{
+    if (m_demoChat == on)
+        return;
+    m_demoChat = on;
+    emit changed();
+}
+
 void IslandFrameModel::setUploadSequenceActive(bool on)
 {
     if (m_uploadSequenceActive == on)

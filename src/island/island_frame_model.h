@@ -95,6 +95,8 @@ class IslandFrameModel : public QObject
 
     // Services of other parts of the program, as far as the frame needs them.
     Q_PROPERTY(bool demoActive READ demoActive WRITE setDemoActive NOTIFY changed)
+    // The demo's chat step: the prompt page shows the demo's chat natively.
+    Q_PROPERTY(bool demoChat READ demoChat WRITE setDemoChat NOTIFY changed)
     Q_PROPERTY(bool uploadSequenceActive READ uploadSequenceActive WRITE setUploadSequenceActive NOTIFY changed)
 
 public:
@@ -182,6 +184,8 @@ public:
     bool greetingShowing() const { return expanded() && view() == IslandView::greeting; }
 
     bool demoActive() const { return m_demoActive; }
+    bool demoChat() const { return m_demoChat; }
+    void setDemoChat(bool on);
     void setDemoActive(bool on);
     bool uploadSequenceActive() const { return m_uploadSequenceActive; }
     void setUploadSequenceActive(bool on);
@@ -252,6 +256,7 @@ private:
     Clock *m_clock = nullptr;
     bool m_reduceMotion = false;
     bool m_demoActive = false;
+    bool m_demoChat = false;
     bool m_uploadSequenceActive = false;
     IslandMode m_lastMode = IslandMode::hidden;
     IslandContainerGeometry m_geometry;

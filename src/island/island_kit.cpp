@@ -5,6 +5,7 @@
 #include "dictation/dictation_engine.h"
 #include "dictation/dictation_language_menu.h"
 #include "island/choose_view_model.h"
+#include "island/demo_chat_view_model.h"
 #include "island/mail_ticker_card_model.h"
 #include "island/upload_view_model.h"
 #include "island/uploading_view_model.h"
@@ -127,6 +128,7 @@ void registerIslandTypes(QQmlEngine *engine)
         qmlRegisterType<UploadViewModel>(uri, 1, 0, "UploadViewModel");
         qmlRegisterType<UploadingViewModel>(uri, 1, 0, "UploadingViewModel");
         qmlRegisterType<ChooseViewModel>(uri, 1, 0, "ChooseViewModel");
+        qmlRegisterType<DemoChatViewModel>(uri, 1, 0, "DemoChatViewModel");
         qmlRegisterType<MailTickerCardModel>(uri, 1, 0, "MailTickerCardModel");
         qmlRegisterType<DictationLanguageMenu>(uri, 1, 0, "DictationLanguageMenuModel");
         qmlRegisterUncreatableType<DictationEngine>(uri, 1, 0, "DictationEngine",

@@ -575,3 +575,117 @@ TEST_F(DemoTest, TwoCurrentTasksWithOneIdRestoreTheFirst)
     ASSERT_EQ(state->tasks().size(), 2);
     EXPECT_EQ(state->tasks().at(1).state, BotState::working);
 }
+
+namespace {
+
+// The island's side of the two notifications: it opens on the page asked
+// for and folds on a collapse, so the test reads what the island shows.
+QList<NotificationCenter::Token> followTheIsland(NotificationCenter &center, AppState &state)
+{
+    QList<NotificationCenter::Token> tokens;
+    tokens << center.addObserver(IslandNotification::hookExpand, [&state](const QVariant &object) {
+        if (const IslandView *view = NotificationCenter::objectAs<IslandView>(object)) {
+            state.setView(*view);
+            state.setMode(IslandMode::expanded);
+        }
+    });
+    tokens << center.addObserver(IslandNotification::islandCollapse, [&state](const QVariant &) {
+        if (!state.pendingApproval())
+            state.setMode(IslandMode::compact);
+    });
+    return tokens;
+}
+
+} // namespace
+
+// A real agent's approval held through the relay, before the demo starts or
+// arriving in place of the demo's card: the demo's pages never take the
+// island from it, Stop demo gives its card back, and Allow reaches the agent.
+TEST_F(DemoTest, ARealApprovalStaysTheIslandsPageThroughTheDemoAndAfterStop)
+{
+    for (const double arrivesAt : {-1.0, 7.5}) {
+        SCOPED_TRACE(arrivesAt);
+        HookServer::Config c = config();
+        const QString support = c.supportDir;
+        c.installHookScript = [support] { RelayFiles::install(support); };
+        c.collaborators = &demoCollab;
+        server = std::make_unique<HookServer>(c);
+        server->start();
+        ASSERT_TRUE(server->waitUntilReady());
+        const auto island = followTheIsland(notifications, *state);
+        state->setTasks({agentTask(kMain)});
+        state->setMode(IslandMode::compact);
+
+        QProcess relay;
+        const auto ask = [&] {
+            QJsonObject request =
+                QJsonDocument::fromJson(readFixture(QStringLiteral("agents/claude.PermissionRequest.Bash.json"))).object();
+            QProcessEnvironment env;
+            env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+            env.insert(QStringLiteral("TERM_PROGRAM"), QStringLiteral("vscode"));
+            relay.setProcessEnvironment(env);
+            relay.start(QStringLiteral("/bin/sh"), {server->hookScriptPath()});
+            ASSERT_TRUE(relay.waitForStarted());
+            relay.write(QJsonDocument(request).toJson(QJsonDocument::Compact));
+            relay.closeWriteChannel();
+            ASSERT_TRUE(pumpUntil([&] { return server->hasRealPendingApproval(); }, 10000));
+            ASSERT_EQ(state->view(), IslandView::approval);
+        };
+        if (arrivesAt < 0)
+            ask();
+        startDemo();
+        if (arrivesAt > 0) {
+            time.advance(qint64(arrivesAt * 1000));
+            ASSERT_EQ(state->pendingApproval()->sessionId, QStringLiteral("demo_session"));
+            ask();
+        }
+        // A whole pass and the start of the next: the real card stays.
+        QStringList otherPages;
+        for (int step = 0; step < 45; ++step) {
+            time.advance(1000);
+            if (state->view() != IslandView::approval || state->mode() != IslandMode::expanded)
+                otherPages << QStringLiteral("t %1: view %2 mode %3").arg(step).arg(int(state->view())).arg(int(state->mode()));
+        }
+        EXPECT_TRUE(otherPages.isEmpty()) << otherPages.join(QStringLiteral("; ")).toStdString();
+        ASSERT_TRUE(server->hasRealPendingApproval());
+        EXPECT_EQ(state->pendingApproval()->command, QStringLiteral("echo pebble-test > out.txt"));
+
+        posted.clear();
+        engine->stop();
+        time.advance(0);
+        EXPECT_EQ(posted, QStringList{expandOf(IslandView::approval)});
+        EXPECT_EQ(state->view(), IslandView::approval);
+        EXPECT_EQ(state->mode(), IslandMode::expanded);
+        EXPECT_TRUE(state->isPinned());
+
+        server->sendApprovalDecision(QStringLiteral("allow"));
+        EXPECT_TRUE(pumpUntil([&] { return relay.state() == QProcess::NotRunning || relay.waitForFinished(1); }, 10000));
+        EXPECT_EQ(relay.readAllStandardOutput().trimmed(),
+                  QByteArray(R"({"hookSpecificOutput":{"hookEventName":"PermissionRequest","decision":{"behavior":"allow"}}})"));
+        server.reset();
+        for (const auto &token : island)
+            notifications.removeObserver(token);
+    }
+}
+
+// The island's prompt page shows the demo's chat while its chat step runs:
+// from the empty chat to the end of the streamed reply, and no longer once
+// the recap comes or the demo stops.
+TEST_F(DemoTest, TheChatStepIsMarkedForTheIslandsPromptPage)
+{
+    QList<std::pair<int, bool>> changes;
+    int elapsed = 0;
+    QObject::connect(engine.get(), &DemoEngine::chatShowingChanged, [&] { changes.append({elapsed, engine->chatShowing()}); });
+    startDemo();
+    for (elapsed = 10; elapsed <= 40000; elapsed += 10)
+        time.advance(10);
+    // On at t 27 with the prompt page, off with the recap, 2 s after the
+    // reply's last word (74 words, 60 ms each, from t 28.4).
+    EXPECT_EQ(changes, (QList<std::pair<int, bool>>{{27000, true}, {34840, false}}));
+
+    time.advance(2000); // the next pass, stopped in its chat
+    time.advance(28000);
+    ASSERT_TRUE(engine->chatShowing());
+    engine->stop();
+    EXPECT_FALSE(engine->chatShowing());
+}

@@ -1002,3 +1002,82 @@ TEST_F(IslandQml, TheIslandsOwnSettingsPage)
     ASSERT_TRUE(QDir().mkpath(dir));
     ASSERT_TRUE(grab().save(dir + "/settings-page.png"));
 }
+
+// During the demo's chat step the prompt page is the demo's own chat, drawn
+// by the island: the question and the reply as it grows, whole and apart
+// on the card, the newest words in view; afterwards the workspace page
+// comes back.
+TEST_F(IslandQml, TheDemosChatStepShowsItsChatOnThePromptPage)
+{
+    const QString dir = QStringLiteral(PEBBLO_BINARY_DIR) + "/artifacts/island";
+    ASSERT_TRUE(QDir().mkpath(dir));
+    auto promptPage = [&] { return pageOf(item("host_prompt")); };
+    open(IslandView::prompt);
+    ASSERT_NE(promptPage(), nullptr);
+    EXPECT_EQ(promptPage()->objectName(), "workspacePage");
+
+    frame->setDemoChat(true);
+    settle();
+    QQuickItem *chat = promptPage();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->objectName(), "demoChatView");
+    const QString question = QStringLiteral("What did you change in LoginForm?");
+    const QString reply = QStringLiteral(
+        "I refactored LoginForm.tsx to be type-safe and resilient. The main change is wrapping handleSubmit "
+        "in useCallback so it only recreates when its dependencies change, and adding a proper "
+        "try/catch/finally block so loading is always reset even on error.");
+    auto texts = [&] {
+        QStringList out;
+        for (QQuickItem *i : findAll(chat, [](QQuickItem *i) { return i->objectName() == "demoChatText" && shown(i); }))
+            out << text(i);
+        return out;
+    };
+    EXPECT_EQ(texts(), QStringList());
+
+    ChatMessage answer(ChatRole::assistant, QString());
+    t.state->setChatHistory({ChatMessage(ChatRole::user, question), answer});
+    const QStringList words = reply.split(' ');
+    QString grown;
+    for (int i = 0; i < words.size(); ++i) {
+        grown += (i ? " " : "") + words.at(i);
+        ChatMessageList history = t.state->chatHistory();
+        history[1].content = grown;
+        t.state->setChatHistory(history);
+        if (i == 2) {
+            settle();
+            EXPECT_EQ(texts(), (QStringList{question, "I refactored LoginForm.tsx"}));
+            ASSERT_TRUE(grab().save(dir + "/page_prompt_demo_chat_start.png"));
+        }
+    }
+    settle(60);
+    EXPECT_EQ(texts(), (QStringList{question, reply}));
+    QImage image = grab();
+    ASSERT_TRUE(image.save(dir + "/page_prompt_demo_chat_grown.png"));
+    // The newest words are on the card, not scrolled away or under the tabs.
+    const auto bubbles = findAll(chat, [](QQuickItem *i) { return i->objectName() == "demoChatText" && shown(i); });
+    ASSERT_EQ(bubbles.size(), 2);
+    const QRectF content = visibleContent(root);
+    QQuickItem *scroller = bubbles.last()->parentItem();
+    while (scroller && !scroller->clip())
+        scroller = scroller->parentItem();
+    ASSERT_NE(scroller, nullptr);
+    const QRectF room = windowRect(scroller).intersected(content);
+    EXPECT_LE(windowRect(bubbles.last()).bottom(), room.bottom() + 0.5);
+    EXPECT_GE(windowRect(bubbles.last()).left(), room.left() - 0.5);
+    EXPECT_LE(windowRect(bubbles.last()).right(), room.right() + 0.5);
+    EXPECT_GE(room.top(), windowRect(item("islandHeader")).bottom() - 0.5);
+    // Nothing of the chat lies under the resting mascot.
+    for (QQuickItem *mascot : findAll(root, [](QQuickItem *i) { return i->objectName() == "botResting" && shown(i); }))
+        for (QQuickItem *bubble : bubbles) {
+            const QRectF overlap = windowRect(bubble).intersected(windowRect(mascot)).intersected(room);
+            EXPECT_TRUE(overlap.width() < 0.5 || overlap.height() < 0.5) << text(bubble).left(20).toStdString();
+        }
+    // The question sits right of the reply's start and above it.
+    EXPECT_GT(windowRect(bubbles.first()).right(), windowRect(bubbles.last()).left());
+    EXPECT_LE(windowRect(bubbles.first()).bottom(), windowRect(bubbles.last()).top());
+
+    frame->setDemoChat(false);
+    settle();
+    ASSERT_NE(promptPage(), nullptr);
+    EXPECT_EQ(promptPage()->objectName(), "workspacePage");
+}

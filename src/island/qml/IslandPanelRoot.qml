@@ -26,5 +26,6 @@ Item {
         anchors.fill: parent
         appState: islandAppState
         demoActive: typeof islandDemo !== "undefined" && islandDemo ? islandDemo.isActive : false
+        demoChat: typeof islandDemo !== "undefined" && islandDemo ? islandDemo.chatShowing : false
     }
 }

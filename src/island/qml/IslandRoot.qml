@@ -15,6 +15,7 @@ Item {
     property bool reduceMotion: false
     // The demo mode runs: the island wears its DEMO badge.
     property bool demoActive: false
+    property bool demoChat: false
     readonly property IslandFrameModel frame: frameModel
     objectName: "islandRoot"
 
@@ -23,6 +24,7 @@ Item {
         appState: root.appState
         reduceMotion: root.reduceMotion
         demoActive: root.demoActive
+        demoChat: root.demoChat
     }
 
     IslandContainer {

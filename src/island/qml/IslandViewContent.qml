@@ -9,7 +9,9 @@ Item {
     id: root
     property int view: 0
     property IslandFrameModel frame
-    readonly property string page: frame ? frame.pageFor(view) : ""
+    // The demo's chat is the application's own, not the workspace's page.
+    readonly property string page: !frame ? ""
+        : frame.demoChat && frame.nameOfView(view) === "prompt" ? "DemoChatView" : frame.pageFor(view)
     readonly property Item pageItem: loader.item
     objectName: frame ? "page_" + frame.nameOfView(view) : ""
     implicitHeight: loader.item ? loader.item.implicitHeight : 98
@@ -33,6 +35,7 @@ Item {
             case "ChooseView": return chooseView
             case "MailView": return mailView
             case "PebbloWorkspaceView": return workspaceView
+            case "DemoChatView": return demoChatView
             case "SearchingView": return searchingView
             case "ResultView": return resultView
             case "NoteView": return noteView
@@ -63,6 +66,7 @@ Item {
     Component { id: chooseView; ChooseView { appState: root.frame ? root.frame.appState : null } }
     Component { id: mailView; MailView { appState: root.frame ? root.frame.appState : null } }
     Component { id: workspaceView; WorkspacePage { page: "chat" } }
+    Component { id: demoChatView; DemoChatView { appState: root.frame ? root.frame.appState : null } }
     Component {
         id: searchingView
         Item {
