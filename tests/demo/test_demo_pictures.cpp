@@ -87,6 +87,7 @@ TEST(DemoPictures, TheIslandAtTheDemosMainSteps)
     ASSERT_NE(frame, nullptr);
     frame->setClock(&t.time);
     QObject::connect(&engine, &DemoEngine::isActiveChanged, [&] { view.rootObject()->setProperty("demoActive", engine.isActive()); });
+    QObject::connect(&engine, &DemoEngine::chatShowingChanged, [&] { view.rootObject()->setProperty("demoChat", engine.chatShowing()); });
 
     const QString dir = QStringLiteral(PEBBLO_BINARY_DIR) + "/artifacts/demo";
     ASSERT_TRUE(QDir().mkpath(dir));
@@ -103,7 +104,9 @@ TEST(DemoPictures, TheIslandAtTheDemosMainSteps)
         {"3-question", 8500, IslandView::question, {QStringLiteral("Which test reporter format?"), QStringLiteral("Dot")}},
         {"4-finished", 8500, IslandView::finished,
          {QStringLiteral("All 23 tests pass (Verbose). Auth refactor complete — 94 % coverage.")}},
-        {"5-recap", 10500, IslandView::recap, {QStringLiteral("Your week with agents"), QStringLiteral("+3412 / -891")}},
+        {"5-chat", 6000, IslandView::prompt,
+         {QStringLiteral("What did you change in LoginForm?"), QStringLiteral("I refactored LoginForm.tsx to be type-safe")}},
+        {"6-recap", 4500, IslandView::recap, {QStringLiteral("Your week with agents"), QStringLiteral("+3412 / -891")}},
     };
     engine.start();
     t.time.advance(0);
