@@ -198,7 +198,9 @@ void IslandStateMachine::openedExternally()
 {
     cancelTimers();
     openedByHover = false;
-    if (state == State::hidden || state == State::petit)
+    // Opened on another page during the greeting, the island has left the
+    // greeting: its timer, which no held card stops, must not close that page.
+    if (state == State::hidden || state == State::petit || state == State::pebblo)
         state = State::home;
 }
 

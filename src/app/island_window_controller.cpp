@@ -342,6 +342,17 @@ void IslandWindowController::wireFSM()
     m_subscriptions.push_back(
         state().autoCloseIntervalPublisher().sink([this](const double &v) { fsm.setHomeToPetitDelay(v); }));
     m_subscriptions.push_back(state().openOnHoverPublisher().sink([this](const bool &v) { fsm.openOnHover = v; }));
+    // A card that comes while the island greets (already open, so nothing
+    // asks it to open) takes the island from the greeting, whose timer
+    // would otherwise close it under the card.
+    m_subscriptions.push_back(state().pendingApprovalPublisher().sink([this](const OptionalApproval &pending) {
+        if (pending && fsm.state == IslandStateMachine::State::pebblo)
+            fsm.openedExternally();
+    }));
+    m_subscriptions.push_back(state().pendingQuestionPublisher().sink([this](const OptionalQuestion &pending) {
+        if (pending && fsm.state == IslandStateMachine::State::pebblo)
+            fsm.openedExternally();
+    }));
     // The recorder's options belong to the open island.
     m_subscriptions.push_back(state().modePublisher().sink([](const IslandMode &mode) {
         if (mode != IslandMode::expanded)

@@ -271,6 +271,28 @@ TEST(IslandStateMachine, OpenedExternallySetsHomeSilentlyAndDropsTimers)
     EXPECT_EQ(m.fsm.state, State::home);
 }
 
+TEST(IslandStateMachine, ACardOpenedDuringTheGreetingIsNotClosedByItsTimers)
+{
+    // A card that opens the island before the greeting is over: neither the
+    // greeting's end nor a later hover closes it while it is held.
+    Machine m;
+    m.fsm.launch();
+    m.held = true;
+    m.fsm.openedExternally();
+    EXPECT_EQ(m.fsm.state, State::home);
+    m.fsm.greetComplete();
+    m.fsm.mouseEntered();
+    m.fsm.mouseLeft();
+    m.advance(60);
+    EXPECT_EQ(m.fsm.state, State::home);
+    // Answered, the island closes as any open island does.
+    m.held = false;
+    m.fsm.mouseEntered();
+    m.fsm.mouseLeft();
+    m.advance(120);
+    EXPECT_EQ(m.fsm.state, State::petit);
+}
+
 TEST(IslandStateMachine, ATimerOfAStateThatEndedDoesNothing)
 {
     Machine m;

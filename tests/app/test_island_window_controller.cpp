@@ -212,6 +212,28 @@ TEST(IslandWindowController, GreetCompleteCollapsesAfterItsDelay)
     EXPECT_EQ(c.fsm.state, S::petit);
 }
 
+TEST(IslandWindowController, AnApprovalDuringTheGreetingKeepsTheIslandOpenOnItsCard)
+{
+    // The greeting has the island open already, so the card is only put on
+    // it; neither the greeting's end nor the pointer resting on the island
+    // and leaving closes it while the approval waits.
+    IslandRig rig;
+    auto &c = rig.start();
+    c.fsm.launch();
+    ApprovalInfo approval;
+    approval.tool = QStringLiteral("Bash");
+    rig.state->setPendingApproval(approval);
+    rig.state->setView(IslandView::approval);
+    rig.center.post(IslandNotification::greetComplete);
+    rig.pointAtIsland();
+    rig.tick(15000);
+    rig.pointAway();
+    rig.tick(30000);
+    EXPECT_EQ(rig.state->mode(), IslandMode::expanded);
+    EXPECT_EQ(rig.state->view(), IslandView::approval);
+    EXPECT_EQ(c.fsm.state, S::home);
+}
+
 TEST(IslandWindowController, MachineCatchesUpWhenSomethingElseHidesTheIsland)
 {
     IslandRig rig;
