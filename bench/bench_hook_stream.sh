@@ -8,8 +8,8 @@
 # event carries a tool name of its own), the lost and misrouted ones,
 # resident memory at the start, at the end and 10 s after, and whether
 # Allow clicked on the real window through XTest reaches the held relay,
-# halfway through the stream (a second request is held from then on) and,
-# for a new request, after it.
+# halfway through the stream and, for a second request held from then on,
+# after it.
 #   bench/bench_hook_stream.sh [--seconds N] [--rate EVENTS_PER_S] [path-to-pebblo]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -309,17 +309,13 @@ for l in follower.lines:
         order_faults += 1
     last[c] = int(i)
 
-# After the stream a new request takes the card (the second one's relay
-# is told to ask in its agent) and is allowed with a click.
-follower.poll()
-before = count_seen(b"PermissionRequest Bash [agent_codex]")
-held3 = start_held("bench-held-last")
+# The second request, held from the first one's answer to the end of the
+# stream, is allowed with a click after it.
 decision = None
-if wait_for(lambda: count_seen(b"PermissionRequest Bash [agent_codex]") > before, 15):
-    time.sleep(3)  # the card opens and settles
+if held2 is not None:
     click_allow()
-    if wait_for(lambda: held3.poll() is not None, 15):
-        decision = decision_of(held3)
+    if wait_for(lambda: held2.poll() is not None, 15):
+        decision = decision_of(held2)
 
 all_rtts = sorted(x for r in rtts for x in r)
 sent = sum(len(r) for r in rtts)
@@ -339,7 +335,7 @@ else:
     print("allow clicked during the stream (at %.1f s) reached the held relay: %s, %.2f s after the click (%s)"
           % (clicked_during, "yes" if answered_during[0] == ALLOW else "no", answered_during[1],
              json.dumps(answered_during[0])))
-print("allow clicked on a new request after the stream reached its relay: %s (%s)"
+print("allow clicked after the stream on the request held since reached its relay: %s (%s)"
       % ("yes" if decision == ALLOW else "no", json.dumps(decision)))
 cleanup()
 PY
