@@ -198,9 +198,16 @@ void IslandStateMachine::openedExternally()
 {
     cancelTimers();
     openedByHover = false;
-    // Opened on another page during the greeting, the island has left the
-    // greeting: its timer, which no held card stops, must not close that page.
-    if (state == State::hidden || state == State::petit || state == State::pebblo)
+    if (state == State::hidden || state == State::petit)
+        state = State::home;
+}
+
+void IslandStateMachine::cardShown()
+{
+    // A card put on the island while it greets ends the greeting: the
+    // greeting's timer, which no held card stops, must not close it.
+    openedExternally();
+    if (state == State::pebblo)
         state = State::home;
 }
 

@@ -43,6 +43,9 @@ public:
     void reveal();
     void hiddenExternally();
     void openedExternally();
+    // An approval or question card came: as opened externally, and out of
+    // the greeting.
+    void cardShown();
     void greetComplete();
     void userInteracted();
     void cancelTimers();

@@ -347,11 +347,11 @@ void IslandWindowController::wireFSM()
     // would otherwise close it under the card.
     m_subscriptions.push_back(state().pendingApprovalPublisher().sink([this](const OptionalApproval &pending) {
         if (pending && fsm.state == IslandStateMachine::State::pebblo)
-            fsm.openedExternally();
+            fsm.cardShown();
     }));
     m_subscriptions.push_back(state().pendingQuestionPublisher().sink([this](const OptionalQuestion &pending) {
         if (pending && fsm.state == IslandStateMachine::State::pebblo)
-            fsm.openedExternally();
+            fsm.cardShown();
     }));
     // The recorder's options belong to the open island.
     m_subscriptions.push_back(state().modePublisher().sink([](const IslandMode &mode) {

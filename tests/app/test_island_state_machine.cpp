@@ -278,7 +278,7 @@ TEST(IslandStateMachine, ACardOpenedDuringTheGreetingIsNotClosedByItsTimers)
     Machine m;
     m.fsm.launch();
     m.held = true;
-    m.fsm.openedExternally();
+    m.fsm.cardShown();
     EXPECT_EQ(m.fsm.state, State::home);
     m.fsm.greetComplete();
     m.fsm.mouseEntered();
