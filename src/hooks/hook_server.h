@@ -198,6 +198,13 @@ private:
     void clearFinalLine(const QString &id);
     void setFinalLine(const QString &id, const QString &line);
     void expandIfNeeded(IslandView view);
+    // A session's key: its id, or the pill and folder when it has none.
+    static QString sessionKeyOf(const QString &session, const QString &pillId, const QString &cwd);
+    // Puts the pill on that session: the lines of the session it showed are
+    // kept aside and the session's own come back, so that a card names the
+    // session whose steps and error it shows.
+    void showSession(const QString &pillId, const QString &sessionKey);
+    void forgetSession(const QString &pillId, const QString &sessionKey);
 
     // Held connections
     void answerAndClose(int fd, const QByteArray &line);
@@ -235,4 +242,20 @@ private:
     std::optional<QString> focusBeforeQuestion;
     std::optional<QString> m_activeSessionId;
     std::optional<QString> focusBeforeApproval;
+
+    // What each session of a shared pill showed while another one was on it.
+    struct SessionLines
+    {
+        QString name;
+        std::optional<QString> sessionCwd;
+        std::optional<QString> sessionBundleId;
+        std::optional<QString> hostApp;
+        QStringList steps;
+        qint64 stepIndex = 0;
+        std::optional<QString> finalLine;
+        quint64 lastUse = 0;
+    };
+    static constexpr int maxKeptSessions = 32;
+    QHash<QString, QHash<QString, SessionLines>> m_sessionLines; // pill → key → lines
+    quint64 m_sessionUse = 0;
 };

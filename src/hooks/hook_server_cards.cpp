@@ -156,8 +156,10 @@ void HookServer::processPermissionRequest(int fd, const QJsonObject &payload)
     pendingApprovalFD = fd;
     m_activeSessionId = session;
 
+    showSession(pillId, sessionKeyOf(session, pillId, cwd));
     upsertWorkspaceTask(pillId, projectName, cwd, where.host ? std::optional<QString>(where.host->bundleId) : std::nullopt,
                         bundleId);
+    showSession(pillId, sessionKeyOf(session, pillId, cwd));
     state().updateTask(pillId, BotState::approval);
     state().setPendingApproval(ApprovalInfo(session, tool, *command, inputKey, pillId));
     state().setIsPinned(true);
@@ -246,9 +248,7 @@ void HookServer::processQuestionRequest(int fd, const AskQuestion &parsed, const
         answerAndClose(fd, kHookAskReply);
         return;
     }
-    const QString sessionKey = (session.isEmpty() || session == QLatin1String("unknown"))
-        ? pillId + QLatin1Char('+') + cwd
-        : session;
+    const QString sessionKey = sessionKeyOf(session, pillId, cwd);
 
     if (pendingQuestionFD >= 0) {
         std::unique_ptr<FdWatcher> old = std::move(questionFDSource);
@@ -261,8 +261,10 @@ void HookServer::processQuestionRequest(int fd, const AskQuestion &parsed, const
     questionPillId = pillId;
     questionSessionId = sessionKey;
 
+    showSession(pillId, sessionKey);
     upsertWorkspaceTask(pillId, projectName, cwd, where.host ? std::optional<QString>(where.host->bundleId) : std::nullopt,
                         HookPayload::text(payload, QLatin1String("bundle_id")));
+    showSession(pillId, sessionKey);
     state().updateTask(pillId, BotState::question);
     state().setPendingQuestion(parsed);
     state().setIsPinned(true);

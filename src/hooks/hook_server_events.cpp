@@ -139,6 +139,67 @@ void HookServer::upsertWorkspaceTask(const QString &id, const QString &projectNa
     state().setTasks(tasks);
 }
 
+QString HookServer::sessionKeyOf(const QString &session, const QString &pillId, const QString &cwd)
+{
+    return (session.isEmpty() || session == QLatin1String("unknown")) ? pillId + QLatin1Char('+') + cwd : session;
+}
+
+void HookServer::showSession(const QString &pillId, const QString &sessionKey)
+{
+    const int i = taskIndex(pillId);
+    if (i < 0 || state().tasks()[i].sessionKey == sessionKey)
+        return;
+    TaskList tasks = state().tasks();
+    AgentTask &task = tasks[i];
+    QHash<QString, SessionLines> &kept = m_sessionLines[pillId];
+    if (task.sessionKey) {
+        kept.insert(*task.sessionKey, SessionLines{task.name, task.sessionCwd, task.sessionBundleId, task.hostApp,
+                                                   task.steps, task.stepIndex, task.finalLine, ++m_sessionUse});
+        // Sessions that ended without a SessionEnd must not pile up.
+        while (kept.size() > maxKeptSessions) {
+            auto oldest = kept.begin();
+            for (auto it = kept.begin(); it != kept.end(); ++it)
+                if (it->lastUse < oldest->lastUse)
+                    oldest = it;
+            kept.erase(oldest);
+        }
+        const auto back = kept.constFind(sessionKey);
+        if (back != kept.constEnd()) {
+            task.name = back->name;
+            task.sessionCwd = back->sessionCwd;
+            task.sessionBundleId = back->sessionBundleId;
+            task.hostApp = back->hostApp;
+            task.steps = back->steps;
+            task.stepIndex = back->stepIndex;
+            task.finalLine = back->finalLine;
+            kept.remove(sessionKey);
+        } else {
+            // A session not seen before starts with no lines of its own.
+            task.steps.clear();
+            task.stepIndex = 0;
+            task.finalLine.reset();
+        }
+    } else if (const auto back = kept.constFind(sessionKey); back != kept.constEnd()) {
+        // The pill came back after another session ended on it.
+        task.steps = back->steps;
+        task.stepIndex = back->stepIndex;
+        task.finalLine = back->finalLine;
+        kept.remove(sessionKey);
+    }
+    task.sessionKey = sessionKey;
+    state().setTasks(tasks);
+}
+
+void HookServer::forgetSession(const QString &pillId, const QString &sessionKey)
+{
+    const auto pill = m_sessionLines.find(pillId);
+    if (pill == m_sessionLines.end())
+        return;
+    pill->remove(sessionKey);
+    if (pill->isEmpty())
+        m_sessionLines.erase(pill);
+}
+
 void HookServer::appendStep(const QString &id, const QString &step, bool diffStep)
 {
     const int i = taskIndex(id);
@@ -234,9 +295,7 @@ void HookServer::processEvent(const QString &name, const QJsonObject &payload)
     const QString pillId = route->pillId;
     const bool external = route->external;
     const bool focused = state().focusId() && *state().focusId() == pillId;
-    const QString sessionKey = (session.isEmpty() || session == QLatin1String("unknown"))
-        ? pillId + QLatin1Char('+') + cwd
-        : session;
+    const QString sessionKey = sessionKeyOf(session, pillId, cwd);
     // The relay sends Linux desktop ids ("cursor", "code"); compare in one form.
     const QString bundleId = ClaudeHost::canonicalBundleId(HookPayload::text(payload, QLatin1String("bundle_id")));
     const QJsonObject toolInput = HookPayload::object(payload, QLatin1String("tool_input"));
@@ -271,11 +330,32 @@ void HookServer::processEvent(const QString &name, const QJsonObject &payload)
             upsertExternalAgent(pillId, agentName);
         else
             upsertWorkspaceTask(pillId, projectName, cwd, route->hostApp, bundleId);
+        showSession(pillId, sessionKey);
     };
     auto revealIfPresent = [&] {
         if (state().isPresent())
             expandIfNeeded(IslandView::overview);
     };
+
+    static const QStringList known = {"SessionStart", "UserPromptSubmit", "PreToolUse", "PostToolUse",
+                                      "PostToolUseFailure", "Notification", "Stop", "StopFailure",
+                                      "Interrupt", "SessionEnd", "SubagentStart", "SubagentStop"};
+    if (!known.contains(name))
+        return; // unknown names change nothing
+    // The end of a session that is not on its pill leaves the pill to the
+    // session shown there.
+    if (name == QLatin1String("SessionEnd")) {
+        const int i = taskIndex(pillId);
+        if (i >= 0 && state().tasks()[i].sessionKey && *state().tasks()[i].sessionKey != sessionKey) {
+            forgetSession(pillId, sessionKey);
+            collaborators().recapSessionEnd(sessionKey);
+            return;
+        }
+    }
+    showSession(pillId, sessionKey);
+    if (!external && taskIndex(pillId) >= 0 && state().tasks()[taskIndex(pillId)].sessionKey == sessionKey
+        && !cwd.isEmpty())
+        upsertWorkspaceTask(pillId, projectName, cwd, route->hostApp, bundleId);
 
     if (name == QLatin1String("SessionStart")) {
         m_activeSessionId = session;
@@ -387,6 +467,7 @@ void HookServer::processEvent(const QString &name, const QJsonObject &payload)
         clearPillBadge(pillId);
     } else if (name == QLatin1String("SessionEnd")) {
         m_activeSessionId.reset();
+        forgetSession(pillId, sessionKey);
         clearFinalLine(pillId);
         state().clearSessionDiffs(pillId);
         state().removeTask(pillId);

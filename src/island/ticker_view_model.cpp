@@ -78,9 +78,12 @@ int TickerViewModel::rowBDiffId() const
 
 void TickerViewModel::setTask(const std::optional<AgentTask> &task)
 {
-    const std::optional<QString> before = m_task ? std::optional<QString>(m_task->id) : std::nullopt;
-    const std::optional<QString> after = task ? std::optional<QString>(task->id) : std::nullopt;
-    if (before != after) {
+    // A pill shared by several sessions shows one at a time: a session is
+    // its pill and its key.
+    const auto who = [](const std::optional<AgentTask> &t) {
+        return t ? std::optional<QPair<QString, QString>>({t->id, t->sessionKey.value_or(QString())}) : std::nullopt;
+    };
+    if (who(m_task) != who(task)) {
         // Another session: its lines start afresh, so that nothing of the
         // previous session (a line, a roll under way) shows under its name.
         restart(task);

@@ -50,6 +50,9 @@ public:
     std::optional<QString> sessionBundleId;
     std::optional<QString> finalLine;
     std::optional<QString> hostApp;
+    // The session whose name, folder and steps the task shows now: one agent's
+    // pill is shared by its sessions (a user with three terminals).
+    std::optional<QString> sessionKey;
 
     // Only for containers and QML; real tasks name their required fields.
     AgentTask() = default;
@@ -68,7 +71,7 @@ public:
     AgentTask(QString id, QString name, QString color, BotState state, QStringList steps,
               AgentSource source);
 
-    // All fifteen fields, in order.
+    // Every field, in order.
     bool operator==(const AgentTask &) const = default;
 
     QVariant emoteValue() const;

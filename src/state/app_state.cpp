@@ -625,7 +625,11 @@ void AppState::removeTask(const QString &id)
         };
         if (!change([](AgentTask &t) { t.state = BotState::idle; }))
             return;
-        change([](AgentTask &t) { t.steps.clear(); });
+        // The steps were the session's: the pill no longer shows it.
+        change([](AgentTask &t) {
+            t.steps.clear();
+            t.sessionKey.reset();
+        });
         change([](AgentTask &t) { t.stepIndex = 0; });
         change([](AgentTask &t) { t.pillBadge.reset(); });
         if (definition)

@@ -153,3 +153,81 @@ TEST_F(RelayWithHookServer, ClaudeSessionsFromEveryInteractiveTerminalAreShownAn
     ASSERT_TRUE(pumpUntil([&] { return task(claude)->hostApp == QStringLiteral("com.gexperts.Tilix"); }, 5000));
     EXPECT_EQ(ClaudeHost::name(task(claude)->hostApp), QStringLiteral("Tilix"));
 }
+
+// Three terminals with Claude Code share the Claude pill: the pill shows one
+// session at a time, named after it, with that session's steps only, and a
+// failure is named after the session that failed.
+TEST_F(RelayWithHookServer, ThreeTerminalSessionsShowTheirOwnStepsAndFailures)
+{
+    QTemporaryDir folder;
+    TerminalFixture terminals(folder.path() + QStringLiteral("/terminals"));
+    const QString agent = TerminalFixture::agentRunningRelay(QString());
+    const QMap<QString, QString> term{{QStringLiteral("TERM"), QStringLiteral("xterm-256color")}};
+    const QString claude = QStringLiteral("integration_claude");
+    int files = 0;
+    // One event of a session: its terminal, folder and id over the fixture.
+    const auto send = [&](const QString &terminal, const QString &fixture, const QJsonObject &extra = {},
+                          bool waitForChange = true) {
+        QJsonObject o = QJsonDocument::fromJson(readFixture(QStringLiteral("agents/") + fixture)).object();
+        o.insert(QStringLiteral("session_id"), QStringLiteral("s-") + terminal);
+        o.insert(QStringLiteral("cwd"), QStringLiteral("/home/user/") + terminal + QStringLiteral("proj"));
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            o.insert(it.key(), it.value());
+        const QString payload = terminals.file(QStringLiteral("p%1.json").arg(++files),
+                                               QJsonDocument(o).toJson(QJsonDocument::Compact));
+        const qsizetype before = state->tasks().isEmpty() ? -1 : (task(claude) ? task(claude)->steps.size() : -1);
+        const std::optional<QString> key = task(claude) ? task(claude)->sessionKey : std::nullopt;
+        ASSERT_TRUE(terminals.run(terminal, agent, {wrapper, payload}, term)) << fixture.toStdString();
+        if (!waitForChange)
+            return;
+        // The relay has returned; the server takes the event on the main loop.
+        ASSERT_TRUE(pumpUntil([&] {
+            return task(claude) && (task(claude)->sessionKey != key || task(claude)->steps.size() != before);
+        }, 5000)) << fixture.toStdString() << " from " << terminal.toStdString();
+    };
+    const auto bash = [](const QString &command) {
+        return QJsonObject{{QStringLiteral("tool_input"), QJsonObject{{QStringLiteral("command"), command}}}};
+    };
+    const auto shows = [&](const QString &terminal) { return task(claude)->name == terminal + QStringLiteral("proj"); };
+
+    for (const QString &t : {QStringLiteral("kitty"), QStringLiteral("tilix"), QStringLiteral("terminator")})
+        send(t, QStringLiteral("claude.UserPromptSubmit.json"));
+    send(QStringLiteral("tilix"), QStringLiteral("claude.PreToolUse.Bash.json"), bash(QStringLiteral("echo step-of-s-tilix")));
+    ASSERT_TRUE(shows(QStringLiteral("tilix")));
+    EXPECT_EQ(task(claude)->steps.last(), QStringLiteral("Runs \u00B7 echo step-of-s-tilix"));
+
+    send(QStringLiteral("terminator"), QStringLiteral("claude.PreToolUse.Bash.json"),
+         bash(QStringLiteral("echo step-of-s-terminator")));
+    ASSERT_TRUE(shows(QStringLiteral("terminator")));
+    for (const QString &step : task(claude)->steps)
+        EXPECT_FALSE(step.contains(QLatin1String("tilix"))) << step.toStdString();
+    EXPECT_EQ(task(claude)->steps.last(), QStringLiteral("Runs \u00B7 echo step-of-s-terminator"));
+
+    // Tilix fails while terminator is on the pill: the failure is tilix's,
+    // with tilix's own steps under it.
+    send(QStringLiteral("tilix"), QStringLiteral("claude.StopFailure.json"),
+         {{QStringLiteral("last_assistant_message"), QStringLiteral("API Error: 500 from tilix")}});
+    ASSERT_TRUE(shows(QStringLiteral("tilix")));
+    EXPECT_EQ(task(claude)->state, BotState::error);
+    EXPECT_EQ(task(claude)->finalLine, QStringLiteral("API Error: 500 from tilix"));
+    EXPECT_TRUE(task(claude)->steps.contains(QStringLiteral("Runs \u00B7 echo step-of-s-tilix")));
+    EXPECT_FALSE(task(claude)->steps.contains(QStringLiteral("Runs \u00B7 echo step-of-s-terminator")));
+
+    // Then the terminator session fails: named terminator, its own words.
+    send(QStringLiteral("terminator"), QStringLiteral("claude.StopFailure.json"),
+         {{QStringLiteral("last_assistant_message"), QStringLiteral("API Error: 529 from terminator")}});
+    ASSERT_TRUE(shows(QStringLiteral("terminator")));
+    EXPECT_EQ(task(claude)->finalLine, QStringLiteral("API Error: 529 from terminator"));
+    for (const QString &step : task(claude)->steps)
+        EXPECT_FALSE(step.contains(QLatin1String("tilix"))) << step.toStdString();
+
+    // Tilix's session ends while terminator is shown: the pill stays on
+    // terminator with its lines, and tilix's lines are gone for good.
+    send(QStringLiteral("tilix"), QStringLiteral("claude.SessionEnd.json"), {}, false);
+    send(QStringLiteral("terminator"), QStringLiteral("claude.PreToolUse.Bash.json"), bash(QStringLiteral("echo after")));
+    ASSERT_TRUE(shows(QStringLiteral("terminator")));
+    EXPECT_TRUE(task(claude)->steps.contains(QStringLiteral("Runs \u00B7 echo step-of-s-terminator")));
+    send(QStringLiteral("tilix"), QStringLiteral("claude.UserPromptSubmit.json"));
+    ASSERT_TRUE(shows(QStringLiteral("tilix")));
+    EXPECT_FALSE(task(claude)->steps.contains(QStringLiteral("Runs \u00B7 echo step-of-s-tilix")));
+}

@@ -229,7 +229,8 @@ struct LiveOverview : SessionViewHost
 TEST(IntegrationCard, ClaudeCodeAndCodexSessionsShowTheirSteps)
 {
     LiveOverview live;
-    const QJsonObject claude{{"term_program", "vscode"}};
+    // The recorded events come from several sessions: here they are one.
+    const QJsonObject claude{{"term_program", "vscode"}, {"session_id", "one-session"}};
     live.send("claude.SessionStart.json", claude);
     ASSERT_NE(live.load("OverviewView"), nullptr);
     const AgentTask made = *live.state->focusTask();
@@ -274,6 +275,43 @@ TEST(IntegrationCard, ClaudeCodeAndCodexSessionsShowTheirSteps)
     EXPECT_EQ(live.text("rowB"), codex.steps.last());
     EXPECT_EQ(live.text("rowA"), QStringLiteral("…"));
     live.shot("card_codex_working");
+}
+
+// Two VS Code windows with Claude Code share the pill: the card names the
+// session whose steps it rolls, and the error page the session that failed.
+TEST(IntegrationCard, TwoSessionsOnThePillShowTheirOwnLinesAndFailure)
+{
+    LiveOverview live;
+    const auto of = [](const QString &who, QJsonObject extra = {}) {
+        extra.insert("term_program", "vscode");
+        extra.insert("session_id", "s-" + who);
+        extra.insert("cwd", "/home/u/" + who + "proj");
+        return extra;
+    };
+    const auto bash = [&](const QString &who) {
+        return of(who, {{"tool_input", QJsonObject{{"command", "echo step-of-" + who}}}});
+    };
+    live.send("claude.UserPromptSubmit.json", of("alpha"));
+    ASSERT_NE(live.load("OverviewView"), nullptr);
+    live.send("claude.PreToolUse.Bash.json", bash("alpha"));
+    live.send("claude.UserPromptSubmit.json", of("beta"));
+    live.send("claude.PreToolUse.Bash.json", bash("beta"));
+    live.time.advance(600);
+    live.time.advance(600);
+    live.settle();
+    EXPECT_EQ(live.text("agentName"), QStringLiteral("betaproj"));
+    EXPECT_EQ(live.text("rowB"), QStringLiteral("Runs \u00B7 echo step-of-beta"));
+    for (const char *row : {"rowA", "rowB"})
+        EXPECT_FALSE(live.text(row).contains("alpha")) << row << " " << live.text(row).toStdString();
+    live.shot("card_two_sessions_beta");
+
+    // Alpha fails while beta is on the card.
+    live.send("claude.StopFailure.json", of("alpha", {{"last_assistant_message", "API Error: 500 alpha"}}));
+    live.time.advance(600);
+    live.settle();
+    ASSERT_NE(live.load("ErrorView", 620, 140), nullptr);
+    EXPECT_EQ(live.text("agentName"), QStringLiteral("alphaproj"));
+    live.shot("error_of_the_failing_session");
 }
 
 } // namespace
