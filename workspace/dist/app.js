@@ -35,6 +35,8 @@ const state = {
 const handler = window.webkit?.messageHandlers?.fenwa;
 const hasBridge = !!(handler && typeof handler.postMessage === 'function');
 const pending = new Map();
+// Outside the island Pebblo shows the page in its own panel at a screen edge.
+const docked = hasBridge && !embedded;
 
 function newId() {
   return crypto.randomUUID ? crypto.randomUUID() : String(Date.now()) + Math.random().toString(16).slice(2);
@@ -90,7 +92,10 @@ function onNotice(n) {
       show(VIEWS.includes(n.view) ? n.view : state.view);
       break;
     case 'dock':
-      if (typeof n.edge === 'string') document.body.dataset.edge = n.edge;
+      if (typeof n.edge === 'string') {
+        document.body.dataset.edge = n.edge;
+        markDockEdge();
+      }
       break;
     case 'serverError':
       state.serverDown = typeof n.error === 'string' ? n.error : 'El servicio local se ha detenido.';
@@ -188,7 +193,8 @@ function render() {
   document.body.classList.toggle('sidebar', state.sidebar);
   document.body.dataset.view = state.view;
   const nav = document.getElementById('nav');
-  nav.hidden = embedded;
+  nav.hidden = embedded || docked;
+  renderDockBar();
   for (const b of nav.querySelectorAll('button')) {
     if (b.dataset.view === state.view) b.setAttribute('aria-current', 'page');
     else b.removeAttribute('aria-current');
@@ -248,6 +254,7 @@ function chatPage() {
     head,
     list,
     h('div', { class: 'muted', id: 'chat-status', role: 'status' }, c.status || problem),
+    c.needsMicrophone ? h('button', { type: 'button', id: 'chat-privacy', onclick: () => tell('permissions', { kind: 'microphone' }) }, 'Abrir ajustes de privacidad') : null,
     h('div', { class: 'composer' }, input, buttons),
   );
 }
@@ -393,12 +400,15 @@ async function toggleDictation() {
   const input = document.getElementById('chat-input');
   c.draftBeforeDictation = input ? input.value : c.draft || '';
   c.dictating = true;
+  c.needsMicrophone = false;
   render();
   try {
     await callNative('dictate', { start: true });
     setChatStatus('Escuchando…');
   } catch (e) {
     c.dictating = false;
+    // Pebblo says so when the desktop's privacy switch keeps the microphone off.
+    c.needsMicrophone = /privacidad/i.test(e.message);
     render();
     setChatStatus(e.message);
   }
@@ -787,6 +797,7 @@ async function loadUsage() {
 // ---- home (outside the island) -------------------------------------------------
 
 function homePage() {
+  if (docked) return dockStrip();
   return h('section', {},
     h('h1', {}, 'Pebblo'),
     h('p', { class: 'muted' }, 'Tu espacio de trabajo: chat con tu asistente, tareas, cuentas y sesiones.'),
@@ -796,6 +807,119 @@ function homePage() {
     hasBridge ? h('div', { class: 'row', style: 'margin-top:16px' },
       h('button', { type: 'button', onclick: () => tell('restart') }, 'Reiniciar Pebblo'),
       h('button', { type: 'button', onclick: () => tell('quit') }, 'Salir de Pebblo')) : null,
+  );
+}
+
+// ---- the standalone dock --------------------------------------------------------
+// On "home" the panel is a strip at a screen edge (120 × 480, or 480 × 120 on
+// the top and bottom edges); any other page widens it. Pebblo moves and sizes
+// the panel: the page asks with "resize", "drag" and "dock".
+
+const VIEW_NAMES = { chat: 'Chat', tasks: 'Tareas', accounts: 'Cuentas', centro: 'Centro', panorama: 'Panorama' };
+const EDGES = [
+  ['left', 'Colocar a la izquierda', 'M15 5 8 12l7 7'],
+  ['right', 'Colocar a la derecha', 'M9 5l7 7-7 7'],
+  ['top', 'Colocar arriba', 'M5 15l7-7 7 7'],
+  ['bottom', 'Colocar abajo', 'M5 9l7 7 7-7'],
+];
+const ICONS = {
+  chat: 'M4 5h16v11H9l-5 4z',
+  tasks: 'M5 12l4 4 10-10',
+  accounts: 'M12 12a4 4 0 1 0 0-8 4 4 0 0 0 0 8zM4 21c0-4 4-6 8-6s8 2 8 6',
+  centro: 'M8 5v14l11-7z',
+  panorama: 'M4 4h7v7H4zM13 4h7v7h-7zM4 13h7v7H4zM13 13h7v7h-7z',
+  handle: 'M9 6h.01M15 6h.01M9 12h.01M15 12h.01M9 18h.01M15 18h.01',
+  expand: 'M14 4h6v6M10 20H4v-6M20 4l-7 7M4 20l7-7',
+  collapse: 'M20 10h-6V4M4 14h6v6M14 10l7-7M10 14l-7 7',
+  restart: 'M20 12a8 8 0 1 1-2.3-5.7M20 4v5h-5',
+  quit: 'M12 3v9M6.3 7a8 8 0 1 0 11.4 0',
+};
+const dockState = { lastView: 'tasks' };
+
+function icon(name) {
+  const ns = 'http://www.w3.org/2000/svg';
+  const svg = document.createElementNS(ns, 'svg');
+  svg.setAttribute('viewBox', '0 0 24 24');
+  svg.setAttribute('aria-hidden', 'true');
+  svg.setAttribute('class', 'icon');
+  const path = document.createElementNS(ns, 'path');
+  path.setAttribute('d', ICONS[name] || name);
+  svg.append(path);
+  return svg;
+}
+
+// The panel follows the pointer from the press until the button is let go.
+function dockHandle(withLabel) {
+  return h('button', {
+    type: 'button', id: 'dock-handle', class: 'dock-handle', 'aria-label': 'Mover el panel', title: 'Arrastra para mover el panel',
+    onmousedown: (e) => {
+      if (e.button !== 0) return;
+      e.preventDefault();
+      tell('drag');
+    },
+  }, icon('handle'), withLabel ? h('span', {}, 'Mover') : null);
+}
+
+// A page of the dock: the panel widens for it, or goes back to the strip on "home".
+function dockTo(view) {
+  if (view !== 'home') dockState.lastView = view;
+  tell('resize', { expanded: view !== 'home', view });
+  show(view);
+}
+
+function placeDock(edge) {
+  callNative('dock', { edge }).catch((e) => showBanner(e.message));
+}
+
+function markDockEdge() {
+  for (const b of document.querySelectorAll('[data-edge-choice]'))
+    b.setAttribute('aria-pressed', String(b.dataset.edgeChoice === document.body.dataset.edge));
+}
+
+function dockStrip() {
+  const current = document.body.dataset.edge;
+  return h('section', { class: 'dock-strip', id: 'dock-strip' },
+    dockHandle(true),
+    h('div', { class: 'dock-views' },
+      ...Object.entries(VIEW_NAMES).map(([v, name]) =>
+        h('button', { type: 'button', class: 'dock-view', 'data-view': v, title: name, onclick: () => dockTo(v) }, icon(v), h('span', {}, name)))),
+    h('div', { class: 'dock-controls' },
+      h('button', { type: 'button', id: 'dock-expand', class: 'dock-expand', title: 'Ampliar el panel', onclick: () => dockTo(dockState.lastView) },
+        icon('expand'), h('span', {}, 'Ampliar')),
+      h('div', { class: 'dock-edges', role: 'group', 'aria-label': 'Borde de la pantalla' },
+        ...EDGES.map(([edge, label, d]) => h('button', {
+          type: 'button', 'data-edge-choice': edge, 'aria-label': label, title: label,
+          'aria-pressed': String(edge === current), onclick: () => placeDock(edge),
+        }, icon(d)))),
+      h('div', { class: 'dock-app' },
+        h('button', { type: 'button', 'aria-label': 'Reiniciar Pebblo', title: 'Reiniciar Pebblo', onclick: () => tell('restart') }, icon('restart')),
+        h('button', { type: 'button', 'aria-label': 'Salir de Pebblo', title: 'Salir de Pebblo', onclick: () => tell('quit') }, icon('quit')))),
+  );
+}
+
+// Over a widened page: the handle, the pages and the way back to the strip.
+function renderDockBar() {
+  let bar = document.getElementById('dock-bar');
+  const wanted = docked && state.view !== 'home';
+  document.body.classList.toggle('dock', docked);
+  document.body.classList.toggle('dock-collapsed', docked && !wanted);
+  if (!wanted) {
+    bar?.remove();
+    return;
+  }
+  if (!bar) {
+    bar = h('header', { id: 'dock-bar', class: 'dock-bar' });
+    app.before(bar);
+  }
+  bar.replaceChildren(
+    dockHandle(false),
+    h('nav', { class: 'dock-pages', 'aria-label': 'Páginas' },
+      ...Object.entries(VIEW_NAMES).map(([v, name]) => h('button', {
+        type: 'button', 'data-view': v, 'aria-label': name, title: name,
+        'aria-current': v === state.view ? 'page' : null, onclick: () => dockTo(v),
+      }, icon(v)))),
+    h('button', { type: 'button', id: 'dock-collapse', class: 'dock-collapse', title: 'Volver a la tira', onclick: () => dockTo('home') },
+      icon('collapse'), h('span', {}, 'Contraer')),
   );
 }
 
