@@ -485,6 +485,7 @@ int main(int argc, char **argv)
         };
         settingsDeps.openAccounts = [] { PebbloWorkspace::shared().openAccounts(); };
         settingsDeps.resetSidebarSize = [] { PebbloWorkspace::shared().resetSidebarSize(); };
+        settingsDeps.githubTokenChanged = [] { GithubPoller::shared().triggerPulseNow(); };
         SettingsWindow::shared().setDependencies(std::move(settingsDeps));
     }
     QObject::connect(&instance, &SingleInstance::openIslandRequested, &delegate,

@@ -157,12 +157,15 @@ bool GithubPoller::pillActive() const
 
 void GithubPoller::withToken(std::function<void(std::optional<QString>)> next)
 {
+    // The card counts GitHub as set up by the same token this finds.
     if (const auto stored = secret(QStringLiteral("github-token"))) {
+        state().setGithubSignedIn(true);
         next(stored);
         return;
     }
     const qint64 now = clock().monotonicMs();
     if (m_cliTokenAt >= 0 && now - m_cliTokenAt < cliTokenLifetimeMs) {
+        state().setGithubSignedIn(m_cachedCliToken.has_value());
         next(m_cachedCliToken);
         return;
     }
@@ -172,6 +175,7 @@ void GithubPoller::withToken(std::function<void(std::optional<QString>)> next)
             return;
         m_cachedCliToken = std::move(token);
         m_cliTokenAt = clock().monotonicMs();
+        state().setGithubSignedIn(m_cachedCliToken.has_value());
         next(m_cachedCliToken);
     });
 }

@@ -5,8 +5,9 @@
 // user, the default branches of the five repositories pushed last) every
 // minute, the repository totals and the contribution calendar every ten.
 // The token is "github-token", else what `gh auth token` prints when the
-// GitHub command-line tool is installed and signed in. Nothing is asked
-// while the GitHub pill is switched off.
+// GitHub command-line tool is installed and signed in; whether one was found
+// is published as the state's githubSignedIn. Nothing is asked while the
+// GitHub pill is switched off.
 
 #include "integrations/poller.h"
 

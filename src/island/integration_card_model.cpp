@@ -76,6 +76,7 @@ IntegrationCardModel::IntegrationCardModel(Services services, QObject *parent)
     watch(&AppState::calcomErrorChanged);
     watch(&AppState::githubPulseChanged);
     watch(&AppState::githubStatsChanged);
+    watch(&AppState::githubSignedInChanged);
     watch(&AppState::calcomBookingsChanged);
     watch(&AppState::ollamaServerURLChanged);
     watch(&AppState::lmstudioServerURLChanged);
@@ -242,6 +243,10 @@ bool IntegrationCardModel::readConfigured() const
         return !m_state.ollamaServerURL().isEmpty();
     if (id == QLatin1String("ai_lmstudio"))
         return !m_state.lmstudioServerURL().isEmpty();
+    // The poller's rule (a stored token, else the GitHub CLI's), and data
+    // already there (the demo's samples) is shown whatever the token.
+    if (id == kGithubPill && (m_state.githubSignedIn() || m_state.githubPulse() || m_state.githubStats()))
+        return true;
     // An empty stored value counts: the key was set.
     return secretFor(id).has_value();
 }

@@ -127,7 +127,17 @@ void SettingsView::saveIntegrations()
     QList<QPair<QString, QString>> items;
     for (const QString &name : integrationItems())
         items.append({name, *integrationField(name)});
-    reportSaved(saveKeys(items), QStringLiteral("status.integrations-saved"));
+    const QString github = QStringLiteral("github-token");
+    const bool githubEdited = m_githubToken != m_githubTokenSaved;
+    if (githubEdited)
+        items.append({github, m_githubToken.trimmed()});
+    const QStringList failed = saveKeys(items);
+    if (githubEdited && !failed.contains(github)) {
+        m_githubToken = m_githubTokenSaved = m_githubToken.trimmed();
+        if (m_deps.githubTokenChanged)
+            m_deps.githubTokenChanged();
+    }
+    reportSaved(failed, QStringLiteral("status.integrations-saved"));
 }
 
 void SettingsView::saveChatKeys()

@@ -293,7 +293,7 @@ SettingsView::SettingsView(Dependencies deps, QObject *parent) : QObject(parent)
     m_n8nUrl = secret(k, "n8n-url");
     m_n8nKey = secret(k, "n8n-api-key");
     m_vercelToken = secret(k, "vercel-token");
-    m_githubToken = secret(k, "github-token");
+    m_githubToken = m_githubTokenSaved = secret(k, "github-token");
     m_stripeKey = secret(k, "stripe-api-key");
     m_calcomKey = secret(k, "calcom-api-key");
     m_notionKey = secret(k, "notion-api-key");

@@ -54,6 +54,8 @@ struct SettingsViewDependencies
     std::function<QList<std::pair<QString, QString>>()> screens;
     std::function<void()> resetSidebarSize;
     std::function<void()> clearRecapHistory;
+    // After the pane stored or removed the GitHub token: GitHub asked anew.
+    std::function<void()> githubTokenChanged;
     // Asks the program to quit through its one quit path.
     std::function<void()> quit;
     // The program relaunched by "Restart Pebblo"; this executable when empty.
@@ -147,6 +149,9 @@ class SettingsView : public QObject
     PEBBLO_VIEW_STATE(QString, n8nKey, N8nKey)
     PEBBLO_VIEW_STATE(QString, vercelToken, VercelToken)
     PEBBLO_VIEW_STATE(QString, githubToken, GithubToken)
+    // What the token was when last read or saved: the account link may
+    // write it meanwhile, and an untouched field must not undo that.
+    QString m_githubTokenSaved;
     PEBBLO_VIEW_STATE(QString, stripeKey, StripeKey)
     PEBBLO_VIEW_STATE(QString, calcomKey, CalcomKey)
     PEBBLO_VIEW_STATE(QString, notionKey, NotionKey)

@@ -262,6 +262,8 @@ public:
     PEBBLO_PUBLISHED(OptionalGitHubStats, githubStats, GithubStats)
     PEBBLO_PUBLISHED(OptionalGitHubPulse, githubPulse, GithubPulse)
     PEBBLO_PUBLISHED(OptionalGitHubActivity, githubActivity, GithubActivity)
+    // Whether the GitHub poller last found a token (stored or the CLI's).
+    PEBBLO_PUBLISHED(bool, githubSignedIn, GithubSignedIn)
     PEBBLO_PUBLISHED(StripePaymentList, stripePayments, StripePayments)
     PEBBLO_PUBLISHED(qint64, stripeBalance, StripeBalance)
     PEBBLO_PUBLISHED(qint64, stripeDisplayBalance, StripeDisplayBalance)

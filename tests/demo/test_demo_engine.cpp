@@ -7,6 +7,8 @@
 
 #include "demo/demo_engine.h"
 #include "integrations/poller.h"
+#include "island/integration_card_model.h"
+#include "island/session_views_support.h"
 #include "model/file_diff.h"
 
 #include <QJsonDocument>
@@ -470,6 +472,27 @@ TEST_F(DemoTest, SampleDataOfTheIntegrations)
     engine->stop();
     qunsetenv("TZ");
     ::tzset();
+}
+
+// The sample pull requests show on the GitHub card though no token is
+// stored, and the prompt for the accounts comes back when the demo ends.
+TEST_F(DemoTest, TheGitHubCardShowsTheSampleDataWithoutAToken)
+{
+    RecordingActions actions;
+    IntegrationCardModel card{{&actions, [](const QString &) { return false; }, state.get()}};
+    card.setTask(agentTask(QStringLiteral("integration_github")));
+    ASSERT_EQ(card.contentName(), QStringLiteral("accounts"));
+    startDemo();
+    EXPECT_EQ(card.contentName(), QStringLiteral("githubPulse"));
+    const QVariantList rows = card.github()->pulseRows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.at(0).toMap().value(QStringLiteral("value")), QStringLiteral("2 \u00B7 running")) << "the two sample PRs";
+    card.openDetail();
+    EXPECT_EQ(card.contentName(), QStringLiteral("githubDetail"));
+    card.closeDetail();
+    engine->stop();
+    time.advance(0);
+    EXPECT_EQ(card.contentName(), QStringLiteral("accounts"));
 }
 
 TEST_F(DemoTest, TheRotationAndTheN8nPill)

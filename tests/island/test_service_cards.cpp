@@ -11,9 +11,12 @@
 #include "platform/memory_secret_backend.h"
 #include "session_views_qml.h"
 #include "state/keychain_store.h"
+#include "support/fake_github_api.h"
 #include "support/fake_http_server.h"
 #include "support/hostile_names.h"
 #include "support/wait_for.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -572,6 +575,108 @@ TEST(ServiceCards, AStripeAnswerFromTheServiceReachesTheCard)
     s.picture("stripe_from_service");
 }
 
+// Signed in with the GitHub CLI only: no stored token, a `gh` on PATH that
+// prints one. The card is set up by that token, as the poller is, before any
+// answer comes, and then shows what the service sent.
+TEST(ServiceCards, TheGitHubCLIsTokenSetsUpTheCardAsItDoesThePoller)
+{
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    {
+        QFile gh(bin.filePath(QStringLiteral("gh")));
+        ASSERT_TRUE(gh.open(QIODevice::WriteOnly));
+        gh.write("#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/asked\"\necho gho_from_cli\n");
+        gh.close();
+        gh.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+
+    ServiceScreen s;
+    s.folder = QStringLiteral("island");
+    KeychainStore keychain(std::make_unique<MemorySecretBackend>()); // nothing stored
+    HttpClient http;
+    http.setLogFile(QString());
+    FakeHttpServer server;
+    bool answering = false;
+    server.setHandler([&](const FakeHttpRequest &rq) {
+        return answering ? FakeGitHub::handler("gho_from_cli")(rq) : FakeHttpReply::json("{}", 502);
+    });
+    Poller::Dependencies deps;
+    deps.state = s.state.get();
+    deps.secrets = &keychain;
+    deps.http = &http;
+    deps.scheduler = &s.time;
+    deps.clock = &s.time;
+    deps.sound = &s.sound;
+    deps.center = &s.center;
+    deps.startOffsetMs = [] { return qint64(1000); };
+    GithubPoller poller(deps);
+    poller.setBaseURL(server.base());
+    s.state->setActiveIntegrations({QStringLiteral("integration_github")});
+
+    s.focus(pill("integration_github", "GitHub", "#F4505E"));
+    ASSERT_NE(s.load("OverviewView"), nullptr);
+    EXPECT_EQ(s.text("accountsHint"), QStringLiteral("Accede mediante tu cuenta desde Cuentas."))
+        << "no token known yet";
+
+    // The service fails: the token is there all the same.
+    poller.pollNow();
+    ASSERT_TRUE(waitFor([&] { return !poller.isPolling() && http.running() == 0; }, 15000));
+    s.settle();
+    EXPECT_TRUE(s.state->githubSignedIn());
+    EXPECT_TRUE(s.findAll("accountsHint").isEmpty()) << "the CLI's token sets GitHub up";
+    EXPECT_EQ(s.text("statusLabel"), QStringLiteral("Connected · loading…"));
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests().first().headers.value("authorization"), "Bearer gho_from_cli");
+
+    answering = true;
+    poller.pollNow();
+    ASSERT_TRUE(waitFor([&] { return !poller.isPolling() && http.running() == 0; }, 15000));
+    s.settle();
+    ASSERT_TRUE(s.state->githubPulse());
+    EXPECT_EQ(s.state->githubPulse()->login, FakeGitHub::login);
+    EXPECT_EQ(s.findAll("githubRowValue").size(), 3);
+    s.picture("github_from_cli");
+
+    // The detail's lists, the calendar and the totals, all from the fake.
+    s.click("githubRow0");
+    EXPECT_EQ(s.text("detailTitle"), QStringLiteral("My PRs"));
+    EXPECT_EQ(s.findAll("itemTitle").size(), 3);
+    s.picture("github_from_cli_my_prs");
+    s.click("detailBack");
+    s.click("githubRow1");
+    EXPECT_EQ(s.text("itemTitle"), QStringLiteral("Review me"));
+    s.picture("github_from_cli_to_review");
+    s.click("detailBack");
+    poller.refreshActivityIfStale(0);
+    s.time.advance(0);
+    ASSERT_TRUE(waitFor([&] { return s.state->githubActivity().has_value() && http.running() == 0; }, 15000));
+    s.settle();
+    s.click("githubSummary");
+    EXPECT_EQ(s.text("detailTitle"), QStringLiteral("Activity"));
+    // 23 weeks, the last one up to the fake's today.
+    EXPECT_EQ(s.findAll("activityDay").size(), 22 * 7 + QDate::currentDate().dayOfWeek() % 7 + 1);
+    s.picture("github_from_cli_activity");
+    s.click("detailBack");
+    QFile asked(bin.filePath(QStringLiteral("asked")));
+    ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
+    EXPECT_EQ(asked.readAll(), "auth token\n") << "asked once: the CLI's token is kept for ten minutes";
+
+    // Signed out of the CLI: no token, and the prompt comes back once the
+    // kept token has run out and the data is gone.
+    QFile::remove(bin.filePath(QStringLiteral("gh")));
+    s.time.advance(GithubPoller::cliTokenLifetimeMs + 1000);
+    poller.pollNow();
+    ASSERT_TRUE(waitFor([&] { return !poller.isPolling() && http.running() == 0; }, 15000));
+    EXPECT_FALSE(s.state->githubSignedIn());
+    s.state->setGithubPulse(std::nullopt);
+    s.state->setGithubStats(std::nullopt);
+    s.settle();
+    EXPECT_EQ(s.text("accountsHint"), QStringLiteral("Accede mediante tu cuenta desde Cuentas."));
+    qputenv("PATH", path);
+}
+
 // ---- The repository and calendar cards on screen ----------------------------
 
 GitHubPR screenPR(const QString &id, const QString &repo, const QString &title, CIState ci, bool draft = false)
@@ -690,6 +795,63 @@ TEST(ServiceCards, GitHubCardsAndDetailOnScreen)
     EXPECT_EQ(s.text("emptyList"), QStringLiteral("Nothing here"));
     EXPECT_EQ(s.state->cardItemCount(), 0);
     s.picture("github_empty_list");
+}
+
+// Cal.com's bookings from a loopback fake: the calendar, the day and the
+// booking's detail.
+TEST(ServiceCards, CalcomBookingsFromTheServiceOnScreen)
+{
+    ServiceScreen s;
+    s.folder = QStringLiteral("island");
+    s.actions.secrets = {{"calcom-api-key", "cal_test"}};
+    s.time.setNow(QDateTime(QDate(2026, 1, 9), QTime(12, 0)));
+    auto backend = std::make_unique<MemorySecretBackend>();
+    backend->setItem(QStringLiteral("calcom-api-key"), QStringLiteral("cal_test"));
+    KeychainStore keychain(std::move(backend));
+    HttpClient http;
+    http.setLogFile(QString());
+    FakeHttpServer server;
+    const auto at = [](int day, int h) {
+        return QDateTime(QDate(2026, 1, day), QTime(h, 0)).toUTC().toString(Qt::ISODate);
+    };
+    const QByteArray body = QStringLiteral(R"({"status":"success","data":[
+        {"id":1,"title":"Llamada de arranque","start":"%1","end":"%2","status":"accepted",
+         "attendees":[{"name":"Marta Ruiz","email":"marta@example.org"}],"description":"Traer el plan."},
+        {"id":2,"title":"Revisión semanal","start":"%3","end":"%4","status":"accepted","attendees":[]}]})")
+                                 .arg(at(12, 10), at(12, 11), at(12, 16), at(12, 17))
+                                 .toUtf8();
+    server.setHandler([&](const FakeHttpRequest &rq) {
+        if (rq.path != "/v2/bookings" || rq.headers.value("authorization") != "Bearer cal_test")
+            return FakeHttpReply::json("{}", 401);
+        return FakeHttpReply::json(body);
+    });
+    Poller::Dependencies deps;
+    deps.state = s.state.get();
+    deps.secrets = &keychain;
+    deps.http = &http;
+    deps.scheduler = &s.time;
+    deps.clock = &s.time;
+    deps.sound = &s.sound;
+    deps.center = &s.center;
+    CalcomPoller poller(deps);
+    poller.setBaseURL(server.base());
+
+    s.focus(pill("integration_calcom", "Cal.com", "#C9956A"));
+    ASSERT_NE(s.load("OverviewView"), nullptr);
+    poller.pollNow();
+    ASSERT_TRUE(waitFor([&] { return !poller.isPolling() && http.running() == 0; }, 10000));
+    s.settle();
+    ASSERT_TRUE(s.state->calcomLoaded()) << s.state->calcomError().value_or(QString()).toStdString();
+    EXPECT_EQ(s.findAll("dayNumber").size(), 14);
+    s.picture("calcom_from_service");
+    s.click("day2026-01-12");
+    QTest::qWait(250);
+    EXPECT_EQ(s.findAll("bookingRow1").size(), 1);
+    s.picture("calcom_from_service_day");
+    s.click("bookingRow0");
+    QTest::qWait(250);
+    EXPECT_EQ(s.text("bookingStart"), QStringLiteral("10:00"));
+    s.picture("calcom_from_service_booking");
 }
 
 TEST(ServiceCards, CalcomVercelAndN8nOnScreen)

@@ -70,6 +70,7 @@ protected:
         // "Restart Pebblo" must not start this test program again.
         d.executablePath = QStringLiteral("/bin/true");
         d.clearRecapHistory = [this] { ++recapClears; };
+        d.githubTokenChanged = githubTokenChanged;
         d.http = http;
         d.models = models;
         if (!vercelApi.isEmpty())
@@ -118,6 +119,7 @@ protected:
     QList<std::pair<QString, QString>> screens;
     int quits = 0;
     int recapClears = 0;
+    std::function<void()> githubTokenChanged;
     std::unique_ptr<KeychainStore> secrets;
     MemorySecretBackend *keyring = nullptr; // owned by secrets
     HttpClient *http = nullptr;

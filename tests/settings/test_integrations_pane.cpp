@@ -67,8 +67,7 @@ TEST_F(IntegrationsPaneTest, SaveWritesTypedValuesRemovesEmptiedOnesAndKeepsTheA
     view->setResendKey("re_123");
     view->setResendFrom("  ");       // only spaces: stored as typed
     view->setN8nUrl("https://n8n.example/");
-    view->setGithubToken("");        // the pane neither shows nor writes these
-    view->setNotionKey("");
+    view->setNotionKey("");          // the pane neither shows nor writes Notion's
     view->saveIntegrations();
 
     EXPECT_EQ(view->statusMessage(), kSaved);
@@ -93,6 +92,47 @@ TEST_F(IntegrationsPaneTest, SaveWritesTypedValuesRemovesEmptiedOnesAndKeepsTheA
     EXPECT_EQ(blank->statusMessage(), kSaved);
     EXPECT_EQ(keyring->items().keys().size(), 2); // the two account tokens
     EXPECT_TRUE(keyring->items().contains("github-token"));
+}
+
+// The GitHub token is written only when its field was edited: the account
+// link may store one while the window is open, and an untouched field keeps it.
+TEST_F(IntegrationsPaneTest, TheGitHubTokenIsSavedTrimmedOnlyWhenEditedAndGitHubIsAskedAnew)
+{
+    int asked = 0;
+    githubTokenChanged = [&] { ++asked; };
+    auto view = makeView();
+    EXPECT_EQ(view->githubToken(), QString());
+    view->setGithubToken(QStringLiteral("  ghp_typed \n"));
+    view->saveIntegrations();
+    EXPECT_EQ(view->statusMessage(), kSaved);
+    EXPECT_EQ(keyring->items().value("github-token"), "ghp_typed");
+    EXPECT_EQ(view->githubToken(), QStringLiteral("ghp_typed"));
+    EXPECT_EQ(asked, 1);
+
+    // The account link stores another meanwhile: a save with the field
+    // untouched keeps it and asks GitHub nothing new.
+    ASSERT_TRUE(secrets->set(QStringLiteral("github-token"), QStringLiteral("gho_linked")));
+    view->setResendKey(QStringLiteral("re_1"));
+    view->saveIntegrations();
+    EXPECT_EQ(keyring->items().value("github-token"), "gho_linked");
+    EXPECT_EQ(asked, 1);
+
+    // Emptied: removed, as the other services' keys are.
+    auto fresh = makeView();
+    EXPECT_EQ(fresh->githubToken(), QStringLiteral("gho_linked"));
+    fresh->setGithubToken(QString());
+    fresh->saveIntegrations();
+    EXPECT_EQ(fresh->statusMessage(), kSaved);
+    EXPECT_FALSE(keyring->items().contains("github-token"));
+    EXPECT_FALSE(secrets->get(QStringLiteral("github-token")));
+    EXPECT_EQ(asked, 2);
+
+    // A keyring that refuses the write: named, and nothing is asked.
+    fresh->setGithubToken(QStringLiteral("ghp_again"));
+    keyring->setFailing(true);
+    fresh->saveIntegrations();
+    EXPECT_TRUE(fresh->statusMessage().contains(QStringLiteral("github-token")));
+    EXPECT_EQ(asked, 2);
 }
 
 TEST_F(IntegrationsPaneTest, AFailedKeyringWriteNamesTheItemsAndIsNeverReportedAsSaved)

@@ -23,7 +23,7 @@ ColumnLayout {
                 { kind: "card", title: "Resend", color: "#22C55E", fields: [[true, "API key  (re_…)", "resendKey"], [false, "From address  (you@example.com…)", "resendFrom"]] },
                 { kind: "card", title: "n8n", color: "#F29B38", fields: [[false, "Instance URL  (https://…)", "n8nUrl"], [true, "API key", "n8nKey"]], picker: "n8n" },
                 { kind: "card", title: "Vercel", color: "#7C5CFF", fields: [[true, "Token", "vercelToken"]], picker: "vercel" },
-                { kind: "card", title: "GitHub", color: "#F4505E", connect: ["Conectar con GitHub…", "Autoriza tu cuenta en el navegador desde Cuentas."] },
+                { kind: "card", title: "GitHub", color: "#F4505E", fields: [[true, "Token  (ghp_… o github_pat_…)", "githubToken"]], connect: ["Conectar con GitHub…", "O autoriza tu cuenta en el navegador desde Cuentas. Con la CLI de GitHub iniciada (gh auth login) no hace falta token."] },
                 { kind: "card", title: "Stripe", color: "#0570DE", fields: [[true, "Secret key  (sk_live_… or sk_test_…)", "stripeKey"]] },
                 { kind: "card", title: "Cal.com", color: "#C9956A", fields: [[true, "API key  (cal_…)", "calcomKey"]] },
                 { kind: "card", title: "Notion", color: "#E8E8E8", connect: ["Conectar con Notion…", "Elige tu espacio y autoriza la conexión oficial de Notion."] },
