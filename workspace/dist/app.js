@@ -27,7 +27,7 @@ const state = {
   sidebar: query.get('sidebar') === '1',
   revision: 0,
   serverDown: '',
-  chat: { messages: [], streaming: null, info: null, draftBeforeDictation: null, dictating: false, status: '' },
+  chat: { messages: [], streaming: null, info: null, draftBeforeDictation: null, dictating: false, status: '', attachments: [], capturing: false },
 };
 
 // ---- bridge ------------------------------------------------------------------
@@ -90,6 +90,8 @@ function onNotice(n) {
       if (typeof n.revision === 'number') state.revision = n.revision;
       state.sidebar = n.sidebar === true;
       show(VIEWS.includes(n.view) ? n.view : state.view);
+      // The provider may have changed while the chat stayed the page shown.
+      if (state.view === 'chat' && n.view === 'chat') loadChatInfo();
       break;
     case 'dock':
       if (typeof n.edge === 'string') {
@@ -247,14 +249,25 @@ function chatPage() {
       ? h('button', { type: 'button', id: 'chat-stop', onclick: stopChat }, 'Detener')
       : h('button', { type: 'button', class: 'primary', id: 'chat-send', onclick: sendChat, disabled: !!state.serverDown }, 'Enviar'),
     hasBridge ? h('button', { type: 'button', id: 'chat-dictate', onclick: toggleDictation }, c.dictating ? 'Parar dictado' : 'Dictar') : null,
+    hasBridge ? h('button', {
+      type: 'button', id: 'chat-capture', onclick: attachCapture, disabled: sending || c.capturing,
+      title: 'Adjuntar una captura de la pantalla', 'aria-label': 'Adjuntar una captura de la pantalla',
+    }, 'Captura') : null,
     h('button', { type: 'button', id: 'chat-new', onclick: newChat, disabled: sending }, 'Nueva'),
   );
+  const attached = c.attachments.length === 0 ? null : h('div', { class: 'attachments', id: 'chat-attachments' },
+    c.attachments.map((a, i) => h('span', { class: 'attachment' },
+      h('img', { src: a.dataUrl, alt: '' }),
+      a.name,
+      h('button', { type: 'button', class: 'remove', 'aria-label': `Quitar ${a.name}`, onclick: () => { c.attachments.splice(i, 1); render(); } }, '×'))));
   const problem = c.info && c.info.problem ? c.info.problem : '';
-  return h('section', { class: 'chat' },
+  // In the island's own page its mascot stands in the bottom-left corner.
+  return h('section', { class: embedded && !state.sidebar ? 'chat in-island' : 'chat' },
     head,
     list,
     h('div', { class: 'muted', id: 'chat-status', role: 'status' }, c.status || problem),
     c.needsMicrophone ? h('button', { type: 'button', id: 'chat-privacy', onclick: () => tell('permissions', { kind: 'microphone' }) }, 'Abrir ajustes de privacidad') : null,
+    attached,
     h('div', { class: 'composer' }, input, buttons),
   );
 }
@@ -262,7 +275,37 @@ function chatPage() {
 function messageNode(m) {
   const node = h('div', { class: `msg ${m.role}${m.failed ? ' failed' : ''}` }, m.content);
   m.node = node;
+  if (m.images?.length) {
+    // Beside the text node, which the stream rewrites only for replies.
+    return h('div', { class: `msg-with-images ${m.role}` },
+      h('div', { class: 'msg-images' }, m.images.map((src) => h('img', { src, alt: 'Captura adjunta' }))), node);
+  }
   return node;
+}
+
+// At most this many pictures go with one message.
+const MAX_ATTACHMENTS = 4;
+const PICTURE_URL = /^data:image\/jpeg;base64,[A-Za-z0-9+/]+=*$/;
+
+async function attachCapture() {
+  const c = state.chat;
+  if (c.capturing) return;
+  c.capturing = true;
+  render();
+  try {
+    const { images } = await callNative('capture', { scope: 'screen' });
+    const taken = (Array.isArray(images) ? images : [])
+      .filter((i) => i && typeof i.dataUrl === 'string' && PICTURE_URL.test(i.dataUrl))
+      .map((i) => ({ name: typeof i.name === 'string' && i.name ? i.name : 'Captura', dataUrl: i.dataUrl }));
+    if (taken.length === 0) throw new Error('No se pudo generar la captura.');
+    c.attachments = c.attachments.concat(taken).slice(-MAX_ATTACHMENTS);
+    c.status = '';
+  } catch (e) {
+    c.status = e.message;
+  } finally {
+    c.capturing = false;
+    render();
+  }
 }
 
 function setChatStatus(text) {
@@ -288,11 +331,17 @@ async function sendChat() {
   const content = (input ? input.value : c.draft || '').trim();
   if (!content || c.streaming || state.serverDown) return;
   if (c.dictating) stopDictation();
+  // The island switches providers without a page change: the header names
+  // the one this message goes to.
+  loadChatInfo();
   c.draft = '';
   c.status = '';
-  c.messages.push({ role: 'user', content });
+  const images = c.attachments.map((a) => a.dataUrl);
+  c.attachments = [];
+  c.messages.push(images.length ? { role: 'user', content, images } : { role: 'user', content });
   const reply = { role: 'assistant', content: '' };
-  const history = c.messages.filter((m) => !m.failed && m.content !== '').map(({ role, content }) => ({ role, content }));
+  const history = c.messages.filter((m) => !m.failed && m.content !== '')
+    .map(({ role, content, images }) => (images ? { role, content, images } : { role, content }));
   c.messages.push(reply);
   const controller = new AbortController();
   c.streaming = controller;
@@ -338,6 +387,11 @@ async function sendChat() {
           throw new Error(item.error);
         } else if (item.done === true) {
           finished = true;
+        } else if (typeof item.label === 'string' && typeof item.model === 'string') {
+          // The stream opens with the provider and model that answer.
+          c.info = { ...(c.info || {}), provider: item.provider, label: item.label, model: item.model, problem: '' };
+          const el = document.getElementById('chat-model');
+          if (el) el.textContent = `${item.label} · ${item.model}`;
         }
       }
     }
@@ -375,6 +429,7 @@ function stopChat() {
 
 function newChat() {
   state.chat.messages = [];
+  state.chat.attachments = [];
   state.chat.status = '';
   render();
 }

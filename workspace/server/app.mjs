@@ -10,7 +10,8 @@ import {
   NEED_SIGN_IN, NO_ACCOUNT_SERVICE, NO_GOOGLE_CLIENT, NO_NOTION_CLIENT,
 } from './services.mjs';
 
-const CHAT_BODY_LIMIT = 2 * 1024 * 1024;
+// Room for a few attached screen pictures besides the text.
+const CHAT_BODY_LIMIT = 8 * 1024 * 1024;
 
 // How long a client may take to send a request's headers and its body. The
 // reply is not counted, so a streamed chat answer may go on for minutes.

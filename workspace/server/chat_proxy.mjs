@@ -13,7 +13,12 @@ export const LIMITS = {
   replyChars: 2_000_000,
   lineBytes: 1024 * 1024,
   errorBodyBytes: 64 * 1024,
+  images: 4,
+  imageChars: 4 * 1024 * 1024,
 };
+
+// A screen picture attached by the page, as the bridge's capture gives it.
+const PICTURE_URL = /^data:image\/jpeg;base64,([A-Za-z0-9+/]+=*)$/;
 
 export const DEFAULT_ENDPOINTS = {
   anthropic: 'https://api.anthropic.com',
@@ -34,7 +39,15 @@ export function validateMessages(body) {
     if (m.content.length > LIMITS.messageChars)
       throw new HttpError(413, 'Un mensaje es demasiado largo.');
     total += m.content.length;
-    return { role: m.role, content: m.content };
+    if (m.images === undefined) return { role: m.role, content: m.content };
+    if (m.role !== 'user' || !Array.isArray(m.images) || m.images.length > LIMITS.images)
+      throw new HttpError(400, 'Un mensaje de la conversación no es válido.');
+    const images = m.images.map((url) => {
+      if (typeof url !== 'string' || url.length > LIMITS.imageChars || !PICTURE_URL.test(url))
+        throw new HttpError(400, 'Una imagen adjunta no es válida.');
+      return url;
+    });
+    return { role: m.role, content: m.content, images };
   });
   if (total > LIMITS.totalChars)
     throw new HttpError(413, 'La conversación es demasiado larga: empieza una nueva.');
@@ -52,8 +65,35 @@ function validBase(address) {
   }
 }
 
+// Each provider's form of a message with pictures.
+function withPictures(messages, format) {
+  return messages.map((m) => {
+    if (!m.images) return m;
+    const data = m.images.map((url) => PICTURE_URL.exec(url)[1]);
+    switch (format) {
+      case 'anthropic':
+        return {
+          role: m.role,
+          content: [
+            ...data.map((d) => ({ type: 'image', source: { type: 'base64', media_type: 'image/jpeg', data: d } })),
+            { type: 'text', text: m.content },
+          ],
+        };
+      case 'ollama':
+        return { role: m.role, content: m.content, images: data };
+      default:
+        return {
+          role: m.role,
+          content: [{ type: 'text', text: m.content }, ...m.images.map((url) => ({ type: 'image_url', image_url: { url } }))],
+        };
+    }
+  });
+}
+
 // The request to send upstream and the parser of its stream.
-function upstreamRequest(cfg, key, messages, endpoints) {
+function upstreamRequest(cfg, key, list, endpoints) {
+  const format = cfg.provider === 'anthropic' || cfg.provider === 'ollama' ? cfg.provider : 'openai';
+  const messages = withPictures(list, format);
   const json = { 'Content-Type': 'application/json' };
   switch (cfg.provider) {
     case 'anthropic':

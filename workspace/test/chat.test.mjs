@@ -155,6 +155,46 @@ describe('chat with each kind of provider', () => {
       await fake.close();
     });
   }
+
+  // An attached screen picture reaches each kind of provider in its own form.
+  const DATA = '/9j/4AAQSkZJRg==';
+  const picture = 'data:image/jpeg;base64,' + DATA;
+  const pictureCases = [
+    {
+      name: 'Anthropic', keyed: true, settings: () => ({ chatProvider: 'anthropic' }),
+      respond: (res) => sse(res, anthropicEvents(['Veo'])),
+      content: [{ type: 'image', source: { type: 'base64', media_type: 'image/jpeg', data: DATA } }, { type: 'text', text: '¿Qué ves?' }],
+    },
+    {
+      name: 'OpenAI-compatible (LM Studio)', settings: (url) => ({ chatProvider: 'lmstudio', lmstudioServerURL: url }),
+      respond: (res) => sse(res, openAIEvents(['Veo'])),
+      content: [{ type: 'text', text: '¿Qué ves?' }, { type: 'image_url', image_url: { url: picture } }],
+    },
+    {
+      name: 'Ollama', settings: (url) => ({ chatProvider: 'ollama', ollamaServerURL: url }),
+      respond: (res) => {
+        res.writeHead(200, { 'Content-Type': 'application/x-ndjson' });
+        res.end(JSON.stringify({ message: { content: 'Veo' }, done: false }) + '\n' + JSON.stringify({ done: true }) + '\n');
+      },
+      images: [DATA],
+    },
+  ];
+  for (const c of pictureCases) {
+    test(`a screen picture goes to ${c.name} with the message`, c.keyed ? keyring : {}, async () => {
+      const fake = await fakeServer((req, res) => c.respond(res));
+      await withServer(c.settings(fake.url), fake, async (s) => {
+        const body = { messages: [{ role: 'user', content: 'Hola' }, { role: 'assistant', content: 'Hola' }, { role: 'user', content: '¿Qué ves?', images: [picture] }] };
+        const r = await s.request('/api/chat', { method: 'POST', body });
+        assert.equal(r.status, 200, r.text);
+        assert.deepEqual(ndjson(r.text).at(-1), { done: true });
+        const sent = fake.seen[0].json.messages;
+        assert.deepEqual(sent.slice(0, 2), body.messages.slice(0, 2), 'the text turns stay plain');
+        if (c.content) assert.deepEqual(sent[2], { role: 'user', content: c.content });
+        else assert.deepEqual(sent[2], { role: 'user', content: '¿Qué ves?', images: c.images });
+      });
+      await fake.close();
+    });
+  }
 });
 
 describe('chat failures are sentences', () => {
@@ -254,6 +294,12 @@ describe('chat failures are sentences', () => {
         [{ messages: [{ role: 'user', content: '   ' }] }, 400],
         [{ messages: [{ role: 'user', content: 'x'.repeat(100_001) }] }, 413],
         [{ messages: Array.from({ length: 201 }, () => ({ role: 'user', content: 'x' })) }, 413],
+        // Attached pictures: JPEG data URLs on the user's messages only, a few at a time.
+        [{ messages: [{ role: 'user', content: 'mira', images: ['https://example.invalid/a.jpg'] }] }, 400],
+        [{ messages: [{ role: 'user', content: 'mira', images: ['data:image/svg+xml;base64,PHN2Zz4='] }] }, 400],
+        [{ messages: [{ role: 'user', content: 'mira', images: 'data:image/jpeg;base64,/9j/' }] }, 400],
+        [{ messages: [{ role: 'user', content: 'mira', images: Array(5).fill('data:image/jpeg;base64,/9j/') }] }, 400],
+        [{ messages: [{ role: 'user', content: 'a' }, { role: 'assistant', content: 'b', images: ['data:image/jpeg;base64,/9j/'] }, { role: 'user', content: 'c' }] }, 400],
       ];
       for (const [body, status] of cases) {
         const r = await s.request('/api/chat', { method: 'POST', body });
