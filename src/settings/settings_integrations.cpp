@@ -191,8 +191,15 @@ void SettingsView::connectLocal(const QString &provider)
             AppState &state = *self->m_deps.state;
             QVariantList offered;
             // The id goes back to the server as it came; the label is shown.
-            for (const ProviderModel &m : *models)
+            bool listed = false;
+            const QString current = state.selectedModel(row.provider);
+            for (const ProviderModel &m : *models) {
                 offered.append(QVariantMap{{QStringLiteral("id"), m.first}, {QStringLiteral("label"), visibleText(m.second)}});
+                listed = listed || m.first == current;
+            }
+            // The box shows the chosen model when the server has it, else the
+            // server's first one: that is the model the chat is to ask for.
+            state.setSelectedModel(row.provider, listed ? current : models->first().first);
             if (ollama) {
                 state.setOllamaServerURL(base);
                 self->m_ollamaURL = base;
