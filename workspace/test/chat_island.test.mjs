@@ -25,14 +25,16 @@ const ARTIFACTS = process.env.PEBBLO_ARTIFACTS || path.join(PROJECT, '..', 'buil
 // The island's chat page: the island is 480 × 220 for the chat, its page
 // area starts 10 px in and 42 px down and ends 10 px above the bottom; a
 // tester measured about 540 × 170 on his screen. The mascot is drawn over
-// the page, centred at (28, 190) of the island with a 40 px body.
+// the page's bottom-left corner, centred at (28, 190) of the island; its
+// figure with the ears covers x 14–53, y 165–208 of the island in the
+// island's own picture (expanded_prompt.png), here with a pixel to spare.
 const SIZES = [
   { name: 'island', viewport: { width: 460, height: 168 }, query: 'native=1&embedded=1&view=chat', mascot: true },
   { name: 'island-measured', viewport: { width: 540, height: 170 }, query: 'native=1&embedded=1&view=chat', mascot: true },
   { name: 'sidebar', viewport: { width: 360, height: 435 }, query: 'native=1&embedded=1&view=chat&sidebar=1' },
   { name: 'large', viewport: { width: 460, height: 560 }, query: 'native=1&embedded=1&view=chat', mascot: true },
 ];
-const MASCOT = { x: 28 - 10 - 20, y: 190 - 42 - 20, w: 40, h: 40 };
+const MASCOT = { x: 14 - 10 - 1, y: 165 - 42 - 1, w: 53 - 14 + 3, h: 208 - 165 + 3 };
 
 // A small JPEG in the form the bridge's capture answers, made in before().
 let PICTURE = '';
