@@ -110,12 +110,15 @@ describe('the chat page at the island\'s size', { skip }, () => {
     fs.mkdirSync(ARTIFACTS, { recursive: true });
     // Streams three words, then holds the last piece until the test lets it go.
     ollama = await fakeServer(async (req, res) => {
+      // The gate is this request's from its start: a test that sees the
+      // words and lets go at once must not let go of an earlier one.
+      const held = new Promise((r) => { release = r; });
       res.writeHead(200, { 'Content-Type': 'application/x-ndjson' });
       for (const piece of ['Hola,', ' soy', ' Ollama']) {
         res.write(JSON.stringify({ model: 'qwen-test', message: { role: 'assistant', content: piece }, done: false }) + '\n');
         await sleep(30);
       }
-      await new Promise((r) => { release = r; });
+      await held;
       res.end(JSON.stringify({ model: 'qwen-test', message: { role: 'assistant', content: '.' }, done: true }) + '\n');
     });
     server = await startServer();
