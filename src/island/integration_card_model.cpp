@@ -7,6 +7,7 @@
 #include "island/session_actions.h"
 #include "model/pill_catalog.h"
 #include "model/text_rules.h"
+#include "recording/screen_recorder.h"
 #include "integrations/safe_web_url.h"
 #include "state/app_state.h"
 #include "state/island_notifications.h"
@@ -30,6 +31,8 @@ const QString kStripePill = QStringLiteral("integration_stripe");
 const QString kCalcomPill = QStringLiteral("integration_calcom");
 const QString kGithubPill = QStringLiteral("integration_github");
 const QString kN8nPill = QStringLiteral("integration_n8n");
+const QString kRecordPill = QStringLiteral("integration_record");
+const QString kGooglePill = QStringLiteral("integration_google");
 const QString kGreen = QStringLiteral("#22C55E");
 const QString kRed = QStringLiteral("#F4505E");
 
@@ -60,6 +63,7 @@ IntegrationCardModel::IntegrationCardModel(Services services, QObject *parent)
       m_actions(services.actions ? *services.actions : SessionActions::shared()),
       m_hooksInstalled(services.hooksInstalled ? std::move(services.hooksInstalled) : hooksInstalledOnDisk),
       m_state(services.state ? *services.state : AppState::shared()),
+      m_recorder(services.recorder),
       m_github(new GitHubCardModel(m_state, m_actions, this)),
       m_calcom(new CalcomCardModel(m_state, this))
 {
@@ -163,7 +167,18 @@ QString IntegrationCardModel::settingsSection(const QString &pillId)
 void IntegrationCardModel::setTask(const std::optional<AgentTask> &task)
 {
     m_task = task;
+    // The recorder is made only for its own pill: it owns windows and a
+    // capture back end.
+    if (m_task && m_task->id == kRecordPill && !std::exchange(m_recorderWatched, true))
+        connect(&recorder(), &ScreenRecorder::changed, this, &IntegrationCardModel::refresh);
     refresh();
+}
+
+ScreenRecorder &IntegrationCardModel::recorder() const
+{
+    if (!m_recorder)
+        m_recorder = &ScreenRecorder::shared();
+    return *m_recorder;
 }
 
 void IntegrationCardModel::refresh()
@@ -304,14 +319,9 @@ IntegrationCardModel::Content IntegrationCardModel::content() const
         return Content::stripe;
     if (id == kCalcomPill && m_state.calcomLoaded())
         return Content::calcom;
-    // The screen recorder draws its own card below the title.
-    if (id == QLatin1String("integration_record"))
-        return Content::recorder;
-    // Contents this version does not draw yet: the tickers of the local
-    // pills and the players.
+    // Contents this version does not draw yet: the players.
     static const QSet<QString> notDrawn = {
         QStringLiteral("integration_music"), QStringLiteral("integration_spotify"),
-        QStringLiteral("integration_google"),
     };
     if (notDrawn.contains(id))
         return Content::unavailable;
@@ -333,7 +343,6 @@ QString IntegrationCardModel::contentName() const
     case Content::agent: return QStringLiteral("agent");
     case Content::generic: return QStringLiteral("generic");
     case Content::unavailable: return QStringLiteral("unavailable");
-    case Content::recorder: return QStringLiteral("recorder");
     case Content::tasks: return QStringLiteral("tasks");
     case Content::mail: return QStringLiteral("mail");
     case Content::n8nDetail: return QStringLiteral("n8nDetail");
@@ -383,6 +392,10 @@ QString IntegrationCardModel::statusDot() const
 {
     if (!m_task || content() != Content::generic)
         return QString();
+    if (m_task->id == kRecordPill)
+        return recorder().recording() ? QStringLiteral("#FF3B30") : m_task->color;
+    if (m_task->id == kGooglePill)
+        return QStringLiteral("#8E939C");
     const auto definition = PillCatalog::definition(m_task->id);
     if (definition && definition->comingSoon)
         return QStringLiteral("#6B7079");
@@ -408,6 +421,10 @@ QString IntegrationCardModel::statusLabel() const
         return QStringLiteral("This card is not available in this version yet.");
     if (content() != Content::generic)
         return QString();
+    if (m_task->id == kRecordPill)
+        return recorder().hasError() ? visibleText(recorder().error()) : recorder().status();
+    if (m_task->id == kGooglePill)
+        return QStringLiteral("Acceso web");
     const auto definition = PillCatalog::definition(m_task->id);
     if (definition && definition->comingSoon)
         return QStringLiteral("Coming soon");
@@ -428,6 +445,10 @@ QString IntegrationCardModel::statusLabel() const
         return QStringLiteral("Key not configured");
     if (id == QLatin1String("ai_google"))
         return QStringLiteral("Key configured \u00B7 ") + visibleText(m_state.googleChatModel());
+    // A run has come in: nothing is loading any more.
+    if (n8nHasActivity())
+        return m_task->state == BotState::finished ? QStringLiteral("Connected \u00B7 last run succeeded")
+                                                   : QStringLiteral("Connected \u00B7 last run failed");
     return QStringLiteral("Connected \u00B7 loading\u2026");
 }
 
@@ -439,10 +460,19 @@ QList<CardAction> IntegrationCardModel::actions() const
     const QString &id = m_task->id;
     using K = CardAction::Kind;
     using L = CardAction::Look;
-    if (id == kClaudePill && m_task->hostApp) {
+    if (id == kRecordPill) {
+        const ScreenRecorder &r = recorder();
+        row.append({K::record, r.recording() ? QStringLiteral("Detener") : QStringLiteral("Grabar pantalla"), L::accent,
+                    0.85, !r.isBusy()});
+        row.append({K::recorderOptions, QStringLiteral("Opciones\u2026"), L::muted, 1, !r.isBusy() && !r.recording()});
+        if (r.savedURL().isValid() && !r.recording())
+            row.append({K::showVideo, QStringLiteral("Ver v\u00EDdeo"), L::muted, 1});
+    } else if (id == kClaudePill && m_task->hostApp) {
         row.append({K::openHost, QStringLiteral("Open ") + ClaudeHost::name(m_task->hostApp), L::accent, 0.7});
     } else if (id == kClaudePill) {
-        row.append({K::openVSCode, QStringLiteral("Open Visual Studio Code"), L::accent, 0.7});
+        // Offered only where an editor is there to open, as for Cursor and Codex.
+        if (installedEditor())
+            row.append({K::openVSCode, QStringLiteral("Open Visual Studio Code"), L::accent, 0.7});
     } else if (id == kCursorPill) {
         if (m_actions.isApplicationInstalled(kCursorBundle))
             row.append({K::openCursor, QStringLiteral("Open Cursor"), L::accent, 0.85});
@@ -480,23 +510,36 @@ QVariantList IntegrationCardModel::actionList() const
                                 {QStringLiteral("muted"), a.look == CardAction::Look::muted},
                                 {QStringLiteral("opacity"), a.opacity},
                                 {QStringLiteral("chip"), chip},
-                                {QStringLiteral("color"), color}});
+                                {QStringLiteral("color"), color},
+                                {QStringLiteral("kind"), a.kind == CardAction::Kind::recorderOptions
+                                                             ? QStringLiteral("recorderOptions") : QString()},
+                                {QStringLiteral("enabled"), a.enabled}});
     }
     return list;
 }
 
-void IntegrationCardModel::openVSCode()
+namespace {
+const QStringList &editorCandidates()
 {
     static const QStringList candidates = {QStringLiteral("com.microsoft.VSCode"),
                                            QStringLiteral("com.microsoft.VSCodeInsiders"),
                                            QStringLiteral("com.vscodium.codium")};
-    std::optional<QString> installed;
-    for (const QString &bundle : candidates) {
-        if (m_actions.isApplicationInstalled(bundle)) {
-            installed = bundle;
-            break;
-        }
-    }
+    return candidates;
+}
+} // namespace
+
+std::optional<QString> IntegrationCardModel::installedEditor() const
+{
+    for (const QString &bundle : editorCandidates())
+        if (m_actions.isApplicationInstalled(bundle))
+            return bundle;
+    return std::nullopt;
+}
+
+void IntegrationCardModel::openVSCode()
+{
+    const QStringList &candidates = editorCandidates();
+    const std::optional<QString> installed = installedEditor();
     // The session's folder in the first installed editor; else a running
     // editor comes forward before an installed one is started.
     // A folder that is not an existing absolute one is refused there; the
@@ -514,9 +557,18 @@ void IntegrationCardModel::openVSCode()
 void IntegrationCardModel::trigger(int index)
 {
     const QList<CardAction> row = actions();
-    if (!m_task || index < 0 || index >= row.size())
+    if (!m_task || index < 0 || index >= row.size() || !row[index].enabled)
         return;
     switch (row[index].kind) {
+    case CardAction::Kind::record:
+        m_actions.toggleRecording();
+        break;
+    case CardAction::Kind::recorderOptions:
+        break; // the view opens the options under its button
+    case CardAction::Kind::showVideo:
+        if (const QUrl saved = recorder().savedURL(); saved.isValid())
+            m_actions.openUrl(saved);
+        break;
     case CardAction::Kind::openHost:
         m_actions.activateClaudeHost(m_task->hostApp);
         break;

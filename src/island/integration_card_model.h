@@ -13,18 +13,23 @@
 #include <optional>
 
 class AppState;
+class ScreenRecorder;
 class SessionActions;
 
 // One button of the card's action row.
 struct CardAction
 {
-    enum class Kind { openHost, openVSCode, openCursor, openCodex, chat, n8nRun, pageLink, refresh, settings };
+    enum class Kind {
+        openHost, openVSCode, openCursor, openCodex, chat, n8nRun, pageLink, refresh, settings,
+        record, recorderOptions, showVideo
+    };
     enum class Look { accent, muted };
 
     Kind kind = Kind::settings;
     QString title;
     Look look = Look::muted;
     double opacity = 1; // of the accent colour
+    bool enabled = true;
     bool operator==(const CardAction &) const = default;
 };
 
@@ -59,8 +64,9 @@ class IntegrationCardModel : public QObject
     Q_PROPERTY(QString stepCounter READ stepCounter NOTIFY changed)
     Q_PROPERTY(QString statusDot READ statusDot NOTIFY changed)
     Q_PROPERTY(QString statusLabel READ statusLabel NOTIFY changed)
-    // [{title, muted, opacity, chip, color}] in row order; the n8n run chip
-    // has chip set and its tint in color.
+    // [{title, muted, opacity, chip, color, kind, enabled}] in row order;
+    // the n8n run chip has chip set and its tint in color; kind is
+    // "recorderOptions" for the button that opens the recorder's options.
     Q_PROPERTY(QVariantList actions READ actionList NOTIFY changed)
     // On: a detail page takes the place of the compact content where the
     // pill has one. Turned off whenever another pill is focused.
@@ -81,7 +87,7 @@ class IntegrationCardModel : public QObject
 public:
     // tasks: the agenda's card of the tasks pill; mail: the Gmail pill's.
     enum class Content {
-        none, accounts, vercelList, resend, stripe, agent, generic, unavailable, recorder, tasks, mail,
+        none, accounts, vercelList, resend, stripe, agent, generic, unavailable, tasks, mail,
         n8nDetail, vercelDetail, githubDetail, githubPulse, githubStats, calcom
     };
 
@@ -105,6 +111,7 @@ public:
         SessionActions *actions = nullptr; // SessionActions::shared() when null
         HooksInstalled hooksInstalled;     // the agents' configuration files when empty
         AppState *state = nullptr;         // AppState::shared() when null
+        ScreenRecorder *recorder = nullptr; // ScreenRecorder::shared() when null, made on the recorder pill
     };
     explicit IntegrationCardModel(Services services, QObject *parent = nullptr);
 
@@ -184,8 +191,12 @@ private:
     std::optional<QString> serviceError() const; // Stripe's or Cal.com's last error
     std::optional<QString> secretFor(const QString &pillId) const;
     void openVSCode();
+    std::optional<QString> installedEditor() const;
+    ScreenRecorder &recorder() const;
 
     SessionActions &m_actions;
+    mutable ScreenRecorder *m_recorder = nullptr;
+    bool m_recorderWatched = false;
     HooksInstalled m_hooksInstalled;
     AppState &m_state;
     std::optional<AgentTask> m_task;

@@ -5,6 +5,9 @@
 #include "island/integration_card_model.h"
 #include "island/overview_view_model.h"
 #include "platform/app_registry.h"
+#include "platform/virtual_time.h"
+#include "recording/fake_recorder_platform.h"
+#include "recording/screen_recorder.h"
 #include "session_views_qml.h"
 
 #include <QTemporaryDir>
@@ -42,8 +45,13 @@ TEST(IntegrationCard, LayoutTitleStatusAndActionsOfTheAgentPills)
     unknownHost.hostApp = QStringLiteral("org.example.unknown");
     const QString vscode = "com.microsoft.VSCode", codexApp = "com.openai.codex";
     const QList<Case> cases = {
-        {idle("integration_claude"), false, {}, "generic", "VS Code", "Integration", "", "#F4505E",
+        {idle("integration_claude"), false, {vscode}, "generic", "VS Code", "Integration", "", "#F4505E",
          "Hooks not installed", {"Open Visual Studio Code", "Settings…"}},
+        // No editor to open: no button that would do nothing.
+        {idle("integration_claude"), false, {}, "generic", "VS Code", "Integration", "", "#F4505E",
+         "Hooks not installed", {"Settings…"}},
+        {idle("integration_claude"), true, {"com.vscodium.codium"}, "generic", "VS Code", "Integration", "",
+         "#22C55E", "Hooks installed", {"Open Visual Studio Code"}},
         {hosted, true, {}, "generic", "Claude Code", "Integration", "", "#22C55E", "Hooks installed",
          {"Open Ghostty"}},
         {unknownHost, true, {}, "generic", "Claude Code", "Integration", "", "#22C55E", "Hooks installed",
@@ -65,8 +73,9 @@ TEST(IntegrationCard, LayoutTitleStatusAndActionsOfTheAgentPills)
          "agent_codex name", "Codex", "", "", "", {}},
         {SessionBench::task("agent_codex", {}, 0, BotState::thinking), true, {}, "agent", "agent_codex name",
          "Codex", "", "", "", {}},
-        // The screen recorder's card is its own, under the title.
-        {idle("integration_record"), false, {}, "recorder", "Grabar", "Grabación", "", "", "", {}},
+        // The Google pill opens its web page; it has no key to set.
+        {idle("integration_google"), false, {}, "generic", "Google", "Google", "", "#8E939C", "Acceso web",
+         {"Open integration_google name"}},
         // A service without its key: the page and the way to the key.
         {idle("integration_vercel"), false, {}, "generic", "Vercel", "Integration", "", "#F4505E",
          "Key not configured", {"Open integration_vercel name", "Settings…"}},
@@ -108,8 +117,8 @@ TEST(IntegrationCard, ButtonsReachTheirTargets)
 {
     CardBench b;
     AgentTask claude = SessionBench::task("integration_claude", {}, 0, BotState::idle);
-    b.card.setTask(claude);
     b.actions.installedApps = {"com.vscodium.codium"};
+    b.card.setTask(claude);
     b.card.trigger(0); // Open Visual Studio Code: none runs, VSCodium is installed
     EXPECT_EQ(b.actions.calls, (QStringList{"activate com.microsoft.VSCode", "activate com.microsoft.VSCodeInsiders",
                                             "activate com.vscodium.codium", "launch com.vscodium.codium"}));
@@ -139,9 +148,14 @@ TEST(IntegrationCard, ButtonsReachTheirTargets)
     b.actions.calls.clear();
     b.actions.installedApps.clear();
     b.card.setTask(claude);
-    b.card.trigger(0); // nothing installed: the running test only
-    EXPECT_EQ(b.actions.calls, (QStringList{"activate com.microsoft.VSCode", "activate com.microsoft.VSCodeInsiders",
-                                            "activate com.vscodium.codium"}));
+    EXPECT_EQ(b.titles(), QStringList{"Settings…"}) << "no editor installed: nothing to open";
+    b.card.trigger(0);
+    EXPECT_EQ(b.actions.calls, QStringList{"post " + IslandNotification::openFullSettings + " agents"});
+
+    b.actions.calls.clear();
+    b.card.setTask(SessionBench::task("integration_google", {}, 0, BotState::idle));
+    b.card.trigger(0); // Open Google: the browser, through the desktop
+    EXPECT_EQ(b.actions.calls, QStringList{"open https://drive.google.com/"});
 
     b.actions.calls.clear();
     claude.hostApp = QStringLiteral("net.kovidgoyal.kitty");
@@ -155,6 +169,48 @@ TEST(IntegrationCard, ButtonsReachTheirTargets)
     b.card.setTask(SessionBench::task("agent_codex", {}, 0, BotState::idle));
     b.card.trigger(0);
     EXPECT_EQ(b.actions.calls, QStringList{"launch com.openai.codex"});
+}
+
+// The recorder pill's row follows the recorder: the record button, its
+// options and the last video, each enabled while it can act.
+TEST(IntegrationCard, TheRecorderRowFollowsTheRecorder)
+{
+    QTemporaryDir home;
+    VirtualTime time;
+    FakeRecorderPlatform fakes;
+    ScreenRecorder recorder(fakes.dependencies(&time, &time, &time, home.filePath("Videos")));
+    SessionBench bench;
+    IntegrationCardModel card{{&bench.actions, {}, bench.state.get(), &recorder}};
+    const auto row = [&] {
+        QStringList out;
+        for (const CardAction &a : card.actions())
+            out << a.title + (a.enabled ? "" : " (off)");
+        return out;
+    };
+    const AgentTask task = SessionBench::task("integration_record", {}, 0, BotState::idle);
+    card.setTask(task);
+    EXPECT_EQ(card.contentName(), QStringLiteral("generic"));
+    EXPECT_EQ(card.title(), QStringLiteral("Grabar"));
+    EXPECT_EQ(card.statusDot(), task.color);
+    EXPECT_EQ(card.statusLabel(), recorder.status());
+    EXPECT_FALSE(card.statusLabel().isEmpty());
+    EXPECT_EQ(row(), (QStringList{"Grabar pantalla", "Opciones…"}));
+    card.trigger(0);
+    EXPECT_EQ(bench.actions.calls, QStringList{"record"});
+    bench.actions.calls.clear();
+    card.trigger(1); // the view opens the options itself
+    EXPECT_TRUE(bench.actions.calls.isEmpty());
+
+    // Choosing the screen: busy, so both wait.
+    recorder.start();
+    ASSERT_TRUE(recorder.isBusy());
+    EXPECT_EQ(row(), (QStringList{"Grabar pantalla (off)", "Opciones… (off)"}));
+    card.trigger(0);
+    EXPECT_TRUE(bench.actions.calls.isEmpty());
+    // A failure is what the status line says.
+    fakes.picker.failToStart(QStringLiteral("El selector no se ha podido abrir."));
+    EXPECT_EQ(card.statusLabel(), QStringLiteral("El selector no se ha podido abrir."));
+    EXPECT_EQ(row(), (QStringList{"Grabar pantalla", "Opciones…"}));
 }
 
 TEST(IntegrationCard, AFolderOpensOnlyAsARealFolder)
@@ -229,6 +285,7 @@ struct LiveOverview : SessionViewHost
 TEST(IntegrationCard, ClaudeCodeAndCodexSessionsShowTheirSteps)
 {
     LiveOverview live;
+    live.actions.installedApps = {"com.microsoft.VSCode"};
     // The recorded events come from several sessions: here they are one.
     const QJsonObject claude{{"term_program", "vscode"}, {"session_id", "one-session"}};
     live.send("claude.SessionStart.json", claude);

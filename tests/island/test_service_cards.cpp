@@ -4,6 +4,7 @@
 // loopback fake of the service.
 
 #include "integrations/github_poller.h"
+#include "integrations/n8n_poller.h"
 #include "integrations/service_pollers.h"
 #include "island/integration_card_model.h"
 #include "island/overview_view_model.h"
@@ -246,12 +247,13 @@ TEST(ServiceCards, ChatAndTheN8nRunChip)
         QStringList steps;
         QStringList titles;
         QString color;
+        QString label; // once a run is in, nothing is loading
     };
     const QList<Case> cases = {
-        {BotState::finished, {"Sync CRM"}, {"Sync CRM"}, "#22C55E"},
-        {BotState::error, {"Sync CRM", "timeout"}, {"Sync CRM"}, "#F4505E"},
-        {BotState::working, {"Sync CRM"}, {"Open n8n"}, ""},
-        {BotState::finished, {}, {"Open n8n"}, ""},
+        {BotState::finished, {"Sync CRM"}, {"Sync CRM"}, "#22C55E", "Connected · last run succeeded"},
+        {BotState::error, {"Sync CRM", "timeout"}, {"Sync CRM"}, "#F4505E", "Connected · last run failed"},
+        {BotState::working, {"Sync CRM"}, {"Open n8n"}, "", "Connected · loading…"},
+        {BotState::finished, {}, {"Open n8n"}, "", "Connected · loading…"},
     };
     for (const Case &c : cases) {
         ServiceBench n;
@@ -261,6 +263,7 @@ TEST(ServiceCards, ChatAndTheN8nRunChip)
         t.steps = c.steps;
         n.card.setTask(t);
         EXPECT_EQ(n.titles(), c.titles) << c.steps.join(',').toStdString();
+        EXPECT_EQ(n.card.statusLabel(), c.label) << c.steps.join(',').toStdString();
         EXPECT_EQ(n.card.actionList().value(0).toMap().value("color"), c.color);
         n.card.trigger(0);
         EXPECT_EQ(n.card.contentName(), c.color.isEmpty() ? "generic" : "n8nDetail");
@@ -700,6 +703,61 @@ GitHubActivity screenActivity(const QDateTime &now)
         a.weeks.append(week);
     }
     return a;
+}
+
+// A run that the n8n service reports after the first look reaches the card
+// on screen: its chip, and a status that no longer says it is loading.
+TEST(ServiceCards, AnN8nRunFromTheServiceReachesTheCard)
+{
+    ServiceScreen s;
+    FakeHttpServer server;
+    s.actions.secrets = {{"n8n-api-key", "n8n_test"}, {"n8n-url", server.base()}};
+    auto backend = std::make_unique<MemorySecretBackend>();
+    backend->setItem(QStringLiteral("n8n-api-key"), QStringLiteral("n8n_test"));
+    backend->setItem(QStringLiteral("n8n-url"), server.base());
+    KeychainStore keychain(std::move(backend));
+    HttpClient http;
+    http.setLogFile(QString());
+    QByteArray executions = R"({"data":[]})";
+    QByteArray key;
+    server.setHandler([&](const FakeHttpRequest &rq) {
+        if (rq.path != "/api/v1/executions")
+            return FakeHttpReply::json("{}", 404);
+        key = rq.headers.value("x-n8n-api-key");
+        return FakeHttpReply::json(executions);
+    });
+    Poller::Dependencies deps;
+    deps.state = s.state.get();
+    deps.secrets = &keychain;
+    deps.http = &http;
+    deps.scheduler = &s.time;
+    deps.clock = &s.time;
+    deps.sound = &s.sound;
+    deps.center = &s.center;
+    deps.startOffsetMs = [] { return qint64(1000); };
+    N8nPoller poller(deps);
+    const auto poll = [&] {
+        poller.pollNow();
+        return waitFor([&] { return !poller.isPolling() && http.running() == 0; }, 10000);
+    };
+
+    s.focus(pill("integration_n8n", "n8n", "#EA4B71"));
+    ASSERT_NE(s.load("OverviewView"), nullptr);
+    ASSERT_TRUE(poll()); // the first look: what ran before is not news
+    s.settle();
+    EXPECT_EQ(key, QByteArray("n8n_test"));
+    EXPECT_EQ(s.text("statusLabel"), QStringLiteral("Connected · loading…"));
+
+    executions = R"({"data":[{"id":"41","finished":true,"status":"success","workflowId":"7",
+        "workflowData":{"name":"Sync CRM"},"stoppedAt":"2026-01-09T11:59:00.000Z",
+        "data":{"resultData":{"lastNodeExecuted":"HubSpot","runData":{"HubSpot":[{"data":{"main":[[{},{}]]}}]}}}}]})";
+    ASSERT_TRUE(poll());
+    s.settle();
+    EXPECT_EQ(s.text("statusLabel"), QStringLiteral("Connected · last run succeeded"));
+    EXPECT_EQ(s.text("chipName"), QStringLiteral("Sync CRM"));
+    s.picture("n8n_run_from_service");
+    s.click("n8nChip");
+    EXPECT_EQ(s.text("detailName"), QStringLiteral("Sync CRM"));
 }
 
 TEST(ServiceCards, GitHubCardsAndDetailOnScreen)

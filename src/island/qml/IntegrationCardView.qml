@@ -13,6 +13,17 @@ Item {
     signal diffTapped(int diffId)
     readonly property string content: card ? card.content : ""
 
+    // The recorder's options open as its module's popover under the button;
+    // the module is there only in the program, so it is reached on demand.
+    property QtObject recorderUi: null
+    function openRecorderOptions(button) {
+        if (!recorderUi)
+            recorderUi = Qt.createQmlObject('import Pebblo.RecordingKit; QtObject { '
+                + 'function open(x, y) { RecorderUi.openOptions(x, y) } }', root, "recorderOptionsOpener")
+        const p = button.mapToGlobal(0, button.height + 6)
+        recorderUi.open(p.x, p.y)
+    }
+
     Loader {
         objectName: "tasksLayout"
         anchors.fill: parent
@@ -79,7 +90,7 @@ Item {
 
     Column {
         objectName: "genericLayout"
-        visible: root.content === "generic" || root.content === "unavailable" || root.content === "recorder"
+        visible: root.content === "generic" || root.content === "unavailable"
         y: 4
         width: root.width
         spacing: 6
@@ -117,7 +128,6 @@ Item {
             }
         }
         Row {
-            visible: root.content !== "recorder"
             x: 108
             topPadding: 2
             width: root.width - 108 - 12
@@ -139,20 +149,10 @@ Item {
                 elide: Text.ElideRight
                 color: Kit.color("#6B7079")
                 HoverHandler { id: statusHover }
-                ToolTip.visible: statusHover.hovered
+                ToolTip.visible: statusHover.hovered && enabled
                 ToolTip.text: text
                 ToolTip.delay: 600
             }
-        }
-        // The screen recorder's own card, from its module.
-        Loader {
-            objectName: "recorderCardLoader"
-            active: root.content === "recorder"
-            visible: active
-            x: 108
-            width: root.width - 108 - 12
-            height: active ? 50 : 0
-            source: active ? "qrc:/Pebblo/Recording/RecorderCardView.qml" : ""
         }
         Row {
             objectName: "actionRow"
@@ -171,7 +171,17 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     Accessible.role: Accessible.Button
                     Accessible.name: label.text
-                    Accessible.onPressAction: root.card.trigger(index)
+                    Accessible.onPressAction: action.press()
+                    enabled: modelData.enabled
+                    opacity: enabled ? 1 : 0.45
+                    function press() {
+                        if (!action.enabled)
+                            return
+                        if (action.modelData.kind === "recorderOptions")
+                            root.openRecorderOptions(action)
+                        else
+                            root.card.trigger(action.index)
+                    }
                     IslandText {
                         id: label
                         objectName: "cardAction" + action.index
@@ -228,7 +238,7 @@ Item {
                             }
                         }
                     }
-                    TapHandler { onTapped: root.card.trigger(action.index) }
+                    TapHandler { onTapped: action.press() }
                 }
             }
         }
