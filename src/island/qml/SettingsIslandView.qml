@@ -86,7 +86,7 @@ Item {
                 size: 11.5
                 // The accounts live in the web workspace, which this version lacks.
                 color: Kit.color("#5A5F68")
-                ToolTip.visible: accountsHover.hovered
+                ToolTip.visible: accountsHover.hovered && enabled
                 ToolTip.text: qsTr("Accounts are not available in this version yet")
                 HoverHandler { id: accountsHover }
             }

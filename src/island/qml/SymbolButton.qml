@@ -21,7 +21,9 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
     Accessible.onPressAction: root.clicked()
-    ToolTip.visible: tooltip.length > 0 && hovered
+    // A page that is not the current one stays loaded but takes no input:
+    // its tooltips stay hidden too.
+    ToolTip.visible: tooltip.length > 0 && hovered && enabled
     ToolTip.text: tooltip
     ToolTip.delay: 600
 

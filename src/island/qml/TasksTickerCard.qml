@@ -125,7 +125,7 @@ Item {
                 }
                 TapHandler { onTapped: m.openTasks() }
                 HoverHandler { id: unreadableHover }
-                ToolTip.visible: unreadableHover.hovered
+                ToolTip.visible: unreadableHover.hovered && enabled
                 ToolTip.text: Kit.tr("Abrir Tasks")
                 ToolTip.delay: 600
             }
@@ -149,7 +149,7 @@ Item {
             }
             TapHandler { onTapped: m.openTasks() }
             HoverHandler { id: hover }
-            ToolTip.visible: hover.hovered
+            ToolTip.visible: hover.hovered && enabled
             ToolTip.text: Kit.tr("Abrir Tasks")
             ToolTip.delay: 600
         }
