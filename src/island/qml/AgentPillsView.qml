@@ -4,7 +4,8 @@ import Pebblo.Music
 
 // The overview's grid of pills: every task but the focused one, at most
 // seven, two columns of 28-point pills, three rows in view and the rest
-// reached by scrolling. A tap swaps the pill into focus.
+// reached by scrolling (the wheel, or a drag), with a slim bar in the right
+// padding telling that there is more. A tap swaps the pill into focus.
 Item {
     id: root
     objectName: "agentPills"
@@ -65,5 +66,19 @@ Item {
                 }
             }
         }
+    }
+
+    // Three rows fill the view exactly, so a fourth row is not even partly
+    // in sight: without this bar nothing tells that the grid scrolls.
+    Rectangle {
+        objectName: "pillsScrollBar"
+        readonly property real overflow: scroller.contentHeight - scroller.height
+        visible: overflow > 0.5
+        x: scroller.width - 5
+        width: 2
+        radius: 1
+        height: Math.max(8, scroller.height * scroller.visibleArea.heightRatio)
+        y: scroller.y + (overflow > 0 ? (scroller.height - height) * Math.min(1, Math.max(0, scroller.contentY / overflow)) : 0)
+        color: Kit.white(0.28)
     }
 }
