@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <X11/keysym.h>
+
 #include <cmath>
 
 namespace {
@@ -264,10 +266,50 @@ QVariantMap SettingsView::recordKey(int qtKey, int qtModifiers, quint32 nativeSc
             {QStringLiteral("code"), int(*code)}};
 }
 
+QString SettingsView::keyName(int code)
+{
+    // Stored codes are macOS key codes; the name is the key's on this keyboard.
+    const quint32 sym = code >= 0 && code <= 0xffff ? keysymForMacKeyCode(quint16(code)) : 0;
+    if (sym > XK_space && sym <= XK_asciitilde)
+        return QString(QChar(char16_t(sym))).toUpper();
+    if (sym >= XK_F1 && sym <= XK_F35)
+        return QStringLiteral("F") + QString::number(sym - XK_F1 + 1);
+    switch (sym) {
+    case XK_space: return QStringLiteral("Space");
+    case XK_Return: return QStringLiteral("Enter");
+    case XK_Tab: return QStringLiteral("Tab");
+    case XK_BackSpace: return QStringLiteral("Backspace");
+    case XK_Escape: return QStringLiteral("Esc");
+    case XK_Delete: return QStringLiteral("Delete");
+    case XK_Home: return QStringLiteral("Home");
+    case XK_End: return QStringLiteral("End");
+    case XK_Page_Up: return QStringLiteral("Page Up");
+    case XK_Page_Down: return QStringLiteral("Page Down");
+    case XK_Left: return QStringLiteral("Left");
+    case XK_Right: return QStringLiteral("Right");
+    case XK_Up: return QStringLiteral("Up");
+    case XK_Down: return QStringLiteral("Down");
+    default: return QStringLiteral("?");
+    }
+}
+
+QString SettingsView::modifierNames(qulonglong flags)
+{
+    QString out;
+    if (flags & ShortcutSpec::ctrlBit)
+        out += QStringLiteral("Ctrl+");
+    if (flags & ShortcutSpec::optBit)
+        out += QStringLiteral("Alt+");
+    if (flags & ShortcutSpec::shiftBit)
+        out += QStringLiteral("Shift+");
+    if (flags & ShortcutSpec::cmdBit)
+        out += QStringLiteral("Super+");
+    return out;
+}
+
 QString SettingsView::recorderLabel(qulonglong flags, int code)
 {
-    return ShortcutLogic::modifierSymbols(flags) +
-           ShortcutLogic::recorderKeyName(code >= 0 && code <= 0xffff ? quint16(code) : 0xffff);
+    return modifierNames(flags) + keyName(code);
 }
 
 void SettingsView::toggleStartup(bool enabled)

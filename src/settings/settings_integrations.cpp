@@ -255,24 +255,25 @@ void SettingsView::applyCustomModel(const QString &model)
 
 void SettingsView::loadN8nWorkflows()
 {
-    KeychainStore *store = m_deps.secrets;
-    const auto key = store ? store->get(QStringLiteral("n8n-api-key")) : std::nullopt;
-    const auto url = store ? store->get(QStringLiteral("n8n-url")) : std::nullopt;
-    if (!key || !url || key->isEmpty() || url->isEmpty()) {
-        m_statusMessage = QStringLiteral("\u274C Save n8n URL and API key first.");
+    // What the card shows is what is asked with, saved or not; without both
+    // the address and the key nothing is sent.
+    const QString key = m_n8nKey.trimmed();
+    const QString url = m_n8nUrl.trimmed();
+    if (key.isEmpty() || url.isEmpty()) {
+        m_statusMessage = QStringLiteral("\u274C Type the n8n URL and API key first.");
         Q_EMIT changed();
         return;
     }
     m_loadingN8n = true;
     Q_EMIT changed();
-    QString base = *url;
+    QString base = url;
     while (base.startsWith(QLatin1Char('/')))
         base.remove(0, 1);
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     fetchN8nWorkflows({base + QStringLiteral("/api/v1/workflows?limit=100"),
                        base + QStringLiteral("/rest/workflows?limit=100")},
-                      *key, 0);
+                      key, 0);
 }
 
 void SettingsView::fetchN8nWorkflows(QStringList urls, QString apiKey, int idx)
@@ -315,10 +316,9 @@ void SettingsView::fetchN8nWorkflows(QStringList urls, QString apiKey, int idx)
 
 void SettingsView::loadVercelProjects()
 {
-    KeychainStore *store = m_deps.secrets;
-    const auto token = store ? store->get(QStringLiteral("vercel-token")) : std::nullopt;
-    if (!token || token->isEmpty()) {
-        m_statusMessage = QStringLiteral("\u274C Save Vercel token first.");
+    const QString token = m_vercelToken.trimmed();
+    if (token.isEmpty()) {
+        m_statusMessage = QStringLiteral("\u274C Type the Vercel token first.");
         Q_EMIT changed();
         return;
     }
@@ -327,7 +327,7 @@ void SettingsView::loadVercelProjects()
     HttpRequest request;
     request.url = QUrl(m_deps.vercelApi + QStringLiteral("/v9/projects?limit=100"));
     request.timeoutMs = kPickerTimeoutMs;
-    request.secretHeaders.append({QByteArrayLiteral("Authorization"), "Bearer " + token->toUtf8()});
+    request.secretHeaders.append({QByteArrayLiteral("Authorization"), "Bearer " + token.toUtf8()});
     QPointer<SettingsView> self(this);
     HttpClient &http = m_deps.http ? *m_deps.http : HttpClient::shared();
     http.send(std::move(request), [self](const HttpResponse &r) {

@@ -127,6 +127,7 @@ const QHash<QString, QString> &englishTexts()
         {QStringLiteral("shortcut.reset-defaults"), QStringLiteral("Reset to defaults")},
         {QStringLiteral("shortcut.conflict.system"), QStringLiteral("Taken by another program")},
         {QStringLiteral("shortcut.conflict.duplicate"), QStringLiteral("Duplicate")},
+        {QStringLiteral("shortcut.conflict.pebblo %@"), QStringLiteral("Used by %@")},
         {QStringLiteral("shortcut.open-close-island"), QStringLiteral("Show or hide the island")},
         {QStringLiteral("shortcut.open-chat"), QStringLiteral("Open the chat")},
         {QStringLiteral("shortcut.go-to-alert"), QStringLiteral("Go to the pending alert")},

@@ -373,6 +373,9 @@ public:
     Q_INVOKABLE static QVariantMap recordKey(int qtKey, int qtModifiers, quint32 nativeScanCode);
     // What a recorder shows for a combination.
     Q_INVOKABLE static QString recorderLabel(qulonglong flags, int code);
+    // Linux names: "Ctrl+Alt+" and the key as this keyboard labels it.
+    static QString modifierNames(qulonglong flags);
+    static QString keyName(int code);
     Q_INVOKABLE void toggleStartup(bool enabled);
     Q_INVOKABLE void clearRecapHistory();
     QVariantList languages() const;

@@ -13,6 +13,19 @@ std::optional<ShortcutAction> actionNamed(const QString &raw)
     return std::nullopt;
 }
 
+// The reference lists are written with macOS glyphs; here they read as this
+// keyboard's keys. The island takes Super where macOS takes Command.
+QString linuxKeys(QString keys, const QString &command)
+{
+    keys.replace(QChar(0x2318), command + QLatin1Char('+'));
+    keys.replace(QChar(0x2303), QStringLiteral("Ctrl+"));
+    keys.replace(QChar(0x2325), QStringLiteral("Alt+"));
+    keys.replace(QChar(0x21E7), QStringLiteral("Shift+"));
+    keys.replace(QChar(0x21A9), QStringLiteral("Enter"));
+    keys.replace(QChar(0x238B), QStringLiteral("Esc"));
+    return keys;
+}
+
 } // namespace
 
 ShortcutsSettingsView::ShortcutsSettingsView(Dependencies deps, QObject *parent)
@@ -38,11 +51,14 @@ QVariantList ShortcutsSettingsView::rows() const
     QVariantList out;
     for (ShortcutAction a : allCases<ShortcutAction>()) {
         const ShortcutSpec combo = effectiveSpec(a);
+        // A combination one of Pebblo's own actions holds fails to register
+        // too: that is not another program, so the holder is named.
+        const QStringList holders = holdersOf(a);
         QString tag;
-        if (m_systemConflicts.count(a))
-            tag = QStringLiteral("system");
-        else if (m_internalDups.count(a))
+        if (!holders.isEmpty())
             tag = QStringLiteral("duplicate");
+        else if (m_systemConflicts.count(a))
+            tag = QStringLiteral("system");
         out.append(QVariantMap{
             {QStringLiteral("action"), rawValue(a)},
             {QStringLiteral("title"), SettingsView::text(ShortcutLogic::displayName(a))},
@@ -50,8 +66,24 @@ QVariantList ShortcutsSettingsView::rows() const
             {QStringLiteral("code"), int(combo.keyCode)},
             {QStringLiteral("enabled"), effectiveEnabled(a)},
             {QStringLiteral("tag"), tag},
+            {QStringLiteral("tagText"), tag == QLatin1String("system")
+                                            ? SettingsView::text(QStringLiteral("shortcut.conflict.system"))
+                                            : SettingsView::text(QStringLiteral("shortcut.conflict.pebblo %@"))
+                                                  .replace(QLatin1String("%@"), holders.join(QStringLiteral(", ")))},
         });
     }
+    return out;
+}
+
+QStringList ShortcutsSettingsView::holdersOf(ShortcutAction action) const
+{
+    QStringList out;
+    if (!m_internalDups.count(action))
+        return out;
+    const ShortcutSpec combo = ShortcutLogic::hotKey(action, *m_deps.settings);
+    for (ShortcutAction other : allCases<ShortcutAction>())
+        if (other != action && m_internalDups.count(other) && ShortcutLogic::hotKey(other, *m_deps.settings) == combo)
+            out.append(SettingsView::text(ShortcutLogic::displayName(other)));
     return out;
 }
 
@@ -61,7 +93,7 @@ QVariantList ShortcutsSettingsView::islandRows() const
     const auto &list = ShortcutLogic::islandShortcuts();
     for (qsizetype i = 0; i < list.size(); ++i) {
         out.append(QVariantMap{
-            {QStringLiteral("key"), list[i].key},
+            {QStringLiteral("key"), linuxKeys(list[i].key, QStringLiteral("Super"))},
             {QStringLiteral("description"), SettingsView::text(list[i].description)},
             // No divider after an entry that shows the last entry's key.
             {QStringLiteral("divider"), list[i].key != list.constLast().key},
@@ -90,7 +122,7 @@ QVariantList ShortcutsSettingsView::taskRows() const
     };
     QVariantList out;
     for (const auto &[key, description] : tasks)
-        out.append(QVariantMap{{QStringLiteral("key"), key},
+        out.append(QVariantMap{{QStringLiteral("key"), linuxKeys(key, QStringLiteral("Ctrl"))},
                                {QStringLiteral("description"), QString::fromUtf8(description)}});
     return out;
 }

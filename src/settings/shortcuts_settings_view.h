@@ -32,7 +32,8 @@ public:
 
     explicit ShortcutsSettingsView(Dependencies deps, QObject *parent = nullptr);
 
-    // {action, title, flags, code, enabled, tag: "system" | "duplicate" | ""}.
+    // {action, title, flags, code, enabled, tag: "system" | "duplicate" | "",
+    // tagText: what the mark says, naming the action that holds a duplicate}.
     QVariantList rows() const;
     QVariantList islandRows() const;
     QVariantList taskRows() const;
@@ -56,6 +57,8 @@ private:
     void applied(ShortcutAction action);
     void updateInternalDups();
     void refreshConflicts();
+    // The titles of the other enabled actions stored with this one's combination.
+    QStringList holdersOf(ShortcutAction action) const;
 
     Dependencies m_deps;
     std::set<ShortcutAction> m_systemConflicts;

@@ -133,8 +133,14 @@ TEST_F(GeneralPane, RecorderTakesOnlyKeysWithAModifier)
             EXPECT_EQ(r.value("code").toInt(), c.code) << c.key;
         }
     }
-    EXPECT_EQ(SettingsView::recorderLabel(0xC0000, 30), QString::fromUtf8("⌃⌥·"));
+    // Linux names, and the key itself.
+    EXPECT_EQ(SettingsView::recorderLabel(0xC0000, 30), "Ctrl+Alt+]");
+    EXPECT_EQ(SettingsView::recorderLabel(0xC0000, 33), "Ctrl+Alt+[");
+    EXPECT_EQ(SettingsView::recorderLabel(0x180000, 40), "Alt+Super+K");
+    EXPECT_EQ(SettingsView::recorderLabel(0x120000, 45), "Shift+Super+N");
     EXPECT_EQ(SettingsView::recorderLabel(0, 49), "Space");
+    EXPECT_EQ(SettingsView::recorderLabel(0x40000, 123), "Ctrl+Left");
+    EXPECT_EQ(SettingsView::recorderLabel(0x40000, 122), "Ctrl+F1");
 }
 
 TEST_F(GeneralPane, AStartupFailureIsShownAndPutBackWithoutAskingAgain)
@@ -275,7 +281,7 @@ TEST_F(GeneralPane, ShortcutsPaneMarksDuplicatesAndRefusedCombinations)
     EXPECT_EQ(store.intValue("shortcut.goToAlert.keyCode"), 30);
     EXPECT_EQ(reregistered.back(), A::goToAlert);
     EXPECT_EQ(pane->internalDups(), (std::set<A>{A::goToAlert, A::nextPill}));
-    // The system refused one of them: its tag is the system's.
+    // Registering the second fails because Pebblo holds it: the mark names the holder.
     conflicts = {A::nextPill};
     pane->record("muteToggle", ShortcutSpec::ctrlOpt, 46); // unchanged: nothing happens
     pane->toggleAction("openChat", true);
@@ -285,8 +291,21 @@ TEST_F(GeneralPane, ShortcutsPaneMarksDuplicatesAndRefusedCombinations)
                 return r.toMap().value("tag").toString();
         return QString("?");
     };
-    EXPECT_EQ(tagOf(A::nextPill), "system");
+    auto tagTextOf = [&](A a) {
+        for (const QVariant &r : pane->rows())
+            if (r.toMap().value("action") == rawValue(a))
+                return r.toMap().value("tagText").toString();
+        return QString("?");
+    };
+    EXPECT_EQ(tagOf(A::nextPill), "duplicate");
+    EXPECT_EQ(tagTextOf(A::nextPill), "Used by Go to the pending alert");
     EXPECT_EQ(tagOf(A::goToAlert), "duplicate");
+    EXPECT_EQ(tagTextOf(A::goToAlert), "Used by Next pill");
+    // Held by no action of Pebblo's: another program's.
+    conflicts = {A::muteToggle};
+    pane->toggleAction("openChat", false);
+    EXPECT_EQ(tagOf(A::muteToggle), "system");
+    EXPECT_EQ(tagTextOf(A::muteToggle), "Taken by another program");
     // A disabled action counts in neither.
     conflicts.clear();
     pane->toggleAction("nextPill", false);

@@ -194,14 +194,26 @@ TEST_F(IntegrationsPaneTest, ChatKeysGoToTheKeyringAndACustomModelIsTrimmed)
 
 // ---- n8n and Vercel pickers -------------------------------------------------------------
 
-TEST_F(IntegrationsPaneTest, N8nLoaderNeedsBothSavedItemsAndReadsThemFromTheKeyringNotTheFields)
+TEST_F(IntegrationsPaneTest, N8nLoaderAsksWithWhatIsTypedAndNeverWithoutTheKey)
 {
-    auto view = viewWith({{"n8n-api-key", "k1"}});
-    view->setN8nUrl(server.base()); // typed, not saved
+    // The stored key was cleared in the field: nothing is sent with the stored one, nor without one.
+    auto view = viewWith({{"n8n-api-key", "k1"}, {"n8n-url", server.base()}});
+    view->setN8nKey("  ");
     view->loadN8nWorkflows();
-    EXPECT_EQ(view->statusMessage(), failure("Save n8n URL and API key first."));
+    EXPECT_EQ(view->statusMessage(), failure("Type the n8n URL and API key first."));
     EXPECT_FALSE(view->loadingN8n());
     EXPECT_TRUE(server.requests().isEmpty());
+
+    // Typed, not saved: the request carries the typed key.
+    server.route("/api/v1/workflows", FakeHttpReply::json(names({"w"})));
+    auto typed = viewWith({});
+    typed->setN8nUrl(server.base());
+    typed->setN8nKey("typed-key");
+    typed->loadN8nWorkflows();
+    ASSERT_TRUE(waitFor([&] { return !typed->loadingN8n(); }));
+    EXPECT_EQ(typed->n8nWorkflows(), QStringList({"w"}));
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests().first().headers.value("x-n8n-api-key"), "typed-key");
 }
 
 TEST_F(IntegrationsPaneTest, N8nLoaderTriesTheSecondAddressOnlyWhenTheFirstGivesNoAnswer)
@@ -279,7 +291,7 @@ TEST_F(IntegrationsPaneTest, VercelLoaderSendsTheBearerTokenAndSaysWhenNothingCa
 {
     auto none = viewWith({});
     none->loadVercelProjects();
-    EXPECT_EQ(none->statusMessage(), failure("Save Vercel token first."));
+    EXPECT_EQ(none->statusMessage(), failure("Type the Vercel token first."));
     EXPECT_TRUE(server.requests().isEmpty());
 
     server.route("/v9/projects", FakeHttpReply::json("{\"projects\":[{\"name\":\"web\"},{\"name\":\"api\"},{}]}"));

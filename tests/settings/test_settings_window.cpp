@@ -372,7 +372,7 @@ TEST_F(SettingsWindowTest, PicturesOfTheGeneralPillsAndShortcutsPanesInTheirStat
     auto *rowAlert = findNamed(root.get(), "shortcutRow_goToAlert");
     auto *rowMute = findNamed(root.get(), "shortcutRow_muteToggle");
     ASSERT_TRUE(rowAlert && rowMute);
-    EXPECT_EQ(findNamed(rowAlert, "shortcutTag")->property("text").toString(), SettingsView::text("shortcut.conflict.duplicate"));
+    EXPECT_EQ(findNamed(rowAlert, "shortcutTag")->property("text").toString(), QStringLiteral("Used by Next pill"));
     EXPECT_EQ(findNamed(rowMute, "shortcutTag")->property("text").toString(), SettingsView::text("shortcut.conflict.system"));
     EXPECT_FALSE(findNamed(findNamed(root.get(), "shortcutRow_toggleIsland"), "shortcutTag"));
     shoot("shortcuts-marks", 1500);

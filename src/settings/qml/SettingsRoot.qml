@@ -124,6 +124,11 @@ Item {
                     width: scroller.availableWidth - 40
                     property var view: root.view
                     property color secondary: root.secondary
+                    // Each pane opens at its top, not where the last one was left.
+                    onLoaded: {
+                        scroller.contentItem.contentY = 0
+                        scroller.contentItem.contentX = 0
+                    }
                     source: {
                         switch (view.selectedSection) {
                         case "activepills": return "ActivePillsPane.qml"

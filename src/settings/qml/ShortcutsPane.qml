@@ -51,8 +51,7 @@ ColumnLayout {
                         objectName: "shortcutTag"
                         visible: modelData.tag !== ""
                         readonly property color tint: modelData.tag === "system" ? "#F97316" : "#EF4444"
-                        text: modelData.tag === "system" ? view.text("shortcut.conflict.system")
-                                                         : view.text("shortcut.conflict.duplicate")
+                        text: modelData.tagText
                         font.pixelSize: 10
                         font.weight: Font.Medium
                         color: tint
