@@ -265,6 +265,8 @@ void SettingsView::loadN8nWorkflows()
         return;
     }
     m_loadingN8n = true;
+    if (m_statusMessage.startsWith(kFailure))
+        m_statusMessage.clear(); // an earlier refusal no longer holds
     Q_EMIT changed();
     QString base = url;
     while (base.startsWith(QLatin1Char('/')))
@@ -323,6 +325,8 @@ void SettingsView::loadVercelProjects()
         return;
     }
     m_loadingVercel = true;
+    if (m_statusMessage.startsWith(kFailure))
+        m_statusMessage.clear(); // an earlier refusal no longer holds
     Q_EMIT changed();
     HttpRequest request;
     request.url = QUrl(m_deps.vercelApi + QStringLiteral("/v9/projects?limit=100"));
