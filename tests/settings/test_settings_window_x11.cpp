@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -340,10 +341,20 @@ QStringList missingGlyphs(const QString &text, const QFont &font)
     layout.createLine();
     layout.endLayout();
     QStringList missing;
+    QList<QRawFont> fonts;
     for (const QGlyphRun &run : layout.glyphRuns()) {
+        fonts.append(run.rawFont());
         for (quint32 index : run.glyphIndexes())
             if (index == 0)
-                missing.append(run.rawFont().familyName());
+                missing.append(QStringLiteral("box in ") + run.rawFont().familyName());
+    }
+    // A script no font has may come out as no run at all: each character
+    // is in one of the fonts drawn with.
+    for (char32_t ch : text.toUcs4()) {
+        if (QChar::isSpace(ch))
+            continue;
+        if (std::none_of(fonts.begin(), fonts.end(), [&](const QRawFont &f) { return f.isValid() && f.supportsCharacter(ch); }))
+            missing.append(QStringLiteral("U+%1").arg(quint32(ch), 4, 16, QLatin1Char('0')));
     }
     return missing;
 }
