@@ -73,6 +73,7 @@
 #include <QSGRendererInterface>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +94,24 @@ void waitForRestartedCopy()
             return;
         ::usleep(100 * 1000);
     }
+}
+
+// Whether the desktop's scale factor (Qt's own variables, which desktops
+// set) is below 1 on some screen.
+bool scaledBelowOne()
+{
+    bool ok = false;
+    double global = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    if (!ok || global <= 0)
+        global = 1;
+    double screen = 0;
+    // "1.5;0.75" or "DP-1=1.5;HDMI-1=0.75"
+    for (const QString &spec : qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const double f = spec.section(QLatin1Char('='), -1).toDouble(&ok);
+        if (ok && f > 0)
+            screen = screen > 0 ? std::min(screen, f) : f;
+    }
+    return global * (screen > 0 ? screen : 1) < 1;
 }
 
 } // namespace
@@ -130,10 +149,13 @@ int main(int argc, char **argv)
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     // The island is a few flat shapes: the software renderer starts faster
-    // and keeps no GPU context around.
-    const bool softwareScene = qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") ||
-                               qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+    // and keeps no GPU context around. It paints with QPainter, which never
+    // draws a logical pixel smaller than a device pixel: below a scale of 1
+    // its windows would come out unscaled and cut, so those get the GL one.
+    const bool softwareScene =
+        (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !scaledBelowOne()) ||
+        qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software");
+    if (softwareScene && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // A window redraws in the wake-up that changed it, not in one of its own
     // 5 ms later (Qt's default wait for more changes): our canvases change

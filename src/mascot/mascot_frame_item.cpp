@@ -266,6 +266,10 @@ QImage MascotFrameItem::paintImage(const QSize &pixels, qreal dpr, const QSizeF 
         image.setDevicePixelRatio(dpr);
         image.fill(Qt::transparent);
         QPainter painter(&image);
+        // QPainter applies an image's ratio only from 1 up; a desktop scaled
+        // below 1 would get the frame unscaled and cut.
+        if (dpr < 1)
+            painter.scale(dpr, dpr);
         painter.setRenderHint(QPainter::Antialiasing, true);
         paintFrame(painter, size);
     };
