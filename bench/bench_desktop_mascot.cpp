@@ -53,6 +53,7 @@ class NoHints final : public WindowHints
 public:
     void applyPanelHints(quint32) override {}
     void setInputRegion(quint32, const QList<QRect> &) override {}
+    bool setBoundingRegion(quint32, const QList<QRect> &) override { return true; }
     bool compositor = true;
     bool hasCompositor() override { return compositor; }
 };

@@ -17,9 +17,21 @@
 #include <QRegion>
 #include <QSurfaceFormat>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
+
+namespace {
+
+// The panel keeps its size in points: a frame at a fractional point (a
+// centre on a screen scaled by 1.5, say) is rounded, not grown by a point.
+QRect windowRect(const QRectF &frame)
+{
+    return QRect(frame.topLeft().toPoint(), frame.size().toSize());
+}
+
+} // namespace
 
 IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model, WindowHints &hints,
                                      Content content, QObject *parent)
@@ -38,7 +50,7 @@ IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model
     if (content.prepare)
         content.prepare(*m_view->engine());
     m_view->setSource(content.source);
-    m_view->setGeometry(frame.toAlignedRect());
+    m_view->setGeometry(windowRect(frame));
     m_view->installEventFilter(this);
     if (QQuickItem *root = m_view->rootObject()) {
         if (QObject *content = root->property("frame").value<QObject *>()) {
@@ -72,6 +84,8 @@ IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model
     // the empty canvas never shows even where translucency is not drawn.
     m_cutToShape = true;
     connect(&m_model, &IslandViewModel::islandRectChanged, this, &IslandPanelWindow::updateMask);
+    // The outline is in device pixels: a screen of another scale redraws it.
+    connect(m_view, &QWindow::screenChanged, this, &IslandPanelWindow::updateMask);
     updateMask();
 }
 
@@ -92,7 +106,7 @@ QRectF IslandPanelWindow::frame() const
 
 void IslandPanelWindow::setFrame(const QRectF &frame)
 {
-    m_view->setGeometry(frame.toAlignedRect());
+    m_view->setGeometry(windowRect(frame));
 }
 
 void IslandPanelWindow::setIgnoresMouseEvents(bool ignore, const QRectF &takeRect)
@@ -205,20 +219,27 @@ void IslandPanelWindow::updateMask()
 {
     if (!m_cutToShape)
         return;
-    // The island's own outline: square top, rounded bottom corners.
-    const QRect r = m_model.islandRect().toAlignedRect();
-    if (r.isEmpty()) {
-        m_view->setMask(QRegion(0, 0, 1, 1));
-        return;
+    // The island's own outline: square top, rounded bottom corners. Built in
+    // device pixels: a region in points scaled by the window would cut the
+    // corners in steps of the scale, and a fractional one leaves seams.
+    const double dpr = m_view->devicePixelRatio();
+    const QRectF logical = m_model.islandRect();
+    const QRect r = QRectF(logical.x() * dpr, logical.y() * dpr, logical.width() * dpr, logical.height() * dpr)
+                        .toAlignedRect();
+    QRegion region(0, 0, 1, 1);
+    if (!logical.isEmpty() && !r.isEmpty()) {
+        const int rad = std::max(
+            0, std::min({int(std::lround(m_model.cornerRadius() * dpr)), r.width() / 2, r.height() / 2}));
+        region = QRegion(r.adjusted(0, 0, 0, -rad));
+        region += QRegion(r.adjusted(rad, 0, -rad, 0));
+        if (rad > 0) {
+            region += QRegion(QRect(r.left(), r.bottom() + 1 - 2 * rad, 2 * rad, 2 * rad), QRegion::Ellipse);
+            region += QRegion(QRect(r.right() + 1 - 2 * rad, r.bottom() + 1 - 2 * rad, 2 * rad, 2 * rad),
+                              QRegion::Ellipse);
+        }
     }
-    const int rad = std::max(0, std::min({int(std::lround(m_model.cornerRadius())), r.width() / 2, r.height() / 2}));
-    QRegion region(r.adjusted(0, 0, 0, -rad));
-    region += QRegion(r.adjusted(rad, 0, -rad, 0));
-    if (rad > 0) {
-        region += QRegion(QRect(r.left(), r.bottom() + 1 - 2 * rad, 2 * rad, 2 * rad), QRegion::Ellipse);
-        region += QRegion(QRect(r.right() + 1 - 2 * rad, r.bottom() + 1 - 2 * rad, 2 * rad, 2 * rad), QRegion::Ellipse);
-    }
-    m_view->setMask(region);
+    if (!m_hints.setBoundingRegion(nativeId(), QList<QRect>(region.begin(), region.end())))
+        m_view->setMask(QRegion(QRectF(logical.topLeft(), logical.size()).toAlignedRect()));
 }
 
 void IslandPanelWindow::gripPressed(QPointF pointer)

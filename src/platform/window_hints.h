@@ -17,6 +17,9 @@ public:
     // The parts of the window (window coordinates, device pixels) that take
     // the pointer; an empty list lets every click through.
     virtual void setInputRegion(quint32 window, const QList<QRect> &rects) = 0;
+    // The window's outline (window coordinates, device pixels): nothing of
+    // it shows outside. False when the window system cannot cut windows.
+    virtual bool setBoundingRegion(quint32 window, const QList<QRect> &rects) = 0;
     // Whether a compositing manager draws translucent windows.
     virtual bool hasCompositor() = 0;
 };
@@ -28,6 +31,7 @@ public:
     QList<quint32> hinted;
     QList<QRect> inputRegion;
     int inputRegionCalls = 0;
+    QList<QRect> boundingRegion;
     bool compositor = true;
 
     void applyPanelHints(quint32 window) override { hinted.append(window); }
@@ -35,6 +39,11 @@ public:
     {
         inputRegion = rects;
         ++inputRegionCalls;
+    }
+    bool setBoundingRegion(quint32, const QList<QRect> &rects) override
+    {
+        boundingRegion = rects;
+        return true;
     }
     bool hasCompositor() override { return compositor; }
 };

@@ -76,10 +76,10 @@ void X11WindowHints::applyPanelHints(quint32 window)
     sync();
 }
 
-void X11WindowHints::setInputRegion(quint32 window, const QList<QRect> &rects)
+namespace {
+
+std::vector<xcb_rectangle_t> xRects(const QList<QRect> &rects)
 {
-    if (!m_conn || !m_shape || !window)
-        return;
     std::vector<xcb_rectangle_t> xr;
     xr.reserve(rects.size());
     for (const QRect &r : rects) {
@@ -88,9 +88,30 @@ void X11WindowHints::setInputRegion(quint32 window, const QList<QRect> &rects)
         xr.push_back({static_cast<int16_t>(r.x()), static_cast<int16_t>(r.y()), static_cast<uint16_t>(r.width()),
                       static_cast<uint16_t>(r.height())});
     }
+    return xr;
+}
+
+} // namespace
+
+void X11WindowHints::setInputRegion(quint32 window, const QList<QRect> &rects)
+{
+    if (!m_conn || !m_shape || !window)
+        return;
+    const std::vector<xcb_rectangle_t> xr = xRects(rects);
     xcb_shape_rectangles(m_conn, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
                          xr.size(), xr.data());
     sync();
+}
+
+bool X11WindowHints::setBoundingRegion(quint32 window, const QList<QRect> &rects)
+{
+    if (!m_conn || !m_shape || !window)
+        return false;
+    const std::vector<xcb_rectangle_t> xr = xRects(rects);
+    xcb_shape_rectangles(m_conn, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
+                         xr.size(), xr.data());
+    sync();
+    return true;
 }
 
 void X11WindowHints::sync()

@@ -23,6 +23,7 @@ public:
 
     void applyPanelHints(quint32 window) override;
     void setInputRegion(quint32 window, const QList<QRect> &rects) override;
+    bool setBoundingRegion(quint32 window, const QList<QRect> &rects) override;
     bool hasCompositor() override;
 
 private:

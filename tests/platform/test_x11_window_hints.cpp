@@ -37,10 +37,10 @@ QList<xcb_atom_t> atoms(xcb_connection_t *c, xcb_window_t w, const char *propert
     return out;
 }
 
-QList<QRect> inputShape(xcb_connection_t *c, xcb_window_t w)
+QList<QRect> shape(xcb_connection_t *c, xcb_window_t w, xcb_shape_kind_t kind)
 {
     std::unique_ptr<xcb_shape_get_rectangles_reply_t, Free> r(
-        xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, w, XCB_SHAPE_SK_INPUT), nullptr));
+        xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, w, kind), nullptr));
     QList<QRect> out;
     if (!r)
         return out;
@@ -48,6 +48,11 @@ QList<QRect> inputShape(xcb_connection_t *c, xcb_window_t w)
     for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(r.get()); ++i)
         out.append(QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height));
     return out;
+}
+
+QList<QRect> inputShape(xcb_connection_t *c, xcb_window_t w)
+{
+    return shape(c, w, XCB_SHAPE_SK_INPUT);
 }
 
 } // namespace
@@ -84,6 +89,11 @@ TEST(X11WindowHints, PanelHintsAndInputRegion)
     EXPECT_TRUE(inputShape(c, w).isEmpty());
     hints.setInputRegion(w, {QRect(320, 0, 80, 24)});
     EXPECT_EQ(inputShape(c, w), QList<QRect>{QRect(320, 0, 80, 24)});
+
+    // The outline, in the window's own pixels; the pointer region is kept.
+    EXPECT_TRUE(hints.setBoundingRegion(w, {QRect(180, 0, 360, 80), QRect(186, 80, 348, 3)}));
+    EXPECT_EQ(shape(c, w, XCB_SHAPE_SK_BOUNDING), (QList<QRect>{QRect(180, 0, 360, 80), QRect(186, 80, 348, 3)}));
+    EXPECT_EQ(inputShape(c, w), QList<QRect>{QRect(320, 0, 80, 24)});
     xcb_disconnect(c);
 }
 
@@ -94,4 +104,5 @@ TEST(X11WindowHints, WithoutADisplayNothingHappens)
     EXPECT_FALSE(hints.hasCompositor());
     hints.applyPanelHints(42);
     hints.setInputRegion(42, {QRect(0, 0, 1, 1)});
+    EXPECT_FALSE(hints.setBoundingRegion(42, {QRect(0, 0, 1, 1)})) << "no window can be cut";
 }
