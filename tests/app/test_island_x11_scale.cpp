@@ -93,34 +93,27 @@ QRect windowRect(const Desktop &d, const QString &id)
                  num(QStringLiteral("Width")), num(QStringLiteral("Height")));
 }
 
-// How far, in device pixels, the shape's bottom-left corner strays from a
-// circle of that radius: the largest gap between a row's first pixel and the
-// circle's edge at the row's middle (the last row, where the edge runs flat,
-// left out).
-double cornerStray(const QList<QRect> &rects, int radius)
+// Rows of the shape's bottom-left corner that repeat the row above where the
+// curve runs steeply (its edge moves 3 pixels or more over the two rows
+// around): an outline cut in points and scaled up comes in such steps; one
+// cut in device pixels follows the curve row by row.
+QList<int> cornerSteps(const QList<QRect> &rects)
 {
     const QRect all = bounds(rects);
-    double worst = 0;
-    for (int y = all.bottom() + 1 - radius; y < all.bottom(); ++y) {
+    const auto leftAt = [&](int y) {
         int left = all.right() + 1;
         for (const QRect &r : rects)
             if (r.top() <= y && y <= r.bottom())
                 left = std::min(left, r.left());
-        const double dy = (y + 0.5) - (all.bottom() + 1 - radius);
-        const double ideal = all.left() + radius - std::sqrt(std::max(0.0, double(radius) * radius - dy * dy));
-        worst = std::max(worst, std::abs(left - ideal));
+        return left;
+    };
+    QList<int> steps;
+    for (int y = all.top() + all.height() / 2; y < all.bottom(); ++y) {
+        const int above = leftAt(y - 1);
+        if (above > all.left() && leftAt(y) == above && leftAt(y + 1) - above >= 3)
+            steps.append(y);
     }
-    return worst;
-}
-
-// The stray from the circle that fits the corner best: small for an outline
-// cut in device pixels, large for one cut in points and scaled up in steps.
-double bestCornerStray(const QList<QRect> &rects, int largestRadius)
-{
-    double best = 1e9;
-    for (int radius = 2; radius <= largestRadius; ++radius)
-        best = std::min(best, cornerStray(rects, radius));
-    return best;
+    return steps;
 }
 
 struct Drawn
@@ -205,11 +198,12 @@ TEST_P(IslandX11Scale, TheOpenIslandIsDrawnWholeAtTheTopCentre)
 
     // Its rounded corners are cut in device pixels.
     const QList<QRect> outline = shapeRects(d, id, XCB_SHAPE_SK_BOUNDING);
-    const double stray = bestCornerStray(outline, px(30, f));
+    const QList<int> steps = cornerSteps(outline);
     QString rows;
     for (const QRect &r : outline)
         rows += str(r) + QLatin1Char(' ');
-    EXPECT_LT(stray, 1.5) << "the shape's corner strays from its circle: " << rows.toStdString();
+    EXPECT_TRUE(steps.isEmpty()) << "the corner comes in steps at rows " << steps.size() << ": "
+                                 << rows.toStdString();
 
     // Settled, it draws what the reference draws, scaled: the same box of
     // content and, in proportion, as much black (parts left undrawn are
