@@ -508,6 +508,7 @@ int main(int argc, char **argv)
         settingsDeps.openAccounts = [] { PebbloWorkspace::shared().openAccounts(); };
         settingsDeps.resetSidebarSize = [] { PebbloWorkspace::shared().resetSidebarSize(); };
         settingsDeps.githubTokenChanged = [] { GithubPoller::shared().triggerPulseNow(); };
+        settingsDeps.musicPlayer = &music;
         SettingsWindow::shared().setDependencies(std::move(settingsDeps));
     }
     QObject::connect(&instance, &SingleInstance::openIslandRequested, &delegate,

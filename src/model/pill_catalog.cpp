@@ -96,7 +96,7 @@ QList<PillDefinition> buildCatalog()
         def("integration_notion", s("Notion"), s("#8C8C8C"), C::service, integration, S::n8n, false),
         def("integration_calcom", s("Cal.com"), s("#C9956A"), C::service, integration, S::n8n, false),
         def("integration_stripe", s("Stripe"), s("#0570DE"), C::service, integration, S::n8n, false),
-        def("integration_music", s("Apple Music"), s("#FA2D48"), C::service, integration, S::n8n, true),
+        def("integration_music", s("Music"), s("#FA2D48"), C::service, integration, S::n8n, true),
         def("integration_spotify", s("Spotify"), s("#1DB954"), C::service, integration, S::n8n, true),
         def("integration_slack", s("Slack"), s("#4A154B"), C::service, integration, S::n8n, false),
         def("integration_clickup", s("ClickUp"), s("#7B68EE"), C::service, integration, S::n8n, false),

@@ -16,6 +16,7 @@ const QString MusicController::pillId = QStringLiteral("integration_music");
 const QString MusicController::grantedKey = QStringLiteral("pebblo.musicAutomationGranted");
 const QString MusicController::playerKey = QStringLiteral("musicPlayer");
 const QString MusicController::spotifyBusName = QStringLiteral("org.mpris.MediaPlayer2.spotify");
+const QString MusicController::noPlayerName = QStringLiteral("Music");
 
 namespace {
 
@@ -56,6 +57,7 @@ MusicController::MusicController(Dependencies deps, QObject *parent)
       m_feed(*m_deps.bus, QString())
 {
     choosePlayer();
+    readIdentity();
     std::weak_ptr<bool> alive = m_alive;
     connect(&m_feed, &PlayerFeed::notified, this, [this, alive](const PlayerSnapshot &s) {
         m_deps.scheduler->after(0, [this, alive, s] {
@@ -65,9 +67,16 @@ MusicController::MusicController(Dependencies deps, QObject *parent)
     });
     connect(m_deps.bus, &MprisBus::playerAppeared, this, [this, alive](const QString &) {
         m_deps.scheduler->after(0, [this, alive] {
-            if (!alive.lock() || !choosePlayer())
+            if (!alive.lock())
                 return;
-            if (isPillActive() && granted())
+            const bool changed = choosePlayer();
+            // The chosen player coming back is no change of name, but it has
+            // an Identity again.
+            if (changed || (m_identity.isEmpty() && isMusicRunning()))
+                readIdentity();
+            // A player that starts is read at once: here no permission is
+            // asked for, so only a refusal seen before keeps it unread.
+            if (changed && isPillActive() && !refused())
                 fetchAndApply();
         });
     });
@@ -76,9 +85,15 @@ MusicController::MusicController(Dependencies deps, QObject *parent)
             if (!alive.lock())
                 return;
             if (name == m_feed.busName() || m_feed.busName().isEmpty()) {
+                m_identity.clear();
+                ++m_identityRead;
                 clearState();
+                emit playerChanged();
                 // Another player may take its place.
-                if (choosePlayer() && isPillActive() && granted())
+                const bool changed = choosePlayer();
+                if (changed)
+                    readIdentity();
+                if (changed && isPillActive() && granted())
                     fetchAndApply();
             }
         });
@@ -155,6 +170,11 @@ bool MusicController::granted() const
     return m_deps.settings->boolValue(grantedKey).value_or(false);
 }
 
+bool MusicController::refused() const
+{
+    return !m_deps.settings->boolValue(grantedKey).value_or(true);
+}
+
 void MusicController::handlePlayerInfo(const std::optional<QString> &playerState, const std::optional<QString> &name,
                                        const std::optional<QString> &artist, const std::optional<QString> &album)
 {
@@ -170,12 +190,54 @@ void MusicController::handlePlayerInfo(const std::optional<QString> &playerState
         m_deps.center->post(IslandNotification::musicReveal);
 }
 
+QString MusicController::playerName() const
+{
+    return !m_identity.isEmpty() && isMusicRunning() ? m_identity : noPlayerName;
+}
+
+void MusicController::readIdentity()
+{
+    const quint64 read = ++m_identityRead;
+    const QString name = m_feed.busName();
+    if (!m_identity.isEmpty()) {
+        m_identity.clear();
+        emit playerChanged();
+        syncTaskName();
+    }
+    if (name.isEmpty() || !isMusicRunning())
+        return;
+    MprisBus::Request r;
+    r.kind = MprisBus::Request::Kind::getAll;
+    r.rootInterface = true;
+    std::weak_ptr<bool> alive = m_alive;
+    m_deps.bus->send(name, r, [this, alive, read, name](const MprisBus::Reply &reply) {
+        // A later read or another player makes this answer stale.
+        if (!alive.lock() || read != m_identityRead || name != m_feed.busName())
+            return;
+        if (reply.outcome != MprisBus::Outcome::success)
+            return;
+        const QVariant v = reply.properties.value(QStringLiteral("Identity"));
+        const QString identity = v.typeId() == QMetaType::QString ? visibleText(v.toString().simplified()) : QString();
+        if (identity == m_identity)
+            return;
+        m_identity = identity;
+        emit playerChanged();
+        syncTaskName();
+    });
+}
+
 void MusicController::activeIntegrationsChanged(const QSet<QString> &active)
 {
     if (!active.contains(pillId)) {
         clearState();
         return;
     }
+    // Switching the pill on adds its task after the set: name it then.
+    std::weak_ptr<bool> alive = m_alive;
+    m_deps.scheduler->after(0, [this, alive] {
+        if (alive.lock() && isPillActive())
+            syncTaskName();
+    });
     if (isMusicRunning() && granted())
         fetchAndApply();
 }
@@ -304,7 +366,8 @@ void MusicController::setTrack(std::optional<QString> title, std::optional<QStri
 
 void MusicController::syncTaskName()
 {
-    MusicPillTask::setName(*m_deps.state, pillId, m_trackTitle.value_or(QString()), QStringLiteral("Apple Music"));
+    const QString title = m_trackTitle.value_or(QString());
+    MusicPillTask::setName(*m_deps.state, pillId, title.isEmpty() ? playerName() : title, noPlayerName);
 }
 
 QString MusicController::shortTitle(const QString &s)

@@ -20,8 +20,9 @@ class SettingsStore;
 // Follows one media player of the user's choice over MPRIS (the setting
 // "musicPlayer", else the first player on the bus other than Spotify): its
 // title, artist and album, AppState.musicPlaying, and the name of the music
-// pill's task; sends it play/pause, next and previous. Works only while the
-// music pill is active. Main thread only.
+// pill's task (the title, else the player's own name); sends it play/pause,
+// next and previous. Works only while the music pill is active. Main thread
+// only.
 class MusicController : public QObject
 {
     Q_OBJECT
@@ -30,12 +31,14 @@ class MusicController : public QObject
     Q_PROPERTY(bool hasArtist READ hasArtist NOTIFY trackChanged)
     Q_PROPERTY(QString artist READ artistText NOTIFY trackChanged)          // as shown
     Q_PROPERTY(QString playerBusName READ playerBusName NOTIFY playerChanged)
+    Q_PROPERTY(QString playerName READ playerName NOTIFY playerChanged)
 
 public:
     static const QString pillId;      // "integration_music"
     static const QString grantedKey;  // "pebblo.musicAutomationGranted"
     static const QString playerKey;   // "musicPlayer": the chosen player's MPRIS name
     static const QString spotifyBusName;
+    static const QString noPlayerName; // "Music"
 
     enum class ScriptResultKind { success, denied, error };
     struct ScriptResult
@@ -72,6 +75,9 @@ public:
     QString artistText() const { return visibleText(m_artist.value_or(QString())); }
     // The player followed now; empty when there is none.
     QString playerBusName() const { return m_feed.busName(); }
+    // What the pill is called without a title: the followed player's own
+    // name (its MPRIS Identity) while it runs, else "Music".
+    QString playerName() const;
 
     Q_INVOKABLE void playPause();
     Q_INVOKABLE void nextTrack();
@@ -94,6 +100,8 @@ private:
     bool isPillActive() const;
     bool isMusicRunning() const;
     bool granted() const;
+    // A read or command was refused, and none succeeded since.
+    bool refused() const;
     void activeIntegrationsChanged(const QSet<QString> &active);
     void fetchAndApply();
     void runScript(const MprisBus::Request &request, std::function<void(const ScriptResult &)> done);
@@ -106,12 +114,16 @@ private:
     // Follows the chosen player, or the first eligible one; true when the
     // followed player changed.
     bool choosePlayer();
+    // Asks the followed player for its Identity.
+    void readIdentity();
 
     Dependencies m_deps;
     PlayerFeed m_feed;
     std::optional<QString> m_trackTitle;
     std::optional<QString> m_artist;
     std::optional<QString> m_album;
+    QString m_identity;
+    quint64 m_identityRead = 0;
     Subscription m_subscription;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -199,7 +199,7 @@ void DBusMprisBus::pump()
     switch (p.request.kind) {
     case Request::Kind::getAll:
         msg = QDBusMessage::createMethodCall(p.busName, objectPath, propertiesInterface, QStringLiteral("GetAll"));
-        msg << playerInterface;
+        msg << (p.request.rootInterface ? rootInterface : playerInterface);
         break;
     case Request::Kind::set:
         msg = QDBusMessage::createMethodCall(p.busName, objectPath, propertiesInterface, QStringLiteral("Set"));

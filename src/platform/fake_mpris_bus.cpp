@@ -58,6 +58,8 @@ QStringList FakeMprisBus::members() const
 {
     QStringList out;
     for (const Sent &s : sent)
-        out.append(s.request.kind == Request::Kind::getAll ? QStringLiteral("getAll") : s.request.member);
+        out.append(s.request.kind != Request::Kind::getAll ? s.request.member
+                   : s.request.rootInterface                ? QStringLiteral("getIdentity")
+                                                            : QStringLiteral("getAll"));
     return out;
 }

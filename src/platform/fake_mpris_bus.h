@@ -37,7 +37,8 @@ public:
 
     std::vector<Sent> sent;
     std::size_t waiting() const { return m_waiting.size(); }
-    // The members of the requests sent, "getAll" for property reads.
+    // The members of the requests sent, "getAll" for property reads and
+    // "getIdentity" for reads of the root interface.
     QStringList members() const;
 
 private:

@@ -28,7 +28,7 @@ public:
     struct Request
     {
         enum class Kind {
-            getAll, // every property of the player interface
+            getAll, // every property of the player interface (or of the root one)
             call,   // a method of the player interface (or of the root one)
             set,    // one property of the player interface
             setPosition, // SetPosition(member as the track's object path, args[0] microseconds)

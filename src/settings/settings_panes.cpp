@@ -41,9 +41,16 @@ QVariantList SettingsView::pillRows() const
     QVariantList out;
     const AppState &s = *m_deps.state;
     for (const PillDefinition &p : PillCatalog::available()) {
+        // The music pill is whichever player it follows.
+        QString name = p.name;
+        if (p.id == QLatin1String("integration_music") && m_deps.musicPlayer) {
+            const QString player = m_deps.musicPlayer->property("playerName").toString();
+            if (!player.isEmpty())
+                name = player;
+        }
         out.append(QVariantMap{
             {QStringLiteral("id"), p.id},
-            {QStringLiteral("name"), p.name},
+            {QStringLiteral("name"), name},
             {QStringLiteral("category"), title(p.category)},
             {QStringLiteral("color"), p.color()},
             {QStringLiteral("subtitle"), p.subtitle},

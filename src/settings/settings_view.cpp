@@ -254,6 +254,8 @@ SettingsView::SettingsView(Dependencies deps, QObject *parent) : QObject(parent)
     if (!m_deps.sound)
         m_deps.sound = &SoundEngine::shared();
     m_settings = &m_deps.state->settings();
+    if (m_deps.musicPlayer)
+        connect(m_deps.musicPlayer, SIGNAL(playerChanged()), this, SIGNAL(changed()));
     KeychainStore *k = m_deps.secrets;
     HookInstaller &hooks = *m_deps.installer;
     AppState &state = *m_deps.state;

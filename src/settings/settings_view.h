@@ -73,6 +73,9 @@ struct SettingsViewDependencies
     Scheduler *scheduler = nullptr; // Scheduler::main() when null
     // Shows the workspace's accounts page in the island; none: no workspace.
     std::function<void()> openAccounts;
+    // The music pill's player: its "playerName" names the pill's row and its
+    // playerChanged() redraws the rows. None: the catalogue's name.
+    QObject *musicPlayer = nullptr;
 };
 
 // Everything the settings window's panes remember while it is open: the

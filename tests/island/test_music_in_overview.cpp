@@ -76,7 +76,7 @@ TEST(MusicInOverview, PlayerPillsInTheRowAndTheirCardsInFocus)
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(SessionViewHost::shown(host.find("spotifyNowPlaying")));
     EXPECT_EQ(host.find("spotifyTitle")->property("text").toString(), "Midnight City");
-    EXPECT_EQ(bus.members(), QStringList({"getAll"}));
+    EXPECT_EQ(bus.members().count("getAll"), 1) << bus.members().join(' ').toStdString();
 
     // Each task gets its kind of pill.
     QQuickItem *musicPill = host.find("pill_integration_music");

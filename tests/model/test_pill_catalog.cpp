@@ -98,7 +98,7 @@ TEST(PillCatalog, SampleRows)
          AgentSource::agent, false},
         {"integration_gmail", "Gmail", "#EA4335", PillCategory::service, "Correo",
          AgentSource::agent, false},
-        {"integration_music", "Apple Music", "#FA2D48", PillCategory::service, "Integration",
+        {"integration_music", "Music", "#FA2D48", PillCategory::service, "Integration",
          AgentSource::n8n, true},
         {"integration_1password", "1Password", "#0094F5", PillCategory::service, "Integration",
          AgentSource::n8n, false},

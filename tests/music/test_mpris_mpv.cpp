@@ -8,10 +8,12 @@
 #include "music/spotify_controller.h"
 #include "platform/dbus_mpris_bus.h"
 #include "support/proc_state.h"
+#include "support/wav_tone.h"
 #include "support/wait_for.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -30,50 +33,15 @@ namespace {
 
 const QString mpvName = QStringLiteral("org.mpris.MediaPlayer2.mpv");
 
-QByteArray le32(quint32 v)
-{
-    QByteArray b(4, 0);
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
-QByteArray chunk(const char *id, QByteArray data)
-{
-    if (data.size() % 2)
-        data.append('\0');
-    return QByteArray(id, 4) + le32(quint32(data.size())) + data;
-}
-
-// A mono 8 kHz WAV of a sine tone with title, artist and album tags.
-void writeWav(const QString &path, const QString &title, const QString &artist, const QString &album, int seconds,
-              double hz)
-{
-    const int rate = 8000;
-    QByteArray pcm;
-    pcm.reserve(rate * seconds * 2);
-    for (int i = 0; i < rate * seconds; ++i) {
-        const qint16 s = qint16(3000 * std::sin(2 * M_PI * hz * i / rate));
-        pcm.append(char(s & 0xff)).append(char((s >> 8) & 0xff));
-    }
-    QByteArray fmt;
-    fmt += QByteArray::fromHex("01000100") + le32(rate) + le32(rate * 2) + QByteArray::fromHex("02001000");
-    auto tag = [](const char *id, const QString &v) { return chunk(id, v.toUtf8() + '\0'); };
-    const QByteArray info = "INFO" + tag("INAM", title) + tag("IART", artist) + tag("IPRD", album);
-    const QByteArray body = "WAVE" + chunk("fmt ", fmt) + chunk("LIST", info) + chunk("data", pcm);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("RIFF" + le32(quint32(body.size())) + body);
-}
-
 // A private session bus (with an extra policy rule when given), and mpv on it.
 class MpvPlayer : public ::testing::Test
 {
 protected:
-    void start(const QString &extraPolicy = {})
+    void start(const QString &extraPolicy = {}, bool withPlayer = true)
     {
         ASSERT_TRUE(dir.isValid());
-        writeWav(dir.filePath("one.wav"), "Blue Hour (feat. Mo) - Live", "Ann Lee feat. Bo", "Night Songs", 40, 440);
-        writeWav(dir.filePath("two.wav"), "Second Light", "Cy", "Night Songs", 40, 660);
+        ASSERT_TRUE(writeWav(dir.filePath("one.wav"), "Blue Hour (feat. Mo) - Live", "Ann Lee feat. Bo", "Night Songs", 40, 440));
+        ASSERT_TRUE(writeWav(dir.filePath("two.wav"), "Second Light", "Cy", "Night Songs", 40, 660));
         QFile conf(dir.filePath("bus.conf"));
         ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
         conf.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -100,6 +68,13 @@ protected:
         connection = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, "music-test"));
         ASSERT_TRUE(connection->isConnected());
         bus = std::make_unique<DBusMprisBus>(*connection, 1500);
+        if (!withPlayer)
+            return;
+        startPlayer();
+    }
+
+    void startPlayer()
+    {
         mpv.setProcessEnvironment(env);
         mpv.setProcessChannelMode(QProcess::MergedChannels);
         mpv.start("mpv", {"--no-config", "--ao=null", "--no-video", "--idle=yes", "--keep-open=no",
@@ -256,6 +231,78 @@ TEST_F(MpvPlayer, TheMusicControllerTakesThePlayerOnTheBusAndFollowsOutsideContr
     c.playPause();
     EXPECT_TRUE(waitFor([&] { return playerctl({"status"}) == "Paused" && !t.state->musicPlaying(); }, 15000));
     EXPECT_EQ(t.settings.boolValue(MusicController::grantedKey), true);
+}
+
+TEST_F(MpvPlayer, TheMusicPillIsNamedByThePlayersOwnIdentityAndMusicWithoutOne)
+{
+    start();
+    if (HasFatalFailure())
+        return;
+    // What the player calls itself, read here straight from the bus.
+    QDBusMessage get = QDBusMessage::createMethodCall(mpvName, "/org/mpris/MediaPlayer2",
+                                                      "org.freedesktop.DBus.Properties", "Get");
+    get << QStringLiteral("org.mpris.MediaPlayer2") << QStringLiteral("Identity");
+    const QDBusMessage answer = connection->call(get, QDBus::Block, 15000);
+    ASSERT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
+    const QString identity = answer.arguments().value(0).value<QDBusVariant>().variant().toString();
+    ASSERT_FALSE(identity.isEmpty());
+    ASSERT_NE(identity, "Apple Music");
+
+    t.activate(MusicController::pillId);
+    MusicController::Dependencies d;
+    d.state = t.state.get();
+    d.bus = bus.get();
+    d.center = &t.center;
+    d.settings = &t.settings;
+    MusicController c(d);
+    QSignalSpy changed(&c, &MusicController::playerChanged);
+    EXPECT_TRUE(waitFor([&] { return c.playerName() == identity; }, 15000)) << c.playerName().toStdString();
+    EXPECT_EQ(c.property("playerName").toString(), identity);
+    EXPECT_GE(changed.count(), 1);
+
+    // Stopped, with no track: the pill bears the player's name.
+    playerctl({"stop"});
+    EXPECT_TRUE(waitFor([&] { return t.taskName(MusicController::pillId) == identity; }, 15000))
+        << t.taskName(MusicController::pillId).toStdString();
+    // A track again: its title.
+    playerctl({"open", QUrl::fromLocalFile(dir.filePath("two.wav")).toString()});
+    EXPECT_TRUE(waitFor([&] { return t.taskName(MusicController::pillId) == "Second Light"; }, 15000))
+        << t.taskName(MusicController::pillId).toStdString();
+
+    // No player left: "Music".
+    mpv.kill();
+    EXPECT_TRUE(waitFor([&] { return c.playerName() == "Music" && t.taskName(MusicController::pillId) == "Music"; },
+                        15000))
+        << c.playerName().toStdString() << " / " << t.taskName(MusicController::pillId).toStdString();
+}
+
+TEST_F(MpvPlayer, APlayerStartedLaterIsReadAndEachPlaybackStartReveals)
+{
+    start({}, false);
+    if (HasFatalFailure())
+        return;
+    t.activate(MusicController::pillId);
+    MusicController::Dependencies d;
+    d.state = t.state.get();
+    d.bus = bus.get();
+    d.center = &t.center;
+    d.settings = &t.settings;
+    MusicController c(d);
+    EXPECT_EQ(c.playerName(), "Music");
+    startPlayer();
+    if (HasFatalFailure())
+        return;
+    // Read as it comes, without waiting for a change of its own.
+    EXPECT_TRUE(waitFor([&] { return t.state->musicPlaying() && c.trackTitle(); }, 15000));
+    EXPECT_EQ(t.reveals, 1);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        playerctl({"pause"});
+        EXPECT_TRUE(waitFor([&] { return !t.state->musicPlaying(); }, 15000));
+        playerctl({"play"});
+        EXPECT_TRUE(waitFor([&] { return t.state->musicPlaying(); }, 15000));
+        EXPECT_EQ(t.reveals, 2 + i);
+    }
 }
 
 TEST_F(MpvPlayer, SignalsFromOtherConnectionsAreDropped)

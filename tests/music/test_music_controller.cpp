@@ -101,7 +101,7 @@ TEST_F(MusicTest, TheChosenPlayerWinsAndAnotherTakesOverWhenTheFollowedOneQuits)
     t.settle();
     EXPECT_FALSE(c->trackTitle());
     EXPECT_FALSE(t.state->musicPlaying());
-    EXPECT_EQ(t.taskName(MusicController::pillId), "Apple Music");
+    EXPECT_EQ(t.taskName(MusicController::pillId), "Music");
     EXPECT_EQ(c->playerBusName(), "org.mpris.MediaPlayer2.elisa");
 
     t.settings.setText(MusicController::playerKey, QStringLiteral("vlc"));
@@ -129,13 +129,54 @@ TEST_F(MusicTest, StoppedWithoutANameNamesThePillByTheCatalogue)
     c->handlePlayerInfo(QStringLiteral("Stopped"), std::nullopt, std::nullopt, std::nullopt);
     EXPECT_FALSE(c->trackTitle());
     EXPECT_FALSE(c->artist());
-    EXPECT_EQ(t.taskName(MusicController::pillId), "Apple Music");
+    EXPECT_EQ(t.taskName(MusicController::pillId), "Music");
+}
+
+TEST_F(MusicTest, ThePillBearsTheFollowedPlayersIdentityWithoutATitle)
+{
+    const QString elisa = QStringLiteral("org.mpris.MediaPlayer2.elisa");
+    bus.properties(player).insert("Identity", "Rhythmbox");
+    bus.addPlayer(elisa, mprisProperties("Playing", "/e/1", "Elisa song"));
+    bus.properties(elisa).insert("Identity", QString::fromUtf8("Elisa\u202e\n  Player"));
+    // Asked again once the player is there under its name.
+    bus.removePlayer(player);
+    t.settle();
+    EXPECT_EQ(c->playerBusName(), elisa);
+    EXPECT_EQ(c->playerName(), QString::fromUtf8("Elisa\u27E8U+202E\u27E9 Player"))
+        << "line breaks folded, a direction mark shown";
+    bus.addPlayer(player, mprisProperties("Stopped"));
+    bus.properties(player).insert("Identity", "Rhythmbox");
+    bus.removePlayer(elisa);
+    t.settle();
+    EXPECT_EQ(c->playerBusName(), player);
+    EXPECT_EQ(c->playerName(), "Rhythmbox");
+    EXPECT_EQ(t.taskName(MusicController::pillId), "Rhythmbox");
+    c->handlePlayerInfo(QStringLiteral("Playing"), QStringLiteral("Tune"), std::nullopt, std::nullopt);
+    EXPECT_EQ(t.taskName(MusicController::pillId), "Tune");
+    c->handlePlayerInfo(QStringLiteral("Stopped"), std::nullopt, std::nullopt, std::nullopt);
+    EXPECT_EQ(t.taskName(MusicController::pillId), "Rhythmbox");
+
+    // An answer that comes after the player left names nothing.
+    bus.autoReply = false;
+    bus.addPlayer(elisa, mprisProperties("Playing", "/e/1", "Elisa song"));
+    bus.removePlayer(player);
+    t.settle();
+    EXPECT_EQ(c->playerBusName(), elisa);
+    bus.removePlayer(elisa);
+    t.settle();
+    while (bus.answer()) {
+    }
+    t.settle();
+    EXPECT_EQ(c->playerName(), "Music");
+    EXPECT_EQ(t.taskName(MusicController::pillId), "Music");
 }
 
 TEST_F(MusicTest, StatusReadsOnlyWithTheFlagAndTheTransportNeverLaunches)
 {
-    // Pill active, player running, flag absent: no read at start.
-    EXPECT_TRUE(bus.sent.empty());
+    // Pill active, player running, flag absent: no status read at start,
+    // only the player's name.
+    EXPECT_EQ(bus.members(), QStringList({"getIdentity"}));
+    bus.sent.clear();
     c->nextTrack();
     t.settle();
     EXPECT_EQ(bus.members(), QStringList({"Next"}));
@@ -162,7 +203,7 @@ TEST_F(MusicTest, StatusReadsOnlyWithTheFlagAndTheTransportNeverLaunches)
     bus.removePlayer(player);
     bus.addPlayer(player, mprisProperties("Playing", "/x", "X"));
     t.settle();
-    EXPECT_TRUE(bus.sent.empty());
+    EXPECT_FALSE(bus.members().contains("getAll"));
 
     // Other failures change neither flag.
     bus.outcomeForAll = MprisBus::Outcome::error;
@@ -180,8 +221,9 @@ TEST_F(MusicTest, AStatusReadAtLaunchWithTheFlag)
 {
     t.settings.setBool(MusicController::grantedKey, true);
     bus.properties(player) = mprisProperties("Playing", "/t/1", "Song - Remix", {"Ann ft. Bo"}, "LP");
+    bus.sent.clear();
     make();
-    EXPECT_EQ(bus.members(), QStringList({"getAll"}));
+    EXPECT_EQ(bus.members(), QStringList({"getIdentity", "getAll"}));
     EXPECT_EQ(c->trackTitle(), "Song");
     EXPECT_EQ(c->artist(), "Ann");
     EXPECT_TRUE(t.state->musicPlaying());

@@ -76,6 +76,7 @@ protected:
         if (!vercelApi.isEmpty())
             d.vercelApi = vercelApi;
         d.demo = demo;
+        d.musicPlayer = musicPlayer;
         d.workspaceService = workspaceService;
         d.openUrl = [this](const QUrl &url) { opened.append(url); return true; };
         d.scheduler = &time;
@@ -126,6 +127,7 @@ protected:
     ModelLister *models = nullptr;
     QString vercelApi;
     QObject *demo = nullptr; // the demo mode the general pane drives
+    QObject *musicPlayer = nullptr; // what names the music pill's row
     WorkspaceService workspaceService; // none: no workspace server
     QList<QUrl> opened;
     std::function<void()> openAccounts; // none: no workspace

@@ -5,12 +5,29 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
 namespace {
 
 using A = ShortcutAction;
+
+// The music controller as the pills pane sees it: a player's name that changes.
+class PlayerName : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString playerName MEMBER name NOTIFY playerChanged)
+public:
+    QString name = QStringLiteral("Music");
+    void set(const QString &n)
+    {
+        name = n;
+        emit playerChanged();
+    }
+signals:
+    void playerChanged();
+};
 
 class GeneralPane : public SettingsFixture
 {
@@ -199,6 +216,28 @@ TEST_F(GeneralPane, RelaunchWaitsForTheOldProcessThenStartsTheProgram)
     EXPECT_EQ(quits, 1);
 }
 
+TEST_F(GeneralPane, TheMusicPillsRowBearsTheNameOfThePlayerItFollows)
+{
+    auto nameOf = [](SettingsView &v, const QString &id) {
+        for (const QVariant &r : v.pillRows())
+            if (r.toMap().value("id") == id)
+                return r.toMap().value("name").toString();
+        return QString("<no row>");
+    };
+    EXPECT_EQ(nameOf(*view, "integration_music"), "Music") << "no player: the catalogue's name";
+    PlayerName player;
+    musicPlayer = &player;
+    auto withPlayer = makeView();
+    EXPECT_EQ(nameOf(*withPlayer, "integration_music"), "Music");
+    QSignalSpy changed(withPlayer.get(), &SettingsView::changed);
+    player.set("VLC media player");
+    EXPECT_GE(changed.count(), 1) << "the rows are drawn again";
+    EXPECT_EQ(nameOf(*withPlayer, "integration_music"), "VLC media player");
+    EXPECT_EQ(nameOf(*withPlayer, "integration_spotify"), "Spotify");
+    withPlayer.reset();
+    musicPlayer = nullptr;
+}
+
 TEST_F(GeneralPane, PillCounterLimitAndMainPill)
 {
     state->setActiveIntegrations({});
@@ -322,3 +361,5 @@ TEST_F(GeneralPane, ShortcutsPaneMarksDuplicatesAndRefusedCombinations)
 }
 
 } // namespace
+
+#include "test_general_pane.moc"

@@ -21,7 +21,7 @@ Item {
             topPadding: 6
             spacing: 6
             Rectangle { width: 7; height: 7; radius: 3.5; color: MusicKit.color("#F4505E"); anchors.verticalCenter: parent.verticalCenter }
-            MusicLabel { text: qsTr("Apple Music"); size: 12; weight: Font.DemiBold }
+            MusicLabel { objectName: "musicCardPlayer"; text: MusicController.playerName; size: 12; weight: Font.DemiBold }
         }
         MusicLabel {
             x: 108
