@@ -46,11 +46,7 @@ void IslandWindowController::startKeyMonitor()
         expand(*view);
     });
     add(IslandNotification::hookReveal, [this](const QVariant &) { fsm.reveal(); });
-    add(IslandNotification::musicReveal, [this](const QVariant &) {
-        if (fsm.state == IslandStateMachine::State::hidden)
-            silentNextReveal = true;
-        fsm.reveal();
-    });
+    add(IslandNotification::musicReveal, [this](const QVariant &) { openForPlayback(); });
     add(IslandNotification::islandHideCompletely, [this](const QVariant &) { hideCompletely(); });
     add(IslandNotification::islandCollapse, [this](const QVariant &) { collapse(false); });
     add(IslandNotification::openWardrobeFromDesktop, [this](const QVariant &) {

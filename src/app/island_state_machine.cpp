@@ -186,6 +186,15 @@ void IslandStateMachine::reveal()
     schedulePetitHide();
 }
 
+void IslandStateMachine::playbackStarted()
+{
+    openedByHover = false;
+    if (state != State::hidden && state != State::petit)
+        return;
+    cancelTimers();
+    transition(State::home);
+}
+
 void IslandStateMachine::hiddenExternally()
 {
     if (state != State::petit)

@@ -41,6 +41,9 @@ public:
     void click();
     void collapse();
     void reveal();
+    // Music began to play: a hidden or compact island opens on its home
+    // view, to close again by the home countdown.
+    void playbackStarted();
     void hiddenExternally();
     void openedExternally();
     // An approval or question card came: as opened externally, and out of

@@ -285,7 +285,7 @@ void IslandWindowController::setMode(IslandMode mode)
     // The view model animates from the level change: a spring when the
     // island grows, the ease-out curve when it shrinks.
     state().setMode(mode);
-    if (mode == IslandMode::expanded)
+    if (mode == IslandMode::expanded && !silentNextReveal)
         play(QStringLiteral("open"));
     if (old == IslandMode::expanded) {
         play(QStringLiteral("close"));
@@ -335,6 +335,18 @@ void IslandWindowController::hideCompletely()
     hiddenByUser = true;
     if (m_panel)
         m_panel->orderOut();
+}
+
+void IslandWindowController::openForPlayback()
+{
+    if (hiddenByUser) {
+        hiddenByUser = false;
+        if (m_panel)
+            m_panel->orderFront();
+    }
+    silentNextReveal = true;
+    fsm.playbackStarted();
+    silentNextReveal = false;
 }
 
 void IslandWindowController::wireFSM()

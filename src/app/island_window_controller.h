@@ -127,6 +127,9 @@ public:
     void expand(IslandView view);
     void collapse(bool allowPendingApproval = false);
     void hideCompletely();
+    // Playback started: the island opens, without a sound, unless it is
+    // already open; a panel the user hid comes back for it.
+    void openForPlayback();
     void announce(const QString &pillId, BotEmote emote, std::function<void()> onEnd);
 
     // ---- Pointer --------------------------------------------------------------------

@@ -210,6 +210,25 @@ TEST(IslandStateMachine, GreetCompleteDoesNotReArmAFiredGreetingTimer)
     EXPECT_TRUE(m.fsm.hasGreetCollapseTimer()); // fired timers stay stored
 }
 
+TEST(IslandStateMachine, PlaybackStartingOpensAHiddenOrCompactIslandAndLeavesAnOpenOneBe)
+{
+    for (State s : {State::hidden, State::petit, State::home, State::pebblo}) {
+        Machine m;
+        m.at(s);
+        m.fsm.openedByHover = true;
+        m.fsm.playbackStarted();
+        const bool opens = s == State::hidden || s == State::petit;
+        EXPECT_EQ(m.fsm.state, opens ? State::home : s) << name(s);
+        EXPECT_FALSE(m.fsm.openedByHover) << name(s);
+        if (opens) {
+            EXPECT_EQ(m.log.back(), std::string(name(s)) + ">home");
+            EXPECT_FALSE(m.fsm.hasPetitHideTimer());
+        } else {
+            EXPECT_TRUE(m.log.empty()) << name(s);
+        }
+    }
+}
+
 TEST(IslandStateMachine, InputsThatActInOneStateOnly)
 {
     struct Case
