@@ -13,7 +13,9 @@ namespace USC {
 constexpr double W = 640, ISL_H = 176;
 constexpr double CARD_X = 10, CARD_Y = 42, CARD_W = 620, CARD_H = 124, CARD_R = 20;
 constexpr double REST_X = 140, REST_Y = 104, D_BOX = 62;
-constexpr double FOLLOW_MIN = 60, FOLLOW_MAX = 580;
+// The body follows the cursor only in the card's left part, so that it never
+// covers the drop text that starts at TEXT_X.
+constexpr double FOLLOW_MIN = 60, FOLLOW_MAX = 150;
 constexpr double TEXT_X = 196, TEXT_Y = 94;
 constexpr double BAR_X0 = 46, BAR_X1 = 520, BAR_Y = 118;
 constexpr double CHOOSE_X = 60, CHOOSE_Y = 101, CHOOSE_D = 62;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QThread>
+#include <QUrl>
 
 #include <filesystem>
 #include <fstream>
@@ -207,4 +208,46 @@ TEST(IslandFileDropX11, NamesOfAnyLegalBytesAreCopiedAndAFailedCopyIsSaid)
     EXPECT_LT(brightIn(page, askPill), 20) << "the question is offered";
     EXPECT_LT(brightIn(page, mailPill), 20) << "sending is offered";
     EXPECT_TRUE(std::filesystem::is_directory((inbox + "/blocked.txt/inner").toStdString()));
+}
+
+TEST(IslandFileDropX11, WhileAFileHoversOverTheDropTextTheMascotStaysInTheCardsLeftPart)
+{
+    Desktop d;
+    ASSERT_TRUE(d.ready);
+    ClickCatcher catcher(d.display().toUtf8(), 1280, 800);
+    Pebblo app(d, {});
+    xcb_window_t panel = 0;
+    startIsland(d, panel);
+    if (HasFatalFailure())
+        return;
+    QDir().mkpath(artifacts);
+    const QString file = writeFile(QStringLiteral("a rather long name for a quarterly report of the year.pdf"), "%PDF");
+    XdndSource source(d.display().toUtf8(), QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded).toUtf8() + "\r\n");
+    ASSERT_TRUE(source.ok());
+    // The scene's 640 points lie at the screen's centre, from its top. The
+    // pointer rests over the chips, low in the card, so the file it carries
+    // hangs below the text.
+    const int sx = (1280 - 640) / 2;
+    ASSERT_TRUE(source.enterAndMove(panel, {QPoint(640, 12), QPoint(sx + 260, 120), QPoint(sx + 300, 148)}))
+        << source.log().toStdString();
+    // The title and the chips: from 196 points in, between y 80 and 122.
+    const QRect text(sx + 196, 78, 200, 46);
+    // The mascot's white body; the text (#D5D7DB at most) is never this light.
+    auto body = [](const QImage &img, const QRect &r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += img.pixelColor(x, y).lightnessF() > 0.87;
+        return n;
+    };
+    // The title shows, at full strength, once the scene has come in.
+    QImage hover;
+    EXPECT_TRUE(waitFor([&] {
+        hover = d.shot();
+        return brightIn(hover, text) > 60 && body(hover, QRect(sx + 60, 70, 340, 70)) > 200;
+    }, 8000)) << "no drop text and mascot: " << brightIn(hover, text) << " " << body(hover, QRect(sx + 60, 70, 340, 70))
+              << d.shot(artifacts + QStringLiteral("/file-drop-over-text-missing.png")).isNull();
+    hover.save(artifacts + QStringLiteral("/file-drop-over-text.png"));
+    EXPECT_LT(body(hover, text), 20) << "the mascot covers the drop text";
+    EXPECT_TRUE(source.drop()) << source.log().toStdString();
 }

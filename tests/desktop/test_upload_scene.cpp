@@ -60,11 +60,12 @@ TEST_F(Scene, EachStageOfTheSequenceShowsWhatItMust)
     UploadSceneInputs in;
     in.fileName = QStringLiteral("quarterly-report.pdf");
 
-    // Hover: the body has followed the cursor and the file glyph hangs under it.
+    // Hover: the body has followed the cursor as far as the card's left part
+    // goes, and the file glyph hangs under the cursor.
     const USFrame hover = engine.frame(entry + 1.2);
     const QImage hoverImg = render(hover, in, entry + 1.2);
     hoverImg.save(artifacts + "/upload-1-hover.png");
-    EXPECT_GT(hover.x, 250);
+    EXPECT_NEAR(hover.x, USC::FOLLOW_MAX, 2);
     EXPECT_TRUE(bright(at(hoverImg, hover.x, hover.y))) << "mascot body";
     EXPECT_TRUE(bright(at(hoverImg, 330, 70 + 14))) << "file glyph";
     // The highlighted zone's dashes run along the card's edge.

@@ -68,13 +68,16 @@ TEST_F(Engine, LockHoldsUntilNinetyPoints)
 
 TEST_F(Engine, FollowIsClampedAndYStaysAtRest)
 {
-    for (const auto &[cursor, target] : {std::pair{20.0, 60.0}, std::pair{620.0, 580.0}}) {
+    for (const auto &[cursor, target] : {std::pair{20.0, 60.0}, std::pair{300.0, 150.0}, std::pair{620.0, 150.0}}) {
         engine.enterZone(cursor, 60);
         double maxDy = 0;
+        double right = 0;
         for (int i = 1; i <= 300; ++i) {
             const USFrame f = engine.frame(now() + i * 0.01);
             maxDy = std::max(maxDy, std::abs(f.y - 104));
+            right = std::max(right, f.x + f.d * std::max(f.sx, 1.0) * std::max(f.morph, 1.0) / 2);
         }
+        EXPECT_LT(right, USC::TEXT_X) << "the body covers the drop text, cursor at " << cursor;
         const USFrame f = engine.frame(now() + 3.0);
         EXPECT_NEAR(f.x, target, 0.5) << cursor;
         EXPECT_EQ(maxDy, 0) << cursor;
