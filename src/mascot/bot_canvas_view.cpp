@@ -57,6 +57,10 @@ void prepareStillBot(BotEngine &e, BotState state)
     e.tweens.clear();
     e.locks.clear();
     e.particles.clear();
+    // With the tweens gone a fade of the outfit would stop where it is:
+    // the still pose wears it whole.
+    e.outfit = e.outfitTarget;
+    e.outfitPresence = e.outfit.isNone() ? 0 : 1;
     e.state = state;
     e.cfg = botStateCfg(state);
     e.open = 1;

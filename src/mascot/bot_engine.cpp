@@ -854,7 +854,9 @@ void BotEngine::setDancing(bool on)
 
 void BotEngine::setOutfit(const Outfit &o, bool animated)
 {
-    if (o == outfitTarget)
+    // Asked for at once, the outfit shows worn even when it is the one
+    // already fading in: a canvas that appears never shows it half there.
+    if (o == outfitTarget && animated)
         return;
     outfitTarget = o;
     tweens.erase("outfitPresence");
