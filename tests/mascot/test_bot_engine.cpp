@@ -2,6 +2,7 @@
 // update and its guards.
 
 #include "mascot_test_support.h"
+#include "mascot/bot_canvas_view.h"
 
 #include <gtest/gtest.h>
 
@@ -706,4 +707,27 @@ TEST(BotEngineUpdate, SpringsStayStableAtTheLongestFrameStep)
     e.update(30.0);
     EXPECT_DOUBLE_EQ(e.slotH, 0);
     EXPECT_TRUE(allFinite(engineNumbers(e)));
+}
+
+// A fade-in cut short (the still pose drops every tween) or overtaken by a
+// canvas that appears and asks for the outfit at once: either way the
+// outfit ends worn whole, never stuck invisible.
+TEST(BotEngineUpdate, AnOutfitFadingInEndsWornWhenAskedAtOnceOrStill)
+{
+    const Outfit bee = *Outfit::fromRawValue(QStringLiteral("costume.bee"));
+    EngineRig atOnce, still;
+    for (auto *rig : {&atOnce, &still}) {
+        rig->e().setOutfit(bee, true);
+        rig->run(16);
+        ASSERT_LT(rig->e().outfitPresence, 0.5);
+    }
+    atOnce.e().setOutfit(bee, false);
+    EXPECT_DOUBLE_EQ(atOnce.e().outfitPresence, 1);
+    EXPECT_EQ(atOnce.e().tweens.count("outfitPresence"), 0u);
+    prepareStillBot(still.e(), BotState::idle);
+    EXPECT_TRUE(still.e().outfit == bee);
+    EXPECT_DOUBLE_EQ(still.e().outfitPresence, 1);
+    // The fade asked for again is not restarted over the worn outfit.
+    still.e().setOutfit(bee, true);
+    EXPECT_DOUBLE_EQ(still.e().outfitPresence, 1);
 }
