@@ -205,13 +205,11 @@ TEST_F(IslandX11FirstOpen, TheWeeklyRecapFromTheTrayShowsTheMascotAtItsSpot)
     const QPoint icon = tray.centre();
     d.run({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(icon.x()),
            QString::number(icon.y()), QStringLiteral("click"), QStringLiteral("3")});
-    QString menu;
-    ASSERT_TRUE(waitFor([&] {
-        menu = capture(d.display(), {QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                     QStringLiteral("--class"), QStringLiteral("pebblo")})
-                   .trimmed();
-        return !menu.isEmpty() && !dark(d.shot(), icon.x(), icon.y() - 40);
-    }, 8000)) << "no tray menu";
+    // The menu opens up and to the left of the pointer, light over the
+    // blue desktop.
+    const auto light = [](const QColor &c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; };
+    ASSERT_TRUE(waitFor([&] { return light(d.shot().pixelColor(icon.x() - 60, icon.y() - 30)); }, 8000))
+        << "no tray menu";
     d.shot(artifacts + QStringLiteral("/first-open-tray-menu.png"));
     for (const char *key : {"Down", "Down", "Down", "Return"})
         d.run({QStringLiteral("xdotool"), QStringLiteral("key"), QString::fromLatin1(key)});
