@@ -259,6 +259,7 @@ void DictationEngine::start(const QString &from)
             return;
         if (!granted) {
             m_starting = false;
+            emit startRefused(QStringLiteral("permission"));
             return;
         }
         begin(from);
@@ -288,8 +289,10 @@ void DictationEngine::begin(const QString &from)
     m_starting = false;
     const QStringList locales = m_language == QLatin1String(automatic) ? automaticLocales() : QStringList{m_language};
     makeCandidates(locales);
-    if (m_candidates.empty())
+    if (m_candidates.empty()) {
+        emit startRefused(QStringLiteral("recognizer"));
         return;
+    }
 
     ++m_generation;
     const quint64 generation = m_generation;
@@ -318,6 +321,7 @@ void DictationEngine::begin(const QString &from)
         for (Candidate &c : m_candidates)
             c.task->cancel();
         m_candidates.clear();
+        emit startRefused(QStringLiteral("microphone"));
         return;
     }
     m_tapInstalled = true;

@@ -95,6 +95,8 @@ Q_SIGNALS:
     void textChanged();
     void languageChanged();
     void finished(const QString &text);
+    // start() stays idle: "permission", "recognizer" or "microphone".
+    void startRefused(const QString &reason);
 
 private:
     struct Candidate

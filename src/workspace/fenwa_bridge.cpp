@@ -348,6 +348,19 @@ void FenwaBridge::capture(const QString &id, const QJsonObject &payload)
 
 void FenwaBridge::dictate(const QString &id, const QJsonObject &payload)
 {
+    // The language menu: asked for with "menu", chosen with "language".
+    if (payload.value(QLatin1String("menu")).toBool()) {
+        reply(id, m_surface.dictationLanguageMenu());
+        return;
+    }
+    const QJsonValue language = payload.value(QLatin1String("language"));
+    if (!language.isUndefined()) {
+        if (!language.isString() || !m_surface.chooseDictationLanguage(language.toString()))
+            fail(id, QStringLiteral("Ese idioma de dictado no está disponible."));
+        else
+            reply(id, m_surface.dictationLanguageMenu());
+        return;
+    }
     const QJsonValue start = payload.value(QLatin1String("start"));
     if (start.isBool() && start.toBool()) {
         m_surface.startDictation(id);

@@ -87,6 +87,10 @@ public:
     virtual void capture(const QString &id, bool all) = 0;
     virtual void startDictation(const QString &id) = 0;
     virtual void stopDictation(bool emitFinal) = 0;
+    // The microphone button's language menu, and a choice from it (false
+    // when the value is none of its languages).
+    virtual QJsonObject dictationLanguageMenu() const { return {}; }
+    virtual bool chooseDictationLanguage(const QString &) { return false; }
 
     // The desktop.
     virtual bool hasUrlHandler(const QUrl &url) const = 0;

@@ -13,7 +13,6 @@
 #include "state/task_panel_dimensions.h"
 #include "workspace/desktop_url_handlers.h"
 #include "workspace/fenwa_delegate.h"
-#include "workspace/recogniser_speech_platform.h"
 #include "workspace/sign_in_script.h"
 
 #include <QCoreApplication>
@@ -59,12 +58,19 @@ WorkspaceBridgeHost::WorkspaceBridgeHost(FenwaDelegate &delegate, AppState &stat
             reply(id, result, error);
         },
         captureHooks, m_deps.scheduler ? *m_deps.scheduler : Scheduler::main());
-    m_dictation = std::make_unique<WorkspaceDictation>(
-        m_deps.speech ? m_deps.speech
-                      : std::make_shared<RecogniserSpeechPlatform>(
-                            std::make_shared<PocketsphinxBackend>(),
-                            [] { return std::make_unique<MicrophoneInput>(makeDefaultMicrophone()); }),
-        reply, [this](const QJsonObject &notice) { event(notice); },
+    // The page's dictation goes through the engine, which picks its languages.
+    if (!m_deps.speech)
+        m_deps.speech = std::make_shared<PocketsphinxBackend>();
+    if (!m_deps.microphone)
+        m_deps.microphone = std::make_shared<MicrophoneInput>(makeDefaultMicrophone());
+    DictationEngine::Dependencies engineDeps;
+    engineDeps.backend = m_deps.speech.get();
+    engineDeps.audio = m_deps.microphone.get();
+    engineDeps.settings = &m_state.settings();
+    engineDeps.scheduler = m_deps.scheduler;
+    m_dictationEngine = std::make_unique<DictationEngine>(std::move(engineDeps));
+    m_dictation = std::make_unique<PageDictation>(
+        *m_dictationEngine, reply, [this](const QJsonObject &notice) { event(notice); },
         m_deps.scheduler ? *m_deps.scheduler : Scheduler::main());
 
     delegate.setScriptMessageHandler(
@@ -80,6 +86,7 @@ WorkspaceBridgeHost::~WorkspaceBridgeHost()
         m_delegate->setStopDictation({});
     }
     m_dictation.reset();
+    m_dictationEngine.reset();
 }
 
 QRectF WorkspaceBridgeHost::flipped(const QRect &frame)
@@ -299,6 +306,8 @@ void WorkspaceBridgeHost::capture(const QString &id, bool all)
 
 void WorkspaceBridgeHost::startDictation(const QString &id) { m_dictation->startDictation(id); }
 void WorkspaceBridgeHost::stopDictation(bool emitFinal) { m_dictation->stopDictation(emitFinal); }
+QJsonObject WorkspaceBridgeHost::dictationLanguageMenu() const { return m_dictation->languageMenu(); }
+bool WorkspaceBridgeHost::chooseDictationLanguage(const QString &value) { return m_dictation->chooseLanguage(value); }
 
 bool WorkspaceBridgeHost::hasUrlHandler(const QUrl &url) const { return DesktopUrlHandlers::hasHandler(url); }
 

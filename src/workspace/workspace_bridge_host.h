@@ -3,7 +3,7 @@
 #include "workspace/fenwa_bridge.h"
 #include "workspace/fenwa_bridge_surface.h"
 #include "workspace/workspace_capture.h"
-#include "workspace/workspace_dictation.h"
+#include "dictation/page_dictation.h"
 
 #include <QObject>
 #include <QPointer>
@@ -49,8 +49,10 @@ public:
     struct Dependencies
     {
         std::shared_ptr<StillCaptureSource> capture;  // the X11 screens when null
-        // The offline recognisers and the default microphone when null.
-        std::shared_ptr<SpeechPlatform> speech;
+        // The dictation's recognisers and microphone: the offline recognisers
+        // and the default microphone when null.
+        std::shared_ptr<SpeechBackend> speech;
+        std::shared_ptr<AudioInput> microphone;
         UrlOpener *opener = nullptr;                  // the desktop's when null
         HttpClient *http = nullptr;                   // HttpClient::shared() when null
         // The sign-in scripts' terminal; x-terminal-emulator on PATH when empty.
@@ -66,7 +68,7 @@ public:
 
     FenwaBridge &bridge() { return m_bridge; }
     WorkspaceCapture &screenCapture() { return *m_capture; }
-    WorkspaceDictation &dictation() { return *m_dictation; }
+    PageDictation &dictation() { return *m_dictation; }
 
     // FenwaBridgeSurface
     bool trusted(const QUrl &pageUrl) const override;
@@ -109,6 +111,8 @@ public:
     void capture(const QString &id, bool all) override;
     void startDictation(const QString &id) override;
     void stopDictation(bool emitFinal) override;
+    QJsonObject dictationLanguageMenu() const override;
+    bool chooseDictationLanguage(const QString &value) override;
     bool hasUrlHandler(const QUrl &url) const override;
     bool openUrl(const QUrl &url) override;
     void openPrivacySettings(const QString &anchor) override;
@@ -132,6 +136,7 @@ private:
     Dependencies m_deps;
     FenwaBridge m_bridge;
     std::unique_ptr<WorkspaceCapture> m_capture;
-    std::unique_ptr<WorkspaceDictation> m_dictation;
+    std::unique_ptr<DictationEngine> m_dictationEngine;
+    std::unique_ptr<PageDictation> m_dictation;
     QList<QPointer<QWindow>> m_hiddenForCapture;
 };

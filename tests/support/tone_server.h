@@ -7,14 +7,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-// A private sound server whose only source, and so the default one, is a
-// 440 Hz tone; PULSE_SERVER points at it for this process and the programs
-// it starts, until the object goes. ready() is false without pulseaudio.
-// `withSink` adds a null sink "cues", so that programs have an output too.
-class ToneServer
+class SoundServer
 {
 public:
-    explicit ToneServer(bool withSink = false)
+    explicit SoundServer(const QStringList &modules)
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
             return;
@@ -24,15 +20,13 @@ public:
         m_server.setProcessChannelMode(QProcess::MergedChannels);
         m_server.start(QStringLiteral("pulseaudio"),
                        QStringList{"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                        "--load=module-sine-source source_name=tone frequency=440",
-                        "--load=module-native-protocol-unix", "--log-target=stderr"}
-                           + (withSink ? QStringList{"--load=module-null-sink sink_name=cues"} : QStringList{}));
+                                   "--load=module-native-protocol-unix", "--log-target=stderr"} + modules);
         QElapsedTimer t;
         t.start();
-        while (!(m_ready = QFile::exists(m_runtime.path() + "/pulse/native")) && t.elapsed() < 5000)
+        while (!(m_ready = QFile::exists(m_runtime.path() + "/pulse/native")) && t.elapsed() < 20000)
             QThread::msleep(20);
     }
-    ~ToneServer()
+    ~SoundServer()
     {
         m_server.terminate();
         m_server.waitForFinished(3000);
@@ -46,4 +40,31 @@ private:
     QProcess m_server;
     QByteArray m_previousRuntime;
     bool m_ready = false;
+};
+
+// A private sound server whose only source, and so the default one, is a
+// 440 Hz tone; PULSE_SERVER points at it for this process and the programs
+// it starts, until the object goes. ready() is false without pulseaudio.
+// `withSink` adds a null sink "cues", so that programs have an output too.
+class ToneServer : public SoundServer
+{
+public:
+    explicit ToneServer(bool withSink = false)
+        : SoundServer(QStringList{"--load=module-sine-source source_name=tone frequency=440"} +
+                      (withSink ? QStringList{"--load=module-null-sink sink_name=cues"} : QStringList{}))
+    {
+    }
+};
+
+// A private sound server whose default source hears what is played to its
+// only sink "voice" (its monitor), as a microphone hears a speaker.
+class VoiceServer : public SoundServer
+{
+public:
+    VoiceServer() : SoundServer({"--load=module-null-sink sink_name=voice rate=16000 channels=1"}) {}
+    // Plays a sound file into the sink; true once it has all been played.
+    static bool play(const QString &file)
+    {
+        return QProcess::execute(QStringLiteral("paplay"), {QStringLiteral("--device=voice"), file}) == 0;
+    }
 };

@@ -248,7 +248,7 @@ function chatPage() {
     sending
       ? h('button', { type: 'button', id: 'chat-stop', onclick: stopChat }, 'Detener')
       : h('button', { type: 'button', class: 'primary', id: 'chat-send', onclick: sendChat, disabled: !!state.serverDown }, 'Enviar'),
-    hasBridge ? h('button', { type: 'button', id: 'chat-dictate', onclick: toggleDictation }, c.dictating ? 'Parar dictado' : 'Dictar') : null,
+    hasBridge ? h('button', { type: 'button', id: 'chat-dictate', onclick: toggleDictation, oncontextmenu: openDictationMenu }, c.dictating ? 'Parar dictado' : 'Dictar') : null,
     hasBridge ? h('button', {
       type: 'button', id: 'chat-capture', onclick: attachCapture, disabled: sending || c.capturing,
       title: 'Adjuntar una captura de la pantalla', 'aria-label': 'Adjuntar una captura de la pantalla',
@@ -467,6 +467,57 @@ async function toggleDictation() {
     render();
     setChatStatus(e.message);
   }
+}
+
+// The microphone button's language menu, built anew each time it opens.
+function closeDictationMenu() {
+  const menu = document.getElementById('dictation-menu');
+  if (menu) menu.remove();
+}
+
+async function openDictationMenu(event) {
+  event.preventDefault();
+  closeDictationMenu();
+  const x = event.clientX;
+  const y = event.clientY;
+  let data;
+  try {
+    data = await callNative('dictate', { menu: true });
+  } catch (e) {
+    setChatStatus(e.message);
+    return;
+  }
+  const item = (entry) => h('button', {
+    type: 'button', role: 'menuitemradio', class: 'dictation-entry',
+    'data-value': entry.value, 'aria-checked': entry.checked ? 'true' : 'false',
+    onclick: async () => {
+      closeDictationMenu();
+      try { await callNative('dictate', { language: entry.value }); } catch (e) { setChatStatus(e.message); }
+    },
+  }, (entry.checked ? '✓ ' : '') + entry.label);
+  const menu = h('div', { id: 'dictation-menu', role: 'menu', class: 'dictation-menu' },
+    h('div', { class: 'muted dictation-title' }, data.title || ''),
+    (data.quick || []).map(item),
+    h('div', { class: 'muted dictation-title' }, data.otherTitle || ''),
+    (data.others || []).map(item),
+    (data.unavailable || []).map((text) => h('div', { class: 'muted dictation-missing' }, text)),
+  );
+  document.body.append(menu);
+  // Kept inside the window, so no entry is cut.
+  const size = menu.getBoundingClientRect();
+  const left = Math.max(0, Math.min(x, window.innerWidth - Math.ceil(size.width)));
+  const top = Math.max(0, Math.min(y, window.innerHeight - Math.ceil(size.height)));
+  menu.style.left = left + 'px';
+  menu.style.top = top + 'px';
+  const away = (e) => {
+    if (e.type === 'keydown' ? e.key === 'Escape' : !menu.contains(e.target)) {
+      closeDictationMenu();
+      document.removeEventListener('mousedown', away, true);
+      document.removeEventListener('keydown', away, true);
+    }
+  };
+  document.addEventListener('mousedown', away, true);
+  document.addEventListener('keydown', away, true);
 }
 
 function stopDictation() {
