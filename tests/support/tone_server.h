@@ -56,12 +56,17 @@ public:
     }
 };
 
-// A private sound server whose default source hears what is played to its
-// only sink "voice" (its monitor), as a microphone hears a speaker.
+// A private sound server whose default source "mic" hears what is played to
+// its only sink "voice", as a microphone hears a speaker. (A remapped source:
+// Qt lists no monitor sources as inputs.)
 class VoiceServer : public SoundServer
 {
 public:
-    VoiceServer() : SoundServer({"--load=module-null-sink sink_name=voice rate=16000 channels=1"}) {}
+    VoiceServer()
+        : SoundServer({"--load=module-null-sink sink_name=voice rate=16000 channels=1",
+                       "--load=module-remap-source source_name=mic master=voice.monitor channels=1"})
+    {
+    }
     // Plays a sound file into the sink; true once it has all been played.
     static bool play(const QString &file)
     {
