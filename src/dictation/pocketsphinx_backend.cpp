@@ -15,6 +15,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -238,9 +239,30 @@ private:
             sphinx()->cmd_ln_free_r(m_config);
     }
 
+    // The model's features are normalised by their running mean:
+    // stretches of digital silence (exact zeros, as a muted or synthetic
+    // source gives) pull that mean far off and the words go wrong. A faint
+    // noise floor, about what a microphone hears in a quiet room (-50 dBFS),
+    // keeps it sane. Fixed seed per utterance: the same audio, the same words.
+    static std::vector<int16> withNoiseFloor(const QByteArray &pcm, quint32 &seed)
+    {
+        constexpr int amplitude = 150;
+        std::vector<int16> out(size_t(pcm.size() / 2));
+        const auto *in = reinterpret_cast<const uchar *>(pcm.constData());
+        for (size_t i = 0; i < out.size(); ++i) {
+            // Little-endian 16-bit, whatever the host.
+            const int v = int16(in[2 * i] | (in[2 * i + 1] << 8));
+            seed = seed * 1664525u + 1013904223u;
+            const int n = int((seed >> 16) % (2 * amplitude + 1)) - amplitude;
+            out[i] = int16(std::clamp(v + n, -32768, 32767));
+        }
+        return out;
+    }
+
     void decode(ps_decoder_t *ps, Utterance &u)
     {
         QString last;
+        quint32 noise = 12345;
         for (;;) {
             QByteArray chunk;
             {
@@ -256,8 +278,8 @@ private:
                 chunk = std::move(u.chunks.front());
                 u.chunks.pop_front();
             }
-            sphinx()->ps_process_raw(ps, reinterpret_cast<const int16 *>(chunk.constData()), size_t(chunk.size() / 2),
-                                     FALSE, FALSE);
+            const std::vector<int16> samples = withNoiseFloor(chunk, noise);
+            sphinx()->ps_process_raw(ps, samples.data(), samples.size(), FALSE, FALSE);
             const QString words = hypothesis(ps);
             if (words != last) {
                 last = words;

@@ -9,12 +9,15 @@
 #include "platform/audio_capture.h"
 #include "platform/memory_settings_store.h"
 
+#include "dictation/word_errors.h"
 #include "support/wait_for.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <mutex>
@@ -99,6 +102,47 @@ TEST(PocketsphinxBackend, HearsTheWordsOfARecordedSentence)
     ASSERT_TRUE(again.words);
     for (const char *w : {"three", "four", "five"})
         EXPECT_TRUE(again.words->split(' ').contains(w)) << again.words->toStdString();
+}
+
+// What espeak-ng says at 16 kHz mono 16-bit, with half a second of digital
+// silence on each side (a synthetic or muted source gives exact zeros).
+QByteArray spoken(const QString &text)
+{
+    QProcess speak, convert;
+    speak.setStandardOutputProcess(&convert);
+    speak.start(QStringLiteral("espeak-ng"), {"-v", "en-us", "-s", "130", "--stdout", text});
+    convert.start(QStringLiteral("ffmpeg"),
+                  {"-nostdin", "-v", "quiet", "-i", "-", "-ac", "1", "-ar", "16000", "-f", "s16le", "-"});
+    if (!speak.waitForFinished(60000) || !convert.waitForFinished(60000) || convert.exitCode() != 0)
+        return {};
+    const QByteArray quiet(AudioInput::sampleRate, '\0');
+    return quiet + convert.readAllStandardOutput() + quiet;
+}
+
+// Digital silence around and between the words used to throw the decoder's
+// normalisation off (four words in five wrong); now most words are right.
+TEST(PocketsphinxBackend, HearsSentencesAmidDigitalSilence)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable("espeak-ng").isEmpty());
+    ASSERT_FALSE(QStandardPaths::findExecutable("ffmpeg").isEmpty());
+    PocketsphinxBackend backend;
+    int errors = 0, said = 0;
+    QStringList heard;
+    for (const QString &s : {"please send the report tomorrow at three", "open the file and read the first line",
+                             "the meeting starts at nine in the morning", "can you check the build on the main branch",
+                             "write a short note to the team about the release", "call me when the tests are done",
+                             "the new version fixes two bugs", "move the window to the left side of the screen"}) {
+        const QByteArray pcm = spoken(s);
+        ASSERT_GT(pcm.size(), 2 * AudioInput::sampleRate) << s.toStdString();
+        const RecognitionReport r = recognise(backend, pcm);
+        ASSERT_TRUE(r.final);
+        heard << r.words.value_or(QString());
+        errors += wordErrors(s, heard.last());
+        said += int(s.count(' ')) + 1;
+    }
+    // 22 errors in 65 words when written; 51 before.
+    EXPECT_LE(errors * 100, 45 * said) << errors << " errors in " << said << " words: "
+                                       << heard.join(" | ").toStdString();
 }
 
 TEST(PocketsphinxBackend, SilenceGivesNoWordsAndAMissingModelFails)
