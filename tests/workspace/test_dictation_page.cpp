@@ -7,6 +7,7 @@
 
 #include "dictation/fake_speech_backend.h"
 #include "dictation/pocketsphinx_backend.h"
+#include "dictation/word_errors.h"
 #include "platform/memory_settings_store.h"
 #include "state/app_state.h"
 #include "support/tone_server.h"
@@ -197,7 +198,13 @@ TEST(DictationPage, ASpokenSentenceArrivesInTheChatField)
     ASSERT_TRUE(voice.ready());
     QTemporaryDir dir;
     const QString wav = dir.filePath("sentence.wav");
-    ASSERT_EQ(QProcess::execute("espeak-ng", {"-v", "en-us", "-w", wav, "please send the report tomorrow at three"}), 0);
+    const QString sentence = QStringLiteral("please send the report tomorrow at three");
+    // Spoken at a dictating pace, as the benchmark speaks it.
+    ASSERT_EQ(QProcess::execute("espeak-ng", {"-v", "en-us", "-s", "130", "-w", dir.filePath("words.wav"), sentence}), 0);
+    // A person starts a moment after "Escuchando…" shows and pauses before
+    // clicking stop.
+    ASSERT_EQ(QProcess::execute("ffmpeg", {"-nostdin", "-v", "quiet", "-i", dir.filePath("words.wav"), "-af",
+                                           "adelay=500,apad=pad_dur=1", wav}), 0);
 
     FenwaFixture fx;
     ChatPage page(fx, {});
@@ -210,7 +217,13 @@ TEST(DictationPage, ASpokenSentenceArrivesInTheChatField)
         page.ask("listening", "document.getElementById('chat-status').textContent ?"
                               " {text: document.getElementById('chat-status').textContent} : null");
     ASSERT_EQ(status.value("text").toString(), QStringLiteral("Escuchando…"));
-    ASSERT_TRUE(VoiceServer::play(wav));
+    // Played with the event loop running: the microphone's audio reaches us
+    // through it, and with the loop blocked most of the sentence was lost.
+    QProcess play;
+    play.start(QStringLiteral("paplay"), {QStringLiteral("--device=voice"), wav});
+    ASSERT_TRUE(waitFor([&] { return play.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_EQ(play.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(play.exitCode(), 0);
     const QJsonObject stop = page.ask("stop", rectOf + "(document.getElementById('chat-dictate'))");
     EXPECT_EQ(stop.value("text").toString(), "Parar dictado");
     ASSERT_TRUE(page.click(stop, 1));
@@ -220,12 +233,8 @@ TEST(DictationPage, ASpokenSentenceArrivesInTheChatField)
         "field", "document.getElementById('chat-dictate').textContent === 'Dictar' &&"
                  " document.getElementById('chat-input').value ? {text: document.getElementById('chat-input').value} : null",
         60000);
-    // What the offline English model hears of synthetic speech is poor (see
-    // bench_dictation_wer): the test asks for recognised words of the sentence,
-    // not for the sentence.
-    const QStringList heard = field.value("text").toString().toLower().split(' ', Qt::SkipEmptyParts);
-    int right = 0;
-    for (const QString &w : QStringList{"please", "send", "the", "report", "tomorrow", "at", "three"})
-        right += heard.contains(w);
-    EXPECT_GE(right, 1) << field.value("text").toString().toStdString();
+    // The offline model gets this sentence nearly right (bench_dictation_wer):
+    // at most two of its seven words wrong, missing or extra.
+    const QString text = field.value("text").toString();
+    EXPECT_LE(wordErrors(sentence, text), 2) << text.toStdString();
 }
