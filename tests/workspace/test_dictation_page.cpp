@@ -217,6 +217,16 @@ TEST(DictationPage, ASpokenSentenceArrivesInTheChatField)
         page.ask("listening", "document.getElementById('chat-status').textContent ?"
                               " {text: document.getElementById('chat-status').textContent} : null");
     ASSERT_EQ(status.value("text").toString(), QStringLiteral("Escuchando…"));
+    // "Escuchando…" shows once the engine has the microphone; the sound
+    // server's recording stream may come a little later, under load.
+    ASSERT_TRUE(waitFor(
+        [] {
+            QProcess pactl;
+            pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
+                                                  QStringLiteral("source-outputs")});
+            return pactl.waitForFinished(10000) && !pactl.readAllStandardOutput().trimmed().isEmpty();
+        },
+        30000));
     // Played with the event loop running: the microphone's audio reaches us
     // through it, and with the loop blocked most of the sentence was lost.
     QProcess play;
