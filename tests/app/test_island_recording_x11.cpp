@@ -75,14 +75,14 @@ QPoint openRecorderCard(const Desktop &d, const QString &shotName)
     d.shot(artifacts + QStringLiteral("/") + shotName + QStringLiteral("-island-open.png"));
     // The record pill comes into focus with the recorder's card.
     click(d, 815, 71);
-    // The record button: the first pink in the card's right part.
+    // "Grabar pantalla": the pink label that opens the card's action row.
     QPoint button;
     waitFor([&] {
         const QImage shot = d.shot();
-        for (int y = 40; y < 140; ++y)
-            for (int x = 480; x < 640; ++x)
-                if (pink(shot.pixelColor(x, y)) && pink(shot.pixelColor(x + 20, y))) {
-                    button = QPoint(x + 10, y + 4);
+        for (int x = 480; x < 640; ++x)
+            for (int y = 70; y < 100; ++y)
+                if (pink(shot.pixelColor(x, y))) {
+                    button = QPoint(x + 12, y + 2);
                     return true;
                 }
         return false;
@@ -91,16 +91,17 @@ QPoint openRecorderCard(const Desktop &d, const QString &shotName)
     return button;
 }
 
-// The options button beside the record button (no saved movie between).
+// "Opciones…", the label after the record one on its row.
 QPoint gearBeside(const Desktop &d, QPoint button)
 {
     const QImage shot = d.shot();
-    // The button's last pink on its row (its white label breaks the run).
+    // The record label's last pink on the rows around its middle.
     int right = button.x();
-    for (int x = button.x(); x < std::min(shot.width(), button.x() + 120); ++x)
-        if (pink(shot.pixelColor(x, button.y())))
-            right = x;
-    return QPoint(right + 6 + 12, button.y());
+    for (int x = button.x(); x < std::min(shot.width(), button.x() + 140); ++x)
+        for (int dy = -4; dy <= 4; ++dy)
+            if (pink(shot.pixelColor(x, button.y() + dy)))
+                right = x;
+    return QPoint(right + 6 + 20, button.y());
 }
 
 // Records the chosen monitor from the card until the preview card floats.

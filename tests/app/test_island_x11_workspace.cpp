@@ -132,24 +132,36 @@ TEST(IslandX11Workspace, AFailedChatShowsItsReasonOnTheNotePage)
     mouse(d, 466, 18); // "Sesiones"
     QThread::msleep(150);
     d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
-    // The page's orange "Enviar" button.
+    // The page's orange "Enviar" button, wherever the page's layout puts
+    // it in the island: the centre of its orange, or a null point.
     auto sendButton = [](const QImage &img) {
-        const QColor c = img.pixelColor(823, 108);
-        return c.red() > 200 && c.green() > 90 && c.green() < 150 && c.blue() < 110;
+        qint64 sx = 0, sy = 0, n = 0;
+        for (int y = 30; y < 240; ++y)
+            for (int x = 400; x < 880; ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.red() > 200 && c.green() > 90 && c.green() < 150 && c.blue() < 110) {
+                    sx += x;
+                    sy += y;
+                    ++n;
+                }
+            }
+        return n > 300 ? QPoint(int(sx / n), int(sy / n)) : QPoint();
     };
-    ASSERT_TRUE(waitFor([&] { return sendButton(d.shot()); }, 20000)) << "no chat page in the island";
+    ASSERT_TRUE(waitFor([&] { return !sendButton(d.shot()).isNull(); }, 20000)) << "no chat page in the island";
     QThread::msleep(1000); // the page springs in
-    d.shot(shots + QStringLiteral("/island-chat.png"));
+    const QPoint send = sendButton(d.shot(shots + QStringLiteral("/island-chat.png")));
+    ASSERT_FALSE(send.isNull());
 
-    mouse(d, 600, 175);
+    // The field lies left of the buttons.
+    mouse(d, send.x() - 150, send.y() + 10);
     QThread::msleep(150);
     d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
     QThread::msleep(300);
     d.run({QStringLiteral("xdotool"), QStringLiteral("type"), QStringLiteral("hola")});
-    mouse(d, 823, 115);
+    mouse(d, send.x(), send.y());
     QThread::msleep(150);
     d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
-    ASSERT_TRUE(waitFor([&] { return !sendButton(d.shot()); }, 10000)) << "the island stayed on the chat page";
+    ASSERT_TRUE(waitFor([&] { return sendButton(d.shot()).isNull(); }, 10000)) << "the island stayed on the chat page";
     QThread::msleep(1000);
     const QImage note = d.shot(shots + QStringLiteral("/island-chat-error-note.png"));
     EXPECT_TRUE(dark(note, 640, 24)) << "the island stays open";

@@ -9,6 +9,7 @@
 
 #include "support/fake_http_server.h"
 #include "support/quick_items.h"
+#include "support/window_pointer.h"
 #include "support/wait_for.h"
 #include "support/x_test_child.h"
 
@@ -24,20 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void pointAndClick(QQuickWindow *window, QQuickItem *item)
-{
-    const QPoint at = window->mapToGlobal(sceneRect(item).center().toPoint());
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                                  QString::number(at.y()), QStringLiteral("sleep"),
-                                                  QStringLiteral("0.2"), QStringLiteral("click"), QStringLiteral("1")});
-}
-
-QQuickItem *shownNamed(QQuickWindow *window, const QString &name)
-{
-    const auto hits = findAll(window->contentItem(), [&](QQuickItem *i) { return i->objectName() == name && shown(i); });
-    return hits.isEmpty() ? nullptr : hits.first();
-}
 
 // The text stored under `key` in the settings file, as the workspace's server reads it.
 QString storedText(const QString &key)
@@ -71,7 +58,7 @@ TEST(ChatPaneX11, ChildConnectsOllamaAndStoresTheModelTheBoxShows)
     ASSERT_TRUE(waitFor([&] { return (address = shownNamed(window, QStringLiteral("ollamaAddress"))) != nullptr; }));
     QTest::qWait(300);
 
-    pointAndClick(window, address);
+    clickAt(window, address);
     ASSERT_TRUE(waitFor([&] { return address->hasActiveFocus(); })) << "the field took no focus";
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
                                                   ollama.base() + QStringLiteral("/api")});
@@ -79,7 +66,7 @@ TEST(ChatPaneX11, ChildConnectsOllamaAndStoresTheModelTheBoxShows)
         << "typed: " << address->property("text").toString().toStdString();
     QQuickItem *connect = shownNamed(window, QStringLiteral("ollamaConnect"));
     ASSERT_TRUE(connect);
-    pointAndClick(window, connect);
+    clickAt(window, connect);
 
     QQuickItem *box = nullptr;
     ASSERT_TRUE(waitFor([&] { return (box = shownNamed(window, QStringLiteral("ollamaModels"))) != nullptr; }))

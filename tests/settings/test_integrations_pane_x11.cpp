@@ -13,6 +13,7 @@
 
 #include "support/fake_github_api.h"
 #include "support/quick_items.h"
+#include "support/window_pointer.h"
 #include "support/wait_for.h"
 #include "support/x_test_child.h"
 
@@ -26,43 +27,6 @@
 namespace {
 
 const QString kToken = QStringLiteral("ghp_typedIntoThePane42");
-
-void xdotool(const QStringList &args)
-{
-    QProcess::execute(QStringLiteral("xdotool"), args);
-}
-
-void clickAt(QQuickWindow *window, QQuickItem *item)
-{
-    const QPoint at = window->mapToGlobal(sceneRect(item).center().toPoint());
-    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("sleep"),
-             QStringLiteral("0.2"), QStringLiteral("click"), QStringLiteral("1")});
-}
-
-QQuickItem *shownNamed(QQuickWindow *window, const QString &name)
-{
-    const auto hits = findAll(window->contentItem(), [&](QQuickItem *i) { return i->objectName() == name && shown(i); });
-    return hits.isEmpty() ? nullptr : hits.first();
-}
-
-bool inView(QQuickWindow *window, QQuickItem *item)
-{
-    const QRectF r = sceneRect(item);
-    return item && r.top() >= 0 && r.bottom() <= window->height();
-}
-
-// Wheels the pane (the window's right part) until the item is wholly in view.
-bool scrollIntoView(QQuickWindow *window, QQuickItem *item)
-{
-    for (int i = 0; i < 80 && !inView(window, item); ++i) {
-        const QPoint at = window->mapToGlobal(QPoint(window->width() * 2 / 3, window->height() / 2));
-        const bool down = sceneRect(item).bottom() > window->height();
-        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                 down ? QStringLiteral("5") : QStringLiteral("4")});
-        QTest::qWait(60);
-    }
-    return inView(window, item);
-}
 
 // The card's secrets come from the same store the pane writes.
 class StoreActions : public RecordingActions
@@ -117,7 +81,6 @@ TEST(IntegrationsPaneX11, ChildTypesTheGitHubTokenAndTheCardShowsTheServicesData
     ASSERT_TRUE(waitFor([&] { return (field = shownNamed(window, QStringLiteral("githubToken"))) != nullptr; }))
         << "no GitHub token field in the pane";
     ASSERT_TRUE(scrollIntoView(window, field));
-    QTest::qWait(200);
     clickAt(window, field);
     ASSERT_TRUE(waitFor([&] { return field->hasFocus(); }, 15000)) << "the click did not reach the field";
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), kToken});
@@ -131,7 +94,6 @@ TEST(IntegrationsPaneX11, ChildTypesTheGitHubTokenAndTheCardShowsTheServicesData
     QQuickItem *save = shownNamed(window, QStringLiteral("saveIntegrations"));
     ASSERT_TRUE(save);
     ASSERT_TRUE(scrollIntoView(window, save));
-    QTest::qWait(200);
     clickAt(window, save);
     ASSERT_TRUE(waitFor([&] { return keychain.get(QStringLiteral("github-token")) == kToken; }, 15000))
         << "the token was not stored";

@@ -5,6 +5,7 @@
 #include "state/app_state.h"
 
 #include "support/quick_items.h"
+#include "support/window_pointer.h"
 #include "support/wait_for.h"
 #include "support/x_test_child.h"
 
@@ -15,20 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void clickAt(QQuickWindow *window, QQuickItem *item)
-{
-    const QPoint at = window->mapToGlobal(sceneRect(item).center().toPoint());
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                                  QString::number(at.y()), QStringLiteral("sleep"),
-                                                  QStringLiteral("0.2"), QStringLiteral("click"), QStringLiteral("1")});
-}
-
-QQuickItem *shownNamed(QQuickWindow *window, const QString &name)
-{
-    const auto hits = findAll(window->contentItem(), [&](QQuickItem *i) { return i->objectName() == name && shown(i); });
-    return hits.isEmpty() ? nullptr : hits.first();
-}
 
 TEST(PillColorPaletteX11, ChildPicksAndResetsAColourWithThePointer)
 {

@@ -14,6 +14,7 @@
 
 #include "support/fake_http_server.h"
 #include "support/quick_items.h"
+#include "support/window_pointer.h"
 #include "support/wait_for.h"
 #include "support/x_test_child.h"
 
@@ -34,51 +35,6 @@
 namespace {
 
 const QString kArtifacts = QStringLiteral(PEBBLO_BINARY_DIR "/artifacts/settings");
-
-void xdotool(const QStringList &args)
-{
-    QProcess::execute(QStringLiteral("xdotool"), args);
-}
-
-void clickAt(QQuickWindow *window, QQuickItem *item)
-{
-    const QPoint at = window->mapToGlobal(sceneRect(item).center().toPoint());
-    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("sleep"),
-             QStringLiteral("0.2"), QStringLiteral("click"), QStringLiteral("1")});
-}
-
-QQuickItem *shownNamed(QQuickItem *root, const QString &name)
-{
-    const auto hits = findAll(root, [&](QQuickItem *i) { return i->objectName() == name && shown(i); });
-    return hits.isEmpty() ? nullptr : hits.first();
-}
-
-QQuickItem *shownNamed(QQuickWindow *window, const QString &name)
-{
-    return shownNamed(window->contentItem(), name);
-}
-
-bool inView(QQuickWindow *window, QQuickItem *item)
-{
-    const QRectF r = sceneRect(item);
-    return item && r.top() >= 0 && r.bottom() <= window->height();
-}
-
-void wheel(QQuickWindow *window, bool down)
-{
-    const QPoint at = window->mapToGlobal(QPoint(window->width() * 2 / 3, window->height() / 2));
-    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-             down ? QStringLiteral("5") : QStringLiteral("4")});
-}
-
-bool scrollIntoView(QQuickWindow *window, QQuickItem *item)
-{
-    for (int i = 0; i < 80 && !inView(window, item); ++i) {
-        wheel(window, sceneRect(item).bottom() > window->height());
-        QTest::qWait(60);
-    }
-    return inView(window, item);
-}
 
 // The pane's flickable, whose contentY is how far the pane is scrolled.
 QObject *paneFlickable(QQuickWindow *window)
@@ -170,7 +126,6 @@ TEST(SettingsWindowX11, ChildListsN8nWorkflowsWithTheTypedKeyAndNeverWithoutIt)
         QQuickItem *field = shownNamed(window, name);
         ASSERT_TRUE(field) << name.toStdString();
         ASSERT_TRUE(scrollIntoView(window, field));
-        QTest::qWait(200);
         clickAt(window, field);
         ASSERT_TRUE(waitFor([&] { return field->hasFocus(); }, 15000)) << "the click did not reach " << name.toStdString();
         xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
@@ -180,7 +135,6 @@ TEST(SettingsWindowX11, ChildListsN8nWorkflowsWithTheTypedKeyAndNeverWithoutIt)
         QQuickItem *load = shownNamed(window, QStringLiteral("n8nLoad"));
         ASSERT_TRUE(load);
         ASSERT_TRUE(scrollIntoView(window, load));
-        QTest::qWait(200);
         clickAt(window, load);
     };
     SettingsView *view = SettingsWindow::shared().view();
@@ -368,7 +322,6 @@ TEST(SettingsWindowX11, ChildDrawsEveryLanguageNameWithRealGlyphs)
     QQuickItem *picker = shownNamed(window, QStringLiteral("languagePicker"));
     ASSERT_TRUE(picker);
     ASSERT_TRUE(scrollIntoView(window, picker));
-    QTest::qWait(200);
     clickAt(window, picker);
 
     const QVariantList languages = SettingsWindow::shared().view()->languages();
