@@ -31,5 +31,11 @@ int main(int argc, char **argv)
 #else
     QCoreApplication app(argc, argv);
 #endif
-    return RUN_ALL_TESTS();
+    const int code = RUN_ALL_TESTS();
+    // As QCoreApplication::exec() does on return, and these programs never
+    // call it: what was handed to deleteLater() goes while the application
+    // lives. Qt Quick parks dropped delegates on the application this way;
+    // left for its destructor, they end after the GUI is gone and crash.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return code;
 }
