@@ -62,6 +62,12 @@ bool pink(const QColor &c)
     return c.red() > 220 && c.green() > 90 && c.green() < 140 && c.blue() > 160;
 }
 
+// The pink of an accent label's glyphs, lighter at their edges.
+bool pinkLabel(const QColor &c)
+{
+    return c.red() > 180 && c.green() > 80 && c.green() < 130 && c.blue() > 130 && c.red() > c.blue();
+}
+
 // Opens the island on the record pill; the record button's centre, or a
 // null point when the card did not come.
 QPoint openRecorderCard(const Desktop &d, const QString &shotName)
@@ -78,13 +84,21 @@ QPoint openRecorderCard(const Desktop &d, const QString &shotName)
     // "Grabar pantalla": the pink label that opens the card's action row.
     QPoint button;
     waitFor([&] {
+        // The label's rows hold a run of pink glyphs; the status dot above
+        // it holds a few pink pixels only.
         const QImage shot = d.shot();
-        for (int x = 480; x < 640; ++x)
-            for (int y = 70; y < 100; ++y)
-                if (pink(shot.pixelColor(x, y))) {
-                    button = QPoint(x + 12, y + 2);
-                    return true;
+        for (int y = 70; y < 100; ++y) {
+            int left = -1, count = 0;
+            for (int x = 480; x < 640; ++x)
+                if (pinkLabel(shot.pixelColor(x, y))) {
+                    left = left < 0 ? x : left;
+                    ++count;
                 }
+            if (count >= 8) {
+                button = QPoint(left + 12, y + 3);
+                return true;
+            }
+        }
         return false;
     }, 5000);
     d.shot(artifacts + QStringLiteral("/") + shotName + QStringLiteral("-card.png"));
@@ -99,7 +113,7 @@ QPoint gearBeside(const Desktop &d, QPoint button)
     int right = button.x();
     for (int x = button.x(); x < std::min(shot.width(), button.x() + 140); ++x)
         for (int dy = -4; dy <= 4; ++dy)
-            if (pink(shot.pixelColor(x, button.y() + dy)))
+            if (pinkLabel(shot.pixelColor(x, button.y() + dy)))
                 right = x;
     return QPoint(right + 6 + 20, button.y());
 }
@@ -239,7 +253,7 @@ TEST(IslandRecordingX11, TheOptionsPopUpClosesOnAPressOutsideEscapeAndTheGear)
         held = shown && waitFor([&] { return inputHeldByAnother(d); }, 8000);
         return shown;
     };
-    ASSERT_TRUE(open()) << "the gear opened no options";
+    ASSERT_TRUE(open()) << "the gear opened no options: " << app.process.readAllStandardError().toStdString();
     d.shot(artifacts + QStringLiteral("/options-open.png"));
     // Its own switches still answer a click, and it stays: the microphone's,
     // pink while on, in the pop-up's own coordinates.
@@ -358,20 +372,19 @@ TEST(IslandRecordingX11, AMovieCutShortByACrashIsNamedAtTheNextStart)
     EXPECT_EQ(streams[0].toObject()[QStringLiteral("codec_name")].toString(), QStringLiteral("h264"));
     EXPECT_GT(info[QStringLiteral("format")].toObject()[QStringLiteral("duration")].toString().toDouble(), 1.0);
 
-    // The recorder's card says so, in the colour of its notes.
+    // The recorder's card says so: its status, one line at other times,
+    // takes a second line above the action row.
     ASSERT_TRUE(waitForCompactAfterGreeting(d, 640)) << second.process.readAllStandardError().toStdString();
     const QPoint button = openRecorderCard(d, QStringLiteral("crash-next-start"));
     ASSERT_FALSE(button.isNull()) << "no record button";
-    const auto red = [](const QColor &c) {
-        return c.red() > 200 && c.green() > 60 && c.green() < 150 && c.blue() > 60 && c.blue() < 150;
-    };
+    const auto light = [](const QColor &c) { return c.red() > 90 && c.green() > 90 && c.blue() > 90; };
     EXPECT_TRUE(waitFor([&] {
         const QImage shot = d.shot();
         int count = 0;
-        for (int y = button.y() - 40; y < button.y() - 8; ++y)
-            for (int x = button.x() - 40; x < button.x() + 200; ++x)
-                count += red(shot.pixelColor(x, y));
-        return count >= 10;
+        for (int y = button.y() - 18; y < button.y() - 8; ++y)
+            for (int x = button.x(); x < button.x() + 140; ++x)
+                count += light(shot.pixelColor(x, y));
+        return count >= 80;
     }, 5000)) << "the card shows no note";
     d.shot(artifacts + QStringLiteral("/crash-next-start-note.png"));
     EXPECT_TRUE(recorderLog().contains(QStringLiteral("recover: ") + left[0] + QStringLiteral(" -> ") + named[0]))

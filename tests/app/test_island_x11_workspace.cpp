@@ -148,9 +148,15 @@ TEST(IslandX11Workspace, AFailedChatShowsItsReasonOnTheNotePage)
         return n > 300 ? QPoint(int(sx / n), int(sy / n)) : QPoint();
     };
     ASSERT_TRUE(waitFor([&] { return !sendButton(d.shot()).isNull(); }, 20000)) << "no chat page in the island";
-    QThread::msleep(1000); // the page springs in
-    const QPoint send = sendButton(d.shot(shots + QStringLiteral("/island-chat.png")));
-    ASSERT_FALSE(send.isNull());
+    // The page springs in: the button is aimed at once it stands still.
+    QPoint send;
+    ASSERT_TRUE(waitFor([&] {
+        const QPoint before = sendButton(d.shot());
+        QThread::msleep(250);
+        send = sendButton(d.shot());
+        return !send.isNull() && send == before;
+    }, 15000)) << "the chat page did not come to rest";
+    d.shot(shots + QStringLiteral("/island-chat.png"));
 
     // The field lies left of the buttons.
     mouse(d, send.x() - 150, send.y() + 10);
@@ -161,7 +167,9 @@ TEST(IslandX11Workspace, AFailedChatShowsItsReasonOnTheNotePage)
     mouse(d, send.x(), send.y());
     QThread::msleep(150);
     d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
-    ASSERT_TRUE(waitFor([&] { return sendButton(d.shot()).isNull(); }, 10000)) << "the island stayed on the chat page";
+    const bool left = waitFor([&] { return sendButton(d.shot()).isNull(); }, 10000);
+    d.shot(shots + QStringLiteral("/island-chat-after-send.png"));
+    ASSERT_TRUE(left) << "the island stayed on the chat page";
     QThread::msleep(1000);
     const QImage note = d.shot(shots + QStringLiteral("/island-chat-error-note.png"));
     EXPECT_TRUE(dark(note, 640, 24)) << "the island stays open";

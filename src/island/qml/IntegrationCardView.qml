@@ -18,7 +18,7 @@ Item {
     property QtObject recorderUi: null
     function openRecorderOptions(button) {
         if (!recorderUi)
-            recorderUi = Qt.createQmlObject('import Pebblo.RecordingKit; QtObject { '
+            recorderUi = Qt.createQmlObject('import QtQml; import Pebblo.RecordingKit; QtObject { '
                 + 'function open(x, y) { RecorderUi.openOptions(x, y) } }', root, "recorderOptionsOpener")
         const p = button.mapToGlobal(0, button.height + 6)
         recorderUi.open(p.x, p.y)
