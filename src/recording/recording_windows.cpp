@@ -4,6 +4,9 @@
 #include "recording/recording_preview.h"
 #include "recording/screen_recorder.h"
 
+#include "platform/window_shape.h"
+#include "platform/x11_window_hints.h"
+
 #include <QCamera>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -374,8 +377,17 @@ void RecordingPreviewCard::stop()
         m_onStop();
 }
 
-QtRecordingPreviewPanel::QtRecordingPreviewPanel() = default;
+QtRecordingPreviewPanel::QtRecordingPreviewPanel(WindowHints *hints) : m_hints(hints) {}
 QtRecordingPreviewPanel::~QtRecordingPreviewPanel() = default;
+
+WindowHints &QtRecordingPreviewPanel::hints()
+{
+    if (!m_hints) {
+        m_ownHints = std::make_unique<X11WindowHints>();
+        m_hints = m_ownHints.get();
+    }
+    return *m_hints;
+}
 
 void QtRecordingPreviewPanel::show(RecordingPreviewModel *model, std::optional<std::uint32_t> displayID,
                                    const QDateTime &startedAt, std::function<void()> onStop)
@@ -389,6 +401,22 @@ void QtRecordingPreviewPanel::show(RecordingPreviewModel *model, std::optional<s
     m_panel->setColor(Qt::transparent);
     m_panel->setTitle(QStringLiteral("Grabación"));
     m_panel->setGeometry(RecordingGeometry::previewCardFrame(area));
+    m_panel->create();
+    if (!hints().hasCompositor()) {
+        // The card's rounded rectangle (RecordingPreviewView.qml, radius 18):
+        // its clear corners would show black.
+        const qreal dpr = m_panel->devicePixelRatio();
+        QImage card(m_panel->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        card.setDevicePixelRatio(dpr);
+        card.fill(Qt::transparent);
+        QPainter p(&card);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(QRectF(QPointF(), QSizeF(m_panel->size())), 18, 18);
+        p.end();
+        WindowShape::cutTo(*m_panel, card);
+    }
     m_panel->show();
     // X11 cannot leave a window out of a screen capture: the card is recorded too.
     recorderLog(QStringLiteral("preview shown sharingType=none"));

@@ -147,10 +147,15 @@ private:
     std::function<void()> m_onStop;
 };
 
+class WindowHints;
+
+// The card floats at the top right of the recorded screen; without a
+// compositor its window is cut to the card's rounded shape.
 class QtRecordingPreviewPanel final : public RecordingPreviewPanel
 {
 public:
-    QtRecordingPreviewPanel();
+    // Without hints the panel asks the X display itself.
+    explicit QtRecordingPreviewPanel(WindowHints *hints = nullptr);
     ~QtRecordingPreviewPanel() override;
     void show(RecordingPreviewModel *model, std::optional<std::uint32_t> displayID, const QDateTime &startedAt,
               std::function<void()> onStop) override;
@@ -159,6 +164,10 @@ public:
     QQuickView *window() const { return m_panel.get(); }
 
 private:
+    WindowHints &hints();
+
+    WindowHints *m_hints = nullptr;
+    std::unique_ptr<WindowHints> m_ownHints;
     std::unique_ptr<QQuickView> m_panel;
     std::unique_ptr<RecordingPreviewCard> m_card;
 };

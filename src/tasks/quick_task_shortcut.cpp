@@ -2,6 +2,7 @@
 
 #include "platform/settings_store.h"
 #include "platform/window_hints.h"
+#include "platform/window_shape.h"
 #include "state/app_state.h"
 
 #include <QApplication>
@@ -91,6 +92,16 @@ void QuickTaskButton::paint(QPainter &p, bool pressed)
     p.drawPath(plus);
 }
 
+QImage QuickTaskButton::picture(qreal dpr, bool pressed)
+{
+    QImage image(int(std::ceil(size * dpr)), int(std::ceil(size * dpr)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    paint(p, pressed);
+    return image;
+}
+
 // ---- Panel -----------------------------------------------------------------------------
 
 QuickTaskPanel::QuickTaskPanel()
@@ -175,8 +186,11 @@ std::optional<QPointF> QuickTaskShortcut::settledOrigin(const QRectF &f, const Q
 
 QPointF QuickTaskShortcut::defaultOrigin(const QRectF &v)
 {
-    // 16 points from the right edge, its bottom 100 points above the bottom.
-    return QPointF(v.right() - 80, v.bottom() - 100 - QuickTaskButton::size);
+    // 16 points from the right edge. The desktop mascot's 120-point window
+    // stands 24 points from the bottom right corner, so its top is 144
+    // points above the bottom: the button's bottom keeps 24 points above it.
+    constexpr qreal mascotTop = 24 + 120;
+    return QPointF(v.right() - 80, v.bottom() - mascotTop - 24 - QuickTaskButton::size);
 }
 
 QList<QRect> QuickTaskShortcut::circleRegion(qreal dpr)
@@ -246,6 +260,10 @@ QuickTaskShortcut::QuickTaskShortcut(Dependencies deps, QObject *parent) : QObje
         if (m_deps.hints) {
             m_deps.hints->applyPanelHints(quint32(m_panel.winId()));
             m_deps.hints->setInputRegion(quint32(m_panel.winId()), circleRegion(m_panel.devicePixelRatio()));
+            // Without a compositor the clear corners and the soft shadow
+            // would show as a black square: only the circle is kept.
+            if (!m_deps.hints->hasCompositor())
+                WindowShape::cutTo(m_panel, QuickTaskButton::picture(m_panel.devicePixelRatio()));
         }
         m_panel.show();
         m_panel.raise();

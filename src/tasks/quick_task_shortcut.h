@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QImage>
 #include <QRasterWindow>
 #include <QRectF>
 
@@ -36,10 +37,12 @@ public:
     void mouseUp(const QPointF &local);
     void accessibilityPress();
     static void paint(QPainter &painter, bool pressed);
+    // The button drawn on a clear 64 × 64 picture at a device pixel ratio.
+    static QImage picture(qreal devicePixelRatio, bool pressed = false);
 };
 
 // The button's window: frameless, above other windows, on every desktop,
-// never taking the keyboard focus.
+// never taking the keyboard focus; without a compositor cut to the circle.
 class QuickTaskPanel : public QRasterWindow
 {
     Q_OBJECT
@@ -88,6 +91,8 @@ public:
     // The origin that puts frame wholly inside the free area nearest its
     // centre; none without any screen.
     static std::optional<QPointF> settledOrigin(const QRectF &frame, const QList<QRectF> &visibleFrames);
+    // Right of the main screen's free area, above the desktop mascot's own
+    // default place so that neither covers the other.
     static QPointF defaultOrigin(const QRectF &mainVisible);
     // The region of the window that takes the pointer: the circle.
     static QList<QRect> circleRegion(qreal devicePixelRatio);

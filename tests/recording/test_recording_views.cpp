@@ -8,6 +8,7 @@
 #include "recording/screen_recorder.h"
 
 #include "platform/virtual_time.h"
+#include "platform/window_hints.h"
 #include "support/wait_for.h"
 
 #include <QDir>
@@ -65,13 +66,16 @@ TEST_F(RecordingViews, ThePreviewCardShowsTheSpinnerThenThePictureAndStopsOnce)
     RecordingPreviewModel model;
     model.setHasMicrophone(true);
     model.setLevel(0.5);
-    QtRecordingPreviewPanel panel;
+    FakeWindowHints hints;
+    QtRecordingPreviewPanel panel(&hints);
     int stops = 0;
     panel.show(&model, std::nullopt, QDateTime::currentDateTime().addSecs(-3599), [&] { ++stops; });
     QQuickView *window = panel.window();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->status(), QQuickView::Ready) << window->errors().value(0).toString().toStdString();
     EXPECT_EQ(window->geometry(), RecordingGeometry::previewCardFrame(QGuiApplication::primaryScreen()->availableGeometry()));
+    // A compositor draws the clear corners: the window is not cut.
+    EXPECT_TRUE(window->mask().isEmpty());
     QQuickItem *root = window->rootObject();
     EXPECT_TRUE(findItem(root, "previewSpinner")->isVisible());
     EXPECT_FALSE(findItem(root, "previewPicture")->isVisible());
@@ -112,6 +116,28 @@ TEST_F(RecordingViews, ThePreviewCardShowsTheSpinnerThenThePictureAndStopsOnce)
     EXPECT_TRUE(findItem(root, "micOff")->isVisible());
     panel.hide();
     EXPECT_FALSE(panel.isShown());
+    panel.hide();
+}
+
+TEST_F(RecordingViews, WithoutACompositorThePreviewCardIsCutToItsRoundedRectangle)
+{
+    RecordingPreviewModel model;
+    FakeWindowHints hints;
+    hints.compositor = false;
+    QtRecordingPreviewPanel panel(&hints);
+    panel.show(&model, std::nullopt, QDateTime::currentDateTime(), [] {});
+    QQuickView *window = panel.window();
+    ASSERT_NE(window, nullptr);
+    const QRegion mask = window->mask();
+    EXPECT_EQ(mask.boundingRect(), QRect(0, 0, 232, 196));
+    // The corners outside the 18-point rounding are cut; the edges' middles
+    // and the rounding's start are kept.
+    for (const QPoint &cut : {QPoint(0, 0), QPoint(3, 3), QPoint(231, 0), QPoint(228, 3), QPoint(0, 195),
+                              QPoint(3, 192), QPoint(231, 195), QPoint(228, 192)})
+        EXPECT_FALSE(mask.contains(cut)) << cut.x() << "," << cut.y();
+    for (const QPoint &kept : {QPoint(116, 0), QPoint(0, 98), QPoint(231, 98), QPoint(116, 195), QPoint(18, 0),
+                               QPoint(8, 8), QPoint(116, 98)})
+        EXPECT_TRUE(mask.contains(kept)) << kept.x() << "," << kept.y();
     panel.hide();
 }
 

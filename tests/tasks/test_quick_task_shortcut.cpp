@@ -78,9 +78,10 @@ TEST(QuickTaskShortcutPlace, FirstLaunchStoredAndBadPlaces)
 {
     Rig rig;
     rig.make();
-    // 16 points from the right, its bottom 100 points above the bottom.
-    EXPECT_EQ(rig.origin(), QPointF(720, 600 - 100 - 64));
-    EXPECT_EQ(rig.saved(), QPointF(720, 436));
+    // 16 points from the right, its bottom 24 points above the desktop
+    // mascot's default window (120 points, 24 from the bottom right).
+    EXPECT_EQ(rig.origin(), QPointF(720, 600 - 24 - 120 - 24 - 64));
+    EXPECT_EQ(rig.saved(), QPointF(720, 368));
 
     rig.settings.setMap(QuickTaskShortcut::positionKey, QVariantMap{{"x", 40}, {"y", 50.0}});
     rig.make();
@@ -90,11 +91,11 @@ TEST(QuickTaskShortcutPlace, FirstLaunchStoredAndBadPlaces)
                                    QVariantMap{{"x", qQNaN()}, {"y", 1}}}) {
         rig.settings.setMap(QuickTaskShortcut::positionKey, bad);
         rig.make();
-        EXPECT_EQ(rig.origin(), QPointF(720, 436));
+        EXPECT_EQ(rig.origin(), QPointF(720, 368));
     }
     rig.settings.setText(QuickTaskShortcut::positionKey, "junk");
     rig.make();
-    EXPECT_EQ(rig.saved(), QPointF(720, 436));
+    EXPECT_EQ(rig.saved(), QPointF(720, 368));
 
     // A place on a monitor that is gone comes back to the nearest one.
     rig.settings.setMap(QuickTaskShortcut::positionKey, QVariantMap{{"x", 2500}, {"y", 100}});
@@ -202,7 +203,24 @@ TEST(QuickTaskWindow, ShownAboveWithTheCircleTakingThePointer)
     EXPECT_NEAR(fill.greenF(), 0.878, 0.02);
     EXPECT_LT(image.pixelColor(32, 32).lightness(), 90); // the plus sign
 
+    // A compositor draws the clear corners: the window is not cut.
+    EXPECT_TRUE(panel.mask().isEmpty());
+
     rig.shortcut->stop();
     EXPECT_FALSE(panel.isVisible());
     EXPECT_FALSE(rig.shortcut->observingScreens());
+}
+
+TEST(QuickTaskWindow, CutToItsCircleWithoutACompositor)
+{
+    Rig rig;
+    rig.hints.compositor = false;
+    rig.make(true);
+    const QRegion mask = rig.shortcut->panel().mask();
+    // The circle (its edge pixels at least half covered), not its shadow.
+    EXPECT_EQ(mask.boundingRect(), QRect(8, 8, 48, 48));
+    for (const QPoint &inside : {QPoint(32, 32), QPoint(9, 32), QPoint(32, 54), QPoint(54, 32)})
+        EXPECT_TRUE(mask.contains(inside)) << inside.x() << "," << inside.y();
+    for (const QPoint &outside : {QPoint(0, 0), QPoint(10, 10), QPoint(53, 53), QPoint(32, 57), QPoint(32, 60)})
+        EXPECT_FALSE(mask.contains(outside)) << outside.x() << "," << outside.y();
 }
