@@ -43,7 +43,7 @@ QRect windowRect(const Desktop &d, const QString &title)
 
 // Points of a window's area that lie outside its round shape, with what
 // each shows in the picture when it is not the desktop; empty when all do.
-QString notDesk(const QImage &shot, const QRect &window, const QList<QPoint> &points)
+std::string notDesk(const QImage &shot, const QRect &window, const QList<QPoint> &points)
 {
     QStringList wrong;
     for (const QPoint &p : points) {
@@ -51,7 +51,7 @@ QString notDesk(const QImage &shot, const QRect &window, const QList<QPoint> &po
         if (!isDesk(c))
             wrong << QStringLiteral("(%1,%2)=%3").arg(p.x()).arg(p.y()).arg(c.name());
     }
-    return wrong.join(QLatin1Char(' '));
+    return wrong.join(QLatin1Char(' ')).toStdString();
 }
 
 // The 64 × 64 button's corners, the margin around its 48-point circle and
@@ -107,7 +107,7 @@ TEST(X11Shapes, TheQuickTaskButtonShowsTheDesktopAroundItsCircleBesideTheMascot)
     }, 20000)) << "no quick-task button: " << app.process.readAllStandardError().toStdString();
     EXPECT_EQ(button.size(), QSize(64, 64));
     QImage shot = d.shot(artifacts + QStringLiteral("/shapes-quick-task.png"));
-    EXPECT_EQ(notDesk(shot, button, buttonOutside), QString()) << "around the button's circle";
+    EXPECT_EQ(notDesk(shot, button, buttonOutside), "") << "around the button's circle";
 
     // The mascot lands at the bottom right and leaves the button in view.
     QRect mascot;
@@ -128,7 +128,7 @@ TEST(X11Shapes, TheQuickTaskButtonShowsTheDesktopAroundItsCircleBesideTheMascot)
     EXPECT_FALSE(mascot.intersects(button)) << "mascot " << mascot.x() << "," << mascot.y() << " button "
                                             << button.x() << "," << button.y();
     EXPECT_TRUE(buttonDrawn(d, button)) << "the button is covered";
-    EXPECT_EQ(notDesk(shot, button, buttonOutside), QString()) << "around the button beside the mascot";
+    EXPECT_EQ(notDesk(shot, button, buttonOutside), "") << "around the button beside the mascot";
 
     // The settings window opened (the desktop entry's action, as a second
     // launch): the button still shows the desktop around its circle.
@@ -140,14 +140,14 @@ TEST(X11Shapes, TheQuickTaskButtonShowsTheDesktopAroundItsCircleBesideTheMascot)
     QThread::msleep(500); // its first frames, whatever they do to the others
     shot = d.shot(artifacts + QStringLiteral("/shapes-quick-task-after-settings.png"));
     EXPECT_TRUE(buttonDrawn(d, button));
-    EXPECT_EQ(notDesk(shot, button, buttonOutside), QString()) << "after the settings window opened";
+    EXPECT_EQ(notDesk(shot, button, buttonOutside), "") << "after the settings window opened";
     // Hovered (its tooltip comes) and left: still cut to its circle.
     mouse(d, button.x() + 32, button.y() + 32);
     QThread::msleep(800);
     mouse(d, 300, 500);
     QThread::msleep(500);
     shot = d.shot(artifacts + QStringLiteral("/shapes-quick-task-hovered.png"));
-    EXPECT_EQ(notDesk(shot, button, buttonOutside), QString()) << "after a hover";
+    EXPECT_EQ(notDesk(shot, button, buttonOutside), "") << "after a hover";
 }
 
 TEST(X11Shapes, TheRecordingPreviewCardShowsTheDesktopAtItsRoundedCorners)
@@ -217,7 +217,7 @@ TEST(X11Shapes, TheRecordingPreviewCardShowsTheDesktopAtItsRoundedCorners)
     // Each corner's pixel and the one a step inside it along the diagonal,
     // both outside the 18-point rounding.
     EXPECT_EQ(notDesk(shot, card, {{0, 0}, {2, 2}, {r, 0}, {r - 2, 2}, {0, b}, {2, b - 2}, {r, b}, {r - 2, b - 2}}),
-              QString());
+              "");
     // The card itself is there at its edges' middles.
     for (const QPoint &p : {QPoint(card.width() / 2, 3), QPoint(3, card.height() / 2),
                             QPoint(r - 3, card.height() / 2), QPoint(card.width() / 2, b - 3)})
