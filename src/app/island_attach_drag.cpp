@@ -73,8 +73,8 @@ void IslandWindowController::startKeyMonitor()
 
 void IslandWindowController::globalKeyDown(quint16 macKeyCode)
 {
-    // Keys typed into our own windows are theirs (the island's own Escape
-    // rules, a settings field).
+    // Keys typed into the panel are its own (the island's Escape rules); in
+    // any other window, the settings window too, Escape closes the island.
     if (m_deps.hasKeyboard())
         return;
     defer([this, macKeyCode] {

@@ -6,16 +6,22 @@
 #include "state/shortcut_logic.h"
 #include "app/island_view_model.h"
 #include "platform/window_hints.h"
+#include "platform/window_system.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegion>
 #include <QSurfaceFormat>
+#include <QTimer>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cmath>
@@ -150,14 +156,78 @@ void IslandPanelWindow::orderOut()
 
 void IslandPanelWindow::makeKeyAndActivate()
 {
-    m_view->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+    if (m_windows && !m_view->isActive()) {
+        const std::optional<WindowInfo> active = m_windows->activeWindow();
+        if (active && active->id != nativeId())
+            m_returnTo = active->id;
+    }
     m_view->raise();
+    // On X11 the keyboard is set on the window itself: changing Qt's focus
+    // flag on the mapped window rewrites its window type (the dock becomes a
+    // normal window), and window managers may turn down activating a dock.
+    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        if (xcb_connection_t *conn = x11->connection()) {
+            xcb_set_input_focus(conn, XCB_INPUT_FOCUS_PARENT, nativeId(), XCB_CURRENT_TIME);
+            xcb_flush(conn);
+            return;
+        }
+    }
+    m_view->setFlag(Qt::WindowDoesNotAcceptFocus, false);
     m_view->requestActivate();
 }
 
 void IslandPanelWindow::resignKey()
 {
-    m_view->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+    const bool hadKeyboard = m_view->isActive();
+    if (!(m_view->flags() & Qt::WindowDoesNotAcceptFocus))
+        m_view->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+    const quint32 back = std::exchange(m_returnTo, 0);
+    // Only when the panel still has the keys: a window the user has since
+    // clicked keeps them.
+    if (hadKeyboard && back && m_windows)
+        m_windows->activate(back);
+}
+
+QQuickItem *IslandPanelWindow::focusedItem() const
+{
+    if (QQuickItem *active = m_view->activeFocusItem())
+        return active;
+    QQuickItem *item = m_view->contentItem();
+    while (item && item->isFocusScope()) {
+        QQuickItem *next = item->scopedFocusItem();
+        if (!next)
+            break;
+        item = next;
+    }
+    return item == m_view->contentItem() ? nullptr : item;
+}
+
+namespace {
+
+// A field the user types into: editable text, or a web page's view.
+bool takesTyping(const QQuickItem *item)
+{
+    if (!item)
+        return false;
+    if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+        return !item->property("readOnly").toBool();
+    return item->inherits("QQuickWebEngineView");
+}
+
+} // namespace
+
+void IslandPanelWindow::takeKeyboardIfTyping(QQuickItem *focusBefore, QPointF at)
+{
+    QQuickItem *item = focusedItem();
+    if (!takesTyping(item) || m_view->isActive())
+        return;
+    // A press that moved the focus into a field (the field itself, its box,
+    // a button that opens it), or one on the field that already had it.
+    const auto contains = [at](QQuickItem *i) {
+        return i && i->mapRectToScene(QRectF(0, 0, i->width(), i->height())).contains(at);
+    };
+    if (item != focusBefore || contains(item) || contains(item->parentItem()))
+        makeKeyAndActivate();
 }
 
 void IslandPanelWindow::invalidateCursorRects()
@@ -199,6 +269,16 @@ bool IslandPanelWindow::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
             auto *e = static_cast<QMouseEvent *>(event);
             if (e->button() == Qt::LeftButton) {
+                if (!m_ignores) {
+                    // Looked at once the press, and again once the release,
+                    // has reached the page's items: a button that opens a
+                    // field does so on the release.
+                    if (event->type() == QEvent::MouseButtonPress)
+                        m_focusAtPress = focusedItem();
+                    QPointer<QQuickItem> before = m_focusAtPress;
+                    const QPointF at = e->scenePosition();
+                    QTimer::singleShot(0, this, [this, before, at] { takeKeyboardIfTyping(before.data(), at); });
+                }
                 const auto &cb = event->type() == QEvent::MouseButtonPress ? onMouseDown : onMouseUp;
                 if (cb)
                     cb(e->position());

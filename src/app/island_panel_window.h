@@ -11,12 +11,15 @@
 
 class IslandViewModel;
 class QQmlEngine;
+class QQuickItem;
 class QQuickView;
 class WindowHints;
+class WindowSystem;
 
 // The island's panel as a Qt Quick window: frameless, transparent, above
-// other windows, out of the taskbar, not taking focus until a page with
-// text input is clicked, and letting clicks through outside the island by
+// other windows, out of the taskbar, not taking focus until a click puts
+// the focus in one of its text fields (the keyboard then goes back to the
+// window that had it when the panel lets go), letting clicks through outside the island by
 // the window's input region. The window is also cut to the island's shape
 // (its bounding region follows the animated island), so the empty canvas
 // never shows, composited or not.
@@ -40,6 +43,9 @@ public:
     ~IslandPanelWindow() override;
 
     QQuickView *window() const { return m_view; }
+    // Where the keyboard goes back to when the panel lets go of it; without
+    // one it stays wherever the window manager puts it.
+    void setWindowSystem(WindowSystem *windows) { m_windows = windows; }
 
     QRectF frame() const override;
     void setFrame(const QRectF &frame) override;
@@ -67,6 +73,10 @@ private slots:
 private:
     void updateMask();
     quint32 nativeId() const;
+    // The item that holds the focus of the window's focus scopes, whether
+    // or not the window itself has the keyboard.
+    QQuickItem *focusedItem() const;
+    void takeKeyboardIfTyping(QQuickItem *focusBefore, QPointF at);
 
     IslandViewModel &m_model;
     WindowHints &m_hints;
@@ -75,4 +85,7 @@ private:
     bool m_cutToShape = false;
     QRectF m_takeRect;
     DragHandleView m_grip;
+    WindowSystem *m_windows = nullptr;
+    quint32 m_returnTo = 0;
+    QPointer<QQuickItem> m_focusAtPress;
 };

@@ -69,7 +69,7 @@ IslandWindowController::IslandWindowController(Dependencies deps)
     if (!m_deps.ownPid)
         m_deps.ownPid = QCoreApplication::applicationPid();
     if (!m_deps.hasKeyboard)
-        m_deps.hasKeyboard = [] { return QGuiApplication::focusWindow() != nullptr; };
+        m_deps.hasKeyboard = [this] { return m_panel && m_panel->isActive(); };
 
     // 1-4: the panel at the top centre of the chosen screen, without the
     // user's offset (the first relocation applies it).
@@ -498,7 +498,13 @@ void IslandWindowController::installSubscriptions()
     });
 
     // The drawn island follows the state after each change is stored.
-    connect(m_deps.state, &AppState::modeChanged, this, [this] { refreshViewModel(); });
+    connect(m_deps.state, &AppState::modeChanged, this, [this] {
+        refreshViewModel();
+        // However the island closes (a card answered, a timer), the keyboard
+        // goes back to where it was.
+        if (m_panel && state().mode() != IslandMode::expanded)
+            m_panel->resignKey();
+    });
     connect(m_deps.state, &AppState::viewChanged, this, [this] { refreshViewModel(); });
     connect(m_deps.state, &AppState::uploadProgressChanged, this, [this] { refreshViewModel(); });
     connect(m_deps.state, &AppState::pendingQuestionChanged, this, [this] { refreshViewModel(); });

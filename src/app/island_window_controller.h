@@ -60,7 +60,8 @@ public:
         qint64 ownPid = 0;                     // this process when 0
         // Keys, releases and window activation outside our windows.
         GlobalInputMonitor *input = nullptr;
-        // Whether one of our windows has the keyboard (Qt's focus window when null).
+        // Whether the island's panel has the keyboard, whose own key handling
+        // then answers Escape (the panel's own activity when null).
         std::function<bool()> hasKeyboard;
         // Ends the task agenda's announcement once the island's is over.
         std::function<void()> endTasksAnnouncement;

@@ -383,7 +383,7 @@ int main(int argc, char **argv)
         deps.input = &input;
         deps.endTasksAnnouncement = [] { TaskAgenda::shared().endAnnouncement(); };
         deps.endMailAnnouncement = [&gmail] { gmail.endAnnouncement(); };
-        deps.makePanel = [&hints, &state, &hotKeys, ownUpdateWait](const QRectF &frame,
+        deps.makePanel = [&hints, &state, &hotKeys, &windows, ownUpdateWait](const QRectF &frame,
                                           IslandViewModel &model) -> std::unique_ptr<IslandPanel> {
             IslandPanelWindow::Content content;
             content.source = QUrl(QStringLiteral("qrc:/Pebblo/Island/IslandPanelRoot.qml"));
@@ -401,6 +401,7 @@ int main(int argc, char **argv)
                 prepareOpenIslandViews(engine);
             };
             auto panel = std::make_unique<IslandPanelWindow>(frame, model, hints, std::move(content));
+            panel->setWindowSystem(&windows);
             panel->onKey = [&hotKeys](quint16 key, quint64 flags) { return hotKeys && hotKeys->handleIslandKey(key, flags); };
             return panel;
         };

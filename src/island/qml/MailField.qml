@@ -7,6 +7,8 @@ Item {
     property string label: ""
     property string placeholder: ""
     property alias text: input.text
+    // For the form's Tab order.
+    readonly property alias input: input
     // 44 unless the form needs more for its longest label.
     property real labelWidth: 44
     readonly property real fieldX: input.x + row.x
@@ -17,6 +19,12 @@ Item {
         anchors.fill: parent
         radius: 10
         color: Kit.white(0.06)
+    }
+    // A press anywhere on the box, the label and padding too, types here.
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.IBeamCursor
+        onPressed: input.forceActiveFocus(Qt.MouseFocusReason)
     }
     Row {
         id: row
@@ -43,6 +51,7 @@ Item {
             color: Kit.color("#F5F6F8")
             selectByMouse: true
             clip: true
+            activeFocusOnTab: true
             Accessible.role: Accessible.EditableText
             Accessible.name: root.label
             IslandText {

@@ -60,6 +60,7 @@ Item {
             onTextChanged: composer.to = text
         }
         MailField {
+            id: subjectField
             objectName: "mailSubject"
             width: parent.width
             label: "Subject"
@@ -75,6 +76,15 @@ Item {
             radius: 10
             color: Kit.white(0.06)
             clip: true
+            // The whole box is the message field, not only its written lines.
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.IBeamCursor
+                onPressed: {
+                    bodyEdit.forceActiveFocus(Qt.MouseFocusReason)
+                    bodyEdit.cursorPosition = bodyEdit.length
+                }
+            }
             Flickable {
                 id: flick
                 x: 10; y: 6
@@ -87,11 +97,17 @@ Item {
                     id: bodyEdit
                     objectName: "mailBody"
                     width: flick.width
+                    height: Math.max(implicitHeight, flick.height)
                     text: composer.bodyText
                     onTextChanged: composer.bodyText = text
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
                     selectByMouse: true
+                    // Tab moves on through the form instead of writing a tab.
+                    activeFocusOnTab: true
+                    KeyNavigation.priority: KeyNavigation.BeforeItem
+                    KeyNavigation.tab: toField.input
+                    KeyNavigation.backtab: subjectField.input
                     font.family: Kit.fontFamily
                     font.pixelSize: 13 // 12.5 points; fonts take whole pixels
                     color: Kit.color("#F5F6F8")
