@@ -311,11 +311,11 @@ TEST(IslandX11Keyboard, TheMailFormTakesTheKeyboardFromClicksAndGivesItBack)
     const QStringList args = QString::fromUtf8(readAll(argsFile)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const auto after = [&](const QString &option) {
         const qsizetype i = args.indexOf(option);
-        return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
+        return (i >= 0 && i + 1 < args.size() ? args[i + 1] : QString()).toStdString();
     };
-    EXPECT_EQ(after(QStringLiteral("--subject")), QStringLiteral("Cifras")) << args.join(u'|').toStdString();
-    EXPECT_EQ(after(QStringLiteral("--body")), QStringLiteral("Hola Ana")) << args.join(u'|').toStdString();
-    EXPECT_EQ(args.value(args.size() - 1), QStringLiteral("mailto:ana@example.com")) << args.join(u'|').toStdString();
+    EXPECT_EQ(after(QStringLiteral("--subject")), "Cifras") << args.join(u'|').toStdString();
+    EXPECT_EQ(after(QStringLiteral("--body")), "Hola Ana") << args.join(u'|').toStdString();
+    EXPECT_EQ(args.value(args.size() - 1).toStdString(), "mailto:ana@example.com") << args.join(u'|').toStdString();
 
     // Escape closes the island from its own keyboard, and the terminal has
     // the keys again.
