@@ -512,6 +512,9 @@ int main(int argc, char **argv)
         settingsDeps.musicPlayer = &music;
         SettingsWindow::shared().setDependencies(std::move(settingsDeps));
     }
+    // The island's settings page opens the accounts the workspace keeps.
+    NotificationCenter::defaultCenter().addObserver(IslandNotification::openAccounts,
+                                                    [](const QVariant &) { PebbloWorkspace::shared().openAccounts(); });
     QObject::connect(&instance, &SingleInstance::openIslandRequested, &delegate,
                      [&delegate] { delegate.applicationShouldHandleReopen(); });
     QObject::connect(&instance, &SingleInstance::openSettingsRequested, &delegate,

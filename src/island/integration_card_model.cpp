@@ -33,6 +33,7 @@ const QString kGithubPill = QStringLiteral("integration_github");
 const QString kN8nPill = QStringLiteral("integration_n8n");
 const QString kRecordPill = QStringLiteral("integration_record");
 const QString kGooglePill = QStringLiteral("integration_google");
+const QString kMusicPill = QStringLiteral("integration_music");
 const QString kGreen = QStringLiteral("#22C55E");
 const QString kRed = QStringLiteral("#F4505E");
 
@@ -319,11 +320,9 @@ IntegrationCardModel::Content IntegrationCardModel::content() const
         return Content::stripe;
     if (id == kCalcomPill && m_state.calcomLoaded())
         return Content::calcom;
-    // Contents this version does not draw yet: the players.
-    static const QSet<QString> notDrawn = {
-        QStringLiteral("integration_music"), QStringLiteral("integration_spotify"),
-    };
-    if (notDrawn.contains(id))
+    // Spotify's own card always stands in for this one; the music pill's
+    // card does while it knows a title (the generic layout says the rest).
+    if (id == QLatin1String("integration_spotify"))
         return Content::unavailable;
     if (agentSessionActive(*m_task))
         return Content::agent;
@@ -396,6 +395,8 @@ QString IntegrationCardModel::statusDot() const
         return recorder().recording() ? QStringLiteral("#FF3B30") : m_task->color;
     if (m_task->id == kGooglePill)
         return QStringLiteral("#8E939C");
+    if (m_task->id == kMusicPill)
+        return m_state.musicPlaying() ? QStringLiteral("#FA2D48") : QStringLiteral("#22C55E");
     const auto definition = PillCatalog::definition(m_task->id);
     if (definition && definition->comingSoon)
         return QStringLiteral("#6B7079");
@@ -425,6 +426,13 @@ QString IntegrationCardModel::statusLabel() const
         return recorder().hasError() ? visibleText(recorder().error()) : recorder().status();
     if (m_task->id == kGooglePill)
         return QStringLiteral("Acceso web");
+    if (m_task->id == kMusicPill) {
+        // A known title brings the player's own card: here none is known.
+        return m_state.musicPlaying()
+            ? QCoreApplication::translate("Island", "Playing \u00B7 %@")
+                  .replace(QLatin1String("%@"), QCoreApplication::translate("Island", "Unknown"))
+            : QCoreApplication::translate("Island", "Not playing");
+    }
     const auto definition = PillCatalog::definition(m_task->id);
     if (definition && definition->comingSoon)
         return QStringLiteral("Coming soon");

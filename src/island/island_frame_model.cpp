@@ -504,6 +504,11 @@ void IslandFrameModel::openFullSettings(const QString &section)
                                              section.isEmpty() ? QVariant() : QVariant(section));
 }
 
+void IslandFrameModel::openAccounts()
+{
+    NotificationCenter::defaultCenter().post(IslandNotification::openAccounts);
+}
+
 void IslandFrameModel::previewNotice()
 {
     if (m_state)

@@ -215,6 +215,7 @@ public:
     Q_INVOKABLE static QString autoCloseLabel(double interval);
     Q_INVOKABLE void chooseAutoClose(double seconds);
     Q_INVOKABLE void openFullSettings(const QString &section = QString());
+    Q_INVOKABLE void openAccounts();
     Q_INVOKABLE void previewNotice();
     Q_INVOKABLE void toggleSound();
     Q_INVOKABLE void pressPlanPill(bool codex);

@@ -19,6 +19,7 @@ const QString IslandNotification::islandNewConversation = QStringLiteral("brimle
 const QString IslandNotification::islandToggleDiff = QStringLiteral("brimlet.islandToggleDiff");
 const QString IslandNotification::islandActivateCardSelection = QStringLiteral("brimlet.islandActivateCardSelection");
 const QString IslandNotification::openFullSettings = QStringLiteral("brimlet.openFullSettings");
+const QString IslandNotification::openAccounts = QStringLiteral("brimlet.openAccounts");
 const QString IslandNotification::hookExpand = QStringLiteral("brimlet.hookExpand");
 const QString IslandNotification::hookReveal = QStringLiteral("brimlet.hookReveal");
 const QString IslandNotification::musicReveal = QStringLiteral("brimlet.musicReveal");
@@ -38,7 +39,7 @@ const QList<QString> &IslandNotification::all()
     static const QList<QString> names = {
         triggerEmote, triggerSlap, botDizzy, botBlink, botSetTgEs, botGulp, botMorphTo,
         islandCollapse, islandHideCompletely, islandSendMessage, islandNewConversation,
-        islandToggleDiff, islandActivateCardSelection, openFullSettings, hookExpand, hookReveal,
+        islandToggleDiff, islandActivateCardSelection, openFullSettings, openAccounts, hookExpand, hookReveal,
         musicReveal, greetComplete, checkMondayRecap, greetingHover, greetingInterrupt,
         openWardrobeFromDesktop, islandScreenChanged, islandMoved, islandPositionReset,
         tasksReminder, gmailArrived,

@@ -27,6 +27,7 @@ struct IslandNotification
     static const QString islandToggleDiff;
     static const QString islandActivateCardSelection;
     static const QString openFullSettings;      // object: none or a section name (QString)
+    static const QString openAccounts;          // object: none; the workspace's accounts page
     static const QString hookExpand;            // object: an IslandView
     static const QString hookReveal;
     static const QString musicReveal;

@@ -76,6 +76,8 @@ TEST(IntegrationCard, LayoutTitleStatusAndActionsOfTheAgentPills)
         // The Google pill opens its web page; it has no key to set.
         {idle("integration_google"), false, {}, "generic", "Google", "Google", "", "#8E939C", "Acceso web",
          {"Open integration_google name"}},
+        // The music pill with no title known: the layout says whether it plays.
+        {idle("integration_music"), false, {}, "generic", "Music", "Integration", "", "#22C55E", "Not playing", {}},
         // A service without its key: the page and the way to the key.
         {idle("integration_vercel"), false, {}, "generic", "Vercel", "Integration", "", "#F4505E",
          "Key not configured", {"Open integration_vercel name", "Settings…"}},
@@ -369,6 +371,18 @@ TEST(IntegrationCard, TwoSessionsOnThePillShowTheirOwnLinesAndFailure)
     ASSERT_NE(live.load("ErrorView", 620, 140), nullptr);
     EXPECT_EQ(live.text("agentName"), QStringLiteral("alphaproj"));
     live.shot("error_of_the_failing_session");
+}
+
+TEST(IntegrationCard, TheMusicPillSaysWhetherItPlaysWithoutATitle)
+{
+    CardBench b;
+    b.card.setTask(AgentTask("integration_music", "Music", "#FA2D48", BotState::idle, 0, {}, AgentSource::agent, true));
+    EXPECT_EQ(b.card.contentName(), QStringLiteral("generic"));
+    EXPECT_EQ(b.card.statusDot(), QStringLiteral("#22C55E"));
+    EXPECT_EQ(b.card.statusLabel(), QStringLiteral("Not playing"));
+    b.state->setMusicPlaying(true);
+    EXPECT_EQ(b.card.statusDot(), QStringLiteral("#FA2D48"));
+    EXPECT_EQ(b.card.statusLabel(), QStringLiteral("Playing \u00B7 Unknown"));
 }
 
 } // namespace

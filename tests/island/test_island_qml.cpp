@@ -995,6 +995,13 @@ TEST_F(IslandQml, TheIslandsOwnSettingsPage)
     EXPECT_EQ(sections[0].toString(), "activepills");
     EXPECT_FALSE(sections[1].isValid()); // the section last shown
 
+    // "Cuentas" asks for the workspace's accounts page.
+    int accounts = 0;
+    NotificationCenter::defaultCenter().addObserver(
+        IslandNotification::openAccounts, [&](const QVariant &) { ++accounts; }, root);
+    click(item("accountsLink"));
+    EXPECT_EQ(accounts, 1);
+
     const qint64 notices = t.state->incomingNotice();
     click(item("noticePreview"));
     EXPECT_NE(t.state->incomingNotice(), notices);

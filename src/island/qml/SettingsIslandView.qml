@@ -84,11 +84,7 @@ Item {
                 objectName: "accountsLink"
                 text: qsTr("Cuentas")
                 size: 11.5
-                // The accounts live in the web workspace, which this version lacks.
-                color: Kit.color("#5A5F68")
-                ToolTip.visible: accountsHover.hovered && enabled
-                ToolTip.text: qsTr("Accounts are not available in this version yet")
-                HoverHandler { id: accountsHover }
+                MouseArea { anchors.fill: parent; onClicked: root.frame.openAccounts() }
             }
             IslandText {
                 objectName: "pillsLink"
