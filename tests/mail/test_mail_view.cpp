@@ -82,10 +82,15 @@ TEST(MailView, ShowsTheFormBoundToTheComposer)
     h.view.resize(620, int(root->implicitHeight()));
     QTest::qWait(50);
 
-    // Everything inside the card, the rows one under the other.
+    // Everything inside the card, the rows one under the other; Send and
+    // Cancel on the title line, right of the file's name.
     const QRectF card(0, 0, 620, root->implicitHeight());
+    for (const char *name : {"mailSend", "mailCancel"})
+        EXPECT_TRUE(card.contains(sceneRect(findNamed(root, name)))) << name;
+    EXPECT_LE(sceneRect(fileLine).right(), sceneRect(findNamed(root, "mailSend")).left());
+    EXPECT_LE(sceneRect(findNamed(root, "mailSend")).bottom(), sceneRect(findNamed(root, "mailTo")).top() + 0.5);
     QList<QRectF> rows;
-    for (const char *name : {"mailHeader", "mailTo", "mailSubject", "mailBodyBox", "mailStatus", "mailSend"}) {
+    for (const char *name : {"mailHeader", "mailTo", "mailSubject", "mailBodyBox", "mailStatus"}) {
         QQuickItem *item = findNamed(root, name);
         ASSERT_TRUE(item) << name;
         const QRectF r = sceneRect(item);

@@ -8,7 +8,8 @@ Column {
     property string name: ""
     property string hint: ""
     signal openAccounts()
-    spacing: 8
+    // Name, two lines of hint and the button fit the card's 98 points.
+    spacing: 4
 
     IslandText {
         objectName: "accountsName"
@@ -24,6 +25,8 @@ Column {
         text: Kit.tr(root.hint)
         size: 11
         wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
         color: Kit.color("#9398A1")
     }
     SecondaryButton {

@@ -30,17 +30,23 @@ Column {
             objectName: "agentName"
             x: dot.width + 6
             y: 6
-            width: Math.min(implicitWidth, parent.width - x - counterText.implicitWidth - 8)
+            // A long name leaves the source label a share of the row, so
+            // the two never run into each other, the counter or the card's edge.
+            readonly property real room: Math.max(0, parent.width - x - counterText.implicitWidth - 8)
+            width: Math.min(implicitWidth, sourceText.implicitWidth > 0
+                            ? room - 6 - Math.min(sourceText.implicitWidth, room * 0.4) : room)
             text: root.name
             size: 12
             weight: Font.DemiBold
             elide: Text.ElideRight
         }
         IslandText {
+            id: sourceText
             objectName: "sourceLabel"
             x: nameText.x + nameText.width + 6
             y: 6 + (nameText.implicitHeight - implicitHeight) / 2
             width: Math.max(0, Math.min(implicitWidth, parent.width - x - counterText.implicitWidth - 8))
+            visible: width > 0
             text: root.subtitle
             size: 11
             elide: Text.ElideRight

@@ -56,9 +56,10 @@ Item {
     AccountsPrompt {
         objectName: "accountsPrompt"
         visible: root.content === "accounts"
-        x: 100
-        y: 10
-        width: root.width - 100 - 12
+        // Right of the mascot's 108 points, as the other contents.
+        x: 108
+        y: 8
+        width: root.width - 108 - 12
         name: root.card && visible ? root.card.title : ""
         hint: root.card ? root.card.accountsHint : ""
         onOpenAccounts: root.card.openAccounts()

@@ -2,8 +2,8 @@ import QtQuick
 import Pebblo.IslandKit
 import Pebblo.MailKit
 
-// The mail page: who to, subject, a short message, the status line and
-// Send/Cancel. The form and Send's decisions are the model's.
+// The mail page: the title line with Send/Cancel, who to, subject, a short
+// message and the status line. The form and Send's decisions are the model's.
 Item {
     id: root
     objectName: "mailView"
@@ -27,9 +27,11 @@ Item {
         width: root.width - 92 - 18
         spacing: 6
 
-        Row {
-            spacing: 6
+        // The title line holds Send and Cancel on its right, so that they
+        // stay on the card at the island's height without scrolling.
+        Item {
             width: parent.width
+            height: Math.max(header.implicitHeight, buttonRow.height)
             IslandText {
                 id: header
                 objectName: "mailHeader"
@@ -42,11 +44,29 @@ Item {
                 objectName: "mailFileLine"
                 visible: composer.fileLine.length > 0
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, parent.width - header.width - 6)
+                x: header.width + 6
+                width: Math.max(0, Math.min(implicitWidth, buttonRow.x - 10 - x))
                 text: composer.fileLine
                 size: 12
                 color: Kit.color("#8E939C")
                 elide: Text.ElideMiddle
+            }
+            Row {
+                id: buttonRow
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                PrimaryButton {
+                    objectName: "mailSend"
+                    verbatim: true
+                    title: composer.sendTitle
+                    onClicked: composer.sendMail()
+                }
+                SecondaryButton {
+                    objectName: "mailCancel"
+                    title: "Cancel"
+                    onClicked: composer.cancel()
+                }
             }
         }
         MailField {
@@ -72,7 +92,7 @@ Item {
         Rectangle {
             objectName: "mailBodyBox"
             width: parent.width
-            height: 44 + 12
+            height: 32 + 12
             radius: 10
             color: Kit.white(0.06)
             clip: true
@@ -89,7 +109,7 @@ Item {
                 id: flick
                 x: 10; y: 6
                 width: parent.width - 20
-                height: 44
+                height: 32
                 contentHeight: bodyEdit.implicitHeight
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
@@ -128,20 +148,6 @@ Item {
             size: 11
             color: Kit.color("#FF8D97")
             wrapMode: Text.Wrap
-        }
-        Row {
-            spacing: 8
-            PrimaryButton {
-                objectName: "mailSend"
-                verbatim: true
-                title: composer.sendTitle
-                onClicked: composer.sendMail()
-            }
-            SecondaryButton {
-                objectName: "mailCancel"
-                title: "Cancel"
-                onClicked: composer.cancel()
-            }
         }
     }
 }

@@ -126,7 +126,10 @@ Item {
                 width: columns * 35
                 x: 8 + Math.max(0, (gridArea.width - 16 - (columns * 35 - 5)) / 2)
                 y: 6
-                height: gridArea.height - 6
+                // Whole rows only: a row half under the edge reads as cut,
+                // the scroll bar says there are more.
+                height: Math.max(35, Math.floor((gridArea.height - 6) / 35) * 35)
+                clip: true
                 cellWidth: 35
                 cellHeight: 35
                 interactive: contentHeight > height
@@ -146,16 +149,17 @@ Item {
                     onTapped: wardrobe.tap(choice.outfit)
                 }
             }
-            // The lowest part of the visible grid fades out.
+            // The slim bar of the pill grid: more rows below.
             Rectangle {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: parent.height * 0.15
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Kit.black(0) }
-                    GradientStop { position: 1; color: Kit.black(1) }
-                }
+                objectName: "wardrobeScrollBar"
+                readonly property real overflow: grid.contentHeight + grid.bottomMargin - grid.height
+                visible: overflow > 0.5
+                x: gridArea.width - 5
+                width: 2
+                radius: 1
+                height: Math.max(8, grid.height * grid.visibleArea.heightRatio)
+                y: grid.y + (overflow > 0 ? (grid.height - height) * Math.min(1, Math.max(0, grid.contentY / overflow)) : 0)
+                color: Kit.white(0.28)
             }
         }
     }
