@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 QString artifacts()
@@ -185,6 +187,34 @@ TEST_F(SettingsWindowTest, HookRowButtonsDriveTheirRowAndPluginInstallShowsHerme
     EXPECT_TRUE(findNamed(root.get(), "hermesPluginInstalledRemove"));
     EXPECT_FALSE(findNamed(root.get(), "hermesPluginInstalledInstall"));
     shoot("agents-rows", 2600);
+}
+
+// At the window's size every switch and button label of the agents pane
+// reads whole: a sentence cut to "...from terminal sessions in th..." is not.
+TEST_F(SettingsWindowTest, AgentsPaneLabelsReadWholeAtTheWindowsSize)
+{
+    view->chooseSection("agents");
+    settle();
+    QList<QQuickItem *> controls;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *i) {
+        if (!i->isVisible())
+            return;
+        if (i->inherits("QQuickAbstractButton"))
+            controls << i;
+        for (QQuickItem *child : i->childItems())
+            walk(child);
+    };
+    walk(root.get());
+    QStringList checked;
+    for (QQuickItem *control : controls) {
+        auto *label = control->property("contentItem").value<QQuickItem *>();
+        if (!label || !label->property("truncated").isValid() || label->property("text").toString().isEmpty())
+            continue;
+        checked << label->property("text").toString();
+        EXPECT_FALSE(label->property("truncated").toBool()) << label->property("text").toString().toStdString();
+    }
+    EXPECT_TRUE(checked.contains(SettingsView::text("Answer questions and permissions from terminal sessions in the notch")))
+        << checked.join('|').toStdString();
 }
 
 TEST_F(SettingsWindowTest, TerminalCardsNoteNamesTheTerminalsItCoversHere)

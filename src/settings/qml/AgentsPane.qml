@@ -43,10 +43,23 @@ ColumnLayout {
             Button { objectName: "claudeRemove"; text: v.text("hooks.uninstall"); onClicked: v.uninstallHooks() }
         }
         Switch {
+            id: terminalCards
+            objectName: "terminalCardsSwitch"
             Layout.fillWidth: true
             text: v.text("Answer questions and permissions from terminal sessions in the notch")
             checked: v.terminalCardsEnabled
             onToggled: v.terminalCardsEnabled = checked
+            // The sentence wraps in a narrow window rather than losing its end.
+            contentItem: Text {
+                objectName: "terminalCardsLabel"
+                leftPadding: terminalCards.indicator.width + terminalCards.spacing
+                text: terminalCards.text
+                font: terminalCards.font
+                color: terminalCards.palette.windowText
+                opacity: terminalCards.enabled ? 1 : 0.3
+                wrapMode: Text.Wrap
+                verticalAlignment: Text.AlignVCenter
+            }
         }
         Label {
             objectName: "terminalCardsNote"
