@@ -51,7 +51,8 @@ void collectPageWarnings(QtMsgType type, const QMessageLogContext &, const QStri
 
 bool isText(QQuickItem *i)
 {
-    return i->inherits("QQuickText") || i->inherits("QQuickTextInput") || i->inherits("QQuickTextEdit");
+    return i->inherits("QQuickText") || i->inherits("QQuickTextInput") || i->inherits("QQuickTextEdit")
+           || i->inherits("TickerShimmerText");
 }
 
 // Buttons of the island's kit and of Qt Quick Controls, and the wardrobe's outfit tiles.
@@ -87,6 +88,8 @@ QString rectText(const QRectF &r)
 // by its alignment (an elided text's content is the elided line).
 QRectF paintedRect(QQuickItem *t)
 {
+    if (!t->property("contentWidth").isValid()) // a painted text fills its item
+        return sceneRect(t);
     const double w = t->property("contentWidth").toDouble();
     const double h = t->property("contentHeight").toDouble();
     double x = 0, y = 0;
@@ -180,8 +183,14 @@ QStringList coverFaults(QQuickItem *root)
     if (placement && frame && placement->parentItem()->opacity() > 0.001) {
         const double d = frame->botDiameter();
         QQuickItem *resting = findNamed(placement, "botResting");
-        if (d > 0 && resting && shown(resting))
+        if (d > 0 && resting && shown(resting)) {
             mascots.append({resting, placement->mapRectToScene(QRectF(frame->botX() - d / 2, frame->botY() - d / 2, d, d))});
+            // Its canvas's top (antennae, ears, hats) inside the island.
+            const double side = d / 0.6;
+            const QRectF canvas = placement->mapRectToScene(QRectF(frame->botX() - side / 2, frame->botY() - side / 2, side, side));
+            if (canvas.top() < island.top() - 0.5)
+                faults << QStringLiteral("the mascot's canvas is cut off: %1 outside the island %2").arg(rectText(canvas), rectText(island));
+        }
         QQuickItem *doll = findNamed(placement, "noticeDoll");
         if (doll && shown(doll))
             mascots.append({doll, sceneRect(doll)});
@@ -354,5 +363,9 @@ TEST_F(PAGES_LAYOUT, OverviewCardsShowEachTextWholeAndClearOfTheMascot)
             EXPECT_EQ(check(IslandView::overview, name), QStringList()) << name.toStdString();
         }
     }
+    // The tasks page with open tasks: the card rolls its two ticker lines.
+    frame->setDemoActive(false);
+    t.state->setTasks({});
+    EXPECT_EQ(check(IslandView::tasks, QStringLiteral("tasks_ticker")), QStringList());
     std::cout << "pages checked: " << checked.join(QStringLiteral(", ")).toStdString() << std::endl;
 }

@@ -23,12 +23,17 @@ Item {
     Component.onDestruction: m.disappeared()
     onVisibleChanged: visible ? m.appeared() : m.disappeared()
 
+    // Lower than the card's own height (the tasks page at the island's
+    // height) the gaps go, so that both ticker lines stay on the card.
+    readonly property bool tight: root.height > 0 && root.height < 4 + header.height + 6 + 44
+
     Column {
-        y: 4
+        y: root.tight ? 0 : 4
         width: root.width
         spacing: 0
 
         Item {
+            id: header
             objectName: "header"
             x: 108
             width: root.width - 108 - 36
@@ -76,11 +81,11 @@ Item {
             objectName: "emptyRow"
             visible: !m.showsTicker
             width: root.width
-            height: visible ? 6 + 44 : 0
+            height: visible ? (root.tight ? 0 : 6) + 44 : 0
             Row {
                 visible: !m.unreadable
                 x: 108
-                y: 6
+                y: root.tight ? 0 : 6
                 height: 44
                 spacing: 8
                 IslandText {
@@ -108,7 +113,7 @@ Item {
                 objectName: "unreadableArea"
                 visible: m.unreadable
                 x: 108
-                y: 6
+                y: root.tight ? 0 : 6
                 width: root.width - 108 - 12
                 height: 44
                 IslandText {
@@ -135,10 +140,10 @@ Item {
             objectName: "tickerArea"
             visible: m.showsTicker
             width: root.width
-            height: visible ? 6 + 44 : 0
+            height: visible ? (root.tight ? 0 : 6) + 44 : 0
             Loader {
                 x: 108
-                y: 6
+                y: root.tight ? 0 : 6
                 width: root.width - 108 - 12
                 height: 44
                 active: m.showsTicker
