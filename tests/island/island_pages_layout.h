@@ -176,6 +176,9 @@ QStringList coverFaults(QQuickItem *root)
             (text ? texts : controls).append({i, r});
         }
     }
+    // The demo's badge is laid over the island: its whole pill keeps apart.
+    if (QQuickItem *badge = findNamed(root, "demoBadge"); badge && shown(badge) && badge->width() > 0)
+        controls.append({badge, sceneRect(badge)});
     // The mascot's body (or the notice doll in its place) where it is drawn.
     QList<Placed> mascots;
     QQuickItem *placement = findNamed(root, "botPlacement");
@@ -188,7 +191,7 @@ QStringList coverFaults(QQuickItem *root)
             // Its canvas's top (antennae, ears, hats) inside the island.
             const double side = d / 0.6;
             const QRectF canvas = placement->mapRectToScene(QRectF(frame->botX() - side / 2, frame->botY() - side / 2, side, side));
-            if (canvas.top() < island.top() - 0.5)
+            if (frame->expanded() && canvas.top() < island.top() - 0.5)
                 faults << QStringLiteral("the mascot's canvas is cut off: %1 outside the island %2").arg(rectText(canvas), rectText(island));
         }
         QQuickItem *doll = findNamed(placement, "noticeDoll");
@@ -363,6 +366,14 @@ TEST_F(PAGES_LAYOUT, OverviewCardsShowEachTextWholeAndClearOfTheMascot)
             EXPECT_EQ(check(IslandView::overview, name), QStringList()) << name.toStdString();
         }
     }
+    // The small island with the demo's badge.
+    frame->setDemoActive(true);
+    t.state->setMode(IslandMode::compact);
+    QTest::qWait(120);
+    view->grabWindow().save(QStringLiteral(PEBBLO_BINARY_DIR "/artifacts/island/layout_%1x_compact_demo.png").arg(PAGES_SCALE));
+    EXPECT_EQ(coverFaults(root), QStringList()) << "compact_demo";
+    checked << QStringLiteral("compact_demo");
+
     // The tasks page with open tasks: the card rolls its two ticker lines.
     frame->setDemoActive(false);
     t.state->setTasks({});

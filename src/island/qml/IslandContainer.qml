@@ -138,15 +138,15 @@ Item {
         islandW: c.bodyW
     }
 
-    // 4. Demo badge: open, at the middle of the header band, between the
-    // tabs and the tools, where no page puts its texts or the mascot; in
-    // the small island, at its bottom-left corner.
+    // 4. Demo badge at the middle of the island's top band (open, between
+    // the tabs and the tools), where no page puts its texts or the mascot,
+    // and clear of the rounded corners.
     Item {
         id: demoBadge
         objectName: "demoBadge"
         property bool shown: c.frame.demoActive
-        x: c.frame.expanded ? (c.bodyW - width) / 2 : 18 - width / 2
-        y: c.frame.expanded ? c.earOffset + 8 + (34 - height) / 2 : c.bodyH - 8 - height / 2
+        x: (c.bodyW - width) / 2
+        y: c.frame.expanded ? c.earOffset + 8 + (34 - height) / 2 : (c.bodyH - height) / 2
         width: demoText.item ? demoText.item.implicitWidth + 10 : 0
         height: demoText.item ? demoText.item.implicitHeight + 4 : 0
         opacity: shown ? 1 : 0
