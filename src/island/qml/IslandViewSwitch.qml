@@ -93,6 +93,10 @@ Item {
             Loader {
                 anchors.fill: parent
                 active: host.present
+                // A page faded out stays alive but out of sight: a page kept
+                // visible at opacity 0 would still take the pointer's hover
+                // (its MouseAreas do, disabled or not) from the page shown.
+                visible: host.current || host.opacity > 0
                 sourceComponent: host.scrolls ? scrolling : plain
             }
             Component {
