@@ -8,6 +8,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -205,10 +206,43 @@ USFrame stillFrame(IslandView view, double uploadProgress)
     return f;
 }
 
-QString chooseTitle(const QFontMetricsF &metrics, const UploadSceneInputs &in)
+QStringList chooseTitleLines(const QFontMetricsF &metrics, const UploadSceneInputs &in)
 {
     const QString pattern = in.copyFailure.isEmpty() ? tr("%1 is ready.") : tr("%1 could not be copied.");
-    const double room = chooseTextRight - 114 - metrics.horizontalAdvance(QString(pattern).remove(QLatin1String("%1")));
+    const double room = chooseTextRight - 114;
+    const QString full = pattern.arg(nameOr(in));
+    if (metrics.horizontalAdvance(full) <= room)
+        return {full};
+    // Cut between characters as the reader sees them, never inside one.
+    QList<qsizetype> cuts;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, full);
+    for (qsizetype at = graphemes.toNextBoundary(); at > 0 && at < full.size(); at = graphemes.toNextBoundary())
+        cuts.append(at);
+    // The longest start that fits, then back to its last space when there is one.
+    qsizetype lo = 0, hi = cuts.size();
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (metrics.horizontalAdvance(full.left(cuts[mid - 1])) <= room)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    qsizetype cut = lo > 0 ? cuts[lo - 1] : (cuts.isEmpty() ? full.size() : cuts.first());
+    const qsizetype space = full.lastIndexOf(QLatin1Char(' '), cut);
+    if (space > 0 && cut < full.size() && full.at(cut) != QLatin1Char(' '))
+        cut = space;
+    const QString first = full.left(cut).trimmed();
+    const QString rest = full.mid(cut).trimmed();
+    // The second line keeps the name's end and what follows it.
+    return {first, metrics.elidedText(rest, Qt::ElideMiddle, room)};
+}
+
+QString uploadLabel(const QFontMetricsF &metrics, const UploadSceneInputs &in)
+{
+    // The name gives way to the percentage at its widest, 8 points apart.
+    const QString pattern = tr("Uploading %1");
+    const double room = USC::BAR_X1 - USC::BAR_X0 - 8 - metrics.horizontalAdvance(tr("%1 %").arg(100)) -
+                        metrics.horizontalAdvance(QString(pattern).remove(QLatin1String("%1")));
     return pattern.arg(metrics.elidedText(nameOr(in), Qt::ElideMiddle, std::max(room, 0.0)));
 }
 
@@ -282,7 +316,8 @@ void drawProgressBar(QPainter &p, const USFrame &f, const UploadSceneInputs &in)
     p.save();
     p.setOpacity(std::max(std::clamp(f.barAlpha, 0.0, 1.0), 0.001));
     const double trackW = (USC::BAR_X1 - USC::BAR_X0) * f.barReveal;
-    drawText(p, tr("Uploading %1").arg(nameOr(in)), 12.5, QFont::Medium, hex("#A9ADB5"),
+    drawText(p, uploadLabel(QFontMetricsF(sceneFont(p, 12.5, QFont::Medium), p.device()), in), 12.5, QFont::Medium,
+             hex("#A9ADB5"),
              {USC::BAR_X0, USC::BAR_Y - 30}, Anchor::leading);
     if (f.check > 0) {
         p.save();
@@ -332,8 +367,12 @@ void drawChooseView(QPainter &p, const USFrame &f, const UploadSceneInputs &in)
     p.setOpacity(std::clamp(f.chooseAlpha, 0.0, 1.0));
     p.translate(0, (1 - f.chooseAlpha) * 4);
     const QFont titleFont = sceneFont(p, 14, QFont::DemiBold);
-    const QString title = chooseTitle(QFontMetricsF(titleFont, p.device()), in);
-    drawText(p, title, 14, QFont::DemiBold, hex("#F5F6F8"), {114, 80}, Anchor::leading);
+    const QFontMetricsF titleMetrics(titleFont, p.device());
+    const QStringList title = chooseTitleLines(titleMetrics, in);
+    // A second line goes above: the question and the pills keep their places.
+    for (qsizetype i = 0; i < title.size(); ++i)
+        drawText(p, title[i], 14, QFont::DemiBold, hex("#F5F6F8"),
+                 {114, 80 - double(title.size() - 1 - i) * titleMetrics.lineSpacing()}, Anchor::leading);
     if (!in.copyFailure.isEmpty()) {
         // Nothing to ask about or send: the file is not in the inbox.
         const QFont reasonFont = sceneFont(p, 12.5, QFont::Normal);

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QFontMetricsF;
 class QPainter;
@@ -46,9 +47,13 @@ void drawChooseView(QPainter &p, const USFrame &f, const UploadSceneInputs &in);
 void drawNubbo(QPainter &p, const USFrame &f);
 void drawFile(QPainter &p, const USFrame &f, const UploadSceneInputs &in);
 
-// The choose panel's title: the file is ready, or could not be copied;
-// a long name is shortened in its middle to fit the card.
-QString chooseTitle(const QFontMetricsF &metrics, const UploadSceneInputs &in);
+// The choose panel's title, one line or two: the file is ready, or could
+// not be copied; a name too long for two lines is shortened in the middle
+// of the second, so the card holds it.
+QStringList chooseTitleLines(const QFontMetricsF &metrics, const UploadSceneInputs &in);
+
+// The bar's label: the name shortened in its middle, clear of the percentage.
+QString uploadLabel(const QFontMetricsF &metrics, const UploadSceneInputs &in);
 
 // The percentage shown on the bar (99 at 0.999, never past 100).
 int percentFor(double progress);

@@ -251,3 +251,59 @@ TEST(IslandFileDropX11, WhileAFileHoversOverTheDropTextTheMascotStaysInTheCardsL
     EXPECT_LT(body(hover, text), 20) << "the mascot covers the drop text";
     EXPECT_TRUE(source.drop()) << source.log().toStdString();
 }
+
+TEST(IslandFileDropX11, AVeryLongNameWrapsOntoTwoLinesInsideTheCardWhenReady)
+{
+    Desktop d;
+    ASSERT_TRUE(d.ready);
+    ClickCatcher catcher(d.display().toUtf8(), 1280, 800);
+    Pebblo app(d, {});
+    xcb_window_t panel = 0;
+    startIsland(d, panel);
+    if (HasFatalFailure())
+        return;
+    QDir().mkpath(artifacts);
+    const QString file = writeFile(QStringLiteral("the minutes of the very long meeting about the budget of the next "
+                                                  "year and of the year after it, with every annex, every vote and every note taken by "
+                                                  "the secretary of the board.pdf"),
+                                   "%PDF");
+    XdndSource source(d.display().toUtf8(), QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded).toUtf8() + "\r\n");
+    ASSERT_TRUE(source.ok());
+    ASSERT_TRUE(source.enterAndMove(panel, {QPoint(640, 12), QPoint(600, 60), QPoint(620, 90)}))
+        << source.log().toStdString();
+    ASSERT_TRUE(source.drop()) << source.log().toStdString();
+
+    // The scene's 640 points lie at the screen's centre, from its top; the
+    // card ends 10 points before the scene does.
+    const int sx = (1280 - 640) / 2;
+    const QRect pastCard(sx + 631, 48, 8, 110);
+    // The island open on the scene: black on both sides of the card.
+    auto open = [&](const QImage &img) { return dark(img, sx + 4, 100) && dark(img, sx + 4, 150); };
+    // Text on the dark card: anything clearly lighter than it.
+    auto lit = [](const QImage &img, const QRect &r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += img.pixelColor(x, y).lightnessF() > 0.35;
+        return n;
+    };
+    const QRect askPill(sx + 114, 113, 168, 26);
+    QImage page;
+    const bool ready = waitFor([&] {
+        page = d.shot();
+        if (!open(page))
+            return false;
+        return brightIn(page, askPill) > 300;
+    }, 20000);
+    ASSERT_TRUE(ready) << "no choose page: " << d.shot(artifacts + QStringLiteral("/file-drop-long-name-missing.png")).isNull();
+
+    // Settled on the choose page: the title on two lines, both inside the card.
+    const QRect firstLine(sx + 114, 55, 400, 16), secondLine(sx + 114, 72, 400, 16);
+    EXPECT_TRUE(waitFor([&] {
+        page = d.shot();
+        return brightIn(page, firstLine) > 150 && brightIn(page, secondLine) > 150;
+    }, 8000)) << "not two lines of title: " << brightIn(page, firstLine) << " " << brightIn(page, secondLine);
+    page.save(artifacts + QStringLiteral("/file-drop-long-name-ready.png"));
+    EXPECT_EQ(lit(page, pastCard), 0) << "the title runs off the card";
+    EXPECT_EQ(lit(page, QRect(sx + 114, 42, 500, 8)), 0) << "the title rises above the card";
+}

@@ -114,6 +114,30 @@ TEST_F(Scene, EachStageOfTheSequenceShowsWhatItMust)
     EXPECT_EQ(brightPixels(chooseImg, QRectF(420, 60, 200, 80)), 0);
 }
 
+TEST_F(Scene, ALongNameOnTheBarIsShortenedInItsMiddleClearOfThePercentage)
+{
+    for (const QString &name : {QString(251, 'n') + ".txt",
+                                QStringLiteral("the minutes of the long meeting about the budget of next year and the one after.pdf")}) {
+        SCOPED_TRACE(name.toStdString());
+        UploadSceneInputs in;
+        in.fileName = name;
+        const QImage img = render(UploadScene::stillFrame(IslandView::uploading, 0), in);
+        img.save(artifacts + "/upload-long-name-bar.png");
+        EXPECT_GT(brightPixels(img, QRectF(46, 80, 60, 16)), 20) << "the label's start";
+        EXPECT_GT(brightPixels(img, QRectF(400, 80, 60, 16)), 20) << "the label uses the row";
+        // "0 %" ends at the bar's end; the label stops 8 points before the
+        // widest percentage would begin.
+        EXPECT_EQ(brightPixels(img, QRectF(478, 78, 12, 20)), 0) << "label into the percentage";
+        EXPECT_EQ(brightPixels(img, QRectF(USC::CARD_X + USC::CARD_W, 70, 10, 40)), 0) << "label past the card";
+        QFont font(QStringLiteral("Inter"));
+        font.setPointSizeF(12.5 * 72.0 / 96);
+        font.setWeight(QFont::Medium);
+        const QString label = UploadScene::uploadLabel(QFontMetricsF(font), in);
+        EXPECT_TRUE(label.contains(QChar(0x2026))) << label.toStdString();
+        EXPECT_TRUE(label.endsWith(name.right(6))) << "the name's end stays: " << label.toStdString();
+    }
+}
+
 TEST_F(Scene, StillFramesFollowThePage)
 {
     struct Case { IslandView view; const char *file; };
@@ -224,8 +248,11 @@ TEST(SceneCanvas, AFailedCopyIsSaidOnThePanelWhichOffersNoChoices)
     const QImage ready = render(canvas.currentFrame(), canvas.inputs());
     ready.save(artifacts + "/upload-choose-long-name.png");
     EXPECT_TRUE(bright(at(ready, 120, 126))) << "question pill";
-    // A name of 255 bytes is shortened to stay inside the card.
+    // A name of 255 bytes wraps onto a line above, then is shortened to
+    // stay inside the card.
     EXPECT_GT(brightPixels(ready, QRectF(114, 72, 480, 16)), 200) << "title";
+    EXPECT_GT(brightPixels(ready, QRectF(114, 55, 480, 16)), 200) << "the title's first line";
+    EXPECT_EQ(brightPixels(ready, QRectF(114, USC::CARD_Y, 500, 8)), 0) << "title above the card";
     EXPECT_EQ(brightPixels(ready, QRectF(USC::CARD_X + USC::CARD_W - 12, 60, 22, 60)), 0) << "title past the card";
 
     t.state->setDroppedFile(DroppedFile{QUrl::fromLocalFile("/tmp/" + longName), longName, "File too large"});
@@ -243,9 +270,12 @@ TEST(SceneCanvas, AFailedCopyIsSaidOnThePanelWhichOffersNoChoices)
     QFont font(QStringLiteral("Inter"));
     font.setPointSizeF(14 * 72.0 / 96);
     font.setWeight(QFont::DemiBold);
-    const QString title = UploadScene::chooseTitle(QFontMetricsF(font), canvas.inputs());
-    EXPECT_TRUE(title.endsWith(".pdf could not be copied.")) << title.toStdString();
-    EXPECT_TRUE(title.contains(QChar(0x2026))) << "shortened in the middle";
+    const QStringList title = UploadScene::chooseTitleLines(QFontMetricsF(font), canvas.inputs());
+    ASSERT_EQ(title.size(), 2) << title.join('|').toStdString();
+    EXPECT_TRUE(title[0].startsWith("rrrr")) << title[0].toStdString();
+    EXPECT_FALSE(title[0].contains(QChar(0x2026)));
+    EXPECT_TRUE(title[1].endsWith(".pdf could not be copied.")) << title[1].toStdString();
+    EXPECT_TRUE(title[1].contains(QChar(0x2026))) << "shortened in the middle";
     // The panel's buttons do nothing for a file that is not there.
     canvas.ask();
     canvas.mail();
