@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -93,6 +94,48 @@ QPainterPath polygon(std::initializer_list<QPointF> pts)
     return p;
 }
 
+// The figure drawn in `whole` (the picture's size three times over, the
+// picture in its middle) shrunk about the face, where the catalogue puts
+// the eyes, until it lies inside the picture with a pixel to spare.
+QImage fittedPicture(const QImage &whole, QSize size, QPointF face)
+{
+    int left = whole.width(), right = -1, top = whole.height(), bottom = -1;
+    for (int y = 0; y < whole.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(whole.constScanLine(y));
+        for (int x = 0; x < whole.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    if (right < 0)
+        return img;
+    const double pad = 2;
+    const QPointF f = face + QPointF(size.width(), size.height());
+    double k = 1;
+    auto fit = [&k](double room, double reach) {
+        if (reach > 0 && room < reach)
+            k = std::min(k, std::max(room, 0.0) / reach);
+    };
+    fit(face.x() - pad, f.x() - left);
+    fit(size.width() - pad - face.x(), right - f.x());
+    fit(face.y() - pad, f.y() - top);
+    fit(size.height() - 1 - face.y(), bottom - f.y());
+    QPainter p(&img);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.translate(face);
+    p.scale(k, k);
+    p.translate(-f);
+    p.drawImage(QPointF(0, 0), whole);
+    p.end();
+    return img;
+}
+
 } // namespace
 
 QImage drawnCostumePicture(const QString &id, int width)
@@ -107,10 +150,13 @@ QImage drawnCostumePicture(const QString &id, int width)
 
     const double W = width;
     const double Hh = std::round(W * costume->aspect);
-    QImage img(int(W), int(Hh), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
+    // Drawn first with room all round: a hat, an ear or a fin may reach
+    // past the picture, which then takes the figure in whole.
+    QImage whole(3 * int(W), 3 * int(Hh), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter p(&whole);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.translate(W, Hh);
 
     // The face sits where the catalogue puts the eyes; the body stands on
     // the picture's bottom edge.
@@ -222,13 +268,21 @@ QImage drawnCostumePicture(const QString &id, int width)
     if (look->mark == Mark::pandaEars)
         for (const NubboCostume::Eye &e : costume->eyes)
             p.fillPath(ellipse(QPointF(e.cx * W, e.cy * Hh), 2.2 * e.rx * W, 1.5 * e.ry * Hh), accent);
+    // Dark stripes and bands keep clear of the face: the eyes are drawn in
+    // ink, and on black they cannot be seen.
+    const double eyeTop = (ey - 1.8 * costume->eyes.front().ry) * Hh;
+    const double eyeBottom = (ey + 1.8 * costume->eyes.front().ry) * Hh;
     if (look->mark == Mark::nori)
-        p.fillRect(QRectF(c.x() - 1.2 * bw, c.y() + 0.45 * bh, 2.4 * bw, 0.3 * bh), hex("#1F3B2C"));
-    if (look->mark == Mark::antennae)
-        for (int i = 0; i < 2; ++i)
-            p.fillRect(QRectF(c.x() - 1.2 * bw, c.y() + (0.2 + 0.45 * i) * bh, 2.4 * bw, 0.16 * bh), accent);
+        p.fillRect(QRectF(c.x() - 1.2 * bw, std::max(c.y() + 0.45 * bh, eyeBottom), 2.4 * bw, 0.3 * bh), hex("#1F3B2C"));
+    if (look->mark == Mark::antennae) {
+        const double stripe = 0.16 * bh;
+        for (const double y : {eyeTop - 2.6 * stripe, eyeTop - 1.1 * stripe, eyeBottom + 0.4 * stripe})
+            p.fillRect(QRectF(c.x() - 1.2 * bw, y, 2.4 * bw, stripe), accent);
+    }
     if (look->mark == Mark::mask)
-        p.fillRect(QRectF(c.x() - 1.2 * bw, ey * Hh - 0.2 * bh, 2.4 * bw, 0.4 * bh), belly);
+        p.fillRect(QRectF(c.x() - 1.2 * bw, std::min(ey * Hh - 0.2 * bh, eyeTop), 2.4 * bw,
+                          std::max(ey * Hh + 0.2 * bh, eyeBottom) - std::min(ey * Hh - 0.2 * bh, eyeTop)),
+                   belly);
     QRadialGradient rim(c, 1.25 * bw, c, 0.1 * bw);
     rim.setColorAt(0, QColor(0, 0, 0, 0));
     rim.setColorAt(0.6, QColor(0, 0, 0, 0));
@@ -276,11 +330,14 @@ QImage drawnCostumePicture(const QString &id, int width)
         outline(polygon({QPointF(c.x() - 1.0 * u, c.y() - 0.7 * bh), QPointF(c.x(), c.y() - 1.45 * bh),
                          QPointF(c.x() + 1.0 * u, c.y() - 0.7 * bh)}), hex("#2B2B2B"));
         break;
-    case Mark::mask:
-        p.strokePath(polygon({QPointF(c.x() - 0.9 * u, ey * Hh - 0.25 * bh), QPointF(c.x() - 1.25 * u, ey * Hh - 0.45 * bh)}),
+    case Mark::mask: {
+        // The headband just above the eye opening.
+        const double band = std::min(ey * Hh - 0.2 * bh, eyeTop);
+        p.strokePath(polygon({QPointF(c.x() - 0.9 * u, band - 0.05 * bh), QPointF(c.x() - 1.25 * u, band - 0.25 * bh)}),
                      QPen(accent, W * 0.03, Qt::SolidLine, Qt::RoundCap));
-        p.fillRect(QRectF(c.x() - 0.98 * bw, ey * Hh - 0.3 * bh, 1.96 * bw, 0.08 * bh), accent);
+        p.fillRect(QRectF(c.x() - 0.98 * bw, band - 0.1 * bh, 1.96 * bw, 0.08 * bh), accent);
         break;
+    }
     case Mark::headset: {
         QPainterPath band;
         band.moveTo(c.x() - 0.9 * u, c.y() - 0.2 * bh);
@@ -330,5 +387,5 @@ QImage drawnCostumePicture(const QString &id, int width)
         break;
     }
     p.end();
-    return img;
+    return fittedPicture(whole, QSize(int(W), int(Hh)), QPointF(ex * W, ey * Hh));
 }

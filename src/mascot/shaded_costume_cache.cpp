@@ -19,14 +19,13 @@ namespace {
 // A look settling on the pointer eases towards it for seconds; shading it
 // anew each frame would cost more than the frame. The sheen is a soft
 // glow: moved by 1/256 of a look it shifts by a tenth of a pixel and no
-// pixel changes by a level.
+// pixel changes by a level; the side shade moves by a fifth of a pixel and
+// darkens by about a level.
 constexpr double kSheenLookSteps = 256;
-// The side shade's ramp is 1.4 looks wide: a look kept to 1 % of itself
-// moves each point of it by 1 % of the ramp, under a level anywhere.
-constexpr double kSideLookStepsPerDoubling = 70;
-// Below this the ramp is a step under a fifth of a pixel wide, within a
-// twentieth of a pixel of the middle.
-constexpr double kSmallestSideLook = 1.0 / 1024;
+// The side shade's narrowest ramp, in picture widths, and the look over
+// which it fades in.
+constexpr double kSideShadeLeast = 0.5;
+constexpr double kSideShadeFadeIn = 0.1;
 
 struct Entry
 {
@@ -77,16 +76,6 @@ double quantised(double v) { return std::round(v * kSheenLookSteps) / kSheenLook
 // most one per cent of its opacity.
 double quantisedScale(double v) { return std::exp2(std::round(std::log2(v) * 32) / 32); }
 
-// A look off centre by any amount keeps its side shade: at exactly zero
-// there is none, just off it the shade is at its steepest.
-double quantisedLookX(double v)
-{
-    if (v == 0)
-        return 0;
-    const double a = std::max(std::fabs(v), kSmallestSideLook);
-    return std::copysign(std::exp2(std::round(std::log2(a) * kSideLookStepsPerDoubling) / kSideLookStepsPerDoubling), v);
-}
-
 QColor rgbF(double r, double g, double b, double a) { return QColor::fromRgbF(float(r), float(g), float(b), float(a)); }
 
 // How much of a pixel at `inside` picture pixels within the edge an
@@ -127,9 +116,14 @@ ShadedCostume build(const QImage &source, double aspect, double lookX, double lo
     sheenBrush.setTransform(toPixels);
     QBrush sideBrush;
     if (lookX != 0) {
-        QLinearGradient side(QPointF(0.5 + 0.5 * lookX, 0), QPointF(0.5 - 0.9 * lookX, 0));
+        // The ramp keeps half the picture's width at least and fades in over
+        // the first tenth of a look: as narrow as the look, it was a step
+        // across the face just off centre.
+        const double a = std::fabs(lookX);
+        const double start = 0.5 + 0.5 * lookX;
+        QLinearGradient side(QPointF(start, 0), QPointF(start - std::copysign(std::max(1.4 * a, kSideShadeLeast), lookX), 0));
         side.setColorAt(0, rgbF(0, 0, 0, 0));
-        side.setColorAt(1, rgbF(0, 0, 0, 0.1 + 0.16 * std::fabs(lookX)));
+        side.setColorAt(1, rgbF(0, 0, 0, (0.1 + 0.16 * a) * std::min(1.0, a / kSideShadeFadeIn)));
         sideBrush = QBrush(side);
         sideBrush.setTransform(toPixels);
     }
@@ -172,7 +166,7 @@ ShadedCostume shadedCostume(const QString &id, const QImage &picture, double asp
     if (picture.isNull() || !(aspect > 0) || !(pixelsPerTexel.width() > 0) || !(pixelsPerTexel.height() > 0) ||
         !std::isfinite(pixelsPerTexel.width()) || !std::isfinite(pixelsPerTexel.height()))
         return {};
-    const double qx = quantisedLookX(lookX), qy = quantised(lookY);
+    const double qx = quantised(std::clamp(lookX, -1.0, 1.0)), qy = quantised(lookY);
     // A picture drawn tiny keeps a border of a few pixels.
     const double sx = quantisedScale(std::max(pixelsPerTexel.width(), 1.0 / 16));
     const double sy = quantisedScale(std::max(pixelsPerTexel.height(), 1.0 / 16));

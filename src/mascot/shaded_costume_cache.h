@@ -22,8 +22,8 @@ struct ShadedCostume
     double borderX = 0, borderY = 0;
 };
 
-// The shaded picture of a costume for a look (lookX and lookY from -1 to 1;
-// lookX kept to 1 % of itself, lookY to 1/256, finer than any pixel shows)
+// The shaded picture of a costume for a look (lookX and lookY from -1 to 1,
+// kept to 1/256, finer than any pixel shows)
 // at a size on the canvas (canvas pixels per picture pixel
 // across and down, kept to steps of about 2 %); the rectangle the picture
 // fills is 1 wide and `aspect` high. Safe from any thread; holds a few

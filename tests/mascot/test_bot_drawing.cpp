@@ -1,6 +1,8 @@
 // Drawing of the mascot: outline geometry, eye shapes and rendered frames
 // checked at key pixels. Every state is saved as a PNG under the build dir.
 
+#include "mascot/costume_artwork.h"
+#include "mascot/nubbo_costume_figure.h"
 #include "mascot_test_support.h"
 
 #include <QDir>
@@ -371,6 +373,56 @@ TEST(BotDrawing, MissingCostumePictureIsDrawnByTheProgram)
     EXPECT_GT(body.green(), body.red() + 30); // the dinosaur's green
     EXPECT_TRUE(transparentCorners(img));
     setNubboCostumeFolder(QString());
+}
+
+// A drawn costume lies inside its picture: an ear, a fin or a hat brim
+// past the picture's edge would be cut by a straight line.
+TEST(BotDrawing, EveryDrawnCostumeFitsItsPicture)
+{
+    for (const NubboCostume &costume : NubboCostume::all()) {
+        SCOPED_TRACE(costume.id.toStdString());
+        const QImage pic = drawnCostumePicture(costume.id);
+        ASSERT_FALSE(pic.isNull());
+        pic.save(artifactDir() + "/costume_picture_" + costume.id + ".png");
+        int edge = 0;
+        for (int y = 0; y < pic.height(); ++y)
+            edge += (qAlpha(pic.pixel(0, y)) > 0) + (qAlpha(pic.pixel(pic.width() - 1, y)) > 0);
+        for (int x = 0; x < pic.width(); ++x)
+            edge += qAlpha(pic.pixel(x, 0)) > 0;
+        EXPECT_EQ(edge, 0);
+    }
+}
+
+// The costume's eyes are drawn in ink over its picture wherever the look
+// moves them: the picture under them is light enough to show them, never a
+// dark stripe, band or patch of the costume.
+TEST(BotDrawing, EveryCostumesEyesSitOnALightPartOfItsPicture)
+{
+    const QColor ink = toQColor(NubboConst::ink);
+    auto luma = [](QColor c) { return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue(); };
+    const double inkLuma = luma(ink);
+    for (const NubboCostume &costume : NubboCostume::all()) {
+        SCOPED_TRACE(costume.id.toStdString());
+        // The panda's eyes sit in its black patches by design.
+        if (costume.id == QLatin1String("panda"))
+            continue;
+        const QImage pic = drawnCostumePicture(costume.id);
+        ASSERT_FALSE(pic.isNull());
+        for (const NubboCostumeEye &eye : costume.eyes) {
+            // The eye and how far the look carries it.
+            const QRectF travel(QPointF((eye.cx - 2.15 * eye.rx) * pic.width(), (eye.cy - 1.55 * eye.ry) * pic.height()),
+                                QPointF((eye.cx + 2.15 * eye.rx) * pic.width(), (eye.cy + 1.55 * eye.ry) * pic.height()));
+            int dark = 0, all = 0;
+            for (int y = int(travel.top()); y <= int(travel.bottom()); ++y)
+                for (int x = int(travel.left()); x <= int(travel.right()); ++x) {
+                    const QColor c = pic.pixelColor(std::clamp(x, 0, pic.width() - 1), std::clamp(y, 0, pic.height() - 1));
+                    ++all;
+                    if (c.alpha() > 128 && luma(c) - inkLuma < 60)
+                        ++dark;
+                }
+            EXPECT_LT(dark, all / 20) << "eye at " << eye.cx << "," << eye.cy;
+        }
+    }
 }
 
 TEST(BotDrawing, CostumePictureReplacesTheBody)

@@ -198,8 +198,7 @@ TEST(FramePictures, CachedDrawingMatchesTheStraightDrawing)
                   << " (not on an edge: " << d.interiorOver2 << ")\n";
         // A level or two inside; more only on edge pixels (where a picture
         // opaque to its border is cut, its fade is resampled: softer by up
-        // to half a pixel when the picture is enlarged) and on the hairline
-        // of the side shade just off centre.
+        // to half a pixel when the picture is enlarged).
         EXPECT_LE(d.interiorOver2, 16);
         EXPECT_LE(d.over2, 3 * (got.width() + got.height()));
         for (int i = 0; i < 4; ++i) {

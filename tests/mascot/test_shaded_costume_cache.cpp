@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
 namespace {
 
 QImage grey()
@@ -48,8 +52,8 @@ TEST(ShadedCostumeCache, ReusedUntilTheLookOrSizeMovesAndOnlyAFewKept)
 }
 
 // The shading follows the look: the sheen sits toward it and the side away
-// from it darkens; looking straight ahead has no side shade at all, while
-// a look just off centre already has it.
+// from it darkens, the more the further it looks; looking straight ahead
+// has no side shade at all.
 TEST(ShadedCostumeCache, ShadingFollowsTheLook)
 {
     const QImage pic = grey();
@@ -66,12 +70,63 @@ TEST(ShadedCostumeCache, ShadingFollowsTheLook)
     const ShadedCostume right = shadedCostume(id, pic, 0.75, 1, 0, QSizeF(1, 1));
     EXPECT_GT(at(right, 0.8, 0.32).red(), at(right, 0.2, 0.32).red() + 20);
     EXPECT_LT(at(right, 0.0, 1.0).red(), 128 - 20);
-    const ShadedCostume offCentre = shadedCostume(id, pic, 0.75, 1e-6, 0, QSizeF(1, 1));
-    EXPECT_LT(at(offCentre, 0.1, 1.0).red(), 128 - 5);
-    EXPECT_EQ(at(offCentre, 0.9, 1.0).red(), 128);
+    // Off centre the side shade fades in with the look: none for a hair,
+    // a little for a glance, on the side away from it.
+    const ShadedCostume hair = shadedCostume(id, pic, 0.75, 1e-6, 0, QSizeF(1, 1));
+    EXPECT_EQ(at(hair, 0.1, 1.0).red(), 128);
+    const ShadedCostume glance = shadedCostume(id, pic, 0.75, 0.05, 0, QSizeF(1, 1));
+    EXPECT_LT(at(glance, 0.1, 1.0).red(), 128 - 2);
+    EXPECT_GT(at(glance, 0.1, 1.0).red(), at(right, 0.1, 1.0).red() + 10);
+    EXPECT_EQ(at(glance, 0.9, 1.0).red(), 128);
     // Every pixel stays opaque inside, the fade only at the edge.
     EXPECT_EQ(at(right, 0.5, 0.5).alpha(), 255);
     EXPECT_LT(qAlpha(right.image.pixel(0, 0)), 255);
+}
+
+// The side shade is a ramp at every look: across a flat picture of the
+// desktop mascot's size, neighbouring columns differ by a level or two at
+// most, from looks a hair off centre to the widest; and a look crossing the
+// middle changes the shading by two levels at most.
+TEST(ShadedCostumeCache, TheSideShadeIsSmoothAtEveryLook)
+{
+    QImage pic(256, 192, QImage::Format_ARGB32_Premultiplied);
+    pic.fill(QColor(200, 200, 200));
+    const QString id = QStringLiteral("test-light");
+    const QSizeF size(0.39, 0.39);
+    std::vector<double> looks = {1e-6, 1e-4, 0.001, 0.002, 0.004, 0.01, 0.02, 0.05};
+    for (int i = 1; i <= 20; ++i)
+        looks.push_back(0.05 * i);
+    const std::size_t n = looks.size();
+    for (std::size_t i = 0; i < n; ++i)
+        looks.push_back(-looks[i]);
+    int worst = 0;
+    for (const double look : looks) {
+        const ShadedCostume s = shadedCostume(id, pic, 0.75, look, 0, size);
+        ASSERT_FALSE(s.image.isNull());
+        const int bx = int(std::lround(s.borderX * pic.width())), by = int(std::lround(s.borderY * pic.height()));
+        for (const double fy : {0.3, 0.6, 0.9}) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(s.image.constScanLine(by + int(fy * (pic.height() - 1))));
+            // Inside the edge's fade.
+            for (int x = bx + 2; x < bx + pic.width() - 3; ++x) {
+                const int step = std::abs(qGray(row[x + 1]) - qGray(row[x]));
+                worst = std::max(worst, step);
+                EXPECT_LE(step, 2) << "look " << look << " row " << fy << " column " << x - bx;
+                if (step > 2)
+                    break;
+            }
+        }
+    }
+    std::printf("steepest step between columns: %d\n", worst);
+    const QImage ahead = shadedCostume(id, pic, 0.75, 0, 0, size).image;
+    for (const double look : {1e-6, -1e-6, 0.002, -0.002}) {
+        const QImage near = shadedCostume(id, pic, 0.75, look, 0, size).image;
+        ASSERT_EQ(near.size(), ahead.size());
+        int most = 0;
+        for (int y = 0; y < ahead.height(); ++y)
+            for (int x = 0; x < ahead.width(); ++x)
+                most = std::max(most, std::abs(qGray(near.pixel(x, y)) - qGray(ahead.pixel(x, y))));
+        EXPECT_LE(most, 2) << "look " << look;
+    }
 }
 
 // The eyes ease onto the pointer for seconds, a quarter of the way each
