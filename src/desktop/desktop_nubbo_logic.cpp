@@ -1,5 +1,7 @@
 #include "desktop/desktop_nubbo_logic.h"
 
+#include "mascot/bot_canvas_view.h"
+
 #include <algorithm>
 
 QPointF DesktopNubboLogic::clampOrigin(QPointF origin, double size, const QRectF &v, double margin)
@@ -11,8 +13,10 @@ QPointF DesktopNubboLogic::clampOrigin(QPointF origin, double size, const QRectF
 
 bool DesktopNubboLogic::isOverBody(QPointF p, double size)
 {
+    // In the drawing's own coordinates, where the body is a disc in the middle.
+    const QPointF q = BotCanvasView::desktopFigureTransform(QSizeF(size, size)).inverted().map(p);
     const double c = size / 2, r = size * bodyRadiusFraction;
-    const double dx = p.x() - c, dy = p.y() - c;
+    const double dx = q.x() - c, dy = q.y() - c;
     return dx * dx + dy * dy <= r * r;
 }
 

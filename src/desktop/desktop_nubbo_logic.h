@@ -25,7 +25,8 @@ struct DesktopNubboLogic
     // upper bound wins when the frame is too small. Works in either
     // coordinate system, as long as origin and frame share it.
     static QPointF clampOrigin(QPointF origin, double panelSize, const QRectF &visibleFrame, double margin);
-    // A point relative to the window's corner lies on the body disc (its rim included).
+    // A point relative to the window's corner lies on the body disc (its rim
+    // included), where the window draws the body.
     static bool isOverBody(QPointF localPoint, double panelSize);
     static bool shouldSleep(double lastAgentActiveInterval, double mouseDistanceToPanelCenter);
     // The window's centre, top-down, from its y-up origin.

@@ -468,10 +468,25 @@ void BotCanvasView::prepareFrame()
     engine();
 }
 
+QTransform BotCanvasView::desktopFigureTransform(const QSizeF &size)
+{
+    // The costumes reach from 5 % to 108 % of the window across and from
+    // -16 % to 81 % down (ears and hats up, the face looking right): that
+    // span's middle goes to the window's.
+    constexpr double scale = 0.9, fromX = 0.5625, fromY = 0.32;
+    QTransform t;
+    t.translate(size.width() / 2, size.height() / 2);
+    t.scale(scale, scale);
+    t.translate(-fromX * size.width(), -fromY * size.height());
+    return t;
+}
+
 void BotCanvasView::paintFrame(QPainter &painter, const QSizeF &size)
 {
     BotEngine &e = engine();
     painter.save();
+    if (m_desktop)
+        painter.setTransform(desktopFigureTransform(size), true);
     e.applyDance(painter, size);
     if (!e.outfit.isNone() && e.outfitPresence > 0.05 && std::fabs(e.roll) > 0.001) {
         painter.save();

@@ -4,6 +4,7 @@
 #include "mascot/mascot_frame_item.h"
 
 #include <QPointF>
+#include <QTransform>
 #include <QVariant>
 
 #include <memory>
@@ -60,6 +61,11 @@ public:
     void setDesktopSleeping(bool on);
     static constexpr double desktopAwakeFps = 30;
     static constexpr double desktopAsleepFps = 10;
+    // The desktop mascot is drawn a tenth smaller than in the island and
+    // lower in its window, where the widest costumes, dancing through their
+    // widest sway and tilt, stay inside it: from the canvas's own
+    // coordinates to the window's.
+    static QTransform desktopFigureTransform(const QSizeF &size);
 
     bool motionEnabled();
     bool running() const override;

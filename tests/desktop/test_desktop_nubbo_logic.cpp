@@ -17,8 +17,12 @@ TEST(DesktopNubboLogic, ClampKeepsTheWindowInsideTheVisibleFrame)
 TEST(DesktopNubboLogic, BodySleepAndLook)
 {
     struct Body { QPointF p; bool over; };
-    for (const Body b : {Body{{60, 60}, true}, Body{{60 + 28.8, 60}, true}, Body{{60 + 28.9, 60}, false},
-                         Body{{2, 2}, false}, Body{{60, 31.3}, true}})
+    // The body is drawn at 90 % and lower in the window: its disc's centre
+    // is at (53.25, 79.44), its radius 25.92.
+    for (const Body b : {Body{{53.25, 79.44}, true}, Body{{53.25 + 25.9, 79.44}, true},
+                         Body{{53.25 + 26, 79.44}, false}, Body{{53.25, 79.44 - 25.9}, true},
+                         Body{{53.25, 79.44 - 26}, false}, Body{{60, 60}, true}, Body{{2, 2}, false},
+                         Body{{60, 31.3}, false}})
         EXPECT_EQ(DesktopNubboLogic::isOverBody(b.p, 120), b.over) << b.p.x() << "," << b.p.y();
     struct Sleep { double quiet, distance; bool sleeps; };
     for (const Sleep s : {Sleep{121, 150, true}, Sleep{120, 500, false}, Sleep{500, 149.9, false},

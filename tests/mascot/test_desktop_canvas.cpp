@@ -7,6 +7,7 @@
 #include "mascot_test_support.h"
 #include "state/island_notifications.h"
 
+#include <QDir>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -259,4 +260,59 @@ TEST_F(DesktopCanvasTest, TheRollTurnsTheBodyOnlyWithAWornOutfit)
         EXPECT_EQ(silhouetteWithRoll(0.0009), straight);
         EXPECT_EQ(silhouetteWithRoll(M_PI / 2) != straight, c.turns);
     }
+}
+
+// The desktop mascot's window is its canvas: every costume, dancing to music
+// through its widest sway and tilt with the pointer on either side, stays
+// inside the window with room to spare; a pixel on the window's edge rows or
+// columns is the costume cut by the window.
+TEST_F(DesktopCanvasTest, EveryCostumeDancesInsideTheWindow)
+{
+    state->setActiveIntegrations({QStringLiteral("integration_music")});
+    state->setMusicPlaying(true);
+    const QString shots = QStringLiteral(PEBBLO_BINARY_DIR "/artifacts/mascot");
+    QDir().mkpath(shots);
+    int worstLeft = 120, worstRight = 120, worstTop = 120, worstBottom = 120;
+    for (const NubboCostume &costume : NubboCostume::all()) {
+        SCOPED_TRACE(costume.id.toStdString());
+        state->setNubboOutfitSelection(*Outfit::fromRawValue(QStringLiteral("costume.") + costume.id));
+        canvas->appear();
+        QImage reach(120, 120, QImage::Format_ARGB32_Premultiplied);
+        reach.fill(Qt::transparent);
+        int left = 120, right = -1, top = 120, bottom = -1;
+        // Four seconds of dance (beats, the costume's own sway, the tilt),
+        // the pointer far left, then far right.
+        for (int frame = 0; frame < 250; ++frame) {
+            state->setMousePosition(QPointF(frame < 125 ? -2000 : 4000, 60));
+            vt.advance(16);
+            ASSERT_TRUE(e().isDancing);
+            const QImage img = canvas->renderFrame(QSize(120, 120), false).convertToFormat(
+                QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < 120; ++y) {
+                const QRgb *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+                QRgb *to = reinterpret_cast<QRgb *>(reach.scanLine(y));
+                for (int x = 0; x < 120; ++x) {
+                    if (qAlpha(row[x]) == 0)
+                        continue;
+                    if (qAlpha(row[x]) > qAlpha(to[x]))
+                        to[x] = row[x];
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        reach.save(shots + QStringLiteral("/desktop-dance-") + costume.id + QStringLiteral(".png"));
+        ASSERT_GE(right, 0);
+        EXPECT_GE(left, 2);
+        EXPECT_GE(top, 2);
+        EXPECT_LE(right, 117);
+        EXPECT_LE(bottom, 117);
+        worstLeft = std::min(worstLeft, left);
+        worstRight = std::min(worstRight, 119 - right);
+        worstTop = std::min(worstTop, top);
+        worstBottom = std::min(worstBottom, 119 - bottom);
+    }
+    std::printf("least room: left %d, right %d, top %d, bottom %d\n", worstLeft, worstRight, worstTop, worstBottom);
 }
