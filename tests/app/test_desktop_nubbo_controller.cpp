@@ -278,13 +278,17 @@ TEST_F(Desk, ItIsHappyWhenTheAgentsFinishWhileItIsOut)
 TEST_F(Desk, OnlyTheBodyTakesThePointer)
 {
     out();
-    const QPointF c = body();
+    // The body is drawn at 90 %, low in the window: its disc's centre and radius.
+    const QPointF c = desk->panel()->frame().topLeft() + QPointF(53.25, 79.44);
+    const QPointF centre = body();
     struct Case { QPointF offset; bool takes; };
     const Case cases[] = {
         {{0, 0}, true},
-        {{0, 28.8}, true},   // the rim
-        {{0, 29}, false},
-        {{-60, -60}, false}, // a corner
+        {{0, 25.9}, true},   // the rim
+        {{0, 26.1}, false},
+        {{-25.9, 0}, true},
+        {{-26.1, 0}, false},
+        {{60, -70}, false},  // the top right corner
     };
     for (const Case &k : cases) {
         hover(c + k.offset);
@@ -295,8 +299,8 @@ TEST_F(Desk, OnlyTheBodyTakesThePointer)
     }
     // A corner press goes to the window below: nothing moves, no slap.
     time.advance(1000);
-    EXPECT_EQ(mascot().entry().slaps, 2) << "the two presses on the body were clicks";
-    EXPECT_EQ(desk->panel()->frame().center(), c);
+    EXPECT_EQ(mascot().entry().slaps, 3) << "the three presses on the body were clicks";
+    EXPECT_EQ(desk->panel()->frame().center(), centre);
 }
 
 TEST_F(Desk, AMoveOfMoreThanThreePointsIsADrag)
