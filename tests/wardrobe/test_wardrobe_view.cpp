@@ -157,7 +157,8 @@ TEST(WardrobeView, OutfitIconFamilies)
     const QImage wizard = icon("auto", "costume.wizard");
     const QImage wizardTile = icon("costume.wizard", "none");
     EXPECT_EQ(wizard, wizardTile);
-    EXPECT_GT(at(wizard, 15, 7).alpha(), 100); // the hat reaches high
+    EXPECT_GT(at(wizard, 16.5, 7).alpha(), 100); // the hat reaches high
+    EXPECT_GT(at(wizard, 18, 5).alpha(), 100);
 
     const QImage dino = icon("costume.dino", "none");
     const NubboCostume c = *NubboCostume::named("dino");
