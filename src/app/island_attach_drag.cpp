@@ -5,6 +5,9 @@
 
 #include "app/island_window_controller.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
 #include "app/desktop_nubbo_controller.h"
 #include "island/island_size.h"
 #include "workspace/pebblo_workspace.h"
@@ -76,6 +79,9 @@ void IslandWindowController::globalKeyDown(quint16 macKeyCode)
     // Keys typed into the panel are its own (the island's Escape rules); in
     // any other window, the settings window too, Escape closes the island.
     if (m_deps.hasKeyboard())
+        return;
+    // A pop-up of ours (the recorder's options, a menu) takes its own Escape.
+    if (const QWindow *focus = QGuiApplication::focusWindow(); focus && (focus->flags() & Qt::Popup) == Qt::Popup)
         return;
     defer([this, macKeyCode] {
         if (macKeyCode == escapeKey && state().mode() == IslandMode::expanded && !state().isPinned())

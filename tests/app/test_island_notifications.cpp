@@ -19,7 +19,7 @@ TEST(IslandNotifications, NamesHaveTheirFixedTexts)
         "brimlet.triggerEmote", "brimlet.triggerSlap", "brimlet.botDizzy", "brimlet.botBlink",
         "brimlet.botSetTgEs", "brimlet.botGulp", "brimlet.botMorphTo", "brimlet.islandCollapse",
         "pebblo.islandHideCompletely", "brimlet.islandSendMessage", "brimlet.islandNewConversation",
-        "brimlet.islandToggleDiff", "brimlet.islandActivateCardSelection", "brimlet.openFullSettings",
+        "brimlet.islandToggleDiff", "brimlet.islandActivateCardSelection", "brimlet.openFullSettings", "pebblo.openAccounts",
         "brimlet.hookExpand", "brimlet.hookReveal", "brimlet.musicReveal", "brimlet.greetComplete",
         "brimlet.checkMondayRecap", "brimlet.greetingHover", "brimlet.greetingInterrupt",
         "brimlet.openWardrobeFromDesktop", "brimlet.islandScreenChanged", "pebblo.islandMoved",

@@ -201,8 +201,8 @@ QStringList hookCommands(const QString &event, const QString &tool)
 }
 
 // The mail page's controls on this screen.
-constexpr int MAIL_TO_X = 650, MAIL_TO_Y = 63, MAIL_BODY_X = 650, MAIL_BODY_Y = 140, MAIL_SEND_X = 500,
-              MAIL_SEND_Y = 140;
+constexpr int MAIL_TO_X = 650, MAIL_TO_Y = 74, MAIL_BODY_X = 650, MAIL_BODY_Y = 140, MAIL_SEND_X = 779,
+              MAIL_SEND_Y = 48;
 const QRect MAIL_FORM(420, 60, 500, 100);
 // "Other…" on the question card.
 const QRect QUESTION_OTHER(498, 132, 46, 12);
@@ -298,11 +298,7 @@ TEST(IslandX11Keyboard, TheMailFormTakesTheKeyboardFromClicksAndGivesItBack)
     d.shot(artifacts + QStringLiteral("/keyboard-mail-typed.png"));
     EXPECT_EQ(terminal.keys(), 0) << "keys typed into the island reached the terminal";
 
-    // Send lies below the message box: the page scrolled to it.
-    mouse(d, 650, 100);
-    for (int i = 0; i < 5; ++i)
-        d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("5")});
-    d.shot(artifacts + QStringLiteral("/keyboard-mail-scrolled.png"));
+    // Send sits on the title line, in view without scrolling.
     ASSERT_TRUE(islandClick(d, MAIL_SEND_X, MAIL_SEND_Y));
     const QString argsFile = QDir::homePath() + QStringLiteral("/xdg-email.args");
     ASSERT_TRUE(waitFor([&] { return QFile::exists(argsFile); }, 10000))
