@@ -1,4 +1,5 @@
 #include "island/drag_overlay_window.h"
+#include "platform/window_shape.h"
 
 #include "island/island_kit.h"
 #include "island/spring_curve.h"
@@ -430,41 +431,7 @@ void DragOverlayWindow::updateShape()
 
 QRegion DragOverlayWindow::opaqueRegion(const QImage &image)
 {
-    const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
-                            ? image
-                            : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // Runs of each row; rows alike make one band, as a region keeps them.
-    std::vector<QRect> rects;
-    std::vector<std::pair<int, int>> row, band;
-    int bandTop = 0;
-    auto closeBand = [&](int bottom) {
-        for (const auto &[from, to] : band)
-            rects.emplace_back(from, bandTop, to - from, bottom - bandTop);
-    };
-    const int width = argb.width();
-    for (int y = 0; y < argb.height(); ++y) {
-        const QRgb *pixels = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        auto opaque = [pixels](int x) { return qAlpha(pixels[x]) >= 128; };
-        row.clear();
-        for (int x = 0; x < width; ++x) {
-            if (!opaque(x))
-                continue;
-            const int from = x;
-            while (x + 1 < width && opaque(x + 1))
-                ++x;
-            row.emplace_back(from, x + 1);
-        }
-        if (row != band) {
-            closeBand(y);
-            band.swap(row);
-            bandTop = y;
-        }
-    }
-    closeBand(argb.height());
-    QRegion region;
-    if (!rects.empty())
-        region.setRects(rects.data(), int(rects.size()));
-    return region;
+    return WindowShape::opaqueRegion(image);
 }
 
 QRegion DragOverlayWindow::ghostShape()

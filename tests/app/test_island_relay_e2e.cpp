@@ -87,24 +87,6 @@ int whitePixels(const QImage &img, const QRect &r)
     return n;
 }
 
-// Compact and staying so for a second: the greeting is over.
-bool restsCompact(const Desktop &d)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 20000) {
-        if (!waitFor([&] { return compactShown(d, 640); }, 1000))
-            continue;
-        bool steady = true;
-        for (int i = 0; i < 4 && steady; ++i) {
-            QThread::msleep(300);
-            steady = compactShown(d, 640);
-        }
-        if (steady)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 

@@ -149,24 +149,6 @@ int brightIn(const QImage &img, const QRect &r)
     return n;
 }
 
-// Compact and staying so for a second: whatever the start shows is over.
-bool restsCompact(const Desktop &d)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 30000) {
-        if (!waitFor([&] { return compactShown(d, 640); }, 1000))
-            continue;
-        bool steady = true;
-        for (int i = 0; i < 4 && steady; ++i) {
-            QThread::msleep(300);
-            steady = compactShown(d, 640);
-        }
-        if (steady)
-            return true;
-    }
-    return false;
-}
 
 // Started with the settings window, the program skips the greeting.
 void startIsland(const Desktop &d, bool greets = true)
@@ -203,7 +185,6 @@ QStringList hookCommands(const QString &event, const QString &tool)
 // The mail page's controls on this screen.
 constexpr int MAIL_TO_X = 650, MAIL_TO_Y = 74, MAIL_BODY_X = 650, MAIL_BODY_Y = 140, MAIL_SEND_X = 779,
               MAIL_SEND_Y = 48;
-const QRect MAIL_FORM(420, 60, 500, 100);
 // "Other…" on the question card.
 const QRect QUESTION_OTHER(498, 132, 46, 12);
 
@@ -249,10 +230,11 @@ TEST(IslandX11Keyboard, TheMailFormTakesTheKeyboardFromClicksAndGivesItBack)
     const auto choose = [&](const QImage &img) {
         return brightIn(img, askPill) > 1800 && brightIn(img, gap) == 0 && brightIn(img, mailPill) > 40;
     };
-    // The mail page: no white pill, the card open.
+    // The mail page: its white Send on the title line (wherever the page's
+    // spring has it), none of the choose page's pills, the card open.
+    const QRect mailSendZone(750, 30, 60, 56);
     const auto mailPage = [&](const QImage &img) {
-        return brightIn(img, scenePill) < 100 && brightIn(img, askPill) < 100 && dark(img, 640, 150) &&
-               brightIn(img, MAIL_FORM) > 50;
+        return brightIn(img, mailSendZone) > 200 && brightIn(img, askPill) < 100 && dark(img, 640, 150);
     };
     ASSERT_TRUE(waitFor([&] { return scene(d.shot()); }, 20000))
         << "no choices: " << d.shot(artifacts + QStringLiteral("/keyboard-choose-missing.png")).isNull();

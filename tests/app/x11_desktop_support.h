@@ -375,6 +375,25 @@ inline bool waitForCompactAfterGreeting(const Desktop &d, int centreX, int timeo
            waitFor([&] { return compactShown(d, centreX); }, int(std::max<qint64>(1, timeoutMs - clock.elapsed())));
 }
 
+// Compact and staying so for a second: whatever the start shows is over.
+inline bool restsCompact(const Desktop &d, qint64 timeoutMs = 30000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+        if (!waitFor([&] { return compactShown(d, 640); }, 1000))
+            continue;
+        bool steady = true;
+        for (int i = 0; i < 4 && steady; ++i) {
+            QThread::msleep(300);
+            steady = compactShown(d, 640);
+        }
+        if (steady)
+            return true;
+    }
+    return false;
+}
+
 inline void mouse(const Desktop &d, int x, int y)
 {
     d.run({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
