@@ -106,8 +106,8 @@ bool scaledBelowOne()
         global = 1;
     double screen = 0;
     // "1.5;0.75" or "DP-1=1.5;HDMI-1=0.75"
-    for (const QString &spec : qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const double f = spec.section(QLatin1Char('='), -1).toDouble(&ok);
+    for (const QString &factor : qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const double f = factor.section(QLatin1Char('='), -1).toDouble(&ok);
         if (ok && f > 0)
             screen = screen > 0 ? std::min(screen, f) : f;
     }
