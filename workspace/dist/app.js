@@ -193,6 +193,8 @@ function show(view) {
 
 function render() {
   document.body.classList.toggle('sidebar', state.sidebar);
+  // In the island itself the mascot stands in the page's bottom-left corner.
+  document.body.classList.toggle('in-island', embedded && !state.sidebar);
   document.body.dataset.view = state.view;
   const nav = document.getElementById('nav');
   nav.hidden = embedded || docked;

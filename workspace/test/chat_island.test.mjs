@@ -218,6 +218,31 @@ describe('the chat page at the island\'s size', { skip }, () => {
     await page.context().close();
   });
 
+  // The accounts and other pages shown in the island itself: nothing of
+  // theirs under the mascot, scrolled to the top or to the bottom.
+  for (const view of ['accounts', 'panorama', 'centro']) {
+    test(`the ${view} page in the island keeps its texts and buttons clear of the mascot`, async () => {
+      settings(anthropic);
+      const size = { name: `island-${view}`, viewport: { width: 460, height: 168 }, query: `native=1&embedded=1&view=${view}` };
+      const context = await browser.newContext({ viewport: size.viewport });
+      const page = await context.newPage();
+      page.on('pageerror', (e) => problems.push(`${size.name}: ${e.message}`));
+      await page.addInitScript(fakeBridge, { workspaceRoute: { view, sidebar: false, revision: 0 } });
+      await page.goto(`http://127.0.0.1:${server.port}/?${size.query}#token=${server.token}`);
+      await page.locator('main h1').first().waitFor();
+      for (const end of ['top', 'bottom']) {
+        await page.evaluate((e) => { const m = document.querySelector('main'); m.scrollTop = e === 'top' ? 0 : m.scrollHeight; }, end);
+        const covered = await page.evaluate((m) => [...document.querySelectorAll('main button, main h1, main h2, main strong, main span, main p, main input')]
+          .map((el) => ({ text: (el.textContent || el.placeholder || el.tagName).trim().slice(0, 30), r: el.getBoundingClientRect() }))
+          .filter(({ r }) => r.width > 0 && r.height > 0 && r.x < m.x + m.w && r.x + r.width > m.x && r.y < m.y + m.h && r.y + r.height > m.y)
+          .map(({ text }) => text), MASCOT);
+        assert.deepEqual(covered, [], `${view}, scrolled to the ${end}: under the mascot`);
+        await page.screenshot({ path: path.join(ARTIFACTS, `island-${view}-${end}.png`) });
+      }
+      await context.close();
+    });
+  }
+
   test('the capture button attaches a screen picture that goes to Ollama with the message', async () => {
     settings(local());
     const page = await open(SIZES[0], { capture: { images: [{ name: 'Pantalla 1', dataUrl: PICTURE }] } });
