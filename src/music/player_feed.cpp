@@ -3,7 +3,15 @@
 PlayerFeed::PlayerFeed(MprisBus &bus, QString busName, QObject *parent)
     : QObject(parent), m_bus(bus), m_busName(std::move(busName))
 {
-    connect(&m_bus, &MprisBus::propertiesChanged, this, [this](const QString &name, const QVariantMap &) {
+    connect(&m_bus, &MprisBus::propertiesChanged, this, [this](const QString &name, const QVariantMap &changed) {
+        // A pause and a play in quick succession are both told: the status
+        // the signal carries goes out at once, in the signals' order, while
+        // one read of the rest is coalesced for a burst.
+        const QVariant status = changed.value(QStringLiteral("PlaybackStatus"));
+        if (name == m_busName && m_last && status.typeId() == QMetaType::QString) {
+            m_last->state = status.toString();
+            emit notified(*m_last);
+        }
         onChange(name);
     });
     connect(&m_bus, &MprisBus::seeked, this, [this](const QString &name, qint64) { onChange(name); });
@@ -26,6 +34,7 @@ void PlayerFeed::setBusName(const QString &busName)
 {
     m_busName = busName;
     m_again = false;
+    m_last.reset();
 }
 
 void PlayerFeed::onChange(const QString &busName)
@@ -53,8 +62,10 @@ void PlayerFeed::read()
         m_reading = false;
         if (name != m_busName)
             return;
-        if (reply.outcome == MprisBus::Outcome::success)
-            emit notified(PlayerSnapshot::fromProperties(reply.properties));
+        if (reply.outcome == MprisBus::Outcome::success) {
+            m_last = PlayerSnapshot::fromProperties(reply.properties);
+            emit notified(*m_last);
+        }
         if (m_again)
             read();
     });

@@ -37,5 +37,7 @@ private:
     QString m_busName;
     bool m_reading = false;
     bool m_again = false;
+    // The last whole snapshot read, for a status a signal carries.
+    std::optional<PlayerSnapshot> m_last;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

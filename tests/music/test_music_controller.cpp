@@ -231,3 +231,25 @@ TEST_F(MusicTest, AStatusReadAtLaunchWithTheFlag)
 }
 
 } // namespace
+
+// A pause and a play come in while the player's properties are still being
+// read: the read answers "Playing" for both, and the play is a playback
+// start all the same, told by the status the signals carry.
+TEST_F(MusicTest, APauseAndAPlayInQuickSuccessionRevealOnce)
+{
+    playerChanged(player, mprisProperties("Playing", "/org/gnome/Rhythmbox3/Track/7", "Tune"));
+    ASSERT_TRUE(t.state->musicPlaying());
+    const int before = t.reveals;
+    bus.autoReply = false;
+    emit bus.propertiesChanged(player, {{QStringLiteral("PlaybackStatus"), QStringLiteral("Paused")}});
+    t.settle();
+    emit bus.propertiesChanged(player, {{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")}});
+    t.settle();
+    // The player has played on by the time it answers.
+    bus.properties(player) = mprisProperties("Playing", "/org/gnome/Rhythmbox3/Track/7", "Tune");
+    while (bus.answer())
+        t.settle();
+    t.settle();
+    EXPECT_TRUE(t.state->musicPlaying());
+    EXPECT_EQ(t.reveals, before + 1);
+}
