@@ -43,34 +43,6 @@ int changedPixels(const QImage &a, const QImage &b)
     return n;
 }
 
-// A part of the screen once it looks the same twice in a row.
-QImage settledPart(const Desktop &d, const QRect &r)
-{
-    QImage last = d.shot().copy(r);
-    for (int i = 0; i < 100; ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(50);
-        const QImage now = d.shot().copy(r);
-        if (now == last)
-            return now;
-        last = now;
-    }
-    return last;
-}
-
-// Whether `cond` holds on every look for `ms`.
-bool holds(const std::function<bool()> &cond, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        if (!cond())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(100);
-    }
-    return true;
-}
 
 QByteArray readAll(const QString &path)
 {

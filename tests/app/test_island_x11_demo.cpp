@@ -93,34 +93,6 @@ void pointInSettings(const Desktop &d, QPoint p)
            QString::number(p.y())});
 }
 
-// A part of the screen once it looks the same twice in a row.
-QImage settledPart(const Desktop &d, const QRect &r)
-{
-    QImage last = d.shot().copy(r);
-    for (int i = 0; i < 100; ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(50);
-        const QImage now = d.shot().copy(r);
-        if (now == last)
-            return now;
-        last = now;
-    }
-    return last;
-}
-
-// Whether `cond` holds on every look for `ms`.
-bool holds(const std::function<bool()> &cond, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        if (!cond())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(100);
-    }
-    return true;
-}
 
 // The approval card's buttons on the open island: Allow filled white, Deny not.
 const QRect allowButton(550, 80, 36, 16);

@@ -394,6 +394,35 @@ inline bool restsCompact(const Desktop &d, qint64 timeoutMs = 30000)
     return false;
 }
 
+// A part of the screen once it looks the same twice in a row.
+inline QImage settledPart(const Desktop &d, const QRect &r)
+{
+    QImage last = d.shot().copy(r);
+    for (int i = 0; i < 100; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(50);
+        const QImage now = d.shot().copy(r);
+        if (now == last)
+            return now;
+        last = now;
+    }
+    return last;
+}
+
+// Whether `cond` holds on every look for `ms`.
+inline bool holds(const std::function<bool()> &cond, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        if (!cond())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(100);
+    }
+    return true;
+}
+
 inline void mouse(const Desktop &d, int x, int y)
 {
     d.run({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
