@@ -1,5 +1,5 @@
-#!/usr/bin/env python3
-"""A native Wayland window for desktop tests: it fills the output it opens on
+#!/usr/bin/python3
+"""A native Wayland window for desktop tests (Debian's python3, for its gi): it fills the output it opens on
 (or the size given), writes each button press and key press it receives to a
 log file, one JSON object a line, and writes "ready" once it is mapped.
 
@@ -20,6 +20,7 @@ os.environ["GDK_BACKEND"] = "wayland"  # a native surface, never XWayland
 import gi  # noqa: E402
 
 gi.require_version("Gtk", "3.0")
+gi.require_version("Gdk", "3.0")
 from gi.repository import Gdk, GLib, Gtk  # noqa: E402
 
 
@@ -51,10 +52,11 @@ def main() -> int:
     area.add_events(Gdk.EventMask.BUTTON_PRESS_MASK | Gdk.EventMask.KEY_PRESS_MASK)
     window.add(area)
 
-    def on_draw(_widget, cr):
-        cr.set_source_rgb(0.15, 0.55, 0.25)  # a flat green the tests can find
-        cr.paint()
-        return False
+    # A flat green the tests can find in pictures (CSS: no cairo binding needed).
+    css = Gtk.CssProvider()
+    css.load_from_data(b"window, drawingarea { background-color: #268c40; }")
+    Gtk.StyleContext.add_provider_for_screen(Gdk.Screen.get_default(), css,
+                                             Gtk.STYLE_PROVIDER_PRIORITY_APPLICATION)
 
     def on_press(_widget, event):
         write({"event": "press", "button": event.button, "x": round(event.x), "y": round(event.y)})
@@ -76,7 +78,6 @@ def main() -> int:
             GLib.idle_add(lambda: write({"event": "ready", "width": event.width, "height": event.height}) and False)
         return False
 
-    area.connect("draw", on_draw)
     window.connect("button-press-event", on_press)
     window.connect("key-press-event", on_key)
     window.connect("focus-in-event", on_focus)
