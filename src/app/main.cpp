@@ -51,6 +51,7 @@
 #include "platform/distributed_notifications.h"
 #include "platform/quit_signals.h"
 #include "platform/session_bus.h"
+#include "platform/kwin_window_system.h"
 #include "platform/window_system.h"
 #include "platform/x11_window_system.h"
 #include "platform/x11_display.h"
@@ -112,6 +113,27 @@ bool scaledBelowOne()
             screen = screen > 0 ? std::min(screen, f) : f;
     }
     return global * (screen > 0 ? screen : 1) < 1;
+}
+
+// KWin's window list in a Wayland session where KWin answers on the bus;
+// nothing elsewhere (plain X11, other compositors), or when KWin refuses
+// the script.
+std::unique_ptr<KWinWindowSystem> startKWinWindows()
+{
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariable("XDG_SESSION_TYPE") != QLatin1String("wayland"))
+        return nullptr;
+    QDBusConnection bus = sessionBusIfAny();
+    if (!KWinWindowSystem::available(bus))
+        return nullptr;
+    auto kwin = std::make_unique<KWinWindowSystem>(bus);
+    QString error;
+    if (!kwin->start(&error)) {
+        std::fprintf(stderr, "pebblo: KWin's window list is not available (%s): other programs' windows cannot be "
+                             "raised or found under a drop.\n",
+                     qPrintable(error));
+        return nullptr;
+    }
+    return kwin;
 }
 
 } // namespace
@@ -234,7 +256,11 @@ int main(int argc, char **argv)
     X11WindowHints hints;
     // Other programs' windows: activation of agents' terminals, the window
     // attached to the prompt.
-    X11WindowSystem windows;
+    // Under Wayland XWayland lists only our own windows; on Plasma a script
+    // of ours in KWin tells of the others, and of the pointer over them.
+    std::unique_ptr<KWinWindowSystem> kwin = startKWinWindows();
+    X11WindowSystem x11Windows;
+    WindowSystem &windows = kwin ? static_cast<WindowSystem &>(*kwin) : x11Windows;
     WindowSystemActivator activator(windows);
     // Escape typed elsewhere, a drag released over another program, the
     // last other program the user worked in.
@@ -247,6 +273,8 @@ int main(int argc, char **argv)
     AppRegistry::setShared(&registry);
     std::unique_ptr<IslandHotKeys> hotKeys;
     QtIslandScreens screens;
+    if (kwin)
+        screens.setPointerSource(&kwin->pointer());
     AppState &state = AppState::shared();
     // The greeting's cue is decoded while the island is made: its decoder
     // loads meanwhile on a thread of its own.
