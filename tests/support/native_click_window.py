@@ -1,5 +1,5 @@
-#!/usr/bin/env python3
-"""A native Wayland window for desktop tests: it fills the output it opens on
+#!/usr/bin/python3
+"""A native Wayland window for desktop tests (Debian's python3, for its gi): it fills the output it opens on
 (or the size given), writes each button press and key press it receives to a
 log file, one JSON object a line, and writes "ready" once it is mapped.
 
@@ -52,10 +52,9 @@ def main() -> int:
     area.add_events(Gdk.EventMask.BUTTON_PRESS_MASK | Gdk.EventMask.KEY_PRESS_MASK)
     window.add(area)
 
-    # A flat green the tests can find, through CSS: drawing with cairo from
-    # Python needs python3-gi-cairo.
+    # A flat green the tests can find in pictures (CSS: no cairo binding needed).
     css = Gtk.CssProvider()
-    css.load_from_data(b"window, drawingarea { background-color: rgb(38, 140, 64); }")
+    css.load_from_data(b"window, drawingarea { background-color: #268c40; }")
     Gtk.StyleContext.add_provider_for_screen(Gdk.Screen.get_default(), css,
                                              Gtk.STYLE_PROVIDER_PRIORITY_APPLICATION)
 
