@@ -58,6 +58,8 @@
 #include "platform/x11_input_monitor.h"
 #include "platform/x11_window_hints.h"
 #include "state/app_state.h"
+#include "state/desktop_shortcut_binder.h"
+#include "state/shortcut_logic.h"
 #include "state/keychain_store.h"
 #include "tasks/quick_task_shortcut.h"
 #include "tasks/recap_store.h"
@@ -157,6 +159,24 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "pebblo: %s\n\n%s", commandLine.error.toLocal8Bit().constData(),
                      CommandLine::usage().toLocal8Bit().constData());
         return 2;
+    case CommandLine::Action::perform: {
+        // A key binding of the desktop's asks the running Pebblo; nothing
+        // here needs a display.
+        QCoreApplication core(argc, argv);
+        QString error;
+        switch (SingleInstance::askAction(commandLine.shortcutAction, &error)) {
+        case SingleInstance::ActionOutcome::performed:
+            return 0;
+        case SingleInstance::ActionOutcome::refused:
+            std::fprintf(stderr, "pebblo: %s\n", error.toLocal8Bit().constData());
+            return 2;
+        case SingleInstance::ActionOutcome::notRunning:
+        case SingleInstance::ActionOutcome::noBus:
+            std::fprintf(stderr, "pebblo: %s\n", error.toLocal8Bit().constData());
+            return 1;
+        }
+        return 1;
+    }
     case CommandLine::Action::run:
         break;
     }
@@ -272,6 +292,16 @@ int main(int argc, char **argv)
     registry.setActivator(&activator);
     AppRegistry::setShared(&registry);
     std::unique_ptr<IslandHotKeys> hotKeys;
+    // On GNOME and sway under Wayland the shortcuts can only be the
+    // desktop's own bindings, added from the shortcuts pane with consent.
+    DesktopShortcutBinder desktopBindings(DesktopShortcutBinder::forSession(), AppState::shared().settings(),
+                                          QCoreApplication::applicationFilePath(),
+                                          [](ShortcutAction a) { return SettingsView::text(ShortcutLogic::displayName(a)); });
+    {
+        QString error;
+        if (!desktopBindings.update(&error))
+            appendAppLog(QStringLiteral("pebblo.log"), QStringLiteral("The desktop's key bindings: ") + error);
+    }
     QtIslandScreens screens;
     if (kwin)
         screens.setPointerSource(&kwin->pointer());
@@ -519,6 +549,7 @@ int main(int argc, char **argv)
         SettingsViewDependencies settingsDeps;
         settingsDeps.reregisterHotKey = [](ShortcutAction a) { HotKeyCenter::shared().reregister(a); };
         settingsDeps.hotKeyConflicts = [] { return HotKeyCenter::shared().conflicts(); };
+        settingsDeps.desktopBindings = &desktopBindings;
         settingsDeps.screens = [&screens] {
             QList<std::pair<QString, QString>> list;
             for (const IslandScreenInfo &s : screens.screens())
@@ -547,6 +578,11 @@ int main(int argc, char **argv)
                      [&delegate] { delegate.applicationShouldHandleReopen(); });
     QObject::connect(&instance, &SingleInstance::openSettingsRequested, &delegate,
                      [&delegate] { delegate.openSettings(); });
+    // `pebblo --action NAME`: the same as the shortcut's press.
+    QObject::connect(&instance, &SingleInstance::actionRequested, &delegate, [&hotKeys](ShortcutAction action) {
+        if (hotKeys)
+            hotKeys->handleHotKey(action);
+    });
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &delegate,
                      [&delegate](int) { delegate.requestTermination(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
