@@ -51,6 +51,7 @@ TEST(ProgramActions, AnActionReachesTheRunningProgramAndAnUnknownNameDoesNothing
     Desktop d;
     ASSERT_TRUE(d.ready) << "Xvfb or openbox did not start";
     ClickCatcher background(d.display().toUtf8(), 1280, 800);
+    QDir().mkpath(artifacts);
     SessionBus bus;
     ASSERT_FALSE(bus.address.isEmpty());
     Pebblo p(d, {}, bus.address);
@@ -103,6 +104,7 @@ TEST(ProgramActions, InAWaylandSessionWithKdesDaemonTheShortcutIsTheDaemons)
     Desktop d;
     ASSERT_TRUE(d.ready) << "Xvfb or openbox did not start";
     ClickCatcher background(d.display().toUtf8(), 1280, 800);
+    QDir().mkpath(artifacts);
     SessionBus bus;
     ASSERT_FALSE(bus.address.isEmpty());
     QProcess daemon;

@@ -125,7 +125,7 @@ TEST(ShortcutsDesktopX11, ChildOnGnomeTheConsentButtonAddsOursBesideTheUsersAndR
     EXPECT_EQ(after.count(QStringLiteral("pebblo-")), 11) << after.toStdString();
     EXPECT_FALSE(after.contains(QStringLiteral("pebblo-toggleIsland")));
     EXPECT_EQ(entry(alert, "binding"), QStringLiteral("'<Control><Alt>a'"));
-    EXPECT_EQ(entry(alert, "name"), QStringLiteral("'Pebblo: Go to alert'"));
+    EXPECT_EQ(entry(alert, "name"), QStringLiteral("'Pebblo: Go to the pending alert'"));
     // GNOME splits the command with the shell's rules: the quoted path stays one word.
     EXPECT_EQ(entry(alert, "command"),
               QStringLiteral("\"'/opt/My Tools/pebblo'\\\\''s/pebblo' '--action' 'goToAlert'\""));
