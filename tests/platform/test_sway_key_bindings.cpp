@@ -192,4 +192,11 @@ TEST(SwayKeyBindings, TypedKeysRunTheBoundCommandThroughReloadsChangesAndRemoval
     ASSERT_TRUE(unbindOwn);
     EXPECT_TRUE(unbindOwn->array().first().toObject().value(QStringLiteral("success")).toBool())
         << "the user's own binding went with ours";
+
+    // sway gone: the bindings are not taken for made, and the reason is told.
+    sway.process.terminate();
+    ASSERT_TRUE(sway.process.waitForFinished(5000));
+    error.clear();
+    EXPECT_FALSE(bindings.apply({binding("toggleIsland", 45)}, &error));
+    EXPECT_FALSE(error.isEmpty());
 }
