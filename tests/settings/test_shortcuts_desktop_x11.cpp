@@ -115,6 +115,11 @@ TEST(ShortcutsDesktopX11, ChildOnGnomeTheConsentButtonAddsOursBesideTheUsersAndR
     EXPECT_EQ(list(), QStringLiteral("['") + own + QStringLiteral("']"));
     ASSERT_TRUE(scrollIntoView(window, button));
     window->grabWindow().save(kArtifacts + QStringLiteral("/shortcuts-gnome-offer.png"));
+    // The sentence and its button whole in the window, the button below the sentence.
+    const QRectF said = sceneRect(text), asks = sceneRect(button);
+    EXPECT_TRUE(said.left() >= 0 && said.right() <= window->width()) << said.left() << " " << said.right();
+    EXPECT_TRUE(asks.left() >= 0 && asks.right() <= window->width() && asks.bottom() <= window->height());
+    EXPECT_GE(asks.top(), said.bottom());
     clickAt(window, button);
     const QString alert = kPath + QStringLiteral("pebblo-goToAlert/");
     ASSERT_TRUE(waitFor([&] { return list().contains(alert); }, 15000)) << list().toStdString();
