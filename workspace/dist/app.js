@@ -305,7 +305,8 @@ function chatPage() {
 }
 
 function messageNode(m) {
-  const node = h('div', { class: `msg ${m.role}${m.failed ? ' failed' : ''}` }, m.content);
+  // What someone wrote runs in its own direction whatever the page's.
+  const node = h('div', { class: `msg ${m.role}${m.failed ? ' failed' : ''}`, dir: 'auto' }, m.content);
   m.node = node;
   if (m.images?.length) {
     // Beside the text node, which the stream rewrites only for replies.
@@ -642,7 +643,7 @@ function taskRow(task) {
   const when = [shownDate(task.dueDate), shownTime(task.dueTime)].filter(Boolean).join(' ');
   return h('div', { class: `card task${done ? ' done' : ''}`, 'data-id': task.id },
     h('input', { type: 'checkbox', checked: done, 'aria-label': t('Hecha'), onchange: (e) => changeTask(task.id, { status: e.target.checked ? 'done' : 'pending' }) }),
-    h('span', { class: `title prio-${task.priority || 'medium'}` }, task.title),
+    h('span', { class: `title prio-${task.priority || 'medium'}`, dir: 'auto' }, task.title),
     when ? h('span', { class: 'muted' }, when) : null,
     h('button', { type: 'button', 'aria-label': t('Borrar'), onclick: () => deleteTask(task.id) }, t('Borrar')),
   );
@@ -843,7 +844,8 @@ const centroState = { project: null, message: '' };
 function centroPage() {
   const p = centroState.project;
   const prompt = h('textarea', { id: 'centro-prompt', placeholder: t('Qué quieres hacer (opcional)'), maxlength: 14000, rows: 4, onfocus: () => tell('focusInput') });
-  const link = h('input', { id: 'centro-link', placeholder: t('Enlace de una conversación de Claude o {example}', { example: 'codex://threads/…' }), onfocus: () => tell('focusInput') });
+  // The address keeps its own left-to-right order inside any language's sentence.
+  const link = h('input', { id: 'centro-link', placeholder: t('Enlace de una conversación de Claude o {example}', { example: '\u2066codex://threads/…\u2069' }), onfocus: () => tell('focusInput') });
   const session = (action) => () => {
     if (!p) return;
     centroAction(callNative(action, { path: p.path, prompt: prompt.value }));
@@ -919,7 +921,7 @@ function panoramaPage() {
     h('div', { class: 'grid' },
       h('div', { class: 'card', id: 'panorama-tasks' }, h('h2', {}, t('Tareas')),
         h('p', {}, t('{open}, {due}.', { open: t('{n} pendientes', { n: open.length }), due: t('{n} para hoy o atrasadas', { n: due.length }) })),
-        ...sortTasks(due).slice(0, 5).map((task) => h('div', {}, `• ${task.title}${task.dueTime ? ' · ' + shownTime(task.dueTime) : ''}`))),
+        ...sortTasks(due).slice(0, 5).map((task) => h('div', { dir: 'auto' }, `• ${task.title}${task.dueTime ? ' · ' + shownTime(task.dueTime) : ''}`))),
       h('div', { class: 'card', id: 'panorama-usage' }, h('h2', {}, t('Plan de Claude')), usageCard()),
       h('div', { class: 'card', id: 'panorama-connectors' }, h('h2', {}, t('Conectores')),
         h('p', {}, s ? (s.github?.authenticated ? t('GitHub: conectado') : t('GitHub: sin conectar')) : '…'))),
