@@ -9,7 +9,7 @@ set -euo pipefail
 WS=$1
 shift
 case " $* " in
-*pages.test.mjs*|*chat_island.test.mjs*)
+*pages.test.mjs*|*chat_island.test.mjs*|*languages.test.mjs*)
     if ! command -v chromium >/dev/null 2>&1 && ! command -v chromium-browser >/dev/null 2>&1; then
         echo "SKIPPED: Chromium is not installed (apt install chromium); the page tests need it."
         exit 77

@@ -159,7 +159,8 @@ function onNotice(n) {
 // ---- server ------------------------------------------------------------------
 
 async function api(path, { method = 'GET', body } = {}) {
-  const headers = { 'X-Fenwa-Token': token };
+  // The server's sentences come in the page's language.
+  const headers = { 'X-Fenwa-Token': token, 'X-Fenwa-Language': lang };
   if (body !== undefined) headers['Content-Type'] = 'application/json';
   let response;
   try {
@@ -385,7 +386,7 @@ async function sendChat() {
   try {
     const response = await fetch('/api/chat', {
       method: 'POST',
-      headers: { 'X-Fenwa-Token': token, 'Content-Type': 'application/json' },
+      headers: { 'X-Fenwa-Token': token, 'X-Fenwa-Language': lang, 'Content-Type': 'application/json' },
       body: JSON.stringify({ messages: history }),
       signal: controller.signal,
     });

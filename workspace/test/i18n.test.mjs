@@ -5,17 +5,21 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { PROJECT } from './support.mjs';
+import { PROJECT, startServer, writePebbloSettings } from './support.mjs';
 import { LANGUAGES, pickLanguage, translator, isRightToLeft } from '../dist/i18n.js';
 
 const DIST = path.join(PROJECT, 'dist');
 const table = (lang) => JSON.parse(fs.readFileSync(path.join(DIST, 'i18n', `${lang}.json`), 'utf8'));
 
-// Every literal the page passes to t() or marks with N_() for a later t().
+// Every literal the page passes to t() or marks with N_() for a later t(),
+// and every sentence the server marks with N_() for the request's language.
+const SERVER = path.join(PROJECT, 'server');
+const serverFiles = () => fs.readdirSync(SERVER).filter((f) => f.endsWith('.mjs')).map((f) => path.join(SERVER, f));
 function usedKeys() {
   const source = fs.readFileSync(path.join(DIST, 'app.js'), 'utf8');
   const keys = new Set();
-  for (const m of source.matchAll(/\b(?:t|N_)\('((?:[^'\\]|\\.)*)'/g)) keys.add(m[1].replace(/\\(.)/g, '$1'));
+  for (const text of [source, ...serverFiles().map((f) => fs.readFileSync(f, 'utf8'))])
+    for (const m of text.matchAll(/\b(?:t|N_)\(\s*'((?:[^'\\]|\\.)*)'/g)) keys.add(m[1].replace(/\\(.)/g, '$1'));
   return { source, keys };
 }
 
@@ -106,4 +110,37 @@ test('a lookup fills placeholders, picks the plural form and keeps an unknown te
   assert.equal(es('{width} × {height}', { width: 1200, height: 380 }), '1200 × 380');
   // A placeholder the caller did not give stays visible rather than vanishing.
   assert.equal(es('Quitar {name}'), 'Quitar {name}');
+});
+
+test('the server\'s sentences come in the language the request names, Spanish when it names none', async () => {
+  const s = await startServer();
+  try {
+    const stateFile = path.join(s.home, '.local', 'share', 'Fenwa', 'state.json');
+    fs.mkdirSync(path.dirname(stateFile), { recursive: true });
+    fs.writeFileSync(stateFile, '{"tasks": [');
+    const damaged = (headers) => s.request('/api/tasks', { headers });
+    // The file's name is quoted as it is, in every language.
+    assert.equal((await damaged({})).json.error, `El archivo de tareas ${stateFile} está dañado; no se ha tocado. Arréglalo o apártalo.`);
+    assert.equal((await damaged({ 'X-Fenwa-Language': 'fr' })).json.error,
+      `Le fichier des tâches ${stateFile} est endommagé ; il n’a pas été modifié. Réparez-le ou mettez-le de côté.`);
+    assert.equal((await damaged({ 'X-Fenwa-Language': 'zh-CN' })).json.error, `任务文件 ${stateFile} 已损坏，未作改动。请修复或将其移走。`);
+    // A language without a table gets English, like the page.
+    assert.match((await damaged({ 'X-Fenwa-Language': 'de-DE' })).json.error, /^The task file .* is damaged/);
+    assert.equal(fs.readFileSync(stateFile, 'utf8'), '{"tasks": [', 'the damaged file is left as it was');
+
+    const missing = await s.request('/api/nothing', { headers: { 'X-Fenwa-Language': 'ru' } });
+    assert.deepEqual([missing.status, missing.json.error], [404, 'Такой функции рабочего пространства нет.']);
+    const refused = await s.request('/api/tasks', { token: 'wrong', headers: { 'X-Fenwa-Language': 'ar' } });
+    assert.deepEqual([refused.status, refused.json.error], [401, 'هذا الطلب لا يحمل إذن Pebblo.']);
+
+    // The chat's provider cannot be reached: its name and address as they are.
+    writePebbloSettings(path.join(s.home, '.config'), { chatProvider: 'ollama', ollamaServerURL: 'http://127.0.0.1:9', ollamaChatModel: 'm' });
+    const chat = await s.request('/api/chat', { method: 'POST', headers: { 'X-Fenwa-Language': 'pt-BR' }, body: { messages: [{ role: 'user', content: 'oi' }] } });
+    assert.deepEqual([chat.status, chat.json.error], [502, 'Não é possível conectar ao Ollama em http://127.0.0.1:9. Ele está rodando e há conexão?']);
+    writePebbloSettings(path.join(s.home, '.config'), { chatProvider: 'ollama', ollamaServerURL: 'not a url', ollamaChatModel: 'm' });
+    const info = await s.request('/api/chat/settings', { headers: { 'X-Fenwa-Language': 'hi' } });
+    assert.equal(info.json.problem, 'पहले सेटिंग → चैट में Ollama जोड़ें।');
+  } finally {
+    await s.stop();
+  }
 });

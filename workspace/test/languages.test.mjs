@@ -279,6 +279,24 @@ describe('every page in every language', { skip }, () => {
     }
   });
 
+  test('the server\'s refusal reaches the page in the page\'s language, the provider\'s address as it is', async () => {
+    const settings = path.join(server.home, '.config');
+    writePebbloSettings(settings, { chatProvider: 'ollama', ollamaServerURL: 'http://127.0.0.1:9', ollamaChatModel: 'qwen-test' });
+    try {
+      const page = PAGES[1];
+      const tab = await open(page, { name: 'fr', locale: 'fr-FR' });
+      await ready(tab, page, 'fr');
+      await tab.fill('#chat-input', 'bonjour');
+      await tab.click('#chat-send');
+      const sentence = 'Impossible de se connecter à Ollama sur http://127.0.0.1:9. Est-il lancé et la connexion fonctionne-t-elle ?';
+      await tab.locator('.msg.assistant.failed').filter({ hasText: sentence }).waitFor({ timeout: 10000 });
+      assert.equal(await tab.locator('#chat-status').textContent(), sentence);
+      await tab.context().close();
+    } finally {
+      writePebbloSettings(settings, { chatProvider: 'ollama', ollamaServerURL: ollama.url, ollamaChatModel: 'qwen-test' });
+    }
+  });
+
   test('?lang= on the address wins over the browser\'s language; dates and times in the chosen one', async () => {
     const page = PAGES[2];
     const tab = await open(page, { name: 'fr browser, ?lang=ru', locale: 'fr-FR' }, { lang: 'ru' });
