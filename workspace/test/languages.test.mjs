@@ -82,6 +82,8 @@ const PAGES = [
   { name: 'dock-flat', query: 'native=1', viewport: { width: 480, height: 120 }, ready: ['#dock-expand span', 'Ampliar'], dock: true,
     apart: ['#dock-handle', '#dock-strip [data-view="chat"]', '#dock-strip [data-view="tasks"]', '#dock-strip [data-view="accounts"]',
       '#dock-strip [data-view="centro"]', '#dock-strip [data-view="panorama"]', '#dock-expand'] },
+  { name: 'dock-bar', query: 'native=1&view=chat', viewport: { width: 480, height: 160 }, ready: ['#dock-collapse span', 'Contraer'], dock: true,
+    apart: ['#dock-handle', '#dock-bar [data-view="chat"]', '#dock-bar [data-view="panorama"]', '#dock-collapse'] },
   { name: 'browser-home', query: '', viewport: { width: 460, height: 560 }, ready: ['main h1 + p', 'Tu espacio de trabajo: chat con tu asistente, tareas, cuentas y sesiones.'], bridge: false,
     apart: ['#nav', 'main h1', 'main .grid'] },
 ];
