@@ -2,6 +2,8 @@
 
 #include "recording/frame_source.h"
 
+#include "platform/desktop_session.h"
+
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -627,8 +629,7 @@ std::shared_ptr<CaptureStream> PortalCaptureBackend::makeStream(const CaptureDis
 
 bool PortalCaptureBackend::isWaylandSession()
 {
-    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-           || qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
+    return DesktopSession::isWayland();
 }
 
 #include "portal_capture_backend.moc"

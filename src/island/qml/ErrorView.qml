@@ -36,7 +36,24 @@ Item {
         }
         Row {
             spacing: 8
-            PrimaryButton { objectName: "returnButton"; title: vm.returnTitle; onClicked: vm.openReturn() }
+            PrimaryButton {
+                objectName: "returnButton"
+                visible: vm.returnNote === ""
+                title: vm.returnTitle
+                onClicked: vm.openReturn()
+            }
+            // GNOME: no button that could not bring the terminal forward.
+            IslandText {
+                objectName: "returnNote"
+                visible: vm.returnNote !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, root.width - 116 - 16 - 90)
+                text: vm.returnNote
+                size: 12
+                color: Kit.color("#8E939C")
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
             SecondaryButton { objectName: "okButton"; title: "OK"; onClicked: vm.ok() }
         }
     }
