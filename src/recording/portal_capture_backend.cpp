@@ -75,6 +75,16 @@ public:
             pw_thread_loop_unlock(m_loop);
             return QStringLiteral("No se puede conectar con PipeWire para recibir la pantalla.");
         }
+        // The node goes when the desktop stops sharing; the stream itself
+        // only waits for it to come back.
+        m_registry = pw_core_get_registry(m_core, PW_VERSION_REGISTRY, 0);
+        static const pw_registry_events registryEvents = [] {
+            pw_registry_events e{};
+            e.version = PW_VERSION_REGISTRY_EVENTS;
+            e.global_remove = &PipeWireFrameSource::onGlobalRemoved;
+            return e;
+        }();
+        pw_registry_add_listener(m_registry, &m_registryListener, &registryEvents, this);
         m_stream = pw_stream_new(m_core, "Pebblo",
                                  pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture",
                                                    PW_KEY_MEDIA_ROLE, "Screen", nullptr));
@@ -191,6 +201,16 @@ private:
         self->m_changed.notify_all();
     }
 
+    static void onGlobalRemoved(void *data, std::uint32_t id)
+    {
+        auto *self = static_cast<PipeWireFrameSource *>(data);
+        if (id != self->m_node)
+            return;
+        std::lock_guard lock(self->m_mutex);
+        self->m_ended = true;
+        self->m_changed.notify_all();
+    }
+
     static void onParam(void *data, std::uint32_t id, const spa_pod *param)
     {
         auto *self = static_cast<PipeWireFrameSource *>(data);
@@ -273,6 +293,11 @@ private:
             pw_stream_destroy(m_stream);
             m_stream = nullptr;
         }
+        if (m_registry) {
+            spa_hook_remove(&m_registryListener);
+            pw_proxy_destroy(reinterpret_cast<pw_proxy *>(m_registry));
+            m_registry = nullptr;
+        }
         if (m_core) {
             pw_core_disconnect(m_core);
             m_core = nullptr;
@@ -297,6 +322,8 @@ private:
     pw_core *m_core = nullptr;
     pw_stream *m_stream = nullptr;
     spa_hook m_listener{};
+    pw_registry *m_registry = nullptr;
+    spa_hook m_registryListener{};
     // Written on PipeWire's thread before any picture.
     std::uint32_t m_format = SPA_VIDEO_FORMAT_UNKNOWN;
     int m_width = 0;

@@ -151,6 +151,51 @@ protected:
             << pebblo->readAllStandardError().toStdString();
     }
 
+    // From the record card to a running capture, the portal's dialog
+    // answered with its "Share" button.
+    void startRecording()
+    {
+        MutterSession &s = *session;
+        const int c = s.size().width() / 2;
+        // The record card: the island, then its record pill, then "Grabar pantalla".
+        ASSERT_TRUE(s.click(c, 10));
+        ASSERT_TRUE(waitFor([&] { return dark(s.shot(), c, 100); }, 8000))
+            << "the island did not open: " << s.shot(artifacts + QStringLiteral("/mutter-not-open.png")).isNull();
+        QThread::msleep(800);
+        ASSERT_TRUE(s.click(c + 175, 71));
+        QPoint button;
+        waitFor([&] {
+            const QImage shot = s.shot();
+            for (int y = 70; y < 100; ++y) {
+                int left = -1, count = 0;
+                for (int x = c - 160; x < c; ++x)
+                    if (pinkLabel(shot.pixelColor(x, y))) {
+                        left = left < 0 ? x : left;
+                        ++count;
+                    }
+                if (count >= 8) {
+                    button = QPoint(left + 12, y + 3);
+                    return true;
+                }
+            }
+            return false;
+        }, 8000);
+        s.shot(artifacts + QStringLiteral("/mutter-recording-card.png"));
+        ASSERT_FALSE(button.isNull()) << "no record button";
+        ASSERT_TRUE(s.click(button.x(), button.y()));
+
+        // No chooser of ours: the desktop's own "Screen Share" dialog asks.
+        QRect share;
+        ASSERT_TRUE(waitFor([&] { return (share = shareButton(s.shot())).width() > 30; }, 20000))
+            << "no portal dialog: " << recorderLog().toStdString()
+            << s.shot(artifacts + QStringLiteral("/mutter-recording-no-dialog.png")).isNull() << "\n"
+            << s.log(QStringLiteral("bus")).toStdString();
+        s.shot(artifacts + QStringLiteral("/mutter-recording-portal-dialog.png"));
+        ASSERT_TRUE(s.click(share.center().x(), share.center().y()));
+        ASSERT_TRUE(waitFor([&] { return recorderLog().contains(QStringLiteral("capture started")); }, 15000))
+            << recorderLog().toStdString() << s.shot(artifacts + QStringLiteral("/mutter-recording-not-started.png")).isNull();
+    }
+
     std::unique_ptr<MutterSession> session;
     std::unique_ptr<QProcess> native;
     std::unique_ptr<QProcess> pebblo;
@@ -167,45 +212,9 @@ TEST_F(IslandMutter, ARecordingThroughThePortalShowsTheNativeWindow)
     if (!tone.ready())
         GTEST_SKIP() << "no pulseaudio to run a private sound server";
     ASSERT_NO_FATAL_FAILURE(startPebblo());
+    ASSERT_NO_FATAL_FAILURE(startRecording());
     MutterSession &s = *session;
     const int c = s.size().width() / 2;
-    // The record card: the island, then its record pill, then "Grabar pantalla".
-    ASSERT_TRUE(s.click(c, 10));
-    ASSERT_TRUE(waitFor([&] { return dark(s.shot(), c, 100); }, 8000))
-        << "the island did not open: " << s.shot(artifacts + QStringLiteral("/mutter-not-open.png")).isNull();
-    QThread::msleep(800);
-    ASSERT_TRUE(s.click(c + 175, 71));
-    QPoint button;
-    waitFor([&] {
-        const QImage shot = s.shot();
-        for (int y = 70; y < 100; ++y) {
-            int left = -1, count = 0;
-            for (int x = c - 160; x < c; ++x)
-                if (pinkLabel(shot.pixelColor(x, y))) {
-                    left = left < 0 ? x : left;
-                    ++count;
-                }
-            if (count >= 8) {
-                button = QPoint(left + 12, y + 3);
-                return true;
-            }
-        }
-        return false;
-    }, 8000);
-    s.shot(artifacts + QStringLiteral("/mutter-recording-card.png"));
-    ASSERT_FALSE(button.isNull()) << "no record button";
-    ASSERT_TRUE(s.click(button.x(), button.y()));
-
-    // No chooser of ours: the desktop's own "Screen Share" dialog asks.
-    QRect share;
-    ASSERT_TRUE(waitFor([&] { return (share = shareButton(s.shot())).width() > 30; }, 20000))
-        << "no portal dialog: " << recorderLog().toStdString()
-        << s.shot(artifacts + QStringLiteral("/mutter-recording-no-dialog.png")).isNull() << "\n"
-        << s.log(QStringLiteral("bus")).toStdString();
-    s.shot(artifacts + QStringLiteral("/mutter-recording-portal-dialog.png"));
-    ASSERT_TRUE(s.click(share.center().x(), share.center().y()));
-    ASSERT_TRUE(waitFor([&] { return recorderLog().contains(QStringLiteral("capture started")); }, 15000))
-        << recorderLog().toStdString() << s.shot(artifacts + QStringLiteral("/mutter-recording-not-started.png")).isNull();
     // A native window opened while the recording runs.
     ASSERT_NO_FATAL_FAILURE(startNative());
     QThread::msleep(3000);
@@ -233,6 +242,28 @@ TEST_F(IslandMutter, ARecordingThroughThePortalShowsTheNativeWindow)
                                                          << picture.pixelColor(p).name().toStdString();
     // And the island over it, dark at the top centre.
     EXPECT_TRUE(dark(picture, c - 100, 12));
+}
+
+TEST_F(IslandMutter, WhenTheDesktopStopsSharingTheRecordingEndsAndIsSaved)
+{
+    startSession(QSize(1920, 1200));
+    ToneServer tone;
+    if (!tone.ready())
+        GTEST_SKIP() << "no pulseaudio to run a private sound server";
+    ASSERT_NO_FATAL_FAILURE(startPebblo());
+    ASSERT_NO_FATAL_FAILURE(startRecording());
+    QThread::msleep(2000);
+    ASSERT_TRUE(session->stopSharing());
+    // The movie is saved while the program runs on.
+    const QString folder = QDir::homePath() + QStringLiteral("/Videos/Pebblo");
+    QStringList movies;
+    EXPECT_TRUE(waitFor([&] {
+        movies = QDir(folder).entryList({QStringLiteral("Grabación*.mp4")}, QDir::Files);
+        return !movies.isEmpty();
+    }, 15000)) << recorderLog().toStdString();
+    EXPECT_EQ(pebblo->state(), QProcess::Running);
+    EXPECT_FALSE(recorderLog().contains(QStringLiteral("fail:"))) << recorderLog().toStdString();
+    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".pebblo-recording-*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(IslandMutter, AClickBesideTheIslandReachesTheNativeWindowBelow)

@@ -122,6 +122,20 @@ public:
         return callSession(QStringLiteral("NotifyKeyboardKeysym"), {keysym, false}) && down;
     }
 
+    // Ends the screen casts the desktop's portal shares, as GNOME's "stop
+    // sharing" does: mutter refuses a Stop from anyone but the session's
+    // owner, so the owner (the GNOME portal backend this bus started) goes,
+    // and mutter closes what it had opened. Whether there was one to end.
+    bool stopSharing()
+    {
+        if (!m_bus)
+            return false;
+        const auto pid = m_bus->interface()->servicePid(QStringLiteral("org.freedesktop.impl.portal.desktop.gnome"));
+        if (!pid.isValid() || pid.value() == 0)
+            return false;
+        return ::kill(pid_t(pid.value()), SIGTERM) == 0;
+    }
+
     // ---- pictures, from the screen-cast stream of the monitor ----------------------------
 
     // The monitor as shown now (RGB32); null when no picture came.
