@@ -19,9 +19,9 @@ Item {
         width: root.width - 116 - 16
         anchors.verticalCenter: parent.verticalCenter
         spacing: 5
-        AgentWho { hasTask: vm.hasAgent; taskName: vm.agentName; taskColor: vm.agentColor; label: "stopped on an error" }
+        AgentWho { hasTask: vm.hasAgent; taskName: vm.agentName; taskColor: vm.agentColor; label: qsTranslate("Island", "stopped on an error") }
         IslandText {
-            text: Kit.tr("Turn stopped.")
+            text: qsTranslate("Island", "Turn stopped.")
             size: 15
             weight: Font.DemiBold
         }
@@ -54,7 +54,7 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            SecondaryButton { objectName: "okButton"; title: "OK"; onClicked: vm.ok() }
+            SecondaryButton { objectName: "okButton"; title: qsTranslate("Island", "OK"); onClicked: vm.ok() }
         }
     }
 }

@@ -18,7 +18,7 @@ Item {
         width: root.width - 116 - 16
         anchors.verticalCenter: parent.verticalCenter
         spacing: 5
-        AgentWho { hasTask: vm.hasAgent; taskName: vm.agentName; taskColor: vm.agentColor; label: "Claude Code finished" }
+        AgentWho { hasTask: vm.hasAgent; taskName: vm.agentName; taskColor: vm.agentColor; label: qsTranslate("Island", "Claude Code finished") }
         IslandText {
             objectName: "summaryText"
             width: parent.width
@@ -48,7 +48,7 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            SecondaryButton { objectName: "okButton"; title: "OK"; onClicked: vm.ok() }
+            SecondaryButton { objectName: "okButton"; title: qsTranslate("Island", "OK"); onClicked: vm.ok() }
         }
     }
 }

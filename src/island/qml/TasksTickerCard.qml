@@ -99,7 +99,7 @@ Item {
                 IslandText {
                     objectName: "openTasksButton"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Kit.tr("Abrir Tasks")
+                    text: qsTranslate("Island", "Abrir Tasks")
                     size: 11
                     weight: Font.Medium
                     color: Kit.colorAlpha(root.taskColor, 0.85)
@@ -131,7 +131,7 @@ Item {
                 TapHandler { onTapped: m.openTasks() }
                 HoverHandler { id: unreadableHover }
                 ToolTip.visible: unreadableHover.hovered && enabled
-                ToolTip.text: Kit.tr("Abrir Tasks")
+                ToolTip.text: qsTranslate("Island", "Abrir Tasks")
                 ToolTip.delay: 600
             }
         }
@@ -155,7 +155,7 @@ Item {
             TapHandler { onTapped: m.openTasks() }
             HoverHandler { id: hover }
             ToolTip.visible: hover.hovered && enabled
-            ToolTip.text: Kit.tr("Abrir Tasks")
+            ToolTip.text: qsTranslate("Island", "Abrir Tasks")
             ToolTip.delay: 600
         }
     }
