@@ -462,6 +462,54 @@
         <source>Missing recipient.</source>
         <translation>Missing recipient.</translation>
     </message>
+    <message>
+        <source>Opciones…</source>
+        <translation>Options…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Docs</source>
+        <translation>Docs</translation>
+    </message>
+    <message>
+        <source>Vencida</source>
+        <translation>Overdue</translation>
+    </message>
+    <message>
+        <source>Hoy</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Mañana</source>
+        <translation>Tomorrow</translation>
+    </message>
+    <message>
+        <source>En curso</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>En espera</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Bloqueada</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>En revisión</source>
+        <translation>In review</translation>
+    </message>
+    <message>
+        <source>Te toca</source>
+        <translation>Your turn</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -729,6 +777,129 @@
     <message>
         <source>La cámara se incluirá en el vídeo. Se guarda en la carpeta Vídeos/Pebblo.</source>
         <translation>The camera will be included in the video. It is saved in the Videos/Pebblo folder.</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>No se puede abrir el selector de pantalla.</source>
+        <translation>The screen picker cannot be opened.</translation>
+    </message>
+    <message>
+        <source>No hay una cámara disponible.</source>
+        <translation>No camera is available.</translation>
+    </message>
+    <message>
+        <source>La cámara no ha podido iniciarse.</source>
+        <translation>The camera could not start.</translation>
+    </message>
+    <message>
+        <source>Detener y guardar grabación</source>
+        <translation>Stop and save recording</translation>
+    </message>
+    <message>
+        <source>Pebblo está grabando la pantalla</source>
+        <translation>Pebblo is recording the screen</translation>
+    </message>
+    <message>
+        <source>Pantalla y voz · guardado local</source>
+        <translation>Screen and voice · saved locally</translation>
+    </message>
+    <message>
+        <source>La operación se ha cancelado.</source>
+        <translation>The operation was cancelled.</translation>
+    </message>
+    <message>
+        <source>Preparando grabación…</source>
+        <translation>Preparing recording…</translation>
+    </message>
+    <message>
+        <source>No hay forma de grabar la pantalla en este sistema.</source>
+        <translation>There is no way to record the screen on this system.</translation>
+    </message>
+    <message>
+        <source>Grabación cancelada</source>
+        <translation>Recording cancelled</translation>
+    </message>
+    <message>
+        <source>Permite el micrófono en Ajustes del Sistema o desactiva Voz.</source>
+        <translation>Allow the microphone in the system&apos;s privacy settings or turn Voice off.</translation>
+    </message>
+    <message>
+        <source>Permite la cámara en Ajustes del Sistema o desactiva Cámara.</source>
+        <translation>Allow the camera in the system&apos;s privacy settings or turn Camera off.</translation>
+    </message>
+    <message>
+        <source>Iniciando grabación…</source>
+        <translation>Starting recording…</translation>
+    </message>
+    <message>
+        <source>ya existe un archivo con ese nombre</source>
+        <translation>a file with that name already exists</translation>
+    </message>
+    <message>
+        <source> Archivo parcial: </source>
+        <translation> Partial file: </translation>
+    </message>
+    <message>
+        <source>Grabación interrumpida</source>
+        <translation>Recording interrupted</translation>
+    </message>
+    <message>
+        <source>Guardando grabación…</source>
+        <translation>Saving recording…</translation>
+    </message>
+    <message>
+        <source>No se ha confirmado el guardado.</source>
+        <translation>The save was not confirmed.</translation>
+    </message>
+    <message>
+        <source>Grabando pantalla y voz</source>
+        <translation>Recording screen and voice</translation>
+    </message>
+    <message>
+        <source>Grabando pantalla</source>
+        <translation>Recording the screen</translation>
+    </message>
+    <message>
+        <source>El archivo de destino cambió durante la grabación; no se ha reemplazado.</source>
+        <translation>The destination file changed during the recording; it was not replaced.</translation>
+    </message>
+    <message>
+        <source>Grabación guardada</source>
+        <translation>Recording saved</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar: </source>
+        <translation>Could not save: </translation>
+    </message>
+    <message>
+        <source>. Archivo recuperable: </source>
+        <translation>. Recoverable file: </translation>
+    </message>
+    <message>
+        <source>La grabación anterior se interrumpió. Se ha guardado en: </source>
+        <translation>The previous recording was interrupted. It was saved in: </translation>
+    </message>
+    <message>
+        <source>Las grabaciones anteriores se interrumpieron. Se han guardado en: </source>
+        <translation>The previous recordings were interrupted. They were saved in: </translation>
+    </message>
+    <message>
+        <source>No se ha podido dar nombre a una grabación interrumpida. Archivo recuperable: </source>
+        <translation>An interrupted recording could not be named. Recoverable file: </translation>
+    </message>
+    <message>
+        <source>Grabación recuperada</source>
+        <translation>Recording recovered</translation>
+    </message>
+    <message>
+        <source>Preparación cancelada al cerrar la aplicación.</source>
+        <translation>Preparation cancelled when the application quit.</translation>
+    </message>
+    <message>
+        <source>Grabación cancelada al cerrar la aplicación.</source>
+        <translation>Recording cancelled when the application quit.</translation>
     </message>
 </context>
 <context>

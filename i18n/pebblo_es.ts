@@ -462,6 +462,54 @@
         <source>Missing recipient.</source>
         <translation>Falta el destinatario.</translation>
     </message>
+    <message>
+        <source>Opciones…</source>
+        <translation>Opciones…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Docs</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Vencida</source>
+        <translation>Vencida</translation>
+    </message>
+    <message>
+        <source>Hoy</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Mañana</source>
+        <translation>Mañana</translation>
+    </message>
+    <message>
+        <source>En curso</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>En espera</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Bloqueada</source>
+        <translation>Bloqueada</translation>
+    </message>
+    <message>
+        <source>En revisión</source>
+        <translation>En revisión</translation>
+    </message>
+    <message>
+        <source>Te toca</source>
+        <translation>Te toca</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -729,6 +777,129 @@
     <message>
         <source>La cámara se incluirá en el vídeo. Se guarda en la carpeta Vídeos/Pebblo.</source>
         <translation>La cámara se incluirá en el vídeo. Se guarda en la carpeta Vídeos/Pebblo.</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>No se puede abrir el selector de pantalla.</source>
+        <translation>No se puede abrir el selector de pantalla.</translation>
+    </message>
+    <message>
+        <source>No hay una cámara disponible.</source>
+        <translation>No hay una cámara disponible.</translation>
+    </message>
+    <message>
+        <source>La cámara no ha podido iniciarse.</source>
+        <translation>La cámara no ha podido iniciarse.</translation>
+    </message>
+    <message>
+        <source>Detener y guardar grabación</source>
+        <translation>Detener y guardar grabación</translation>
+    </message>
+    <message>
+        <source>Pebblo está grabando la pantalla</source>
+        <translation>Pebblo está grabando la pantalla</translation>
+    </message>
+    <message>
+        <source>Pantalla y voz · guardado local</source>
+        <translation>Pantalla y voz · guardado local</translation>
+    </message>
+    <message>
+        <source>La operación se ha cancelado.</source>
+        <translation>La operación se ha cancelado.</translation>
+    </message>
+    <message>
+        <source>Preparando grabación…</source>
+        <translation>Preparando grabación…</translation>
+    </message>
+    <message>
+        <source>No hay forma de grabar la pantalla en este sistema.</source>
+        <translation>No hay forma de grabar la pantalla en este sistema.</translation>
+    </message>
+    <message>
+        <source>Grabación cancelada</source>
+        <translation>Grabación cancelada</translation>
+    </message>
+    <message>
+        <source>Permite el micrófono en Ajustes del Sistema o desactiva Voz.</source>
+        <translation>Permite el micrófono en los ajustes de privacidad del sistema o desactiva Voz.</translation>
+    </message>
+    <message>
+        <source>Permite la cámara en Ajustes del Sistema o desactiva Cámara.</source>
+        <translation>Permite la cámara en los ajustes de privacidad del sistema o desactiva Cámara.</translation>
+    </message>
+    <message>
+        <source>Iniciando grabación…</source>
+        <translation>Iniciando grabación…</translation>
+    </message>
+    <message>
+        <source>ya existe un archivo con ese nombre</source>
+        <translation>ya existe un archivo con ese nombre</translation>
+    </message>
+    <message>
+        <source> Archivo parcial: </source>
+        <translation> Archivo parcial: </translation>
+    </message>
+    <message>
+        <source>Grabación interrumpida</source>
+        <translation>Grabación interrumpida</translation>
+    </message>
+    <message>
+        <source>Guardando grabación…</source>
+        <translation>Guardando grabación…</translation>
+    </message>
+    <message>
+        <source>No se ha confirmado el guardado.</source>
+        <translation>No se ha confirmado el guardado.</translation>
+    </message>
+    <message>
+        <source>Grabando pantalla y voz</source>
+        <translation>Grabando pantalla y voz</translation>
+    </message>
+    <message>
+        <source>Grabando pantalla</source>
+        <translation>Grabando pantalla</translation>
+    </message>
+    <message>
+        <source>El archivo de destino cambió durante la grabación; no se ha reemplazado.</source>
+        <translation>El archivo de destino cambió durante la grabación; no se ha reemplazado.</translation>
+    </message>
+    <message>
+        <source>Grabación guardada</source>
+        <translation>Grabación guardada</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar: </source>
+        <translation>No se pudo guardar: </translation>
+    </message>
+    <message>
+        <source>. Archivo recuperable: </source>
+        <translation>. Archivo recuperable: </translation>
+    </message>
+    <message>
+        <source>La grabación anterior se interrumpió. Se ha guardado en: </source>
+        <translation>La grabación anterior se interrumpió. Se ha guardado en: </translation>
+    </message>
+    <message>
+        <source>Las grabaciones anteriores se interrumpieron. Se han guardado en: </source>
+        <translation>Las grabaciones anteriores se interrumpieron. Se han guardado en: </translation>
+    </message>
+    <message>
+        <source>No se ha podido dar nombre a una grabación interrumpida. Archivo recuperable: </source>
+        <translation>No se ha podido dar nombre a una grabación interrumpida. Archivo recuperable: </translation>
+    </message>
+    <message>
+        <source>Grabación recuperada</source>
+        <translation>Grabación recuperada</translation>
+    </message>
+    <message>
+        <source>Preparación cancelada al cerrar la aplicación.</source>
+        <translation>Preparación cancelada al cerrar la aplicación.</translation>
+    </message>
+    <message>
+        <source>Grabación cancelada al cerrar la aplicación.</source>
+        <translation>Grabación cancelada al cerrar la aplicación.</translation>
     </message>
 </context>
 <context>

@@ -462,6 +462,54 @@
         <source>Missing recipient.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Opciones…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Docs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vencida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mañana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En curso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En espera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bloqueada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En revisión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Te toca</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -728,6 +776,129 @@
     </message>
     <message>
         <source>La cámara se incluirá en el vídeo. Se guarda en la carpeta Vídeos/Pebblo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>No se puede abrir el selector de pantalla.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay una cámara disponible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cámara no ha podido iniciarse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detener y guardar grabación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pebblo está grabando la pantalla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pantalla y voz · guardado local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La operación se ha cancelado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparando grabación…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay forma de grabar la pantalla en este sistema.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabación cancelada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permite el micrófono en Ajustes del Sistema o desactiva Voz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permite la cámara en Ajustes del Sistema o desactiva Cámara.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iniciando grabación…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ya existe un archivo con ese nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Archivo parcial: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabación interrumpida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardando grabación…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha confirmado el guardado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabando pantalla y voz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabando pantalla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El archivo de destino cambió durante la grabación; no se ha reemplazado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabación guardada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Archivo recuperable: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La grabación anterior se interrumpió. Se ha guardado en: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las grabaciones anteriores se interrumpieron. Se han guardado en: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido dar nombre a una grabación interrumpida. Archivo recuperable: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabación recuperada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparación cancelada al cerrar la aplicación.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabación cancelada al cerrar la aplicación.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -472,7 +472,7 @@ QList<CardAction> IntegrationCardModel::actions() const
         const ScreenRecorder &r = recorder();
         row.append({K::record, r.recording() ? QCoreApplication::translate("Island", "Detener") : QCoreApplication::translate("Island", "Grabar pantalla"), L::accent,
                     0.85, !r.isBusy()});
-        row.append({K::recorderOptions, QStringLiteral("Opciones\u2026"), L::muted, 1, !r.isBusy() && !r.recording()});
+        row.append({K::recorderOptions, QCoreApplication::translate("Island", "Opciones\u2026"), L::muted, 1, !r.isBusy() && !r.recording()});
         if (r.savedURL().isValid() && !r.recording())
             row.append({K::showVideo, QCoreApplication::translate("Island", "Ver vídeo"), L::muted, 1});
     } else if (id == kClaudePill && m_task->hostApp) {
