@@ -510,6 +510,10 @@
         <source>Te toca</source>
         <translation>Your turn</translation>
     </message>
+    <message>
+        <source>Auto-close · %1s</source>
+        <translation>Auto-close · %1s</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>

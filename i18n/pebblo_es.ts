@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>Drop a file or window, or ask me anything.</source>
-        <translation>Suelta un archivo o una ventana, o pregúntame lo que quieras.</translation>
+        <translation>Suelta un archivo o ventana, o pregúntame.</translation>
     </message>
     <message>
         <source>Ask Claude</source>
@@ -509,6 +509,10 @@
     <message>
         <source>Te toca</source>
         <translation>Te toca</translation>
+    </message>
+    <message>
+        <source>Auto-close · %1s</source>
+        <translation>Cierre automático · %1s</translation>
     </message>
 </context>
 <context>

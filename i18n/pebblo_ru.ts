@@ -510,6 +510,10 @@
         <source>Te toca</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Auto-close · %1s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>

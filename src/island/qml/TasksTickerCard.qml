@@ -50,7 +50,7 @@ Item {
                 objectName: "title"
                 x: dot.width + 6
                 y: 6
-                text: m.title
+                text: qsTranslate("Settings", m.title)
                 size: 12
                 weight: Font.DemiBold
                 color: Kit.color("#F5F6F8")
@@ -60,7 +60,7 @@ Item {
                 x: title.x + title.implicitWidth + 6
                 y: 6 + (title.implicitHeight - implicitHeight) / 2
                 width: Math.max(0, parent.width - x - position.implicitWidth - 2)
-                text: m.subtitle
+                text: qsTranslate("Settings", m.subtitle)
                 size: 11
                 elide: Text.ElideRight
                 color: Kit.color("#8E939C")
