@@ -744,6 +744,22 @@
         <source>recap.image.denied</source>
         <translation>Denied</translation>
     </message>
+    <message>
+        <source>Save…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Copied!</source>
+        <translation>Copied!</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Copy image</translation>
+    </message>
+    <message>
+        <source>Share…</source>
+        <translation>Share…</translation>
+    </message>
 </context>
 <context>
     <name>RecorderCardView</name>
@@ -2298,6 +2314,209 @@
     <message>
         <source>Stop demo</source>
         <translation>Stop demo</translation>
+    </message>
+</context>
+<context>
+    <name>Wardrobe</name>
+    <message>
+        <source>Party hat</source>
+        <translation>Party hat</translation>
+    </message>
+    <message>
+        <source>Beanie</source>
+        <translation>Beanie</translation>
+    </message>
+    <message>
+        <source>Crown</source>
+        <translation>Crown</translation>
+    </message>
+    <message>
+        <source>Sunglasses</source>
+        <translation>Sunglasses</translation>
+    </message>
+    <message>
+        <source>Round glasses</source>
+        <translation>Round glasses</translation>
+    </message>
+    <message>
+        <source>Bow</source>
+        <translation>Bow</translation>
+    </message>
+    <message>
+        <source>Scarf</source>
+        <translation>Scarf</translation>
+    </message>
+    <message>
+        <source>Witch hat</source>
+        <translation>Witch hat</translation>
+    </message>
+    <message>
+        <source>Pumpkin</source>
+        <translation>Pumpkin</translation>
+    </message>
+    <message>
+        <source>Santa hat</source>
+        <translation>Santa hat</translation>
+    </message>
+    <message>
+        <source>Bunny ears</source>
+        <translation>Bunny ears</translation>
+    </message>
+    <message>
+        <source>Cuernos de diablo</source>
+        <translation>Devil horns</translation>
+    </message>
+    <message>
+        <source>Orejas de gato</source>
+        <translation>Cat ears</translation>
+    </message>
+    <message>
+        <source>Vampiro</source>
+        <translation>Vampire</translation>
+    </message>
+    <message>
+        <source>Tornillos de Frankenstein</source>
+        <translation>Frankenstein bolts</translation>
+    </message>
+    <message>
+        <source>Gorro de elfo</source>
+        <translation>Elf hat</translation>
+    </message>
+    <message>
+        <source>Gorra</source>
+        <translation>Cap</translation>
+    </message>
+    <message>
+        <source>Cascos</source>
+        <translation>Headphones</translation>
+    </message>
+    <message>
+        <source>Gorro de cocinero</source>
+        <translation>Chef&apos;s hat</translation>
+    </message>
+    <message>
+        <source>Sombrero vaquero</source>
+        <translation>Cowboy hat</translation>
+    </message>
+    <message>
+        <source>Corona de flores</source>
+        <translation>Flower crown</translation>
+    </message>
+    <message>
+        <source>Pajarita</source>
+        <translation>Bow tie</translation>
+    </message>
+    <message>
+        <source>Dino</source>
+        <translation>Dino</translation>
+    </message>
+    <message>
+        <source>Oso</source>
+        <translation>Bear</translation>
+    </message>
+    <message>
+        <source>Rana</source>
+        <translation>Frog</translation>
+    </message>
+    <message>
+        <source>Tiburón</source>
+        <translation>Shark</translation>
+    </message>
+    <message>
+        <source>Gallina</source>
+        <translation>Chicken</translation>
+    </message>
+    <message>
+        <source>Sushi</source>
+        <translation>Sushi</translation>
+    </message>
+    <message>
+        <source>Astronauta</source>
+        <translation>Astronaut</translation>
+    </message>
+    <message>
+        <source>Caballero</source>
+        <translation>Knight</translation>
+    </message>
+    <message>
+        <source>Dragón</source>
+        <translation>Dragon</translation>
+    </message>
+    <message>
+        <source>Abeja</source>
+        <translation>Bee</translation>
+    </message>
+    <message>
+        <source>Panda</source>
+        <translation>Panda</translation>
+    </message>
+    <message>
+        <source>Vaca</source>
+        <translation>Cow</translation>
+    </message>
+    <message>
+        <source>Pirata</source>
+        <translation>Pirate</translation>
+    </message>
+    <message>
+        <source>Ninja</source>
+        <translation>Ninja</translation>
+    </message>
+    <message>
+        <source>Gamer</source>
+        <translation>Gamer</translation>
+    </message>
+    <message>
+        <source>Gato</source>
+        <translation>Cat</translation>
+    </message>
+    <message>
+        <source>Perro</source>
+        <translation>Dog</translation>
+    </message>
+    <message>
+        <source>Ajolote</source>
+        <translation>Axolotl</translation>
+    </message>
+    <message>
+        <source>Mago</source>
+        <translation>Wizard</translation>
+    </message>
+    <message>
+        <source>Navidad</source>
+        <translation>Christmas</translation>
+    </message>
+    <message>
+        <source>Detective</source>
+        <translation>Detective</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Vaquero</source>
+        <translation>Cowboy</translation>
+    </message>
+    <message>
+        <source>Alien</source>
+        <translation>Alien</translation>
+    </message>
+    <message>
+        <source>Auto (seasons)</source>
+        <translation>Auto (seasons)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Auto · follows the seasons (now: </source>
+        <translation>Auto · follows the seasons (now: </translation>
+    </message>
+    <message>
+        <source>Auto · </source>
+        <translation>Auto · </translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,22 @@
         <source>recap.image.denied</source>
         <translation>Denegadas</translation>
     </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>Copied!</source>
+        <translation>¡Copiada!</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Share…</source>
+        <translation>Compartir…</translation>
+    </message>
 </context>
 <context>
     <name>RecorderCardView</name>
@@ -2298,6 +2314,209 @@
     <message>
         <source>Stop demo</source>
         <translation>Detener demo</translation>
+    </message>
+</context>
+<context>
+    <name>Wardrobe</name>
+    <message>
+        <source>Party hat</source>
+        <translation>Gorro de fiesta</translation>
+    </message>
+    <message>
+        <source>Beanie</source>
+        <translation>Gorro de lana</translation>
+    </message>
+    <message>
+        <source>Crown</source>
+        <translation>Corona</translation>
+    </message>
+    <message>
+        <source>Sunglasses</source>
+        <translation>Gafas de sol</translation>
+    </message>
+    <message>
+        <source>Round glasses</source>
+        <translation>Gafas redondas</translation>
+    </message>
+    <message>
+        <source>Bow</source>
+        <translation>Lazo</translation>
+    </message>
+    <message>
+        <source>Scarf</source>
+        <translation>Bufanda</translation>
+    </message>
+    <message>
+        <source>Witch hat</source>
+        <translation>Sombrero de bruja</translation>
+    </message>
+    <message>
+        <source>Pumpkin</source>
+        <translation>Calabaza</translation>
+    </message>
+    <message>
+        <source>Santa hat</source>
+        <translation>Gorro de Papá Noel</translation>
+    </message>
+    <message>
+        <source>Bunny ears</source>
+        <translation>Orejas de conejo</translation>
+    </message>
+    <message>
+        <source>Cuernos de diablo</source>
+        <translation>Cuernos de diablo</translation>
+    </message>
+    <message>
+        <source>Orejas de gato</source>
+        <translation>Orejas de gato</translation>
+    </message>
+    <message>
+        <source>Vampiro</source>
+        <translation>Vampiro</translation>
+    </message>
+    <message>
+        <source>Tornillos de Frankenstein</source>
+        <translation>Tornillos de Frankenstein</translation>
+    </message>
+    <message>
+        <source>Gorro de elfo</source>
+        <translation>Gorro de elfo</translation>
+    </message>
+    <message>
+        <source>Gorra</source>
+        <translation>Gorra</translation>
+    </message>
+    <message>
+        <source>Cascos</source>
+        <translation>Cascos</translation>
+    </message>
+    <message>
+        <source>Gorro de cocinero</source>
+        <translation>Gorro de cocinero</translation>
+    </message>
+    <message>
+        <source>Sombrero vaquero</source>
+        <translation>Sombrero vaquero</translation>
+    </message>
+    <message>
+        <source>Corona de flores</source>
+        <translation>Corona de flores</translation>
+    </message>
+    <message>
+        <source>Pajarita</source>
+        <translation>Pajarita</translation>
+    </message>
+    <message>
+        <source>Dino</source>
+        <translation>Dino</translation>
+    </message>
+    <message>
+        <source>Oso</source>
+        <translation>Oso</translation>
+    </message>
+    <message>
+        <source>Rana</source>
+        <translation>Rana</translation>
+    </message>
+    <message>
+        <source>Tiburón</source>
+        <translation>Tiburón</translation>
+    </message>
+    <message>
+        <source>Gallina</source>
+        <translation>Gallina</translation>
+    </message>
+    <message>
+        <source>Sushi</source>
+        <translation>Sushi</translation>
+    </message>
+    <message>
+        <source>Astronauta</source>
+        <translation>Astronauta</translation>
+    </message>
+    <message>
+        <source>Caballero</source>
+        <translation>Caballero</translation>
+    </message>
+    <message>
+        <source>Dragón</source>
+        <translation>Dragón</translation>
+    </message>
+    <message>
+        <source>Abeja</source>
+        <translation>Abeja</translation>
+    </message>
+    <message>
+        <source>Panda</source>
+        <translation>Panda</translation>
+    </message>
+    <message>
+        <source>Vaca</source>
+        <translation>Vaca</translation>
+    </message>
+    <message>
+        <source>Pirata</source>
+        <translation>Pirata</translation>
+    </message>
+    <message>
+        <source>Ninja</source>
+        <translation>Ninja</translation>
+    </message>
+    <message>
+        <source>Gamer</source>
+        <translation>Gamer</translation>
+    </message>
+    <message>
+        <source>Gato</source>
+        <translation>Gato</translation>
+    </message>
+    <message>
+        <source>Perro</source>
+        <translation>Perro</translation>
+    </message>
+    <message>
+        <source>Ajolote</source>
+        <translation>Ajolote</translation>
+    </message>
+    <message>
+        <source>Mago</source>
+        <translation>Mago</translation>
+    </message>
+    <message>
+        <source>Navidad</source>
+        <translation>Navidad</translation>
+    </message>
+    <message>
+        <source>Detective</source>
+        <translation>Detective</translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation>Piloto</translation>
+    </message>
+    <message>
+        <source>Vaquero</source>
+        <translation>Vaquero</translation>
+    </message>
+    <message>
+        <source>Alien</source>
+        <translation>Alien</translation>
+    </message>
+    <message>
+        <source>Auto (seasons)</source>
+        <translation>Auto (estaciones)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Auto · follows the seasons (now: </source>
+        <translation>Auto · sigue las estaciones (ahora: </translation>
+    </message>
+    <message>
+        <source>Auto · </source>
+        <translation>Auto · </translation>
     </message>
 </context>
 <context>

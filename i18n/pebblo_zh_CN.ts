@@ -744,6 +744,22 @@
         <source>recap.image.denied</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecorderCardView</name>
@@ -2297,6 +2313,209 @@
     </message>
     <message>
         <source>Stop demo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wardrobe</name>
+    <message>
+        <source>Party hat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunglasses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round glasses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scarf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Witch hat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pumpkin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Santa hat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bunny ears</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuernos de diablo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orejas de gato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vampiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tornillos de Frankenstein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gorro de elfo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gorra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cascos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gorro de cocinero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sombrero vaquero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corona de flores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pajarita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiburón</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gallina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sushi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Astronauta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caballero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dragón</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abeja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vaca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pirata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ninja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajolote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navidad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detective</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piloto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vaquero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto (seasons)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto · follows the seasons (now: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto · </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
