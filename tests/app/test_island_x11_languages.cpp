@@ -14,22 +14,14 @@
 namespace {
 
 // The geometry of the visible window of that exact name, or an empty rect.
-QRect windowGeometry(const Desktop &d, const QString &name)
+QRect namedWindowGeometry(const Desktop &d, const QString &name)
 {
     const QString id = capture(d.display(), {QStringLiteral("xdotool"), QStringLiteral("search"),
                                              QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                                              QStringLiteral("^") + QRegularExpression::escape(name) + u'$'})
                            .section(u'\n', 0, 0)
                            .trimmed();
-    if (id.isEmpty())
-        return {};
-    const QStringList lines =
-        capture(d.display(), {QStringLiteral("xdotool"), QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id})
-            .split(u'\n');
-    const auto field = [&](const char *key) {
-        return lines.filter(QRegularExpression(QStringLiteral("^") + QLatin1String(key) + u'=')).value(0).section(u'=', 1).toInt();
-    };
-    return QRect(field("X"), field("Y"), field("WIDTH"), field("HEIGHT"));
+    return id.isEmpty() ? QRect() : windowGeometry(d, id);
 }
 
 // The program's badge: "P" on a blue square.
@@ -49,7 +41,7 @@ SettingsShot openSettings(const Desktop &d, const QVariantMap &settings, const Q
 {
     Pebblo app(d, settings, QString(), QString(), {QStringLiteral("--settings")}, env);
     SettingsShot run;
-    if (!waitFor([&] { return !(run.window = windowGeometry(d, title)).isEmpty(); }, 15000)) {
+    if (!waitFor([&] { return !(run.window = namedWindowGeometry(d, title)).isEmpty(); }, 15000)) {
         ADD_FAILURE() << "no settings window titled \"" << title.toStdString()
                       << "\": " << app.process.readAllStandardError().toStdString();
         return run;
