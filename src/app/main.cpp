@@ -51,6 +51,8 @@
 #include "platform/distributed_notifications.h"
 #include "platform/quit_signals.h"
 #include "platform/session_bus.h"
+#include "platform/sway_window_placement.h"
+#include "platform/sway_window_system.h"
 #include "platform/window_system.h"
 #include "platform/x11_window_system.h"
 #include "platform/x11_display.h"
@@ -233,8 +235,21 @@ int main(int argc, char **argv)
 
     X11WindowHints hints;
     // Other programs' windows: activation of agents' terminals, the window
-    // attached to the prompt.
-    X11WindowSystem windows;
+    // attached to the prompt. Under sway, XWayland lists only our own
+    // windows; sway's IPC knows every one.
+    std::unique_ptr<SwayWindowSystem> swayWindows;
+    if (!qEnvironmentVariableIsEmpty("SWAYSOCK")) {
+        swayWindows = std::make_unique<SwayWindowSystem>();
+        if (!swayWindows->connected())
+            swayWindows.reset();
+    }
+    X11WindowSystem x11Windows;
+    WindowSystem &windows = swayWindows ? static_cast<WindowSystem &>(*swayWindows) : x11Windows;
+    // sway tiles an X window like any other and centres a floating one:
+    // our panels are kept floating where we put them.
+    std::unique_ptr<SwayWindowPlacement> swayPlacement;
+    if (swayWindows)
+        swayPlacement = std::make_unique<SwayWindowPlacement>();
     WindowSystemActivator activator(windows);
     // Escape typed elsewhere, a drag released over another program, the
     // last other program the user worked in.
@@ -383,7 +398,7 @@ int main(int argc, char **argv)
         deps.input = &input;
         deps.endTasksAnnouncement = [] { TaskAgenda::shared().endAnnouncement(); };
         deps.endMailAnnouncement = [&gmail] { gmail.endAnnouncement(); };
-        deps.makePanel = [&hints, &state, &hotKeys, &windows, ownUpdateWait](const QRectF &frame,
+        deps.makePanel = [&hints, &state, &hotKeys, &windows, ownUpdateWait, swayPlacement = swayPlacement.get()](const QRectF &frame,
                                           IslandViewModel &model) -> std::unique_ptr<IslandPanel> {
             IslandPanelWindow::Content content;
             content.source = QUrl(QStringLiteral("qrc:/Pebblo/Island/IslandPanelRoot.qml"));
@@ -402,6 +417,8 @@ int main(int argc, char **argv)
             };
             auto panel = std::make_unique<IslandPanelWindow>(frame, model, hints, std::move(content));
             panel->setWindowSystem(&windows);
+            if (swayPlacement)
+                swayPlacement->adopt(panel->window());
             panel->onKey = [&hotKeys](quint16 key, quint64 flags) { return hotKeys && hotKeys->handleIslandKey(key, flags); };
             return panel;
         };

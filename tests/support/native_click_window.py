@@ -8,7 +8,8 @@ log file, one JSON object a line, and writes "ready" once it is mapped.
 Lines: {"event": "ready", "width": W, "height": H}
        {"event": "press", "button": B, "x": X, "y": Y}   (window coordinates)
        {"event": "key", "keyval": "a", "state": 12}
-       {"event": "focus", "in": true}
+       {"event": "size", "width": W, "height": H}       (the compositor resized it)
+       {"event": "focus", "in": true}                  (false when it loses it)
 """
 import argparse
 import json
@@ -66,21 +67,30 @@ def main() -> int:
         write({"event": "key", "keyval": Gdk.keyval_name(event.keyval) or "", "state": int(event.state)})
         return True
 
-    def on_focus(_widget, event):
-        write({"event": "focus", "in": bool(event.type == Gdk.EventType.FOCUS_CHANGE and event.focus_change.in_)})
-        return False
+    def on_focus(gained):
+        def handler(_widget, _event):
+            write({"event": "focus", "in": gained})
+            return False
+        return handler
 
     reported = {"done": False}
 
     def on_configure(_widget, event):
+        size = (event.width, event.height)
         if not reported["done"]:
             reported["done"] = True
-            GLib.idle_add(lambda: write({"event": "ready", "width": event.width, "height": event.height}) and False)
+            reported["size"] = size
+            GLib.idle_add(lambda: write({"event": "ready", "width": size[0], "height": size[1]}) and False)
+        elif size != reported["size"]:
+            # The compositor's own size (a tiling one changes the first).
+            reported["size"] = size
+            write({"event": "size", "width": size[0], "height": size[1]})
         return False
 
     window.connect("button-press-event", on_press)
     window.connect("key-press-event", on_key)
-    window.connect("focus-in-event", on_focus)
+    window.connect("focus-in-event", on_focus(True))
+    window.connect("focus-out-event", on_focus(False))
     window.connect("configure-event", on_configure)
     window.connect("destroy", Gtk.main_quit)
     window.add_events(Gdk.EventMask.BUTTON_PRESS_MASK | Gdk.EventMask.KEY_PRESS_MASK)
