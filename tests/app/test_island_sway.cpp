@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -37,6 +38,50 @@ int countOf(const QList<QJsonObject> &lines, const QString &event)
 {
     return int(std::count_if(lines.begin(), lines.end(),
                              [&](const QJsonObject &o) { return o.value(QLatin1String("event")).toString() == event; }));
+}
+
+int brightPixels(const QImage &img, const QRect &r)
+{
+    int n = 0;
+    const QRect area = r.intersected(img.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            n += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+        }
+    return n;
+}
+
+// The launch greeting on a 1280 wide output: the mascot large at the centre.
+bool greetingShown(const QImage &img)
+{
+    return brightPixels(img, QRect(605, 85, 70, 25)) > 500;
+}
+
+int pixelsWhere(const QImage &img, const QRect &r, const std::function<bool(QColor)> &test)
+{
+    int n = 0;
+    const QRect area = r.intersected(img.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += test(img.pixelColor(x, y));
+    return n;
+}
+
+// The open island's tabs: the grey "Sesiones" among them.
+bool tabsShown(const QImage &img)
+{
+    return pixelsWhere(img, QRect(455, 12, 36, 12), [](QColor c) {
+               return c.red() > 115 && c.green() > 115 && c.blue() > 115;
+           }) > 15;
+}
+
+// The home page's first card is the Tasks one, with its yellow bee.
+bool tasksCardShown(const QImage &img)
+{
+    return pixelsWhere(img, QRect(435, 55, 40, 40), [](QColor c) {
+               return c.red() > 190 && c.green() > 150 && c.blue() < 100;
+           }) > 100;
 }
 
 class IslandSway : public ::testing::Test
@@ -83,7 +128,11 @@ protected:
             store.flush();
         }
         s.chownToUser(s.home());
-        programs.push_back(s.start(s.reachable(pebbloPath), {}));
+        // The test's own settings for the program (no workspace server).
+        QMap<QString, QString> env;
+        if (qEnvironmentVariableIsSet("PEBBLO_WORKSPACE_ROOT"))
+            env.insert(QStringLiteral("PEBBLO_WORKSPACE_ROOT"), qEnvironmentVariable("PEBBLO_WORKSPACE_ROOT"));
+        programs.push_back(s.start(s.reachable(pebbloPath), {}, env));
         pebblo = programs.back().get();
         return pebblo;
     }
@@ -228,4 +277,112 @@ TEST_F(IslandSway, IpcAnswersAndDeliversWindowEvents)
     native->terminate();
     EXPECT_TRUE(SwaySession::waitUntil([&] { return changes.contains(QLatin1String("close")); }, 8000))
         << changes.join(QLatin1Char(' ')).toStdString();
+}
+
+namespace {
+
+// Claude Code in foot, working in `project`: the relay Pebblo wrote into its
+// support folder, run as Claude Code runs it, with the payload on stdin.
+bool sendHook(const SwaySession &s, const QString &fixture, const QString &project)
+{
+    QFile f(QStringLiteral(PEBBLO_FIXTURES "/agents/") + fixture);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    o.insert(QStringLiteral("cwd"), project);
+    const QString relay = s.home() + QStringLiteral("/.local/share/Brimlet/bl-hook");
+    auto hook = s.start(relay, {},
+                        {{QStringLiteral("TERM_PROGRAM"), QStringLiteral("foot")},
+                         {QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE"), QStringLiteral("/usr/share/applications/foot.desktop")},
+                         {QStringLiteral("CLAUDE_PROJECT_DIR"), project}});
+    hook->write(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    hook->closeWriteChannel();
+    return hook->waitForFinished(10000) && hook->exitCode() == 0;
+}
+
+} // namespace
+
+// The agent's terminal is a native window (foot, as the desktop launched
+// it); another native window has the keyboard. From the island's session,
+// Pebblo brings the terminal forward and gives it the keyboard.
+TEST_F(IslandSway, TheAgentsTerminalIsBroughtForwardFromTheIsland)
+{
+    const QString terminalLog = s.home() + QStringLiteral("/terminal.log");
+    const QString editorLog = s.home() + QStringLiteral("/editor.log");
+    // As the desktop starts foot from its desktop file: the launch
+    // variables name the process that is the application.
+    programs.push_back(s.start(QStringLiteral("/bin/sh"),
+                               {QStringLiteral("-c"),
+                                QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE_PID=$$ exec /usr/bin/python3 \"$0\" \"$1\" "
+                                               "--app-id pebblo.test.terminal --title terminal"),
+                                s.reachable(nativeWindow), terminalLog},
+                               {{QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE"),
+                                 QStringLiteral("/usr/share/applications/foot.desktop")},
+                                {QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE_PID"), QStringLiteral("0")}}));
+    const qint64 terminalPid = programs.back()->processId();
+    ASSERT_TRUE(nativeMapped(QStringLiteral("pebblo.test.terminal")));
+    startNative(QStringLiteral("pebblo.test.editor"), editorLog);
+    ASSERT_TRUE(nativeMapped(QStringLiteral("pebblo.test.editor")));
+    ASSERT_TRUE(s.command(QStringLiteral("[app_id=pebblo.test.editor] focus")));
+    ASSERT_TRUE(SwaySession::waitUntil([&] {
+        const auto f = s.focusedView();
+        return f && f->value(QLatin1String("app_id")).toString() == QLatin1String("pebblo.test.editor");
+    }));
+    EXPECT_EQ(s.viewWithAppId(QStringLiteral("pebblo.test.terminal"))->value(QLatin1String("pid")).toInteger(),
+              terminalPid);
+
+    startPebblo();
+    std::string why;
+    ASSERT_TRUE(SwaySession::waitUntil([&] { return islandPlaced(1280, &why); }, 20000)) << why;
+    const QString relay = s.home() + QStringLiteral("/.local/share/Brimlet/bl-hook");
+    ASSERT_TRUE(SwaySession::waitUntil([&] { return QFileInfo(relay).isExecutable(); }, 10000));
+    const QString project = s.home() + QStringLiteral("/pebble-garden");
+    ASSERT_TRUE(QDir().mkpath(project));
+    s.chownToUser(project);
+    ASSERT_TRUE(sendHook(s, QStringLiteral("claude.SessionStart.json"), project));
+    ASSERT_TRUE(sendHook(s, QStringLiteral("claude.UserPromptSubmit.json"), project));
+
+    // The launch greeting (the mascot large at the centre) over, the island
+    // rests compact; a click on it opens it on its home page, the session's
+    // Tasks card first.
+    ASSERT_TRUE(SwaySession::waitUntil([&] { return greetingShown(s.shot()); }, 20000)) << "no greeting";
+    ASSERT_TRUE(SwaySession::waitUntil([&] { return !greetingShown(s.shot()); }, 20000)) << "the greeting stayed";
+    ASSERT_TRUE(s.click(QPoint(640, 10)));
+    ASSERT_TRUE(SwaySession::waitUntil([&] { return tabsShown(s.shot()); }, 8000))
+        << "the island did not open: " << s.shot(artifacts + QStringLiteral("/sway-not-open.png")).isNull();
+    // Its tabs still (the page below has its own animations).
+    ASSERT_FALSE(s.settledPart(QRect(400, 8, 480, 22)).isNull()) << "the island never came to rest open";
+    s.shot(artifacts + QStringLiteral("/sway-island-open.png"));
+
+    // The session's pill puts its card first; the card's open button brings
+    // the terminal forward with the keyboard.
+    ASSERT_TRUE(tasksCardShown(s.shot()));
+    ASSERT_TRUE(s.click(QPoint(720, 47)));
+    ASSERT_TRUE(SwaySession::waitUntil([&] { return !tasksCardShown(s.shot()); }, 5000))
+        << "the session's card did not come first";
+    // The card's corner button (its open button) in place.
+    ASSERT_FALSE(s.settledPart(QRect(620, 36, 30, 24)).isNull()) << "the card never settled";
+    const QList<QJsonObject> linesBefore = logLines(terminalLog);
+    const int focusesBefore = int(std::count_if(linesBefore.begin(), linesBefore.end(), [](const QJsonObject &o) {
+        return o.value(QLatin1String("event")).toString() == QLatin1String("focus") && o.value(QLatin1String("in")).toBool();
+    }));
+    ASSERT_TRUE(s.click(QPoint(635, 47)));
+    EXPECT_TRUE(SwaySession::waitUntil([&] {
+        const auto f = s.focusedView();
+        return f && f->value(QLatin1String("app_id")).toString() == QLatin1String("pebblo.test.terminal");
+    }, 5000)) << "focused: "
+              << QJsonDocument(s.focusedView().value_or(QJsonObject())).toJson(QJsonDocument::Compact).left(300).toStdString();
+    EXPECT_TRUE(SwaySession::waitUntil([&] {
+        const QList<QJsonObject> lines = logLines(terminalLog);
+        int gained = 0;
+        bool last = false;
+        for (const QJsonObject &o : lines) {
+            if (o.value(QLatin1String("event")).toString() != QLatin1String("focus"))
+                continue;
+            last = o.value(QLatin1String("in")).toBool();
+            gained += last;
+        }
+        return gained > focusesBefore && last;
+    }, 5000)) << s.readFile(terminalLog).toStdString();
+    s.shot(artifacts + QStringLiteral("/sway-terminal-raised.png"));
 }

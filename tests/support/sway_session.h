@@ -198,14 +198,18 @@ public:
     {
         return command(QStringLiteral("seat seat0 cursor set %1 %2").arg(p.x()).arg(p.y()));
     }
-    bool click(QPoint p, int button = 1) const
+    // The pointer rests `hoverMs` before the press: a program that watches
+    // the pointer (Pebblo's island takes clicks once it is over it) sees it.
+    bool click(QPoint p, int button = 1, int hoverMs = 300) const
     {
         if (!pointerTo(p))
             return false;
-        QThread::msleep(50);
+        QThread::msleep(hoverMs);
         const QString b = QStringLiteral("button%1").arg(button);
-        return command(QStringLiteral("seat seat0 cursor press ") + b) &&
-               command(QStringLiteral("seat seat0 cursor release ") + b);
+        if (!command(QStringLiteral("seat seat0 cursor press ") + b))
+            return false;
+        QThread::msleep(60); // a person's click, not a touch of no length
+        return command(QStringLiteral("seat seat0 cursor release ") + b);
     }
     // Types text through the virtual-keyboard protocol into the focused window.
     bool type(const QString &text) const
@@ -223,6 +227,23 @@ public:
         if (!saveAs.isEmpty())
             img.save(saveAs);
         return img;
+    }
+
+    // A part of the screen once it looks the same on two shots in a row
+    // (an animation over); a null image when it never settles in `ms`.
+    QImage settledPart(const QRect &r, int ms = 5000) const
+    {
+        QElapsedTimer t;
+        t.start();
+        QImage last = shot().copy(r);
+        while (t.elapsed() < ms) {
+            QThread::msleep(80);
+            const QImage now = shot().copy(r);
+            if (!now.isNull() && now == last)
+                return now;
+            last = now;
+        }
+        return {};
     }
 
     // Waits for a condition, running the test's event loop.
