@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "state/shortcut_action.h"
+
 #ifndef PEBBLO_VERSION
 #define PEBBLO_VERSION "unknown"
 #endif
@@ -32,9 +34,9 @@ CommandLine CommandLine::parse(const QStringList &args)
             c.workspace = true;
             continue;
         }
-        // "--root <folder>" or "--root=<folder>", the same for --node.
+        // "--root <folder>" or "--root=<folder>", the same for --node and --action.
         bool valued = false;
-        for (const QString &name : {QStringLiteral("--root"), QStringLiteral("--node")}) {
+        for (const QString &name : {QStringLiteral("--root"), QStringLiteral("--node"), QStringLiteral("--action")}) {
             QString value;
             if (arg == name) {
                 if (i + 1 >= args.size())
@@ -47,8 +49,17 @@ CommandLine CommandLine::parse(const QStringList &args)
             }
             if (value.isEmpty())
                 return fail(QStringLiteral("option '%1' needs a value").arg(name));
-            (name == QLatin1String("--root") ? c.root : c.node) = value;
-            c.workspace = true;
+            if (name == QLatin1String("--action")) {
+                bool known = false;
+                for (ShortcutAction a : allCases<ShortcutAction>())
+                    known = known || rawValue(a) == value;
+                if (!known)
+                    return fail(QStringLiteral("unknown action '%1'; the actions are: %2").arg(value, actionNames()));
+                c.shortcutAction = value;
+            } else {
+                (name == QLatin1String("--root") ? c.root : c.node) = value;
+                c.workspace = true;
+            }
             valued = true;
             break;
         }
@@ -64,27 +75,54 @@ CommandLine CommandLine::parse(const QStringList &args)
         c.action = Action::help;
     else if (version)
         c.action = Action::version;
+    else if (!c.shortcutAction.isEmpty() && (c.settings || c.workspace))
+        return fail(QStringLiteral("option '--action' goes alone"));
+    else if (!c.shortcutAction.isEmpty())
+        c.action = Action::perform;
     return c;
 }
 
 QString CommandLine::usage()
 {
+    // The action names wrapped under their option.
+    QString names;
+    QString line;
+    for (const QString &name : actionNames().split(QStringLiteral(", "))) {
+        if (!line.isEmpty() && line.size() + name.size() + 2 > 56) {
+            names += QStringLiteral("                     ") + line + QStringLiteral(",\n");
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(", ")) + name;
+    }
+    names += QStringLiteral("                     ") + line + QLatin1Char('\n');
     return QStringLiteral(
-        "Usage: pebblo [--settings]\n"
-        "       pebblo --workspace [--root <folder>] [--node <program>]\n"
-        "\n"
-        "Starts Pebblo, the island at the top of the screen for your AI coding agents.\n"
-        "When Pebblo is already running, opens its island instead.\n"
-        "\n"
-        "Options:\n"
-        "  --settings         open the settings window (of the running Pebblo, if any)\n"
-        "  --workspace        open the web workspace on its own, at a screen edge,\n"
-        "                     without the island\n"
-        "  --root <folder>    the workspace's project folder (implies --workspace)\n"
-        "  --node <program>   the node program that runs the workspace's server\n"
-        "                     (implies --workspace)\n"
-        "  -h, --help         show this help and exit\n"
-        "  --version          show the version and exit\n");
+               "Usage: pebblo [--settings]\n"
+               "       pebblo --workspace [--root <folder>] [--node <program>]\n"
+               "       pebblo --action <name>\n"
+               "\n"
+               "Starts Pebblo, the island at the top of the screen for your AI coding agents.\n"
+               "When Pebblo is already running, opens its island instead.\n"
+               "\n"
+               "Options:\n"
+               "  --settings         open the settings window (of the running Pebblo, if any)\n"
+               "  --workspace        open the web workspace on its own, at a screen edge,\n"
+               "                     without the island\n"
+               "  --root <folder>    the workspace's project folder (implies --workspace)\n"
+               "  --node <program>   the node program that runs the workspace's server\n"
+               "                     (implies --workspace)\n"
+               "  --action <name>    have the running Pebblo do what that global shortcut does\n"
+               "                     (the desktop's own key bindings run this); the names:\n") +
+           names +
+           QStringLiteral("  -h, --help         show this help and exit\n"
+                          "  --version          show the version and exit\n");
+}
+
+QString CommandLine::actionNames()
+{
+    QStringList names;
+    for (ShortcutAction a : allCases<ShortcutAction>())
+        names << rawValue(a);
+    return names.join(QStringLiteral(", "));
 }
 
 QString CommandLine::version()

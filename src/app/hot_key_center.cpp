@@ -1,8 +1,45 @@
 #include "app/hot_key_center.h"
 
+#include "platform/kglobalaccel_hot_key_service.h"
+#include "platform/session_bus.h"
 #include "platform/x11_hot_key_service.h"
+#include "settings/settings_view.h"
 #include "state/app_state.h"
 #include "state/shortcut_logic.h"
+
+namespace {
+
+bool waylandSession()
+{
+    return qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Under Wayland XWayland sees no key while a native window has focus: on
+// Plasma the desktop's shortcut daemon takes the keys instead. Elsewhere,
+// and in every X11 session, the X grabs. (The GlobalShortcuts portal is no
+// way in: the portal gives a program outside a sandbox no app id, and KDE's
+// backend then binds nothing.)
+HotKeyService &sessionHotKeys()
+{
+    if (waylandSession()) {
+        QDBusConnection bus = sessionBusIfAny();
+        if (KGlobalAccelHotKeyService::available(bus)) {
+            static KGlobalAccelHotKeyService kde(bus, [](quint32 id) {
+                for (ShortcutAction a : allCases<ShortcutAction>())
+                    if (static_cast<quint32>(a) == id)
+                        return KGlobalAccelHotKeyService::Names{rawValue(a),
+                                                               SettingsView::text(ShortcutLogic::displayName(a))};
+                return KGlobalAccelHotKeyService::Names{};
+            });
+            return kde;
+        }
+    }
+    static X11HotKeyService x11;
+    return x11;
+}
+
+} // namespace
 
 HotKeyCenter::HotKeyCenter(HotKeyService &service, const SettingsStore &settings)
     : m_service(service)
@@ -18,8 +55,7 @@ HotKeyCenter::~HotKeyCenter()
 
 HotKeyCenter &HotKeyCenter::shared()
 {
-    static X11HotKeyService service;
-    static HotKeyCenter center(service, AppState::shared().settings());
+    static HotKeyCenter center(sessionHotKeys(), AppState::shared().settings());
     return center;
 }
 

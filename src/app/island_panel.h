@@ -11,8 +11,9 @@
 class QScreen;
 
 // The island's window: a fixed 720 × 440 canvas at the top of a screen, of
-// which only the island is visible. Frames are in the desktop's top-down
-// coordinates.
+// which only the island is visible (the window itself may cover only that
+// part of it). Frames are the canvas's, in the desktop's top-down
+// coordinates; so are the panel coordinates of the pointer callbacks.
 class IslandPanel
 {
 public:

@@ -37,6 +37,26 @@ QRect windowRect(const QRectF &frame)
     return QRect(frame.topLeft().toPoint(), frame.size().toSize());
 }
 
+// The island takes the pointer up to 6 points beyond its edge (its hit
+// rectangle); nothing is drawn beyond it, no shadow: the window is cut to
+// the island's outline.
+constexpr int edgeMargin = 6;
+
+// The fewest points that make whole device pixels: the content shifted by
+// a multiple of it inside the window lands on the same pixels.
+int pixelStep(double dpr)
+{
+    for (int step = 1; step <= 8; ++step)
+        if (std::abs(step * dpr - std::round(step * dpr)) < 1e-6)
+            return step;
+    return 1;
+}
+
+QRect scaled(const QRectF &r, double dpr)
+{
+    return QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr).toAlignedRect();
+}
+
 } // namespace
 
 IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model, WindowHints &hints,
@@ -56,9 +76,13 @@ IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model
     if (content.prepare)
         content.prepare(*m_view->engine());
     m_view->setSource(content.source);
-    m_view->setGeometry(windowRect(frame));
+    m_canvas = windowRect(frame);
+    m_part = QRect(QPoint(0, 0), m_canvas.size());
+    m_view->setGeometry(m_canvas);
     m_view->installEventFilter(this);
     if (QQuickItem *root = m_view->rootObject()) {
+        // Content without a canvas item fills the whole canvas-sized window.
+        m_canvasItem = root->findChild<QQuickItem *>(QStringLiteral("panelCanvas"));
         if (QObject *content = root->property("frame").value<QObject *>()) {
             connect(content, SIGNAL(moveGripPressed(QPointF)), this, SLOT(gripPressed(QPointF)));
             connect(content, SIGNAL(moveGripMoved(QPointF)), this, SLOT(gripMoved(QPointF)));
@@ -89,10 +113,21 @@ IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model
     // Cut to the island's shape with or without a compositing manager, so
     // the empty canvas never shows even where translucency is not drawn.
     m_cutToShape = true;
-    connect(&m_model, &IslandViewModel::islandRectChanged, this, &IslandPanelWindow::updateMask);
+    connect(&m_model, &IslandViewModel::targetChanged, this, &IslandPanelWindow::updateWindowPart);
+    connect(&m_model, &IslandViewModel::islandRectChanged, this, [this] {
+        // Mid-animation the window already holds every frame; it shrinks
+        // once the island rests.
+        if (m_model.animating() && m_part.contains(m_model.islandRect().toAlignedRect()))
+            updateMask();
+        else
+            updateWindowPart();
+    });
     // The outline is in device pixels: a screen of another scale redraws it.
-    connect(m_view, &QWindow::screenChanged, this, &IslandPanelWindow::updateMask);
-    updateMask();
+    connect(m_view, &QWindow::screenChanged, this, [this] {
+        m_part = QRect();
+        updateWindowPart();
+    });
+    updateWindowPart();
 }
 
 IslandPanelWindow::~IslandPanelWindow()
@@ -107,24 +142,85 @@ quint32 IslandPanelWindow::nativeId() const
 
 QRectF IslandPanelWindow::frame() const
 {
-    return m_view->geometry();
+    return m_canvas;
 }
 
 void IslandPanelWindow::setFrame(const QRectF &frame)
 {
-    m_view->setGeometry(windowRect(frame));
+    const QRect canvas = windowRect(frame);
+    if (canvas == m_canvas)
+        return;
+    const bool resized = canvas.size() != m_canvas.size();
+    m_canvas = canvas;
+    if (resized)
+        m_part = QRect();
+    if (!m_canvasItem || resized)
+        updateWindowPart();
+    else
+        placeWindow();
+}
+
+void IslandPanelWindow::updateWindowPart()
+{
+    const QRect whole(QPoint(0, 0), m_canvas.size());
+    QRect part = whole;
+    if (m_canvasItem) {
+        QRectF need = m_model.drawnBounds().adjusted(-edgeMargin, -edgeMargin, edgeMargin, edgeMargin);
+        if (!m_ignores && !m_takeRect.isEmpty())
+            need |= m_takeRect;
+        const int step = pixelStep(m_view->devicePixelRatio());
+        const auto down = [step](double v) { return int(std::floor(v / step)) * step; };
+        const auto up = [step](double v) { return int(std::ceil(v / step)) * step; };
+        const int left = down(need.left()), top = down(need.top());
+        part = QRect(left, top, up(need.right()) - left, up(need.bottom()) - top) & whole;
+        if (part.isEmpty())
+            part = QRect(down(whole.width() / 2.0), 0, step, step); // an X window is never empty
+        if (m_model.animating() && !m_part.isEmpty())
+            part |= m_part;
+    }
+    if (part == m_part && m_view->geometry() == part.translated(m_canvas.topLeft())) {
+        updateMask();
+        return;
+    }
+    m_part = part;
+    placeWindow();
+}
+
+void IslandPanelWindow::placeWindow()
+{
+    // The content first: the frame drawn for the new geometry is already
+    // shifted.
+    if (m_canvasItem) {
+        m_canvasItem->setSize(m_canvas.size());
+        m_canvasItem->setPosition(-QPointF(m_part.topLeft()));
+    }
+    m_view->setGeometry(m_part.translated(m_canvas.topLeft()));
+    updateMask();
+    applyInputRegion();
+}
+
+QPointF IslandPanelWindow::toCanvas(QPointF global) const
+{
+    // From the pointer's place on the desktop: an event the server sent
+    // before a resize still lands where it was meant.
+    return global - QPointF(m_canvas.topLeft());
 }
 
 void IslandPanelWindow::setIgnoresMouseEvents(bool ignore, const QRectF &takeRect)
 {
     m_ignores = ignore;
     m_takeRect = ignore ? QRectF() : takeRect;
-    const double dpr = m_view->devicePixelRatio();
+    const QRect before = m_part;
+    updateWindowPart();
+    if (m_part == before)
+        applyInputRegion();
+}
+
+void IslandPanelWindow::applyInputRegion()
+{
     QList<QRect> region;
-    if (!ignore) {
-        const QRectF r(takeRect.x() * dpr, takeRect.y() * dpr, takeRect.width() * dpr, takeRect.height() * dpr);
-        region.append(r.toAlignedRect());
-    }
+    if (!m_ignores)
+        region.append(scaled(m_takeRect.translated(-QPointF(m_part.topLeft())), m_view->devicePixelRatio()));
     m_hints.setInputRegion(nativeId(), region);
 }
 
@@ -281,15 +377,15 @@ bool IslandPanelWindow::eventFilter(QObject *watched, QEvent *event)
                 }
                 const auto &cb = event->type() == QEvent::MouseButtonPress ? onMouseDown : onMouseUp;
                 if (cb)
-                    cb(e->position());
+                    cb(toCanvas(e->globalPosition()));
             } else if (e->button() == Qt::RightButton && event->type() == QEvent::MouseButtonPress &&
                        onRightMouseDown) {
-                onRightMouseDown(e->position());
+                onRightMouseDown(toCanvas(e->globalPosition()));
             }
         } else if (event->type() == QEvent::MouseMove) {
             auto *e = static_cast<QMouseEvent *>(event);
             if ((e->buttons() & Qt::LeftButton) && onMouseDragged)
-                onMouseDragged(e->position());
+                onMouseDragged(toCanvas(e->globalPosition()));
         }
     }
     return QObject::eventFilter(watched, event);
@@ -302,10 +398,10 @@ void IslandPanelWindow::updateMask()
     // The island's own outline: square top, rounded bottom corners. Built in
     // device pixels: a region in points scaled by the window would cut the
     // corners in steps of the scale, and a fractional one leaves seams.
+    // In the window's own coordinates, which start at its part of the canvas.
     const double dpr = m_view->devicePixelRatio();
-    const QRectF logical = m_model.islandRect();
-    const QRect r = QRectF(logical.x() * dpr, logical.y() * dpr, logical.width() * dpr, logical.height() * dpr)
-                        .toAlignedRect();
+    const QRectF logical = m_model.islandRect().translated(-QPointF(m_part.topLeft()));
+    const QRect r = scaled(logical, dpr);
     QRegion region(0, 0, 1, 1);
     if (!logical.isEmpty() && !r.isEmpty()) {
         const int rad = std::max(
@@ -324,17 +420,17 @@ void IslandPanelWindow::updateMask()
 
 void IslandPanelWindow::gripPressed(QPointF pointer)
 {
-    m_grip.mouseDown(pointer, QPointF(m_view->position()));
+    m_grip.mouseDown(pointer, QPointF(m_canvas.topLeft()));
 }
 
 void IslandPanelWindow::gripMoved(QPointF pointer)
 {
     if (const auto to = m_grip.mouseDragged(pointer, true))
-        m_view->setPosition(to->toPoint());
+        setFrame(QRectF(to->toPoint(), m_canvas.size()));
 }
 
 void IslandPanelWindow::gripReleased(QPointF)
 {
-    if (const auto at = m_grip.mouseUp(QPointF(m_view->position())))
+    if (const auto at = m_grip.mouseUp(QPointF(m_canvas.topLeft())))
         NotificationCenter::defaultCenter().post(IslandNotification::islandMoved, *at);
 }

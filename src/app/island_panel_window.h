@@ -23,6 +23,14 @@ class WindowSystem;
 // the window's input region. The window is also cut to the island's shape
 // (its bounding region follows the animated island), so the empty canvas
 // never shows, composited or not.
+//
+// The panel's frame is a canvas of which the X window covers only the part
+// the island draws and takes the pointer in: where no input shape reaches
+// the compositor (XWayland), a larger window would take every click over
+// the empty canvas. The content keeps the canvas's coordinates, shifted
+// inside the smaller window, so the island stays on the same pixels. The
+// window grows before an animation and shrinks once it has ended: two
+// resizes an animation rather than one a frame.
 class IslandPanelWindow final : public QObject, public IslandPanel
 {
     Q_OBJECT
@@ -46,6 +54,9 @@ public:
     // Where the keyboard goes back to when the panel lets go of it; without
     // one it stays wherever the window manager puts it.
     void setWindowSystem(WindowSystem *windows) { m_windows = windows; }
+
+    // The part of the canvas the X window covers (canvas coordinates).
+    QRect windowPart() const { return m_part; }
 
     QRectF frame() const override;
     void setFrame(const QRectF &frame) override;
@@ -72,6 +83,12 @@ private slots:
 
 private:
     void updateMask();
+    void applyInputRegion();
+    // Fits the window to what the island draws and takes; while the island
+    // moves, only ever grows.
+    void updateWindowPart();
+    void placeWindow();
+    QPointF toCanvas(QPointF global) const;
     quint32 nativeId() const;
     // The item that holds the focus of the window's focus scopes, whether
     // or not the window itself has the keyboard.
@@ -84,6 +101,10 @@ private:
     bool m_ignores = true;
     bool m_cutToShape = false;
     QRectF m_takeRect;
+    // The canvas (desktop coordinates) and the window's part of it.
+    QRect m_canvas;
+    QRect m_part;
+    QPointer<QQuickItem> m_canvasItem;
     DragHandleView m_grip;
     WindowSystem *m_windows = nullptr;
     quint32 m_returnTo = 0;

@@ -83,8 +83,28 @@ std::optional<qsizetype> QtIslandScreens::mainScreen() const
     return 0;
 }
 
+void QtIslandScreens::setPointerSource(PointerSource *source)
+{
+    if (m_source)
+        disconnect(m_source, nullptr, this, nullptr);
+    m_source = source;
+    if (m_source)
+        connect(m_source, &PointerSource::moved, this, &IslandScreens::pointerMoved);
+}
+
+bool QtIslandScreens::pointerAway() const
+{
+    if (m_source)
+        return !m_source->pointer() || m_source->pointerAway();
+    return m_pointerWatch && m_pointerWatch->pointerAway();
+}
+
 QPointF QtIslandScreens::pointer() const
 {
+    if (m_source) {
+        if (const std::optional<QPoint> p = m_source->pointer())
+            return QPointF(*p);
+    }
     if (m_pointerWatch) {
         const QList<QScreen *> list = QGuiApplication::screens();
         const bool unscaled = !list.isEmpty() && std::all_of(list.begin(), list.end(), [](const QScreen *s) {

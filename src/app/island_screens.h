@@ -36,6 +36,10 @@ public:
     // Whether pointerMoved() comes after every read once the pointer moves,
     // so that a poll may rest while the pointer does. Warps may go untold.
     virtual bool tellsPointerMotion() const { return false; }
+    // True while the pointer is where the program cannot follow it (over
+    // another program's native Wayland window): pointer() is then stale, and
+    // the eyes rest looking ahead.
+    virtual bool pointerAway() const { return false; }
 
 signals:
     // Screens added, removed, moved or resized.
@@ -72,7 +76,11 @@ public:
     QList<IslandScreenInfo> screens() const override;
     std::optional<qsizetype> mainScreen() const override;
     QPointF pointer() const override;
-    bool tellsPointerMotion() const override { return m_pointerWatch != nullptr; }
+    bool tellsPointerMotion() const override { return m_pointerWatch != nullptr || m_source != nullptr; }
+    bool pointerAway() const override;
+    // A source that sees the pointer everywhere (KWin's script), in place of
+    // the X server's; it must outlive this object.
+    void setPointerSource(class PointerSource *source);
 
     // A stable identifier of a display in UUID text form, from what the
     // system says of the monitor (maker, model, serial), else its connector.
@@ -88,4 +96,5 @@ private:
     // The server's pixels are Qt's points only at a scale of 1 everywhere;
     // otherwise QCursor converts them.
     std::unique_ptr<class X11PointerWatch> m_pointerWatch;
+    class PointerSource *m_source = nullptr;
 };

@@ -93,6 +93,7 @@ void IslandViewModel::setTarget(const QRectF &target, IslandMode mode, IslandVie
             m_tick.reset();
         }
         m_rect = target;
+        emit targetChanged();
         emit islandRectChanged();
         return;
     }
@@ -101,6 +102,20 @@ void IslandViewModel::setTarget(const QRectF &target, IslandMode mode, IslandVie
     m_startMs = m_clock.monotonicMs();
     if (!m_tick)
         m_tick = m_scheduler.after(frameMs, [this] { step(); });
+    emit targetChanged();
+}
+
+QRectF IslandViewModel::drawnBounds() const
+{
+    if (!m_tick)
+        return m_rect;
+    QRectF out = m_rect | m_target;
+    const double end = animationDuration(m_grow);
+    const double start = std::max(0.0, (m_clock.monotonicMs() - m_startMs) / 1000.0);
+    // Sampled at a quarter of a frame: the frames drawn fall between.
+    for (double t = start; t < end; t += frameMs / 4000.0)
+        out |= sample(m_from, m_target, m_grow, t);
+    return out;
 }
 
 void IslandViewModel::setScale(double scale)

@@ -46,6 +46,9 @@ public:
     bool expanded() const { return m_mode == IslandMode::expanded; }
     double scale() const { return m_scale; }
     IslandMode mode() const { return m_mode; }
+    // Every frame the island takes from now to the end of its animation
+    // (the spring's overshoot included), or the frame it rests at.
+    QRectF drawnBounds() const;
 
     // A new target: grows with the spring, shrinks with the curve; `animate`
     // false jumps.
@@ -64,6 +67,8 @@ public:
 
 signals:
     void islandRectChanged();
+    // A new target was set, before the first frame towards it.
+    void targetChanged();
     void contentChanged();
     void fileDragEntered(QPointF point);
     void fileDragUpdated(QPointF point);

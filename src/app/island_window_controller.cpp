@@ -610,6 +610,7 @@ void IslandWindowController::pollFrame()
     applyMouseRegion(wantsMouse, inIsland);
 
     const QPointF p(mouse.x(), mouse.y() - desktopTop());
+    state().setPointerAway(m_deps.screens->pointerAway());
     const QPointF last = state().mousePosition();
     if (std::abs(p.x() - last.x()) > 1 || std::abs(p.y() - last.y()) > 1)
         state().setMousePosition(p);

@@ -51,6 +51,7 @@
 #include "platform/distributed_notifications.h"
 #include "platform/quit_signals.h"
 #include "platform/session_bus.h"
+#include "platform/kwin_window_system.h"
 #include "platform/sway_window_placement.h"
 #include "platform/sway_window_system.h"
 #include "platform/window_system.h"
@@ -59,6 +60,8 @@
 #include "platform/x11_input_monitor.h"
 #include "platform/x11_window_hints.h"
 #include "state/app_state.h"
+#include "state/desktop_shortcut_binder.h"
+#include "state/shortcut_logic.h"
 #include "state/keychain_store.h"
 #include "tasks/quick_task_shortcut.h"
 #include "tasks/recap_store.h"
@@ -116,6 +119,27 @@ bool scaledBelowOne()
     return global * (screen > 0 ? screen : 1) < 1;
 }
 
+// KWin's window list in a Wayland session where KWin answers on the bus;
+// nothing elsewhere (plain X11, other compositors), or when KWin refuses
+// the script.
+std::unique_ptr<KWinWindowSystem> startKWinWindows()
+{
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariable("XDG_SESSION_TYPE") != QLatin1String("wayland"))
+        return nullptr;
+    QDBusConnection bus = sessionBusIfAny();
+    if (!KWinWindowSystem::available(bus))
+        return nullptr;
+    auto kwin = std::make_unique<KWinWindowSystem>(bus);
+    QString error;
+    if (!kwin->start(&error)) {
+        std::fprintf(stderr, "pebblo: KWin's window list is not available (%s): other programs' windows cannot be "
+                             "raised or found under a drop.\n",
+                     qPrintable(error));
+        return nullptr;
+    }
+    return kwin;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -137,6 +161,24 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "pebblo: %s\n\n%s", commandLine.error.toLocal8Bit().constData(),
                      CommandLine::usage().toLocal8Bit().constData());
         return 2;
+    case CommandLine::Action::perform: {
+        // A key binding of the desktop's asks the running Pebblo; nothing
+        // here needs a display.
+        QCoreApplication core(argc, argv);
+        QString error;
+        switch (SingleInstance::askAction(commandLine.shortcutAction, &error)) {
+        case SingleInstance::ActionOutcome::performed:
+            return 0;
+        case SingleInstance::ActionOutcome::refused:
+            std::fprintf(stderr, "pebblo: %s\n", error.toLocal8Bit().constData());
+            return 2;
+        case SingleInstance::ActionOutcome::notRunning:
+        case SingleInstance::ActionOutcome::noBus:
+            std::fprintf(stderr, "pebblo: %s\n", error.toLocal8Bit().constData());
+            return 1;
+        }
+        return 1;
+    }
     case CommandLine::Action::run:
         break;
     }
@@ -235,16 +277,21 @@ int main(int argc, char **argv)
 
     X11WindowHints hints;
     // Other programs' windows: activation of agents' terminals, the window
-    // attached to the prompt. Under sway, XWayland lists only our own
-    // windows; sway's IPC knows every one.
+    // attached to the prompt.
+    // Under Wayland XWayland lists only our own windows; on Plasma a script
+    // of ours in KWin tells of the others, and of the pointer over them;
+    // under sway its IPC knows every window.
     std::unique_ptr<SwayWindowSystem> swayWindows;
     if (!qEnvironmentVariableIsEmpty("SWAYSOCK")) {
         swayWindows = std::make_unique<SwayWindowSystem>();
         if (!swayWindows->connected())
             swayWindows.reset();
     }
+    std::unique_ptr<KWinWindowSystem> kwin = swayWindows ? nullptr : startKWinWindows();
     X11WindowSystem x11Windows;
-    WindowSystem &windows = swayWindows ? static_cast<WindowSystem &>(*swayWindows) : x11Windows;
+    WindowSystem &windows = swayWindows ? static_cast<WindowSystem &>(*swayWindows)
+                            : kwin      ? static_cast<WindowSystem &>(*kwin)
+                                        : x11Windows;
     // sway tiles an X window like any other and centres a floating one:
     // our panels are kept floating where we put them.
     std::unique_ptr<SwayWindowPlacement> swayPlacement;
@@ -261,7 +308,19 @@ int main(int argc, char **argv)
     registry.setActivator(&activator);
     AppRegistry::setShared(&registry);
     std::unique_ptr<IslandHotKeys> hotKeys;
+    // On GNOME and sway under Wayland the shortcuts can only be the
+    // desktop's own bindings, added from the shortcuts pane with consent.
+    DesktopShortcutBinder desktopBindings(DesktopShortcutBinder::forSession(), AppState::shared().settings(),
+                                          QCoreApplication::applicationFilePath(),
+                                          [](ShortcutAction a) { return SettingsView::text(ShortcutLogic::displayName(a)); });
+    {
+        QString error;
+        if (!desktopBindings.update(&error))
+            appendAppLog(QStringLiteral("pebblo.log"), QStringLiteral("The desktop's key bindings: ") + error);
+    }
     QtIslandScreens screens;
+    if (kwin)
+        screens.setPointerSource(&kwin->pointer());
     AppState &state = AppState::shared();
     // The greeting's cue is decoded while the island is made: its decoder
     // loads meanwhile on a thread of its own.
@@ -508,6 +567,7 @@ int main(int argc, char **argv)
         SettingsViewDependencies settingsDeps;
         settingsDeps.reregisterHotKey = [](ShortcutAction a) { HotKeyCenter::shared().reregister(a); };
         settingsDeps.hotKeyConflicts = [] { return HotKeyCenter::shared().conflicts(); };
+        settingsDeps.desktopBindings = &desktopBindings;
         settingsDeps.screens = [&screens] {
             QList<std::pair<QString, QString>> list;
             for (const IslandScreenInfo &s : screens.screens())
@@ -536,6 +596,11 @@ int main(int argc, char **argv)
                      [&delegate] { delegate.applicationShouldHandleReopen(); });
     QObject::connect(&instance, &SingleInstance::openSettingsRequested, &delegate,
                      [&delegate] { delegate.openSettings(); });
+    // `pebblo --action NAME`: the same as the shortcut's press.
+    QObject::connect(&instance, &SingleInstance::actionRequested, &delegate, [&hotKeys](ShortcutAction action) {
+        if (hotKeys)
+            hotKeys->handleHotKey(action);
+    });
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &delegate,
                      [&delegate](int) { delegate.requestTermination(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,

@@ -56,12 +56,9 @@ SingleInstance::~SingleInstance()
 
 SingleInstance::Lock SingleInstance::takeLock(const QString &lockDir)
 {
-    QString dir = lockDir;
-    if (dir.isEmpty())
-        dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty() || !QDir().mkpath(dir))
+    m_lockPath = lockFilePath(lockDir);
+    if (m_lockPath.isEmpty())
         return Lock::unavailable;
-    m_lockPath = QDir(dir).filePath(QStringLiteral("pebblo.lock"));
     // flock: the kernel lets go when the process ends however it ends, so no
     // lock is ever stale and none can be taken from a running Pebblo.
     const int fd = ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -83,6 +80,16 @@ SingleInstance::Lock SingleInstance::takeLock(const QString &lockDir)
     if (::ftruncate(fd, 0) == 0)
         (void)!::pwrite(fd, pid.constData(), size_t(pid.size()), 0);
     return Lock::taken;
+}
+
+QString SingleInstance::lockFilePath(const QString &lockDir)
+{
+    QString dir = lockDir;
+    if (dir.isEmpty())
+        dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty() || !QDir().mkpath(dir))
+        return {};
+    return QDir(dir).filePath(QStringLiteral("pebblo.lock"));
 }
 
 void SingleInstance::releaseLock()
@@ -122,4 +129,64 @@ void SingleInstance::OpenIsland()
 void SingleInstance::OpenSettings()
 {
     emit openSettingsRequested();
+}
+
+void SingleInstance::PerformAction(const QString &name)
+{
+    for (ShortcutAction a : allCases<ShortcutAction>()) {
+        if (rawValue(a) == name) {
+            emit actionRequested(a);
+            return;
+        }
+    }
+    if (calledFromDBus())
+        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("unknown action"));
+}
+
+SingleInstance::ActionOutcome SingleInstance::askAction(const QString &name, QString *error, const QString &lockDir)
+{
+    // A free lock: nothing runs (the lock is taken before the bus name and
+    // kept to the end), and an action starts nothing.
+    const QString path = lockFilePath(lockDir);
+    if (!path.isEmpty()) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0 && errno == ENOENT) {
+            *error = QStringLiteral("Pebblo is not running.");
+            return ActionOutcome::notRunning;
+        }
+        if (fd >= 0) {
+            const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            ::close(fd);
+            if (free) {
+                *error = QStringLiteral("Pebblo is not running.");
+                return ActionOutcome::notRunning;
+            }
+        }
+    }
+    QDBusConnection bus = sessionBusIfAny();
+    if (!bus.isConnected()) {
+        *error = QStringLiteral("there is no session bus, so the running Pebblo cannot be asked.");
+        return ActionOutcome::noBus;
+    }
+    const QString service = QString::fromLatin1(serviceName);
+    // A Pebblo just starting takes its name a moment after its lock.
+    QDBusConnectionInterface *names = bus.interface();
+    const QDeadlineTimer deadline(path.isEmpty() ? 0 : 5000);
+    while (names && !names->isServiceRegistered(service).value() && !deadline.hasExpired())
+        QThread::msleep(50);
+    if (names && !names->isServiceRegistered(service).value()) {
+        *error = QStringLiteral("Pebblo is not running on this session bus.");
+        return ActionOutcome::notRunning;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(service, QString::fromLatin1(objectPath), service,
+                                                       QStringLiteral("PerformAction"));
+    call << name;
+    const QDBusMessage reply = bus.call(call, QDBus::Block, 3000);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return ActionOutcome::performed;
+    *error = reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.InvalidArgs")
+                 ? QStringLiteral("the running Pebblo does not know the action '%1'.").arg(name)
+                 : QStringLiteral("the running Pebblo did not answer (%1).").arg(reply.errorMessage());
+    return reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.InvalidArgs") ? ActionOutcome::refused
+                                                                                        : ActionOutcome::notRunning;
 }

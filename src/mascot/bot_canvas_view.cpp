@@ -421,7 +421,8 @@ void BotCanvasView::step()
         m_lastSize = QSizeF(width(), height());
     const double now = mediaClock().now();
     const double dt = std::min(0.05, now - e.lastTime);
-    const QPointF look = lookFor(s.mousePosition(), lookOrigin());
+    // Where the pointer cannot be seen, a stale place would hold the gaze.
+    const QPointF look = s.pointerAway() ? QPointF(0, 0) : lookFor(s.mousePosition(), lookOrigin());
     e.lookX = look.x();
     e.lookY = look.y();
     if (m_desktop) {

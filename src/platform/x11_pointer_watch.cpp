@@ -19,7 +19,7 @@ using Reply = std::unique_ptr<T, decltype(&std::free)>;
 } // namespace
 
 X11PointerWatch::X11PointerWatch(const char *display, Clock *clock, QObject *parent)
-    : QObject(parent), m_clock(clock ? clock : &Clock::system())
+    : PointerSource(parent), m_clock(clock ? clock : &Clock::system())
 {
     xcb_connection_t *conn = openX11Connection(display);
     if (!conn)
@@ -38,6 +38,20 @@ X11PointerWatch::X11PointerWatch(const char *display, Clock *clock, QObject *par
     m_conn = conn;
     m_xiOpcode = xi->major_opcode;
     m_root = xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root;
+    // XWayland names itself with an extension of its own.
+    {
+        static const char name[] = "XWAYLAND";
+        Reply<xcb_query_extension_reply_t> ext(
+            xcb_query_extension_reply(conn, xcb_query_extension(conn, sizeof name - 1, name), nullptr), &std::free);
+        m_xwayland = ext && ext->present;
+    }
+    if (m_xwayland) {
+        // The pointer going to a native surface enters the root window from
+        // the X window it was over: told at once, not on the next motion.
+        const uint32_t mask = XCB_EVENT_MASK_ENTER_WINDOW;
+        xcb_change_window_attributes(conn, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(conn);
+    }
     auto *notifier = new QSocketNotifier(xcb_get_file_descriptor(conn), QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, [this] {
         // Not from pointer(): a caller reading the pointer is not told of
@@ -77,7 +91,15 @@ bool X11PointerWatch::readEvents()
     bool motion = false;
     while (xcb_generic_event_t *event = xcb_poll_for_event(m_conn)) {
         std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
-        if ((event->response_type & 0x7f) != XCB_GE_GENERIC)
+        const int type = event->response_type & 0x7f;
+        if (type == XCB_ENTER_NOTIFY) {
+            const auto *enter = reinterpret_cast<xcb_enter_notify_event_t *>(event);
+            // Onto the root itself, from one of its windows.
+            if (enter->event == m_root && enter->child == XCB_NONE)
+                motion = true;
+            continue;
+        }
+        if (type != XCB_GE_GENERIC)
             continue;
         const auto *ge = reinterpret_cast<xcb_ge_generic_event_t *>(event);
         if (ge->extension == m_xiOpcode && ge->event_type == XCB_INPUT_RAW_MOTION)
@@ -109,8 +131,11 @@ std::optional<QPoint> X11PointerWatch::pointer()
                                            &std::free);
     if (!reply) {
         m_last.reset();
+        m_away = false;
         return std::nullopt;
     }
+    // Rootless XWayland: over no X window means over a native surface.
+    m_away = m_xwayland && reply->child == XCB_NONE;
     m_last = QPoint(reply->root_x, reply->root_y);
     m_lastAtMs = now;
     return m_last;

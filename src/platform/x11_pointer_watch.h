@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QObject>
-#include <QPoint>
+#include "platform/pointer_source.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,7 +19,12 @@ class Clock;
 //
 // moved() tells the event loop of the first motion after a read, so that a
 // caller can read the pointer when it moves instead of on a clock.
-class X11PointerWatch final : public QObject
+//
+// Under XWayland the server follows the pointer only over its own windows:
+// once the pointer goes to a native Wayland surface, XWayland puts it on the
+// root window (which shows nothing of its own there) and keeps the last
+// place. Then pointerAway() is true and the place is not to be believed.
+class X11PointerWatch final : public PointerSource
 {
     Q_OBJECT
 public:
@@ -32,12 +36,11 @@ public:
 
     bool connected() const { return m_conn != nullptr; }
     // In the server's pixels, from the root window's origin.
-    std::optional<QPoint> pointer();
+    std::optional<QPoint> pointer() override;
+    bool pointerAway() const override { return m_away; }
+    bool underXWayland() const { return m_xwayland; }
     // Round trips made so far.
     int queries() const { return m_queries; }
-
-signals:
-    void moved();
 
 private:
     // Whether a raw motion was among them.
@@ -53,4 +56,6 @@ private:
     std::optional<QPoint> m_last;
     std::int64_t m_lastAtMs = 0;
     int m_queries = 0;
+    bool m_xwayland = false;
+    bool m_away = false;
 };

@@ -502,5 +502,5 @@ QString SettingsView::readinessNote(const QString &id) const
 
 QObject *SettingsView::makeShortcutsPane()
 {
-    return new ShortcutsSettingsView({m_settings, m_deps.reregisterHotKey, m_deps.hotKeyConflicts});
+    return new ShortcutsSettingsView({m_settings, m_deps.reregisterHotKey, m_deps.hotKeyConflicts, m_deps.desktopBindings});
 }

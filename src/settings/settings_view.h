@@ -16,6 +16,7 @@
 #include "state/shortcut_action.h"
 
 #include <set>
+class DesktopShortcutBinder;
 class HookInstaller;
 class LoginItem;
 class HttpClient;
@@ -50,6 +51,9 @@ struct SettingsViewDependencies
     // What the composition root supplies; each does nothing when empty.
     std::function<void(ShortcutAction)> reregisterHotKey;
     std::function<std::set<ShortcutAction>()> hotKeyConflicts;
+    // The desktop's own key bindings for the shortcuts (GNOME, sway under
+    // Wayland), offered in the shortcuts pane; none when null.
+    DesktopShortcutBinder *desktopBindings = nullptr;
     // The connected screens as (uuid, name), in the system's order.
     std::function<QList<std::pair<QString, QString>>()> screens;
     std::function<void()> resetSidebarSize;

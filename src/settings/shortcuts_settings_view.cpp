@@ -2,6 +2,7 @@
 
 #include "platform/settings_store.h"
 #include "settings/settings_view.h"
+#include "state/desktop_shortcut_binder.h"
 
 namespace {
 
@@ -174,6 +175,7 @@ void ShortcutsSettingsView::applied(ShortcutAction action)
 {
     if (m_deps.reregister)
         m_deps.reregister(action);
+    updateDesktopBindings();
     refreshConflicts();
     updateInternalDups();
     Q_EMIT changed();
@@ -186,7 +188,72 @@ void ShortcutsSettingsView::resetAll()
         if (m_deps.reregister)
             m_deps.reregister(a);
     }
+    updateDesktopBindings();
     reload();
+}
+
+void ShortcutsSettingsView::updateDesktopBindings()
+{
+    // The desktop's bindings follow every change.
+    if (!m_deps.desktopBindings)
+        return;
+    QString error;
+    m_bindingError = m_deps.desktopBindings->update(&error) ? QString() : error;
+}
+
+QString ShortcutsSettingsView::bindingDesktop() const
+{
+    return m_deps.desktopBindings ? m_deps.desktopBindings->desktopName() : QString();
+}
+
+bool ShortcutsSettingsView::desktopBindingsOn() const
+{
+    return m_deps.desktopBindings && m_deps.desktopBindings->on();
+}
+
+QString ShortcutsSettingsView::desktopBindingsText() const
+{
+    const QString desktop = bindingDesktop();
+    if (desktop.isEmpty())
+        return {};
+    if (desktop == QLatin1String("sway"))
+        return desktopBindingsOn()
+                   ? QStringLiteral("These shortcuts are bound in sway, each running \u201Cpebblo --action \u2026\u201D. "
+                                    "Unbinding takes away only Pebblo's keys.")
+                   : QStringLiteral("In a Wayland session sway gives no program keys of its own. Pebblo can bind "
+                                    "these shortcuts in sway (bindsym, sent again when sway reloads), each running "
+                                    "\u201Cpebblo --action \u2026\u201D. Your config file is not changed; a binding "
+                                    "of yours on the same keys is replaced until sway reloads.");
+    return desktopBindingsOn()
+               ? QStringLiteral("These shortcuts are in %1's custom keyboard shortcuts as \u201CPebblo: \u2026\u201D, "
+                                "each running \u201Cpebblo --action \u2026\u201D. Removing them takes away only "
+                                "Pebblo's.")
+                     .arg(desktop)
+               : QStringLiteral("In a Wayland session %1 gives no program keys of its own. Pebblo can add these "
+                                "shortcuts to %1's custom keyboard shortcuts (Settings, Keyboard), each running "
+                                "\u201Cpebblo --action \u2026\u201D. Your own custom shortcuts stay as they are.")
+                     .arg(desktop);
+}
+
+QString ShortcutsSettingsView::desktopBindingsButton() const
+{
+    const QString desktop = bindingDesktop();
+    if (desktop == QLatin1String("sway"))
+        return desktopBindingsOn() ? QStringLiteral("Unbind from sway") : QStringLiteral("Bind in sway");
+    return desktopBindingsOn() ? QStringLiteral("Remove from %1's shortcuts").arg(desktop)
+                               : QStringLiteral("Add to %1's shortcuts").arg(desktop);
+}
+
+void ShortcutsSettingsView::toggleDesktopBindings()
+{
+    if (!m_deps.desktopBindings)
+        return;
+    m_bindingError.clear();
+    if (m_deps.desktopBindings->on())
+        m_deps.desktopBindings->disable(&m_bindingError);
+    else
+        m_deps.desktopBindings->enable(&m_bindingError);
+    Q_EMIT changed();
 }
 
 void ShortcutsSettingsView::refreshConflicts()

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+class DesktopShortcutBinder;
 class SettingsStore;
 
 // The shortcuts pane: its copy of every action's switch and combination,
@@ -21,6 +22,14 @@ class ShortcutsSettingsView : public QObject
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
     Q_PROPERTY(QVariantList islandRows READ islandRows CONSTANT)
     Q_PROPERTY(QVariantList taskRows READ taskRows CONSTANT)
+    // The offer of the desktop's own key bindings: the desktop's name, empty
+    // where there is none to offer.
+    Q_PROPERTY(QString bindingDesktop READ bindingDesktop CONSTANT)
+    Q_PROPERTY(bool desktopBindingsOn READ desktopBindingsOn NOTIFY changed)
+    // What the button will change, or what was changed.
+    Q_PROPERTY(QString desktopBindingsText READ desktopBindingsText NOTIFY changed)
+    Q_PROPERTY(QString desktopBindingsButton READ desktopBindingsButton NOTIFY changed)
+    Q_PROPERTY(QString desktopBindingsError READ desktopBindingsError NOTIFY changed)
 
 public:
     struct Dependencies
@@ -28,6 +37,7 @@ public:
         SettingsStore *settings = nullptr;
         std::function<void(ShortcutAction)> reregister;
         std::function<std::set<ShortcutAction>()> conflicts;
+        DesktopShortcutBinder *desktopBindings = nullptr;
     };
 
     explicit ShortcutsSettingsView(Dependencies deps, QObject *parent = nullptr);
@@ -43,6 +53,14 @@ public:
     // One recording: flags and key code together.
     Q_INVOKABLE void record(const QString &action, qulonglong flags, int code);
     Q_INVOKABLE void resetAll();
+    // The button: adds the bindings with the user's consent, or takes them away.
+    Q_INVOKABLE void toggleDesktopBindings();
+
+    QString bindingDesktop() const;
+    bool desktopBindingsOn() const;
+    QString desktopBindingsText() const;
+    QString desktopBindingsButton() const;
+    QString desktopBindingsError() const { return m_bindingError; }
 
     const std::set<ShortcutAction> &systemConflicts() const { return m_systemConflicts; }
     const std::set<ShortcutAction> &internalDups() const { return m_internalDups; }
@@ -56,6 +74,7 @@ private:
     void specChanged(ShortcutAction action);
     void applied(ShortcutAction action);
     void updateInternalDups();
+    void updateDesktopBindings();
     void refreshConflicts();
     // The titles of the other enabled actions stored with this one's combination.
     QStringList holdersOf(ShortcutAction action) const;
@@ -65,4 +84,5 @@ private:
     std::set<ShortcutAction> m_internalDups;
     std::map<ShortcutAction, bool> m_enabled;
     std::map<ShortcutAction, ShortcutSpec> m_specs;
+    QString m_bindingError;
 };

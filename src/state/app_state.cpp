@@ -382,6 +382,14 @@ PEBBLO_PLAIN_SETTER(std::optional<RunningApp>, lastExternalApp, LastExternalApp)
 PEBBLO_SETTER(bool, isDraggingBot, IsDraggingBot)
 PEBBLO_SETTER(bool, nubboOnDesktop, NubboOnDesktop)
 PEBBLO_PLAIN_SETTER(QPointF, mousePosition, MousePosition, emit mousePositionChanged())
+void AppState::setPointerAway(bool value)
+{
+    if (m_pointerAway == value)
+        return;
+    m_pointerAway = value;
+    // The eyes read it with the pointer's place.
+    emit mousePositionChanged();
+}
 PEBBLO_PLAIN_SETTER(QDateTime, lastMouseMove, LastMouseMove)
 PEBBLO_PLAIN_SETTER(QDateTime, lastActivity, LastActivity)
 PEBBLO_PLAIN_SETTER(bool, isPresent, IsPresent)

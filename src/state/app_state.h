@@ -194,6 +194,9 @@ public:
     PEBBLO_PUBLISHED(bool, isDraggingBot, IsDraggingBot)
     PEBBLO_PUBLISHED(bool, nubboOnDesktop, NubboOnDesktop)
     PEBBLO_PLAIN(QPointF, mousePosition, MousePosition)
+    // The pointer is where the program cannot see it (another program's
+    // native Wayland window): mousePosition is stale and the eyes look ahead.
+    PEBBLO_PLAIN(bool, pointerAway, PointerAway)
     PEBBLO_PLAIN(QDateTime, lastMouseMove, LastMouseMove)
     PEBBLO_PLAIN(QDateTime, lastActivity, LastActivity)
     PEBBLO_PLAIN(bool, isPresent, IsPresent)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <cmath>
 
 TEST(IslandSize, ByModeAndPage)
@@ -217,6 +219,44 @@ TEST(IslandViewModel, GrowsWithTheSpringAndShrinksWithTheCurve)
     EXPECT_EQ(model.islandRect(), closed);
     EXPECT_FALSE(model.animating());
     EXPECT_EQ(IslandViewModel::sample(open, closed, false, 0.17).width() > 80, true);
+}
+
+// The island's window is sized once an animation from what it will draw:
+// the bounds told before the first frame hold every frame, overshoot and
+// all, and come back to the resting frame at the end.
+TEST(IslandViewModel, DrawnBoundsHoldEveryFrameOfTheAnimationToCome)
+{
+    VirtualTime time;
+    IslandViewModel model(time, time);
+    const QRectF closed(320, 0, 80, 24);
+    const QRectF open(120, 0, 480, 120);
+    model.setTarget(closed, IslandMode::compact, IslandView::overview, false);
+    EXPECT_EQ(model.drawnBounds(), closed);
+
+    QList<QRectF> told;
+    QObject::connect(&model, &IslandViewModel::targetChanged, [&] { told.append(model.drawnBounds()); });
+    int framesBeforeTold = 0;
+    QObject::connect(&model, &IslandViewModel::islandRectChanged, [&] { framesBeforeTold += told.isEmpty(); });
+    for (const auto &[from, to, mode] : {std::tuple{closed, open, IslandMode::expanded},
+                                         std::tuple{open, closed, IslandMode::compact}}) {
+        told.clear();
+        model.setTarget(to, mode, IslandView::overview);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(framesBeforeTold, 0);
+        const QRectF bounds = told.first();
+        QRectF drawn = from;
+        while (model.animating()) {
+            time.advance(IslandViewModel::frameMs);
+            drawn |= model.islandRect();
+            EXPECT_TRUE(bounds.contains(model.islandRect())) << model.islandRect().width();
+        }
+        // Tight: no more than a frame's worth beyond what was drawn.
+        EXPECT_LE(bounds.width() - drawn.width(), 2);
+        EXPECT_LE(bounds.height() - drawn.height(), 2);
+        EXPECT_EQ(model.drawnBounds(), to);
+        if (mode == IslandMode::expanded)
+            EXPECT_GT(bounds.width(), to.width()) << "the spring's overshoot";
+    }
 }
 
 #include "app/island_mover.h"

@@ -84,11 +84,16 @@ bool settingsWindowShown(const Desktop &d)
 }
 
 // The pointer onto a point of the settings window, as xdotool places it.
+QString settingsWindowId(const Desktop &d)
+{
+    return capture(d.display(), {QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--name"), QStringLiteral("^Pebblo Settings$")})
+        .trimmed();
+}
+
 void pointInSettings(const Desktop &d, QPoint p)
 {
-    const QString id = capture(d.display(), {QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                             QStringLiteral("--name"), QStringLiteral("^Pebblo Settings$")})
-                           .trimmed();
+    const QString id = settingsWindowId(d);
     d.run({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QStringLiteral("--window"), id, QString::number(p.x()),
            QString::number(p.y())});
 }
@@ -144,19 +149,19 @@ protected:
     {
         // Hovered first, so that only its text tells the click.
         pointInSettings(d, demoButton);
-        const QImage before = settledPart(d, demoButtonOnScreen);
+        // Where openbox put the window depends on what else is on screen.
+        const QRect onScreen(windowGeometry(d, settingsWindowId(d)).topLeft() + demoButton - QPoint(37, 10), QSize(74, 20));
+        const QImage before = settledPart(d, onScreen);
         d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
-        return waitFor([&] { return d.shot().copy(demoButtonOnScreen) != before; }, 8000);
+        return waitFor([&] { return d.shot().copy(onScreen) != before; }, 8000);
     }
 
     Desktop d;
     SessionBus bus;
     std::unique_ptr<ClickCatcher> background; // a clear backdrop
     std::unique_ptr<Pebblo> app;
-    // The button in the window, and on this screen where openbox puts the
-    // window (its title bar at the top of the screen's lower part).
+    // The button in the window.
     static inline const QPoint demoButton{275, 123};
-    static inline const QRect demoButtonOnScreen{240, 348, 74, 20};
 };
 
 } // namespace

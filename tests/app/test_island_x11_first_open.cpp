@@ -65,7 +65,11 @@ bool mascotShown(const Desktop &d, const QRect &r) { return figureShare(d.shot()
 bool clickIsland(const Desktop &d)
 {
     mouse(d, 640, 10);
-    if (!waitFor([&] { return windowTakesPointer(d, QStringLiteral("Pebblo"), QPoint(640 - panelX, 10)); }, 5000))
+    const auto takes = [&] {
+        const QRect window = windowGeometry(d, panelWindow(d));
+        return windowTakesPointer(d, QStringLiteral("Pebblo"), QPoint(640, 10) - window.topLeft());
+    };
+    if (!waitFor(takes, 5000))
         return false;
     d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
     return true;

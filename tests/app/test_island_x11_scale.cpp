@@ -169,9 +169,13 @@ TEST_P(IslandX11Scale, TheOpenIslandIsDrawnWholeAtTheTopCentre)
     QString id;
     ASSERT_TRUE(waitFor([&] { return !(id = panelWindow(d)).isEmpty(); }, 15000)) << "no island window";
 
-    // The panel is 720 × 440 points at the top centre.
-    const QRect panel = windowRect(d, id);
-    EXPECT_TRUE(near(panel, QRect(centreX - px(360, f), 0, px(720, f), px(440, f)), 1)) << str(panel).toStdString();
+    // The window lies at the top centre inside the panel's 720 × 440 points,
+    // covering only the island's part of them.
+    const QRect canvas(centreX - px(360, f), 0, px(720, f), px(440, f));
+    const QRect first = windowRect(d, id);
+    EXPECT_TRUE(canvas.adjusted(-1, -1, 1, 1).contains(first)) << str(first).toStdString();
+    EXPECT_EQ(first.top(), 0) << str(first).toStdString();
+    EXPECT_LE(std::abs(first.center().x() - centreX), 2) << str(first).toStdString();
 
     // The greeting, then the compact island (240 × 24 points).
     const auto compact = [&] {
@@ -190,7 +194,7 @@ TEST_P(IslandX11Scale, TheOpenIslandIsDrawnWholeAtTheTopCentre)
     QRect shape;
     EXPECT_TRUE(waitFor(
         [&] {
-            shape = bounds(shapeRects(d, id, XCB_SHAPE_SK_BOUNDING)).translated(panel.topLeft());
+            shape = bounds(shapeRects(d, id, XCB_SHAPE_SK_BOUNDING)).translated(windowRect(d, id).topLeft());
             return near(shape, island, 1);
         },
         10000))

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 // The main monitor (it owns Xvfb's output) and one to its right, shorter.
@@ -21,10 +23,13 @@ const Monitor left{QStringLiteral("A"), QRect(0, 0, 1920, 1080)};
 const Monitor right{QStringLiteral("B"), QRect(1920, 0, 1280, 1024)};
 const QString rootSize = QStringLiteral("3200x1080x24");
 
-// Where the 720-wide panel rests on a monitor: top edge flush, centred.
-QString restingOn(const Monitor &m)
+// Whether the island's window rests on a monitor: top edge flush, centred
+// (the window covers the island's part of its 720-wide canvas).
+bool restsOn(const Desktop &d, const QString &id, const Monitor &m)
 {
-    return QStringLiteral("Position: %1,%2 ").arg(m.rect.center().x() + 1 - 360).arg(m.rect.top());
+    const QRect w = windowGeometry(d, id);
+    return !w.isEmpty() && w.width() < 720 && w.top() == m.rect.top() &&
+           std::abs(w.left() + w.width() / 2.0 - (m.rect.left() + m.rect.width() / 2.0)) <= 1;
 }
 
 QString uuidOf(const Monitor &m)
@@ -80,9 +85,8 @@ TEST_F(IslandX11Screens, TheStoredChoicePicksTheMonitor)
         Pebblo app(d, settings);
         QString id;
         ASSERT_TRUE(waitFor([&] { return !(id = panelWindow(d)).isEmpty(); }));
-        EXPECT_TRUE(waitFor([&] { return geometry(d, id).contains(restingOn(c.expected)); }, 5000))
+        EXPECT_TRUE(waitFor([&] { return restsOn(d, id, c.expected); }, 5000))
             << geometry(d, id).toStdString();
-        EXPECT_TRUE(geometry(d, id).contains(QLatin1String("Geometry: 720x440")));
         // Drawn there too, not only placed.
         EXPECT_TRUE(waitFor([&] { return compactShown(d, c.expected.rect.center().x() + 1); }, 15000));
     }
@@ -110,12 +114,12 @@ TEST_F(IslandX11Screens, TheIslandFollowsItsMonitorAwayAndBack)
 
     // Unplugged: to the main monitor.
     ASSERT_TRUE(d.deleteMonitor(right.name));
-    EXPECT_TRUE(waitFor([&] { return geometry(d, id).contains(restingOn(left)); }, 5000))
+    EXPECT_TRUE(waitFor([&] { return restsOn(d, id, left); }, 5000))
         << geometry(d, id).toStdString();
     EXPECT_TRUE(waitFor([&] { return compactShown(d, 960); }, 8000));
     // Plugged in again (the same name, so the same identifier): back.
     ASSERT_TRUE(d.setMonitor(right));
-    EXPECT_TRUE(waitFor([&] { return geometry(d, id).contains(restingOn(right)); }, 5000))
+    EXPECT_TRUE(waitFor([&] { return restsOn(d, id, right); }, 5000))
         << geometry(d, id).toStdString();
     EXPECT_TRUE(waitFor([&] { return compactShown(d, 2560); }, 8000));
     // Moved lower (the server takes no new geometry for a monitor it has,
@@ -124,10 +128,10 @@ TEST_F(IslandX11Screens, TheIslandFollowsItsMonitorAwayAndBack)
     // outputs, where a move is one change of the monitor's geometry.
     const Monitor lower{right.name, QRect(1920, 56, 1280, 1024)};
     ASSERT_TRUE(d.deleteMonitor(right.name));
-    ASSERT_TRUE(waitFor([&] { return geometry(d, id).contains(restingOn(left)); }, 5000))
+    ASSERT_TRUE(waitFor([&] { return restsOn(d, id, left); }, 5000))
         << geometry(d, id).toStdString();
     ASSERT_TRUE(d.setMonitor(lower));
-    EXPECT_TRUE(waitFor([&] { return geometry(d, id).contains(restingOn(lower)); }, 5000))
+    EXPECT_TRUE(waitFor([&] { return restsOn(d, id, lower); }, 5000))
         << geometry(d, id).toStdString();
     EXPECT_EQ(catcher.clicks(), 0);
 }
@@ -143,16 +147,16 @@ TEST_F(IslandX11Screens, FollowMouseMovesTheIslandToThePointersMonitor)
     ASSERT_TRUE(waitFor([&] { return !(id = panelWindow(d)).isEmpty(); }));
     ASSERT_TRUE(waitFor([&] { return compactShown(d, 960); }, 15000)) << geometry(d, id).toStdString();
     mouse(d, 2600, 700);
-    EXPECT_TRUE(waitFor([&] { return geometry(d, id).contains(restingOn(right)); }, 5000))
+    EXPECT_TRUE(waitFor([&] { return restsOn(d, id, right); }, 5000))
         << geometry(d, id).toStdString();
     EXPECT_TRUE(waitFor([&] { return compactShown(d, 2560); }, 8000));
     // Below the right monitor's bottom edge no monitor holds the pointer:
     // the island stays where it is.
     mouse(d, 2600, 1050);
     QThread::msleep(600);
-    EXPECT_TRUE(geometry(d, id).contains(restingOn(right))) << geometry(d, id).toStdString();
+    EXPECT_TRUE(restsOn(d, id, right)) << geometry(d, id).toStdString();
     mouse(d, 300, 700);
-    EXPECT_TRUE(waitFor([&] { return geometry(d, id).contains(restingOn(left)); }, 5000))
+    EXPECT_TRUE(waitFor([&] { return restsOn(d, id, left); }, 5000))
         << geometry(d, id).toStdString();
 }
 
@@ -183,7 +187,14 @@ TEST_F(IslandX11Screens, ADragOnTheShorterMonitorStopsInsideIt)
     // 800 to the left and 1000 down: the centre stops 140 from the
     // monitor's left edge (1920 + 140), the top 160 above its bottom
     // (1024 − 160), not the taller left monitor's or the root window's.
-    EXPECT_TRUE(waitFor([&] { return geometry(d, id).contains(QLatin1String("Position: 1700,864 ")); }, 3000))
+    // The canvas's top left at 1700,864: the window, the open island's part
+    // of it, centred at 2060.
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const QRect w = windowGeometry(d, id);
+            return w.top() == 864 && std::abs(w.left() + w.width() / 2.0 - 2060) <= 1;
+        },
+        3000))
         << geometry(d, id).toStdString();
     EXPECT_EQ(catcher.clicks(), 0);
 }

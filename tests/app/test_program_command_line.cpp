@@ -1,6 +1,7 @@
 // The program's command line: what it takes and how it answers.
 
 #include "app/command_line.h"
+#include "state/shortcut_action.h"
 #include "x11_desktop_support.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,13 @@ TEST(ProgramCommandLine, ReadsItsOptions)
         {{"--node"}, A::error, false, false, {}, {}},
         {{"--root="}, A::error, false, false, {}, {}},
         {{"--root", ""}, A::error, false, false, {}, {}},
+        {{"--action", "toggleIsland"}, A::perform, false, false, {}, {}},
+        {{"--action=openCentro"}, A::perform, false, false, {}, {}},
+        {{"--help", "--action", "openChat"}, A::help, false, false, {}, {}},
+        {{"--action", "ToggleIsland"}, A::error, false, false, {}, {}}, // names are exact
+        {{"--action", "quit"}, A::error, false, false, {}, {}},
+        {{"--action"}, A::error, false, false, {}, {}},
+        {{"--action", "openChat", "--settings"}, A::error, false, false, {}, {}},
     };
     for (const Case &c : cases) {
         const CommandLine l = CommandLine::parse(c.args);
@@ -45,6 +53,12 @@ TEST(ProgramCommandLine, ReadsItsOptions)
         EXPECT_EQ(l.root, c.root) << what;
         EXPECT_EQ(l.node, c.node) << what;
     }
+    EXPECT_EQ(CommandLine::parse({"--action", "nextPill"}).shortcutAction, QStringLiteral("nextPill"));
+    // An unknown name is told with every name there is.
+    const QString unknown = CommandLine::parse({"--action", "quit"}).error;
+    EXPECT_TRUE(unknown.startsWith(QStringLiteral("unknown action 'quit'"))) << unknown.toStdString();
+    for (ShortcutAction a : allCases<ShortcutAction>())
+        EXPECT_TRUE(unknown.contains(rawValue(a))) << unknown.toStdString();
     // The workspace gets its folder and node in the form it reads.
     EXPECT_EQ(CommandLine::parse({"--node=/n", "--root=/r"}).workspaceArguments(),
               QStringList({"--workspace", "--root", "/r", "--node", "/n"}));
@@ -70,6 +84,10 @@ TEST(ProgramCommandLine, HelpVersionAndMistakesAnswerWithoutStarting)
         {{"--bogus"}, true, 2, {}, "pebblo: unknown option '--bogus'\n\nUsage: pebblo"},
         {{"--settings", "stray"}, true, 2, {}, "pebblo: unexpected argument 'stray'\n\nUsage: pebblo"},
         {{"--root"}, true, 2, {}, "pebblo: option '--root' needs a value\n\nUsage: pebblo"},
+        {{"--action", "bogus"}, true, 2, {}, "pebblo: unknown action 'bogus'; the actions are: toggleIsland, openChat"},
+        // No Pebblo runs, and an action starts none, display or not.
+        {{"--action", "toggleIsland"}, true, 1, {}, "pebblo: Pebblo is not running.\n"},
+        {{"--action", "toggleIsland"}, false, 1, {}, "pebblo: Pebblo is not running.\n"},
     };
     const QString socket =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Brimlet/bl.sock");
@@ -79,6 +97,11 @@ TEST(ProgramCommandLine, HelpVersionAndMistakesAnswerWithoutStarting)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        // A runtime folder of the test's own, where a running Pebblo's lock would be.
+        const QString runtime = QDir::homePath() + QStringLiteral("/run");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         if (c.withDisplay)
             env.insert(QStringLiteral("DISPLAY"), d.display());
         else
@@ -104,9 +127,9 @@ TEST(ProgramCommandLine, HelpVersionAndMistakesAnswerWithoutStarting)
         else
             EXPECT_TRUE(err.startsWith(c.err)) << what << ": " << err.toStdString();
         // The usage names every option the program takes.
-        const QByteArray usage = c.out.startsWith("Usage") ? out : c.err.isEmpty() ? QByteArray() : err;
+        const QByteArray usage = c.out.startsWith("Usage") ? out : err.contains("Usage") ? err : QByteArray();
         for (const char *option : {"--settings", "--workspace", "--root <folder>", "--node <program>", "-h, --help",
-                                   "--version"})
+                                   "--version", "--action <name>", "openCentro"})
             if (!usage.isEmpty())
                 EXPECT_TRUE(usage.contains(option)) << what << " lacks " << option;
         EXPECT_FALSE(QFileInfo::exists(socket)) << what;

@@ -342,6 +342,44 @@ inline QString geometry(const Desktop &d, const QString &id)
     return capture(d.display(), {QStringLiteral("xdotool"), QStringLiteral("getwindowgeometry"), id});
 }
 
+// A window's place on the root and its size, as the X server has them.
+inline QRect windowGeometry(const Desktop &d, const QString &id)
+{
+    xcb_connection_t *c = xcb_connect(d.display().toUtf8().constData(), nullptr);
+    QRect out;
+    if (!xcb_connection_has_error(c)) {
+        const xcb_window_t w = id.toUInt();
+        xcb_screen_t *s = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+        xcb_translate_coordinates_reply_t *t =
+            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, s->root, 0, 0), nullptr);
+        if (g && t)
+            out = QRect(t->dst_x, t->dst_y, g->width, g->height);
+        free(g);
+        free(t);
+    }
+    xcb_disconnect(c);
+    return out;
+}
+
+// Takes a window's X shapes away, input and bounding, as XWayland has it:
+// the compositor then routes the pointer by the window's rectangle alone.
+inline bool removeShapes(const Desktop &d, const QString &id)
+{
+    xcb_connection_t *c = xcb_connect(d.display().toUtf8().constData(), nullptr);
+    bool ok = !xcb_connection_has_error(c);
+    if (ok) {
+        for (const auto kind : {XCB_SHAPE_SK_INPUT, XCB_SHAPE_SK_BOUNDING})
+            xcb_shape_mask(c, XCB_SHAPE_SO_SET, kind, id.toUInt(), 0, 0, XCB_NONE);
+        // A round trip: the server has done both once it answers.
+        xcb_get_input_focus_reply_t *r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        ok = r != nullptr;
+        free(r);
+    }
+    xcb_disconnect(c);
+    return ok;
+}
+
 inline bool dark(const QImage &img, int x, int y)
 {
     const QColor c = img.pixelColor(x, y);

@@ -67,11 +67,9 @@ def main() -> int:
         write({"event": "key", "keyval": Gdk.keyval_name(event.keyval) or "", "state": int(event.state)})
         return True
 
-    def on_focus(gained):
-        def handler(_widget, _event):
-            write({"event": "focus", "in": gained})
-            return False
-        return handler
+    def on_focus(_widget, event):
+        write({"event": "focus", "in": bool(event.in_)})
+        return False
 
     reported = {"done": False}
 
@@ -89,8 +87,8 @@ def main() -> int:
 
     window.connect("button-press-event", on_press)
     window.connect("key-press-event", on_key)
-    window.connect("focus-in-event", on_focus(True))
-    window.connect("focus-out-event", on_focus(False))
+    window.connect("focus-in-event", on_focus)
+    window.connect("focus-out-event", on_focus)
     window.connect("configure-event", on_configure)
     window.connect("destroy", Gtk.main_quit)
     window.add_events(Gdk.EventMask.BUTTON_PRESS_MASK | Gdk.EventMask.KEY_PRESS_MASK)

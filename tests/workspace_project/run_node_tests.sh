@@ -9,7 +9,7 @@ set -euo pipefail
 WS=$1
 shift
 case " $* " in
-*pages.test.mjs*|*chat_island.test.mjs*)
+*pages.test.mjs*|*chat_island.test.mjs*|*languages.test.mjs*)
     if ! command -v chromium >/dev/null 2>&1 && ! command -v chromium-browser >/dev/null 2>&1; then
         echo "SKIPPED: Chromium is not installed (apt install chromium); the page tests need it."
         exit 77
@@ -20,8 +20,26 @@ if [ "${1:-}" != "--inside" ]; then
     trap 'rm -rf "$WORK"' EXIT
     export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_DATA_HOME="$WORK/home/.local/share" \
            XDG_STATE_HOME="$WORK/home/.local/state" XDG_RUNTIME_DIR="$WORK/run" WORK
-    mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-    dbus-run-session -- "$0" "$WS" --inside "$@"
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$WORK/dbus-services" && chmod 700 "$XDG_RUNTIME_DIR"
+    # A bus that starts nothing by itself: Chromium asks for the desktop
+    # portals, which would outlive the test and keep its output open.
+    cat >"$WORK/session.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>unix:dir=$WORK</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$WORK/dbus-services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+    dbus-run-session --config-file="$WORK/session.conf" -- "$0" "$WS" --inside "$@"
     exit $?
 fi
 shift

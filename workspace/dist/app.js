@@ -2,9 +2,38 @@
 // handler and "fenwa-native" events, and to its own server through /api with
 // the token it was opened with. Everything shown is set as text, never HTML.
 
-// ---- start-up: query, token ------------------------------------------------
+// ---- start-up: query, token, language -----------------------------------------
+
+import { pickLanguage, translator, isRightToLeft } from './i18n.js';
 
 const query = new URLSearchParams(location.search);
+
+// Pebblo may name the language (?lang=); else the browser's own languages,
+// which inside Pebblo follow its choice.
+const lang = pickLanguage([query.get('lang'), ...(navigator.languages || []), navigator.language]);
+async function loadTable(name) {
+  try {
+    const response = await fetch(`i18n/${name}.json`);
+    if (response.ok) return await response.json();
+  } catch { /* keys are shown as they are */ }
+  return {};
+}
+const tableLoading = loadTable(lang);
+// Until the table is in, a text shows as its key.
+let t = translator(lang, {});
+document.documentElement.lang = lang;
+document.documentElement.dir = isRightToLeft(lang) ? 'rtl' : 'ltr';
+const dateFormat = new Intl.DateTimeFormat(lang, { dateStyle: 'medium', timeZone: 'UTC' });
+const timeFormat = new Intl.DateTimeFormat(lang, { hour: '2-digit', minute: '2-digit', timeZone: 'UTC' });
+// A task's "2027-01-04" and "09:30" as the language writes them; anything else as it is.
+function shownDate(iso) {
+  const m = /^(\d{4})-(\d{2})-(\d{2})$/.exec(iso || '');
+  return m ? dateFormat.format(Date.UTC(+m[1], +m[2] - 1, +m[3])) : iso;
+}
+function shownTime(hhmm) {
+  const m = /^(\d{2}):(\d{2})$/.exec(hhmm || '');
+  return m ? timeFormat.format(Date.UTC(2000, 0, 1, +m[1], +m[2])) : hhmm;
+}
 const inPebblo = query.get('native') === '1';
 const embedded = query.get('embedded') === '1';
 const VIEWS = ['chat', 'tasks', 'accounts', 'centro', 'panorama', 'home'];
@@ -44,12 +73,12 @@ function newId() {
 
 // Sends one request to Pebblo; resolves with its result, rejects with its error sentence.
 export function callNative(action, payload = {}, timeoutMs = 120000) {
-  if (!hasBridge) return Promise.reject(new Error('Esto solo funciona dentro de Pebblo.'));
+  if (!hasBridge) return Promise.reject(new Error(t('Esto solo funciona dentro de Pebblo.')));
   const id = newId();
   return new Promise((resolve, reject) => {
     const timer = setTimeout(() => {
       pending.delete(id);
-      reject(new Error('Pebblo no ha contestado.'));
+      reject(new Error(t('Pebblo no ha contestado.')));
     }, timeoutMs);
     pending.set(id, { resolve, reject, timer });
     try {
@@ -57,7 +86,7 @@ export function callNative(action, payload = {}, timeoutMs = 120000) {
     } catch (e) {
       clearTimeout(timer);
       pending.delete(id);
-      reject(new Error('No se pudo hablar con Pebblo.'));
+      reject(new Error(t('No se pudo hablar con Pebblo.')));
     }
   });
 }
@@ -100,7 +129,7 @@ function onNotice(n) {
       }
       break;
     case 'serverError':
-      state.serverDown = typeof n.error === 'string' ? n.error : 'El servicio local se ha detenido.';
+      state.serverDown = typeof n.error === 'string' ? n.error : t('El servicio local se ha detenido.');
       showBanner(state.serverDown);
       // Asked again until it answers, which lifts the notice.
       tasksState.trouble = true;
@@ -118,7 +147,7 @@ function onNotice(n) {
         document.documentElement.style.setProperty('--task-width', n.width + 'px');
         document.documentElement.style.setProperty('--task-height', n.height + 'px');
         const label = document.getElementById('task-size-label');
-        if (label) label.textContent = `${Math.round(n.width)} × ${Math.round(n.height)}`;
+        if (label) label.textContent = t('{width} × {height}', { width: Math.round(n.width), height: Math.round(n.height) });
       }
       break;
     case 'dictation':
@@ -130,19 +159,20 @@ function onNotice(n) {
 // ---- server ------------------------------------------------------------------
 
 async function api(path, { method = 'GET', body } = {}) {
-  const headers = { 'X-Fenwa-Token': token };
+  // The server's sentences come in the page's language.
+  const headers = { 'X-Fenwa-Token': token, 'X-Fenwa-Language': lang };
   if (body !== undefined) headers['Content-Type'] = 'application/json';
   let response;
   try {
     response = await fetch(path, { method, headers, body: body === undefined ? undefined : JSON.stringify(body) });
   } catch {
     // status 0: no answer at all, the server is not there.
-    throw Object.assign(new Error('No se puede hablar con el servicio local de Pebblo.'), { status: 0 });
+    throw Object.assign(new Error(t('No se puede hablar con el servicio local de Pebblo.')), { status: 0 });
   }
   let data = {};
   try { data = await response.json(); } catch { /* not JSON */ }
   if (!response.ok) {
-    const message = typeof data.error === 'string' ? data.error : `El servicio local respondió ${response.status}.`;
+    const message = typeof data.error === 'string' ? data.error : t('El servicio local respondió {status}.', { status: String(response.status) });
     throw Object.assign(new Error(message), { status: response.status });
   }
   return data;
@@ -200,6 +230,7 @@ function render() {
   nav.hidden = embedded || docked;
   renderDockBar();
   for (const b of nav.querySelectorAll('button')) {
+    b.textContent = t(VIEW_NAMES[b.dataset.view]);
     if (b.dataset.view === state.view) b.setAttribute('aria-current', 'page');
     else b.removeAttribute('aria-current');
   }
@@ -230,7 +261,7 @@ function chatPage() {
   const list = h('div', { class: 'messages', id: 'messages', role: 'log', 'aria-live': 'polite' });
   for (const m of c.messages) list.append(messageNode(m));
   const input = h('textarea', {
-    id: 'chat-input', placeholder: 'Escribe a tu asistente…', 'aria-label': 'Mensaje',
+    id: 'chat-input', placeholder: t('Escribe a tu asistente…'), 'aria-label': t('Mensaje'),
     onfocus: () => tell('focusInput'),
     onkeydown: (e) => {
       if (e.key === 'Enter' && !e.shiftKey && !e.isComposing) {
@@ -243,44 +274,45 @@ function chatPage() {
   input.addEventListener('input', () => { c.draft = input.value; });
   const sending = !!c.streaming;
   const head = h('div', { class: 'chat-head' },
-    h('strong', {}, 'Chat'),
+    h('strong', {}, t('Chat')),
     h('span', { class: 'muted', id: 'chat-model' }, c.info ? `${c.info.label} · ${c.info.model}` : ''),
   );
   const buttons = h('div', { class: 'buttons' },
     sending
-      ? h('button', { type: 'button', id: 'chat-stop', onclick: stopChat }, 'Detener')
-      : h('button', { type: 'button', class: 'primary', id: 'chat-send', onclick: sendChat, disabled: !!state.serverDown }, 'Enviar'),
-    hasBridge ? h('button', { type: 'button', id: 'chat-dictate', onclick: toggleDictation, oncontextmenu: openDictationMenu }, c.dictating ? 'Parar dictado' : 'Dictar') : null,
+      ? h('button', { type: 'button', id: 'chat-stop', onclick: stopChat }, t('Detener'))
+      : h('button', { type: 'button', class: 'primary', id: 'chat-send', onclick: sendChat, disabled: !!state.serverDown }, t('Enviar')),
+    hasBridge ? h('button', { type: 'button', id: 'chat-dictate', onclick: toggleDictation, oncontextmenu: openDictationMenu }, c.dictating ? t('Parar dictado') : t('Dictar')) : null,
     hasBridge ? h('button', {
       type: 'button', id: 'chat-capture', onclick: attachCapture, disabled: sending || c.capturing,
-      title: 'Adjuntar una captura de la pantalla', 'aria-label': 'Adjuntar una captura de la pantalla',
-    }, 'Captura') : null,
-    h('button', { type: 'button', id: 'chat-new', onclick: newChat, disabled: sending }, 'Nueva'),
+      title: t('Adjuntar una captura de la pantalla'), 'aria-label': t('Adjuntar una captura de la pantalla'),
+    }, t('Captura')) : null,
+    h('button', { type: 'button', id: 'chat-new', onclick: newChat, disabled: sending }, t('Nueva')),
   );
   const attached = c.attachments.length === 0 ? null : h('div', { class: 'attachments', id: 'chat-attachments' },
     c.attachments.map((a, i) => h('span', { class: 'attachment' },
       h('img', { src: a.dataUrl, alt: '' }),
       a.name,
-      h('button', { type: 'button', class: 'remove', 'aria-label': `Quitar ${a.name}`, onclick: () => { c.attachments.splice(i, 1); render(); } }, '×'))));
+      h('button', { type: 'button', class: 'remove', 'aria-label': t('Quitar {name}', { name: a.name }), onclick: () => { c.attachments.splice(i, 1); render(); } }, '×'))));
   const problem = c.info && c.info.problem ? c.info.problem : '';
   // In the island's own page its mascot stands in the bottom-left corner.
   return h('section', { class: embedded && !state.sidebar ? 'chat in-island' : 'chat' },
     head,
     list,
     h('div', { class: 'muted', id: 'chat-status', role: 'status' }, c.status || problem),
-    c.needsMicrophone ? h('button', { type: 'button', id: 'chat-privacy', onclick: () => tell('permissions', { kind: 'microphone' }) }, 'Abrir ajustes de privacidad') : null,
+    c.needsMicrophone ? h('button', { type: 'button', id: 'chat-privacy', onclick: () => tell('permissions', { kind: 'microphone' }) }, t('Abrir ajustes de privacidad')) : null,
     attached,
     h('div', { class: 'composer' }, input, buttons),
   );
 }
 
 function messageNode(m) {
-  const node = h('div', { class: `msg ${m.role}${m.failed ? ' failed' : ''}` }, m.content);
+  // What someone wrote runs in its own direction whatever the page's.
+  const node = h('div', { class: `msg ${m.role}${m.failed ? ' failed' : ''}`, dir: 'auto' }, m.content);
   m.node = node;
   if (m.images?.length) {
     // Beside the text node, which the stream rewrites only for replies.
     return h('div', { class: `msg-with-images ${m.role}` },
-      h('div', { class: 'msg-images' }, m.images.map((src) => h('img', { src, alt: 'Captura adjunta' }))), node);
+      h('div', { class: 'msg-images' }, m.images.map((src) => h('img', { src, alt: t('Captura adjunta') }))), node);
   }
   return node;
 }
@@ -298,8 +330,8 @@ async function attachCapture() {
     const { images } = await callNative('capture', { scope: 'screen' });
     const taken = (Array.isArray(images) ? images : [])
       .filter((i) => i && typeof i.dataUrl === 'string' && PICTURE_URL.test(i.dataUrl))
-      .map((i) => ({ name: typeof i.name === 'string' && i.name ? i.name : 'Captura', dataUrl: i.dataUrl }));
-    if (taken.length === 0) throw new Error('No se pudo generar la captura.');
+      .map((i) => ({ name: typeof i.name === 'string' && i.name ? i.name : t('Captura'), dataUrl: i.dataUrl }));
+    if (taken.length === 0) throw new Error(t('No se pudo generar la captura.'));
     c.attachments = c.attachments.concat(taken).slice(-MAX_ATTACHMENTS);
     c.status = '';
   } catch (e) {
@@ -354,14 +386,14 @@ async function sendChat() {
   try {
     const response = await fetch('/api/chat', {
       method: 'POST',
-      headers: { 'X-Fenwa-Token': token, 'Content-Type': 'application/json' },
+      headers: { 'X-Fenwa-Token': token, 'X-Fenwa-Language': lang, 'Content-Type': 'application/json' },
       body: JSON.stringify({ messages: history }),
       signal: controller.signal,
     });
     if (!response.ok) {
       let data = {};
       try { data = await response.json(); } catch { /* not JSON */ }
-      throw new Error(typeof data.error === 'string' ? data.error : `El servicio local respondió ${response.status}.`);
+      throw new Error(typeof data.error === 'string' ? data.error : t('El servicio local respondió {status}.', { status: String(response.status) }));
     }
     const reader = response.body.getReader();
     const decoder = new TextDecoder();
@@ -397,11 +429,11 @@ async function sendChat() {
         }
       }
     }
-    if (!finished) throw new Error('La respuesta se cortó antes de terminar.');
+    if (!finished) throw new Error(t('La respuesta se cortó antes de terminar.'));
   } catch (e) {
     if (controller.signal.aborted) {
       outcome = 'idle';
-      c.status = 'Detenido.';
+      c.status = t('Detenido.');
     } else {
       outcome = 'error';
       c.status = e.message;
@@ -461,7 +493,7 @@ async function toggleDictation() {
   render();
   try {
     await callNative('dictate', { start: true });
-    setChatStatus('Escuchando…');
+    setChatStatus(t('Escuchando…'));
   } catch (e) {
     c.dictating = false;
     // Pebblo says so when the desktop's privacy switch keeps the microphone off.
@@ -542,7 +574,7 @@ function onDictation(n) {
     c.draftBeforeDictation = null;
     const keep = c.status;
     render();
-    setChatStatus(typeof n.error === 'string' && n.error ? n.error : keep === 'Escuchando…' ? '' : keep);
+    setChatStatus(typeof n.error === 'string' && n.error ? n.error : keep === t('Escuchando…') ? '' : keep);
   }
 }
 
@@ -571,26 +603,26 @@ function tasksPage() {
     return el;
   };
   const form = h('form', { class: 'add-task', id: 'task-form', onsubmit: addTask },
-    field(h('input', { name: 'title', id: 'task-title', placeholder: 'Nueva tarea', 'aria-label': 'Nueva tarea', maxlength: 500, onfocus: () => tell('focusInput') }), 'title'),
-    field(h('input', { name: 'dueDate', type: 'date', 'aria-label': 'Fecha' }), 'dueDate'),
-    field(h('input', { name: 'dueTime', type: 'time', 'aria-label': 'Hora' }), 'dueTime'),
-    field(h('select', { name: 'priority', 'aria-label': 'Prioridad' },
-      h('option', { value: 'medium' }, 'Normal'), h('option', { value: 'high' }, 'Alta'), h('option', { value: 'low' }, 'Baja')), 'priority'),
-    h('button', { type: 'submit', class: 'primary', id: 'task-add', disabled: !tasksReachable() || tasksState.adding }, 'Añadir'),
+    field(h('input', { name: 'title', id: 'task-title', placeholder: t('Nueva tarea'), 'aria-label': t('Nueva tarea'), maxlength: 500, onfocus: () => tell('focusInput') }), 'title'),
+    field(h('input', { name: 'dueDate', type: 'date', 'aria-label': t('Fecha') }), 'dueDate'),
+    field(h('input', { name: 'dueTime', type: 'time', 'aria-label': t('Hora') }), 'dueTime'),
+    field(h('select', { name: 'priority', 'aria-label': t('Prioridad') },
+      h('option', { value: 'medium' }, t('Normal')), h('option', { value: 'high' }, t('Alta')), h('option', { value: 'low' }, t('Baja'))), 'priority'),
+    h('button', { type: 'submit', class: 'primary', id: 'task-add', disabled: !tasksReachable() || tasksState.adding }, t('Añadir')),
   );
   const list = h('div', { id: 'task-list' });
-  if (tasksState.list === null) list.append(h('p', { class: 'muted' }, tasksState.error ? '' : 'Cargando…'));
-  else if (tasksState.list.length === 0) list.append(h('p', { class: 'muted' }, tasksState.trouble ? '' : 'No hay tareas.'));
+  if (tasksState.list === null) list.append(h('p', { class: 'muted' }, tasksState.error ? '' : t('Cargando…')));
+  else if (tasksState.list.length === 0) list.append(h('p', { class: 'muted' }, tasksState.trouble ? '' : t('No hay tareas.')));
   else for (const t of sortTasks(tasksState.list)) list.append(taskRow(t));
   const size = hasBridge ? h('div', { class: 'row muted' },
-    'Tamaño del panel: ', h('span', { id: 'task-size-label' }, ''),
-    h('button', { type: 'button', onclick: () => resizeTasks(40) }, 'Más grande'),
-    h('button', { type: 'button', onclick: () => resizeTasks(-40) }, 'Más pequeño')) : null;
+    h('span', {}, t('Tamaño del panel:')), h('span', { id: 'task-size-label' }, ''),
+    h('button', { type: 'button', onclick: () => resizeTasks(40) }, t('Más grande')),
+    h('button', { type: 'button', onclick: () => resizeTasks(-40) }, t('Más pequeño'))) : null;
   const problem = h('div', { class: 'task-problem', id: 'task-problem', hidden: !tasksState.error },
     h('p', { class: 'error', id: 'task-error', role: 'alert' }, tasksState.error),
-    tasksState.trouble ? h('button', { type: 'button', id: 'task-retry', onclick: () => loadTasks() }, 'Reintentar') : null);
+    tasksState.trouble ? h('button', { type: 'button', id: 'task-retry', onclick: () => loadTasks() }, t('Reintentar')) : null);
   return h('section', {},
-    h('h1', {}, 'Tareas'),
+    h('h1', {}, t('Tareas')),
     form,
     problem,
     list,
@@ -607,14 +639,14 @@ function sortTasks(list) {
     || (rank[a.priority] ?? 1) - (rank[b.priority] ?? 1));
 }
 
-function taskRow(t) {
-  const done = t.status === 'done';
-  const when = [t.dueDate, t.dueTime].filter(Boolean).join(' ');
-  return h('div', { class: `card task${done ? ' done' : ''}`, 'data-id': t.id },
-    h('input', { type: 'checkbox', checked: done, 'aria-label': 'Hecha', onchange: (e) => changeTask(t.id, { status: e.target.checked ? 'done' : 'pending' }) }),
-    h('span', { class: `title prio-${t.priority || 'medium'}` }, t.title),
+function taskRow(task) {
+  const done = task.status === 'done';
+  const when = [shownDate(task.dueDate), shownTime(task.dueTime)].filter(Boolean).join(' ');
+  return h('div', { class: `card task${done ? ' done' : ''}`, 'data-id': task.id },
+    h('input', { type: 'checkbox', checked: done, 'aria-label': t('Hecha'), onchange: (e) => changeTask(task.id, { status: e.target.checked ? 'done' : 'pending' }) }),
+    h('span', { class: `title prio-${task.priority || 'medium'}`, dir: 'auto' }, task.title),
     when ? h('span', { class: 'muted' }, when) : null,
-    h('button', { type: 'button', 'aria-label': 'Borrar', onclick: () => deleteTask(t.id) }, 'Borrar'),
+    h('button', { type: 'button', 'aria-label': t('Borrar'), onclick: () => deleteTask(task.id) }, t('Borrar')),
   );
 }
 
@@ -748,26 +780,26 @@ function accountsPage() {
   const line = (name, id, detail, action) => h('div', { class: 'card row', id },
     h('strong', {}, name), h('span', { class: 'muted' }, detail), action);
   const gh = s && s.github ? s.github : null;
-  const ghText = gh ? gh.message || (gh.authenticated ? 'Conectado.' : 'Sin conectar.') : '…';
+  const ghText = gh ? gh.message || (gh.authenticated ? t('Conectado.') : t('Sin conectar.')) : '…';
   const google = s && s.google;
-  const googleText = !google ? '…' : google.configured ? `${(google.accounts || []).length} cuenta(s)` : 'Sin configurar en este equipo.';
+  const googleText = !google ? '…' : google.configured ? t('{n} cuentas', { n: (google.accounts || []).length }) : t('Sin configurar en este equipo.');
   const notion = s && s.notion;
-  const notionText = !notion ? '…' : notion.connected ? 'Conectado.' : 'Sin conectar.';
-  const connect = (provider) => h('button', { type: 'button', onclick: () => connectorLogin(provider), disabled: !hasBridge }, 'Conectar');
+  const notionText = !notion ? '…' : notion.connected ? t('Conectado.') : t('Sin conectar.');
+  const connect = (provider) => h('button', { type: 'button', onclick: () => connectorLogin(provider), disabled: !hasBridge }, t('Conectar'));
   return h('section', {},
-    h('h1', {}, 'Cuentas'),
-    h('h2', {}, 'Asistentes'),
-    h('div', { class: 'card row' }, h('strong', {}, 'Claude Code'), h('span', { class: 'muted' }, 'Inicia sesión en una terminal.'),
-      h('button', { type: 'button', id: 'login-claude', onclick: () => providerLogin('claude'), disabled: !hasBridge }, 'Conectar Claude'),
-      h('button', { type: 'button', onclick: () => openProvider('claude'), disabled: !hasBridge }, 'Abrir Claude')),
-    h('div', { class: 'card row' }, h('strong', {}, 'Codex'), h('span', { class: 'muted' }, 'Inicia sesión en una terminal.'),
-      h('button', { type: 'button', id: 'login-codex', onclick: () => providerLogin('codex'), disabled: !hasBridge }, 'Conectar Codex'),
-      h('button', { type: 'button', onclick: () => openProvider('codex'), disabled: !hasBridge }, 'Abrir Codex')),
-    h('h2', {}, 'Conectores'),
+    h('h1', {}, t('Cuentas')),
+    h('h2', {}, t('Asistentes')),
+    h('div', { class: 'card row' }, h('strong', {}, 'Claude Code'), h('span', { class: 'muted' }, t('Inicia sesión en una terminal.')),
+      h('button', { type: 'button', id: 'login-claude', onclick: () => providerLogin('claude'), disabled: !hasBridge }, t('Conectar {name}', { name: 'Claude' })),
+      h('button', { type: 'button', onclick: () => openProvider('claude'), disabled: !hasBridge }, t('Abrir {name}', { name: 'Claude' }))),
+    h('div', { class: 'card row' }, h('strong', {}, 'Codex'), h('span', { class: 'muted' }, t('Inicia sesión en una terminal.')),
+      h('button', { type: 'button', id: 'login-codex', onclick: () => providerLogin('codex'), disabled: !hasBridge }, t('Conectar {name}', { name: 'Codex' })),
+      h('button', { type: 'button', onclick: () => openProvider('codex'), disabled: !hasBridge }, t('Abrir {name}', { name: 'Codex' }))),
+    h('h2', {}, t('Conectores')),
     line('GitHub', 'connector-github', ghText, connect('github')),
     line('Google', 'connector-google', googleText, connect('google')),
     line('Notion', 'connector-notion', notionText, connect('notion')),
-    h('p', { class: 'muted', id: 'accounts-message', role: 'status' }, accountsState.message || (hasBridge ? '' : 'Abre esta página desde Pebblo para conectar cuentas.')),
+    h('p', { class: 'muted', id: 'accounts-message', role: 'status' }, accountsState.message || (hasBridge ? '' : t('Abre esta página desde Pebblo para conectar cuentas.'))),
   );
 }
 
@@ -791,7 +823,7 @@ async function accountsAction(promise, done) {
 }
 
 function providerLogin(provider) {
-  accountsAction(callNative('login', { provider }), () => 'Sigue los pasos en la terminal que se ha abierto.');
+  accountsAction(callNative('login', { provider }), () => t('Sigue los pasos en la terminal que se ha abierto.'));
 }
 
 function openProvider(provider) {
@@ -802,7 +834,7 @@ function connectorLogin(provider) {
   accountsAction(callNative('connectorLogin', { provider }), (r) => {
     setTimeout(loadConnectors, 1500);
     if (provider === 'github') return r.message || '';
-    return 'Sigue los pasos en el navegador.';
+    return t('Sigue los pasos en el navegador.');
   });
 }
 
@@ -812,27 +844,28 @@ const centroState = { project: null, message: '' };
 
 function centroPage() {
   const p = centroState.project;
-  const prompt = h('textarea', { id: 'centro-prompt', placeholder: 'Qué quieres hacer (opcional)', maxlength: 14000, rows: 4, onfocus: () => tell('focusInput') });
-  const link = h('input', { id: 'centro-link', placeholder: 'Enlace de una conversación de Claude o codex://threads/…', onfocus: () => tell('focusInput') });
+  const prompt = h('textarea', { id: 'centro-prompt', placeholder: t('Qué quieres hacer (opcional)'), maxlength: 14000, rows: 4, onfocus: () => tell('focusInput') });
+  // The address keeps its own left-to-right order inside any language's sentence.
+  const link = h('input', { id: 'centro-link', placeholder: t('Enlace de una conversación de Claude o {example}', { example: '\u2066codex://threads/…\u2069' }), onfocus: () => tell('focusInput') });
   const session = (action) => () => {
     if (!p) return;
     centroAction(callNative(action, { path: p.path, prompt: prompt.value }));
   };
   return h('section', {},
-    h('div', { class: 'row' }, h('h1', {}, 'Centro'), embedded ? h('button', { type: 'button', onclick: () => tell('closeWorkspace') }, 'Cerrar') : null),
-    h('h2', {}, 'Nueva sesión'),
+    h('div', { class: 'row' }, h('h1', {}, t('Centro')), embedded ? h('button', { type: 'button', onclick: () => tell('closeWorkspace') }, t('Cerrar')) : null),
+    h('h2', {}, t('Nueva sesión')),
     h('div', { class: 'card' },
       h('div', { class: 'row' },
-        h('button', { type: 'button', id: 'choose-project', onclick: chooseProject, disabled: !hasBridge }, 'Elegir proyecto…'),
-        h('span', { class: 'muted', id: 'project-name' }, p ? `${p.name} — ${p.path}` : 'Ningún proyecto elegido.')),
+        h('button', { type: 'button', id: 'choose-project', onclick: chooseProject, disabled: !hasBridge }, t('Elegir proyecto…')),
+        h('span', { class: 'muted', id: 'project-name' }, p ? `${p.name} — ${p.path}` : t('Ningún proyecto elegido.'))),
       h('p', {}, prompt),
       h('div', { class: 'row' },
-        h('button', { type: 'button', onclick: session('openClaudeSession'), disabled: !p }, 'Abrir en Claude Code'),
-        h('button', { type: 'button', onclick: session('openCodexSession'), disabled: !p }, 'Abrir en Codex'),
-        h('button', { type: 'button', onclick: () => centroAction(callNative('openClaudeChat', { url: '', prompt: prompt.value })), disabled: !hasBridge }, 'Chat nuevo de Claude'))),
-    h('h2', {}, 'Seguir una conversación'),
+        h('button', { type: 'button', onclick: session('openClaudeSession'), disabled: !p }, t('Abrir en {name}', { name: 'Claude Code' })),
+        h('button', { type: 'button', onclick: session('openCodexSession'), disabled: !p }, t('Abrir en {name}', { name: 'Codex' })),
+        h('button', { type: 'button', onclick: () => centroAction(callNative('openClaudeChat', { url: '', prompt: prompt.value })), disabled: !hasBridge }, t('Chat nuevo de Claude')))),
+    h('h2', {}, t('Seguir una conversación')),
     h('div', { class: 'card row' }, link,
-      h('button', { type: 'button', onclick: () => centroAction(callNative('openConversation', { url: link.value })), disabled: !hasBridge }, 'Abrir')),
+      h('button', { type: 'button', onclick: () => centroAction(callNative('openConversation', { url: link.value })), disabled: !hasBridge }, t('Abrir'))),
     h('p', { class: 'muted', id: 'centro-message', role: 'status' }, centroState.message),
   );
 }
@@ -851,7 +884,7 @@ async function chooseProject() {
 async function centroAction(promise) {
   try {
     await promise;
-    centroState.message = 'Abierto.';
+    centroState.message = t('Abierto.');
   } catch (e) {
     centroState.message = e.message;
   }
@@ -863,14 +896,18 @@ async function centroAction(promise) {
 
 const panoramaState = { usage: null, usageError: '' };
 
+const percent = new Intl.NumberFormat(lang, { style: 'percent' });
+const renewal = new Intl.DateTimeFormat(lang, { weekday: 'short', hour: '2-digit', minute: '2-digit' });
+
 function usageCard() {
   const u = panoramaState.usage;
-  if (!u) return h('p', { class: 'muted' }, panoramaState.usageError || (hasBridge ? 'Cargando…' : 'Solo dentro de Pebblo.'));
-  if (!u.available) return h('p', { class: 'muted' }, 'Sin datos del plan de Claude todavía.');
+  if (!u) return h('p', { class: 'muted' }, panoramaState.usageError || (hasBridge ? t('Cargando…') : t('Solo dentro de Pebblo.')));
+  if (!u.available) return h('p', { class: 'muted' }, t('Sin datos del plan de Claude todavía.'));
   const windowRow = (label, w) => w ? h('div', {},
-    h('div', { class: 'row' }, h('span', {}, label), h('span', { class: 'muted' }, `${Math.round(w.usedPct)} %` + (w.resetsAt ? ` · se renueva ${new Date(w.resetsAt * 1000).toLocaleString('es-ES', { weekday: 'short', hour: '2-digit', minute: '2-digit' })}` : ''))),
+    h('div', { class: 'row' }, h('span', {}, label), h('span', { class: 'muted' }, percent.format(Math.round(Number(w.usedPct) || 0) / 100)
+      + (w.resetsAt ? ' · ' + t('se renueva {when}', { when: renewal.format(new Date(w.resetsAt * 1000)) }) : ''))),
     h('div', { class: 'meter' }, h('div', { style: `width:${Math.max(0, Math.min(100, Number(w.usedPct) || 0))}%` }))) : null;
-  return h('div', {}, windowRow('5 horas', u.fiveHour), windowRow('7 días', u.sevenDay));
+  return h('div', {}, windowRow(t('{n} horas', { n: 5 }), u.fiveHour), windowRow(t('{n} días', { n: 7 }), u.sevenDay));
 }
 
 function panoramaPage() {
@@ -879,16 +916,16 @@ function panoramaPage() {
   const due = open.filter((t) => t.dueDate && t.dueDate <= today);
   const s = accountsState.status;
   return h('section', {},
-    h('div', { class: 'row' }, h('h1', {}, 'Panorama'),
-      hasBridge ? h('button', { type: 'button', onclick: () => tell('openBig', { page: 'centro' }) }, 'Centro') : null,
-      embedded ? h('button', { type: 'button', onclick: () => tell('closeWorkspace') }, 'Cerrar') : null),
+    h('div', { class: 'row' }, h('h1', {}, t('Panorama')),
+      hasBridge ? h('button', { type: 'button', onclick: () => tell('openBig', { page: 'centro' }) }, t('Centro')) : null,
+      embedded ? h('button', { type: 'button', onclick: () => tell('closeWorkspace') }, t('Cerrar')) : null),
     h('div', { class: 'grid' },
-      h('div', { class: 'card', id: 'panorama-tasks' }, h('h2', {}, 'Tareas'),
-        h('p', {}, `${open.length} ${open.length === 1 ? 'pendiente' : 'pendientes'}, ${due.length} para hoy o atrasadas.`),
-        ...sortTasks(due).slice(0, 5).map((t) => h('div', {}, `• ${t.title}${t.dueTime ? ' · ' + t.dueTime : ''}`))),
-      h('div', { class: 'card', id: 'panorama-usage' }, h('h2', {}, 'Plan de Claude'), usageCard()),
-      h('div', { class: 'card', id: 'panorama-connectors' }, h('h2', {}, 'Conectores'),
-        h('p', {}, s ? `GitHub: ${s.github?.authenticated ? 'conectado' : 'sin conectar'}` : '…'))),
+      h('div', { class: 'card', id: 'panorama-tasks' }, h('h2', {}, t('Tareas')),
+        h('p', {}, t('{open}, {due}.', { open: t('{n} pendientes', { n: open.length }), due: t('{n} para hoy o atrasadas', { n: due.length }) })),
+        ...sortTasks(due).slice(0, 5).map((task) => h('div', { dir: 'auto' }, `• ${task.title}${task.dueTime ? ' · ' + shownTime(task.dueTime) : ''}`))),
+      h('div', { class: 'card', id: 'panorama-usage' }, h('h2', {}, t('Plan de Claude')), usageCard()),
+      h('div', { class: 'card', id: 'panorama-connectors' }, h('h2', {}, t('Conectores')),
+        h('p', {}, s ? (s.github?.authenticated ? t('GitHub: conectado') : t('GitHub: sin conectar')) : '…'))),
   );
 }
 
@@ -908,13 +945,13 @@ function homePage() {
   if (docked) return dockStrip();
   return h('section', {},
     h('h1', {}, 'Pebblo'),
-    h('p', { class: 'muted' }, 'Tu espacio de trabajo: chat con tu asistente, tareas, cuentas y sesiones.'),
+    h('p', { class: 'muted' }, t('Tu espacio de trabajo: chat con tu asistente, tareas, cuentas y sesiones.')),
     h('div', { class: 'grid' },
       ...['chat', 'tasks', 'accounts', 'centro', 'panorama'].map((v) =>
-        h('button', { type: 'button', onclick: () => show(v) }, { chat: 'Chat', tasks: 'Tareas', accounts: 'Cuentas', centro: 'Centro', panorama: 'Panorama' }[v]))),
+        h('button', { type: 'button', onclick: () => show(v) }, t(VIEW_NAMES[v])))),
     hasBridge ? h('div', { class: 'row', style: 'margin-top:16px' },
-      h('button', { type: 'button', onclick: () => tell('restart') }, 'Reiniciar Pebblo'),
-      h('button', { type: 'button', onclick: () => tell('quit') }, 'Salir de Pebblo')) : null,
+      h('button', { type: 'button', onclick: () => tell('restart') }, t('Reiniciar Pebblo')),
+      h('button', { type: 'button', onclick: () => tell('quit') }, t('Salir de Pebblo'))) : null,
   );
 }
 
@@ -923,12 +960,14 @@ function homePage() {
 // the top and bottom edges); any other page widens it. Pebblo moves and sizes
 // the panel: the page asks with "resize", "drag" and "dock".
 
-const VIEW_NAMES = { chat: 'Chat', tasks: 'Tareas', accounts: 'Cuentas', centro: 'Centro', panorama: 'Panorama' };
+// N_ marks a text looked up later, where it is shown.
+const N_ = (key) => key;
+const VIEW_NAMES = { chat: N_('Chat'), tasks: N_('Tareas'), accounts: N_('Cuentas'), centro: N_('Centro'), panorama: N_('Panorama') };
 const EDGES = [
-  ['left', 'Colocar a la izquierda', 'M15 5 8 12l7 7'],
-  ['right', 'Colocar a la derecha', 'M9 5l7 7-7 7'],
-  ['top', 'Colocar arriba', 'M5 15l7-7 7 7'],
-  ['bottom', 'Colocar abajo', 'M5 9l7 7 7-7'],
+  ['left', N_('Colocar a la izquierda'), 'M15 5 8 12l7 7'],
+  ['right', N_('Colocar a la derecha'), 'M9 5l7 7-7 7'],
+  ['top', N_('Colocar arriba'), 'M5 15l7-7 7 7'],
+  ['bottom', N_('Colocar abajo'), 'M5 9l7 7 7-7'],
 ];
 const ICONS = {
   chat: 'M4 5h16v11H9l-5 4z',
@@ -959,13 +998,13 @@ function icon(name) {
 // The panel follows the pointer from the press until the button is let go.
 function dockHandle(withLabel) {
   return h('button', {
-    type: 'button', id: 'dock-handle', class: 'dock-handle', 'aria-label': 'Mover el panel', title: 'Arrastra para mover el panel',
+    type: 'button', id: 'dock-handle', class: 'dock-handle', 'aria-label': t('Mover el panel'), title: t('Arrastra para mover el panel'),
     onmousedown: (e) => {
       if (e.button !== 0) return;
       e.preventDefault();
       tell('drag');
     },
-  }, icon('handle'), withLabel ? h('span', {}, 'Mover') : null);
+  }, icon('handle'), withLabel ? h('span', {}, t('Mover')) : null);
 }
 
 // A page of the dock: the panel widens for it, or goes back to the strip on "home".
@@ -989,19 +1028,19 @@ function dockStrip() {
   return h('section', { class: 'dock-strip', id: 'dock-strip' },
     dockHandle(true),
     h('div', { class: 'dock-views' },
-      ...Object.entries(VIEW_NAMES).map(([v, name]) =>
-        h('button', { type: 'button', class: 'dock-view', 'data-view': v, title: name, onclick: () => dockTo(v) }, icon(v), h('span', {}, name)))),
+      ...Object.entries(VIEW_NAMES).map(([v, key]) =>
+        h('button', { type: 'button', class: 'dock-view', 'data-view': v, title: t(key), onclick: () => dockTo(v) }, icon(v), h('span', {}, t(key))))),
     h('div', { class: 'dock-controls' },
-      h('button', { type: 'button', id: 'dock-expand', class: 'dock-expand', title: 'Ampliar el panel', onclick: () => dockTo(dockState.lastView) },
-        icon('expand'), h('span', {}, 'Ampliar')),
-      h('div', { class: 'dock-edges', role: 'group', 'aria-label': 'Borde de la pantalla' },
+      h('button', { type: 'button', id: 'dock-expand', class: 'dock-expand', title: t('Ampliar el panel'), onclick: () => dockTo(dockState.lastView) },
+        icon('expand'), h('span', {}, t('Ampliar'))),
+      h('div', { class: 'dock-edges', role: 'group', 'aria-label': t('Borde de la pantalla') },
         ...EDGES.map(([edge, label, d]) => h('button', {
-          type: 'button', 'data-edge-choice': edge, 'aria-label': label, title: label,
+          type: 'button', 'data-edge-choice': edge, 'aria-label': t(label), title: t(label),
           'aria-pressed': String(edge === current), onclick: () => placeDock(edge),
         }, icon(d)))),
       h('div', { class: 'dock-app' },
-        h('button', { type: 'button', 'aria-label': 'Reiniciar Pebblo', title: 'Reiniciar Pebblo', onclick: () => tell('restart') }, icon('restart')),
-        h('button', { type: 'button', 'aria-label': 'Salir de Pebblo', title: 'Salir de Pebblo', onclick: () => tell('quit') }, icon('quit')))),
+        h('button', { type: 'button', 'aria-label': t('Reiniciar Pebblo'), title: t('Reiniciar Pebblo'), onclick: () => tell('restart') }, icon('restart')),
+        h('button', { type: 'button', 'aria-label': t('Salir de Pebblo'), title: t('Salir de Pebblo'), onclick: () => tell('quit') }, icon('quit')))),
   );
 }
 
@@ -1021,18 +1060,19 @@ function renderDockBar() {
   }
   bar.replaceChildren(
     dockHandle(false),
-    h('nav', { class: 'dock-pages', 'aria-label': 'Páginas' },
-      ...Object.entries(VIEW_NAMES).map(([v, name]) => h('button', {
-        type: 'button', 'data-view': v, 'aria-label': name, title: name,
+    h('nav', { class: 'dock-pages', 'aria-label': t('Páginas') },
+      ...Object.entries(VIEW_NAMES).map(([v, key]) => h('button', {
+        type: 'button', 'data-view': v, 'aria-label': t(key), title: t(key),
         'aria-current': v === state.view ? 'page' : null, onclick: () => dockTo(v),
       }, icon(v)))),
-    h('button', { type: 'button', id: 'dock-collapse', class: 'dock-collapse', title: 'Volver a la tira', onclick: () => dockTo('home') },
-      icon('collapse'), h('span', {}, 'Contraer')),
+    h('button', { type: 'button', id: 'dock-collapse', class: 'dock-collapse', title: t('Volver a la tira'), onclick: () => dockTo('home') },
+      icon('collapse'), h('span', {}, t('Contraer'))),
   );
 }
 
 // ---- go --------------------------------------------------------------------------
 
+t = translator(lang, await tableLoading);
 render();
 loadChatInfo();
 loadTasks();
@@ -1049,4 +1089,4 @@ if (hasBridge && embedded) {
   if (state.view === 'tasks') takeQuickTask();
   if (state.view === 'chat') takeContext();
 }
-if (!token) showBanner('Falta el permiso del servicio local: abre esta página desde Pebblo.');
+if (!token) showBanner(t('Falta el permiso del servicio local: abre esta página desde Pebblo.'));

@@ -3,6 +3,7 @@
 import http from 'node:http';
 import { HttpError, makeTokenCheck, readJson, sendError, sendJson, SECURITY_HEADERS } from './http_util.mjs';
 import { serveStatic } from './static_files.mjs';
+import { N_, languageOf } from './say.mjs';
 import { createChatProxy } from './chat_proxy.mjs';
 import { TaskStore } from './task_store.mjs';
 import {
@@ -75,7 +76,7 @@ export function createServer(options) {
   // [method, pattern, handler(req, res, params)] in match order.
   const routes = [
     ['GET', /^\/api\/state$/, () => ({ ready: true })],
-    ['GET', /^\/api\/chat\/settings$/, () => chat.info()],
+    ['GET', /^\/api\/chat\/settings$/, (req) => chat.info(languageOf(req))],
     ['POST', /^\/api\/chat$/, async (req, res) => {
       await chat.handle(req, res, await readJson(req, CHAT_BODY_LIMIT));
       return undefined;
@@ -84,12 +85,12 @@ export function createServer(options) {
     ['POST', /^\/api\/tasks$/, async (req) => ({ task: await tasks.create(await readJson(req)) })],
     ['PUT', /^\/api\/tasks\/([A-Za-z0-9-]{1,64})$/, async (req, res, m) => ({ task: await tasks.update(m[1], await readJson(req)) })],
     ['DELETE', /^\/api\/tasks\/([A-Za-z0-9-]{1,64})$/, async (req, res, m) => tasks.remove(m[1])],
-    ['GET', /^\/api\/connectors\/status$/, () => connectorsStatus()],
+    ['GET', /^\/api\/connectors\/status$/, (req) => connectorsStatus(languageOf(req))],
     ['POST', /^\/api\/connectors\/notion\/login$/, () => { throw new HttpError(503, NO_NOTION_CLIENT); }],
     ['GET', /^\/api\/google\/status$/, () => googleStatus()],
     ['POST', /^\/api\/google\/login$/, () => { throw new HttpError(503, NO_GOOGLE_CLIENT); }],
     ['POST', /^\/api\/google\/logout$/, async (req) => { await readJson(req); return googleStatus(); }],
-    ['GET', /^\/api\/anthropic$/, () => anthropic.status()],
+    ['GET', /^\/api\/anthropic$/, (req) => anthropic.status(languageOf(req))],
     ['PUT', /^\/api\/anthropic$/, async (req) => anthropic.put(await readJson(req))],
     ['DELETE', /^\/api\/anthropic$/, () => anthropic.remove()],
     ['GET', /^\/api\/account$/, () => ({ signedIn: false })],
@@ -103,13 +104,13 @@ export function createServer(options) {
 
   async function handleApi(req, res, pathname) {
     if (!tokenOk(req.headers['x-fenwa-token']))
-      return sendError(res, 401, 'Falta el permiso de Pebblo para esta petición.');
+      return sendError(res, 401, N_('Falta el permiso de Pebblo para esta petición.'));
     const matching = routes.filter(([, pattern]) => pattern.test(pathname));
-    if (matching.length === 0) return sendError(res, 404, 'Esa función del espacio de trabajo no existe.');
+    if (matching.length === 0) return sendError(res, 404, N_('Esa función del espacio de trabajo no existe.'));
     const route = matching.find(([method]) => method === req.method);
     if (!route) {
       res.setHeader('Allow', [...new Set(matching.map(([m]) => m))].join(', '));
-      return sendError(res, 405, 'Método no permitido.');
+      return sendError(res, 405, N_('Método no permitido.'));
     }
     const result = await route[2](req, res, pathname.match(route[1]));
     if (result !== undefined) sendJson(res, 200, result);
@@ -143,8 +144,8 @@ export function createServer(options) {
         res.end();
         return;
       }
-      if (e instanceof HttpError) sendError(res, e.status, e.message);
-      else sendError(res, 500, 'Error interno del espacio de trabajo.');
+      if (e instanceof HttpError) sendError(res, e.status, e.key, e.params);
+      else sendError(res, 500, N_('Error interno del espacio de trabajo.'));
     }
   });
   server.on('clientError', refuseClient);

@@ -4,6 +4,7 @@
 // {"delta": "..."} ... then {"done": true} or {"error": "<sentence>"}.
 import { chatSettings } from './chat_settings.mjs';
 import { HttpError } from './http_util.mjs';
+import { N_, say, languageOf } from './say.mjs';
 import { KeyringUnavailable } from './secrets.mjs';
 
 export const LIMITS = {
@@ -29,30 +30,30 @@ export const DEFAULT_ENDPOINTS = {
 export function validateMessages(body) {
   const list = body.messages;
   if (!Array.isArray(list) || list.length === 0)
-    throw new HttpError(400, 'Escribe un mensaje antes de enviarlo.');
+    throw new HttpError(400, N_('Escribe un mensaje antes de enviarlo.'));
   if (list.length > LIMITS.messages)
-    throw new HttpError(413, 'La conversación es demasiado larga: empieza una nueva.');
+    throw new HttpError(413, N_('La conversación es demasiado larga: empieza una nueva.'));
   let total = 0;
   const out = list.map((m) => {
     if (!m || (m.role !== 'user' && m.role !== 'assistant') || typeof m.content !== 'string')
-      throw new HttpError(400, 'Un mensaje de la conversación no es válido.');
+      throw new HttpError(400, N_('Un mensaje de la conversación no es válido.'));
     if (m.content.length > LIMITS.messageChars)
-      throw new HttpError(413, 'Un mensaje es demasiado largo.');
+      throw new HttpError(413, N_('Un mensaje es demasiado largo.'));
     total += m.content.length;
     if (m.images === undefined) return { role: m.role, content: m.content };
     if (m.role !== 'user' || !Array.isArray(m.images) || m.images.length > LIMITS.images)
-      throw new HttpError(400, 'Un mensaje de la conversación no es válido.');
+      throw new HttpError(400, N_('Un mensaje de la conversación no es válido.'));
     const images = m.images.map((url) => {
       if (typeof url !== 'string' || url.length > LIMITS.imageChars || !PICTURE_URL.test(url))
-        throw new HttpError(400, 'Una imagen adjunta no es válida.');
+        throw new HttpError(400, N_('Una imagen adjunta no es válida.'));
       return url;
     });
     return { role: m.role, content: m.content, images };
   });
   if (total > LIMITS.totalChars)
-    throw new HttpError(413, 'La conversación es demasiado larga: empieza una nueva.');
+    throw new HttpError(413, N_('La conversación es demasiado larga: empieza una nueva.'));
   if (out[out.length - 1].role !== 'user' || out[out.length - 1].content.trim() === '')
-    throw new HttpError(400, 'Escribe un mensaje antes de enviarlo.');
+    throw new HttpError(400, N_('Escribe un mensaje antes de enviarlo.'));
   return out;
 }
 
@@ -247,12 +248,12 @@ function oneLine(s, max = 300) {
 
 export function createChatProxy({ settingsFile, lookupSecret, endpoints = DEFAULT_ENDPOINTS, idleTimeoutMs = 60_000, log = () => {} }) {
   // What the page shows above the chat; no secret in it.
-  async function info() {
+  async function info(lang = 'es') {
     const cfg = await chatSettings(settingsFile);
     const out = { provider: cfg.provider, label: cfg.label, model: cfg.model, ready: true };
     if (cfg.baseURL !== undefined && !validBase(cfg.baseURL)) {
       out.ready = false;
-      out.problem = `Conecta ${cfg.label} en Ajustes → Chat primero.`;
+      out.problem = say(lang, N_('Conecta {provider} en Ajustes → Chat primero.'), { provider: cfg.label });
     }
     return out;
   }
@@ -261,17 +262,17 @@ export function createChatProxy({ settingsFile, lookupSecret, endpoints = DEFAUL
     const messages = validateMessages(body);
     const cfg = await chatSettings(settingsFile);
     if (cfg.baseURL !== undefined && !validBase(cfg.baseURL))
-      throw new HttpError(409, `Conecta ${cfg.label} en Ajustes → Chat primero.`);
+      throw new HttpError(409, N_('Conecta {provider} en Ajustes → Chat primero.'), { provider: cfg.label });
     let key = null;
     if (cfg.keyName) {
       try {
         key = await lookupSecret(cfg.keyName);
       } catch (e) {
         if (e instanceof KeyringUnavailable)
-          throw new HttpError(503, `No se pudo leer la clave de ${cfg.label} del llavero: ${oneLine(e.message)}.`);
+          throw new HttpError(503, N_('No se pudo leer la clave de {provider} del llavero: {reason}.'), { provider: cfg.label, reason: oneLine(e.message) });
         throw e;
       }
-      if (!key) throw new HttpError(409, `Falta la clave de ${cfg.label}: añádela en Ajustes → Chat.`);
+      if (!key) throw new HttpError(409, N_('Falta la clave de {provider}: añádela en Ajustes → Chat.'), { provider: cfg.label });
     }
     const up = upstreamRequest(cfg, key, messages, endpoints);
     // A provider may quote the key back in its error; the page and the island show those errors.
@@ -309,11 +310,12 @@ export function createChatProxy({ settingsFile, lookupSecret, endpoints = DEFAUL
     } catch (e) {
       clearTimeout(timer);
       res.off('close', clientGone);
-      if (reason === 'timeout') throw new HttpError(504, `${cfg.label} no respondió a tiempo.`);
+      if (reason === 'timeout') throw new HttpError(504, N_('{provider} no respondió a tiempo.'), { provider: cfg.label });
       if (reason === 'client') return;
-      const where = cfg.baseURL ? ` en ${cfg.baseURL}` : '';
       log(`chat: ${cfg.provider} unreachable: ${e.cause?.code || e.message}`);
-      throw new HttpError(502, `No se puede conectar con ${cfg.label}${where}. ¿Está en marcha y hay conexión?`);
+      if (cfg.baseURL)
+        throw new HttpError(502, N_('No se puede conectar con {provider} en {address}. ¿Está en marcha y hay conexión?'), { provider: cfg.label, address: cfg.baseURL });
+      throw new HttpError(502, N_('No se puede conectar con {provider}. ¿Está en marcha y hay conexión?'), { provider: cfg.label });
     }
     if (response.status !== 200) {
       const raw = await readBounded(response);
@@ -321,13 +323,15 @@ export function createChatProxy({ settingsFile, lookupSecret, endpoints = DEFAUL
       res.off('close', clientGone);
       // Only a JSON error's message is quoted: a web page or other body never reaches the user.
       const message = oneLine(scrub(errorText(parseJson(raw)))).replace(/\.+$/, '');
-      const detail = message ? `: ${message}` : '';
+      // What the provider said is quoted as it came.
+      const params = { provider: cfg.label, status: String(response.status), model: cfg.model, detail: message };
       log(`chat: ${cfg.provider} answered ${response.status}`);
       if (response.status === 401 || response.status === 403)
-        throw new HttpError(502, `${cfg.label} rechazó la clave (${response.status})${detail}. Revísala en Ajustes → Chat.`);
+        throw new HttpError(502, message ? N_('{provider} rechazó la clave ({status}): {detail}. Revísala en Ajustes → Chat.')
+          : N_('{provider} rechazó la clave ({status}). Revísala en Ajustes → Chat.'), params);
       if (response.status === 404 && cfg.baseURL !== undefined)
-        throw new HttpError(502, `${cfg.label} no tiene el modelo «${cfg.model}» (404)${detail}.`);
-      throw new HttpError(502, `${cfg.label} respondió ${response.status}${detail}.`);
+        throw new HttpError(502, message ? N_('{provider} no tiene el modelo «{model}» (404): {detail}.') : N_('{provider} no tiene el modelo «{model}» (404).'), params);
+      throw new HttpError(502, message ? N_('{provider} respondió {status}: {detail}.') : N_('{provider} respondió {status}.'), params);
     }
 
     res.writeHead(200, {
@@ -336,6 +340,8 @@ export function createChatProxy({ settingsFile, lookupSecret, endpoints = DEFAUL
       'X-Content-Type-Options': 'nosniff',
     });
     const write = (o) => res.write(JSON.stringify(o) + '\n');
+    const lang = languageOf(req);
+    const about = { provider: cfg.label };
     write({ provider: cfg.provider, label: cfg.label, model: cfg.model });
     let size = 0;
     try {
@@ -343,7 +349,7 @@ export function createChatProxy({ settingsFile, lookupSecret, endpoints = DEFAUL
         arm();
         size += piece.length;
         if (size > LIMITS.replyChars) {
-          write({ error: 'La respuesta es demasiado larga; se ha cortado.' });
+          write({ error: say(lang, N_('La respuesta es demasiado larga; se ha cortado.')) });
           controller.abort();
           return;
         }
@@ -352,9 +358,9 @@ export function createChatProxy({ settingsFile, lookupSecret, endpoints = DEFAUL
       write({ done: true });
     } catch (e) {
       if (reason === 'client') return;
-      if (reason === 'timeout') write({ error: `${cfg.label} dejó de responder a mitad de la respuesta.` });
-      else if (e instanceof ProviderError) write({ error: `${cfg.label} dio un error: ${oneLine(scrub(e.message))}.` });
-      else write({ error: `Se cortó la respuesta de ${cfg.label}.` });
+      if (reason === 'timeout') write({ error: say(lang, N_('{provider} dejó de responder a mitad de la respuesta.'), about) });
+      else if (e instanceof ProviderError) write({ error: say(lang, N_('{provider} dio un error: {detail}.'), { ...about, detail: oneLine(scrub(e.message)) }) });
+      else write({ error: say(lang, N_('Se cortó la respuesta de {provider}.'), about) });
     } finally {
       clearTimeout(timer);
       res.off('close', clientGone);

@@ -1,5 +1,6 @@
 // Small helpers shared by the routes: bounded JSON bodies and replies.
 import crypto from 'node:crypto';
+import { N_, say, languageOf } from './say.mjs';
 
 export const SECURITY_HEADERS = {
   // The bridge cannot tell frames apart, so the page must never hold one.
@@ -13,10 +14,14 @@ export const SECURITY_HEADERS = {
   'Cross-Origin-Resource-Policy': 'same-origin',
 };
 
+// A refusal: its sentence is a key of the string tables and its params,
+// sent in the language of the request; the message is the Spanish one.
 export class HttpError extends Error {
-  constructor(status, message) {
-    super(message);
+  constructor(status, key, params = {}) {
+    super(say('es', key, params));
     this.status = status;
+    this.key = key;
+    this.params = params;
   }
 }
 
@@ -31,20 +36,20 @@ export function sendJson(res, status, object) {
   res.end(body);
 }
 
-export function sendError(res, status, sentence) {
-  sendJson(res, status, { error: sentence });
+export function sendError(res, status, key, params = {}) {
+  sendJson(res, status, { error: say(languageOf(res.req), key, params) });
 }
 
 // Reads a JSON object body of at most `limit` bytes. An empty body counts as {}.
 export async function readJson(req, limit = 64 * 1024) {
   const declared = Number(req.headers['content-length']);
   if (Number.isFinite(declared) && declared > limit)
-    throw new HttpError(413, 'La petición es demasiado grande.');
+    throw new HttpError(413, N_('La petición es demasiado grande.'));
   const chunks = [];
   let size = 0;
   for await (const chunk of req) {
     size += chunk.length;
-    if (size > limit) throw new HttpError(413, 'La petición es demasiado grande.');
+    if (size > limit) throw new HttpError(413, N_('La petición es demasiado grande.'));
     chunks.push(chunk);
   }
   const text = Buffer.concat(chunks).toString('utf8').trim();
@@ -53,10 +58,10 @@ export async function readJson(req, limit = 64 * 1024) {
   try {
     value = JSON.parse(text);
   } catch {
-    throw new HttpError(400, 'El cuerpo de la petición no es JSON válido.');
+    throw new HttpError(400, N_('El cuerpo de la petición no es JSON válido.'));
   }
   if (value === null || typeof value !== 'object' || Array.isArray(value))
-    throw new HttpError(400, 'El cuerpo de la petición debe ser un objeto JSON.');
+    throw new HttpError(400, N_('El cuerpo de la petición debe ser un objeto JSON.'));
   return value;
 }
 

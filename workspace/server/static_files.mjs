@@ -2,6 +2,7 @@
 import fs from 'node:fs/promises';
 import path from 'node:path';
 import { SECURITY_HEADERS, sendError } from './http_util.mjs';
+import { N_ } from './say.mjs';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -38,10 +39,10 @@ export function resolveStatic(root, rawPath) {
 export async function serveStatic(req, res, root, pathname) {
   if (req.method !== 'GET' && req.method !== 'HEAD') {
     res.setHeader('Allow', 'GET, HEAD');
-    return sendError(res, 405, 'Método no permitido.');
+    return sendError(res, 405, N_('Método no permitido.'));
   }
   const file = resolveStatic(root, pathname);
-  if (!file) return sendError(res, 400, 'Ruta no válida.');
+  if (!file) return sendError(res, 400, N_('Ruta no válida.'));
   let real;
   let stat;
   try {
@@ -49,11 +50,11 @@ export async function serveStatic(req, res, root, pathname) {
     real = await fs.realpath(file);
     stat = await fs.stat(real);
   } catch {
-    return sendError(res, 404, 'No existe esa página.');
+    return sendError(res, 404, N_('No existe esa página.'));
   }
   const realRoot = await fs.realpath(root);
   if (!real.startsWith(realRoot + path.sep) || !stat.isFile() || stat.size > MAX_FILE)
-    return sendError(res, 404, 'No existe esa página.');
+    return sendError(res, 404, N_('No existe esa página.'));
   const body = await fs.readFile(real);
   res.writeHead(200, {
     ...SECURITY_HEADERS,

@@ -9,6 +9,7 @@ import os from 'node:os';
 import crypto from 'node:crypto';
 import { writeJsonAtomic } from './json_file.mjs';
 import { HttpError, text } from './http_util.mjs';
+import { N_ } from './say.mjs';
 
 const MAX_FILE = 4 * 1024 * 1024;
 const MAX_TASKS = 5000;
@@ -36,38 +37,38 @@ function validTime(s) {
 function applyFields(task, input, creating) {
   if (creating || input.title !== undefined) {
     const title = text(input.title).trim();
-    if (title === '') throw new HttpError(400, 'La tarea necesita un título.');
-    if (title.length > 500) throw new HttpError(400, 'El título de la tarea es demasiado largo.');
+    if (title === '') throw new HttpError(400, N_('La tarea necesita un título.'));
+    if (title.length > 500) throw new HttpError(400, N_('El título de la tarea es demasiado largo.'));
     task.title = title;
   }
   if (input.status !== undefined) {
-    if (!STATUSES.includes(input.status)) throw new HttpError(400, 'Estado de tarea no válido.');
+    if (!STATUSES.includes(input.status)) throw new HttpError(400, N_('Estado de tarea no válido.'));
     task.status = input.status;
   }
   if (input.priority !== undefined) {
-    if (!PRIORITIES.includes(input.priority)) throw new HttpError(400, 'Prioridad no válida.');
+    if (!PRIORITIES.includes(input.priority)) throw new HttpError(400, N_('Prioridad no válida.'));
     task.priority = input.priority;
   }
   if (input.dueDate !== undefined) {
     if (input.dueDate === '' || input.dueDate === null) delete task.dueDate;
     else if (typeof input.dueDate === 'string' && validDate(input.dueDate)) task.dueDate = input.dueDate;
-    else throw new HttpError(400, 'La fecha debe tener la forma AAAA-MM-DD.');
+    else throw new HttpError(400, N_('La fecha debe tener la forma AAAA-MM-DD.'));
   }
   if (input.dueTime !== undefined) {
     if (input.dueTime === '' || input.dueTime === null) delete task.dueTime;
     else if (typeof input.dueTime === 'string' && validTime(input.dueTime)) task.dueTime = input.dueTime;
-    else throw new HttpError(400, 'La hora debe tener la forma HH:MM.');
+    else throw new HttpError(400, N_('La hora debe tener la forma HH:MM.'));
   }
   if (input.reminder !== undefined) {
     if (input.reminder === '' || input.reminder === null) delete task.reminder;
     else {
       const n = typeof input.reminder === 'string' ? Number(input.reminder) : input.reminder;
       if (!Number.isInteger(n) || n < 0 || n > 525600)
-        throw new HttpError(400, 'El aviso debe ser un número entero de minutos.');
+        throw new HttpError(400, N_('El aviso debe ser un número entero de minutos.'));
       task.reminder = n;
     }
   }
-  if (task.dueTime && !task.dueDate) throw new HttpError(400, 'Una hora necesita también una fecha.');
+  if (task.dueTime && !task.dueDate) throw new HttpError(400, N_('Una hora necesita también una fecha.'));
   return task;
 }
 
@@ -83,12 +84,12 @@ export class TaskStore {
     try {
       const stat = await fs.stat(this.file);
       if (stat.size > MAX_FILE)
-        throw new HttpError(500, `El archivo de tareas ${this.file} es demasiado grande; no se ha tocado.`);
+        throw new HttpError(500, N_('El archivo de tareas {file} es demasiado grande; no se ha tocado.'), { file: this.file });
       raw = await fs.readFile(this.file, 'utf8');
     } catch (e) {
       if (e instanceof HttpError) throw e;
       if (e.code === 'ENOENT') return { tasks: [] };
-      throw new HttpError(500, `No se puede leer el archivo de tareas ${this.file}: ${e.message}`);
+      throw new HttpError(500, N_('No se puede leer el archivo de tareas {file}: {reason}'), { file: this.file, reason: e.message });
     }
     let doc;
     try {
@@ -97,7 +98,7 @@ export class TaskStore {
       doc = null;
     }
     if (!doc || typeof doc !== 'object' || Array.isArray(doc) || (doc.tasks !== undefined && !Array.isArray(doc.tasks)))
-      throw new HttpError(500, `El archivo de tareas ${this.file} está dañado; no se ha tocado. Arréglalo o apártalo.`);
+      throw new HttpError(500, N_('El archivo de tareas {file} está dañado; no se ha tocado. Arréglalo o apártalo.'), { file: this.file });
     if (!doc.tasks) doc.tasks = [];
     return doc;
   }
@@ -111,7 +112,7 @@ export class TaskStore {
     try {
       await writeJsonAtomic(this.file, doc);
     } catch (e) {
-      throw new HttpError(500, `No se pudo guardar la tarea en ${this.file}: ${e.message}`);
+      throw new HttpError(500, N_('No se pudo guardar la tarea en {file}: {reason}'), { file: this.file, reason: e.message });
     }
   }
 
@@ -129,7 +130,7 @@ export class TaskStore {
 
   create(input) {
     return this.change((doc) => {
-      if (doc.tasks.length >= MAX_TASKS) throw new HttpError(409, 'Hay demasiadas tareas; borra alguna.');
+      if (doc.tasks.length >= MAX_TASKS) throw new HttpError(409, N_('Hay demasiadas tareas; borra alguna.'));
       const task = applyFields({ id: crypto.randomUUID(), title: '', status: 'pending', priority: 'medium' }, input, true);
       task.createdAt = new Date().toISOString();
       doc.tasks.push(task);
@@ -140,7 +141,7 @@ export class TaskStore {
   update(id, input) {
     return this.change((doc) => {
       const task = doc.tasks.find((t) => t && t.id === id);
-      if (!task) throw new HttpError(404, 'Esa tarea ya no existe.');
+      if (!task) throw new HttpError(404, N_('Esa tarea ya no existe.'));
       const copy = applyFields({ ...task }, input, false);
       Object.keys(task).forEach((k) => delete task[k]);
       Object.assign(task, copy);
@@ -151,7 +152,7 @@ export class TaskStore {
   remove(id) {
     return this.change((doc) => {
       const at = doc.tasks.findIndex((t) => t && t.id === id);
-      if (at < 0) throw new HttpError(404, 'Esa tarea ya no existe.');
+      if (at < 0) throw new HttpError(404, N_('Esa tarea ya no existe.'));
       doc.tasks.splice(at, 1);
       return {};
     });

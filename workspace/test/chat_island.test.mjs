@@ -21,6 +21,8 @@ function findChromium() {
 const executablePath = findChromium();
 const skip = executablePath ? false : 'Chromium is not installed (apt install chromium); page tests skipped';
 const ARTIFACTS = process.env.PEBBLO_ARTIFACTS || path.join(PROJECT, '..', 'build', 'artifacts', 'workspace');
+// These tests read the page in Spanish, the language it is written in.
+const SPANISH = 'es-ES';
 
 // The island's chat page: the island is 480 × 220 for the chat, its page
 // area starts 10 px in and 42 px down and ends 10 px above the bottom; a
@@ -150,7 +152,7 @@ describe('the chat page at the island\'s size', { skip }, () => {
   const local = () => ({ chatProvider: 'ollama', ollamaServerURL: ollama.url, ollamaChatModel: 'qwen-test' });
 
   async function open(size, bridge = {}) {
-    const context = await browser.newContext({ viewport: size.viewport });
+    const context = await browser.newContext({ viewport: size.viewport, locale: SPANISH });
     const page = await context.newPage();
     page.on('pageerror', (e) => problems.push(`${size.name}: ${e.message}`));
     await page.addInitScript(fakeBridge, { workspaceRoute: { view: 'chat', sidebar: !!size.query.includes('sidebar=1'), revision: 0 }, ...bridge });
@@ -224,7 +226,7 @@ describe('the chat page at the island\'s size', { skip }, () => {
     test(`the ${view} page in the island keeps its texts and buttons clear of the mascot`, async () => {
       settings(anthropic);
       const size = { name: `island-${view}`, viewport: { width: 460, height: 168 }, query: `native=1&embedded=1&view=${view}` };
-      const context = await browser.newContext({ viewport: size.viewport });
+      const context = await browser.newContext({ viewport: size.viewport, locale: SPANISH });
       const page = await context.newPage();
       page.on('pageerror', (e) => problems.push(`${size.name}: ${e.message}`));
       await page.addInitScript(fakeBridge, { workspaceRoute: { view, sidebar: false, revision: 0 } });

@@ -21,6 +21,8 @@ function findChromium() {
 const executablePath = findChromium();
 const skip = executablePath ? false : 'Chromium is not installed (apt install chromium); page tests skipped';
 const ARTIFACTS = process.env.PEBBLO_ARTIFACTS || path.join(PROJECT, '..', 'build', 'artifacts', 'workspace');
+// These tests read the page in Spanish, the language it is written in.
+const SPANISH = 'es-ES';
 
 // Installed before any page script: records requests, answers from `replies`;
 // a "dock" request is followed by Pebblo's notice of the new edge.
@@ -117,7 +119,7 @@ describe('the standalone dock in Chromium', { skip }, () => {
   });
 
   async function open(query, viewport, { replies = {}, edge = 'right' } = {}) {
-    const context = await browser.newContext({ viewport });
+    const context = await browser.newContext({ viewport, locale: SPANISH });
     const page = await context.newPage();
     page.on('pageerror', (e) => problems.push(`${query}: ${e.message}`));
     page.on('console', (m) => { if (m.type() === 'error') problems.push(`${query}: ${m.text()}`); });

@@ -20,6 +20,8 @@ function findChromium() {
 const executablePath = findChromium();
 const skip = executablePath ? false : 'Chromium is not installed (apt install chromium); page tests skipped';
 const ARTIFACTS = process.env.PEBBLO_ARTIFACTS || path.join(PROJECT, '..', 'build', 'artifacts', 'workspace');
+// These tests read the page in Spanish, the language it is written in.
+const SPANISH = 'es-ES';
 
 // Installed before any page script: records requests, answers from `replies`.
 function fakeBridge(replies) {
@@ -115,7 +117,7 @@ describe('workspace pages in Chromium', { skip }, () => {
   });
 
   async function open(query, { bridge = {}, viewport = { width: 460, height: 560 } } = {}) {
-    const context = await browser.newContext({ viewport });
+    const context = await browser.newContext({ viewport, locale: SPANISH });
     const page = await context.newPage();
     page.on('pageerror', (e) => problems.push(`${query}: ${e.message}`));
     page.on('console', (m) => {
@@ -368,7 +370,7 @@ describe('the tasks page when its list cannot be read', { skip }, () => {
   });
 
   async function open(server, size) {
-    const context = await browser.newContext({ viewport: size.viewport });
+    const context = await browser.newContext({ viewport: size.viewport, locale: SPANISH });
     const page = await context.newPage();
     page.on('pageerror', (e) => problems.push(`${size.name}: ${e.message}`));
     await page.addInitScript(fakeBridge, {});

@@ -9,23 +9,31 @@ Item {
     // The island's frame model: the shell follows its grip signals.
     readonly property QtObject frame: islandRoot.frame
 
-    DropArea {
-        anchors.fill: parent
-        keys: ["text/uri-list"]
-        onEntered: (drag) => island.dragEntered(drag.x, drag.y)
-        onPositionChanged: (drag) => island.dragMoved(drag.x, drag.y)
-        onExited: island.dragExited()
-        onDropped: (drop) => {
-            island.dropped(drop.urls)
-            drop.acceptProposedAction()
-        }
-    }
+    // The panel's whole canvas. The window covers only the island's part
+    // of it: the shell sizes the canvas and shifts it inside the window.
+    Item {
+        objectName: "panelCanvas"
+        width: 720
+        height: 440
 
-    IslandRoot {
-        id: islandRoot
-        anchors.fill: parent
-        appState: islandAppState
-        demoActive: typeof islandDemo !== "undefined" && islandDemo ? islandDemo.isActive : false
-        demoChat: typeof islandDemo !== "undefined" && islandDemo ? islandDemo.chatShowing : false
+        DropArea {
+            anchors.fill: parent
+            keys: ["text/uri-list"]
+            onEntered: (drag) => island.dragEntered(drag.x, drag.y)
+            onPositionChanged: (drag) => island.dragMoved(drag.x, drag.y)
+            onExited: island.dragExited()
+            onDropped: (drop) => {
+                island.dropped(drop.urls)
+                drop.acceptProposedAction()
+            }
+        }
+
+        IslandRoot {
+            id: islandRoot
+            anchors.fill: parent
+            appState: islandAppState
+            demoActive: typeof islandDemo !== "undefined" && islandDemo ? islandDemo.isActive : false
+            demoChat: typeof islandDemo !== "undefined" && islandDemo ? islandDemo.chatShowing : false
+        }
     }
 }

@@ -86,6 +86,41 @@ ColumnLayout {
         }
     }
 
+    // Where no program can take a key (GNOME and sway under Wayland), the
+    // desktop's own key bindings, added only when the user asks.
+    PaneGroup {
+        objectName: "desktopBindings"
+        visible: pane.model.bindingDesktop !== ""
+        title: pane.model.bindingDesktop + " key bindings"
+        columnSpacing: 8
+        Label {
+            objectName: "desktopBindingsText"
+            text: pane.model.desktopBindingsText
+            font.pixelSize: 12
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        Label {
+            objectName: "desktopBindingsError"
+            visible: text !== ""
+            text: pane.model.desktopBindingsError
+            font.pixelSize: 11
+            color: "#EF4444"
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Item { Layout.fillWidth: true }
+            Button {
+                objectName: "desktopBindingsButton"
+                text: pane.model.desktopBindingsButton
+                font.pixelSize: 11
+                onClicked: pane.model.toggleDesktopBindings()
+            }
+        }
+    }
+
     PaneGroup {
         title: view.text("shortcut.group.island")
         columnSpacing: 0

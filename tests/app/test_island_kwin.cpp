@@ -1,0 +1,180 @@
+// Pebblo in a KDE Plasma Wayland session: a private KWin 5.27 with native
+// Wayland windows (a GTK window of the test's own, weston-terminal). KWin's
+// script tells Pebblo of other programs' windows and of the pointer over
+// them, raises one, and a click beside the island reaches the native window
+// below.
+
+#include "app/window_targeting.h"
+#include "platform/kwin_window_system.h"
+#include "support/kwin_session.h"
+
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QFile>
+
+namespace {
+
+const QString nativeWindow = QStringLiteral(PEBBLO_SOURCE_DIR "/tests/support/native_click_window.py");
+const QString pebbloBinary = QStringLiteral(PEBBLO_BINARY_DIR "/src/app/pebblo");
+
+QList<QJsonObject> logLines(const QString &path)
+{
+    QList<QJsonObject> out;
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : f.readAll().split('\n'))
+            if (!line.isEmpty())
+                out.append(QJsonDocument::fromJson(line).object());
+    return out;
+}
+
+bool logHas(const QString &path, const QString &event)
+{
+    for (const QJsonObject &o : logLines(path))
+        if (o.value(QLatin1String("event")).toString() == event)
+            return true;
+    return false;
+}
+
+class IslandKWin : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QStringLiteral(PEBBLO_KWIN_FAKE_INPUT).isEmpty())
+            GTEST_SKIP() << "built without plasma-wayland-protocols and wayland-client";
+        session = std::make_unique<KWinSession>();
+        ASSERT_TRUE(session->ready()) << qPrintable(session->error);
+    }
+    // A native window of the test's own, with its log of presses and focus.
+    QString startNative(const QString &title, const QString &size = QString())
+    {
+        const QString log = session->path(QStringLiteral("native-%1.log").arg(++natives));
+        QStringList args{nativeWindow, log, QStringLiteral("--title"), title};
+        if (!size.isEmpty())
+            args << QStringLiteral("--size") << size;
+        session->run(QStringLiteral("/usr/bin/python3"), args);
+        EXPECT_TRUE(kwin_test::waitUntil([&] { return logHas(log, QStringLiteral("ready")); }, 15000))
+            << "the native window did not open";
+        return log;
+    }
+    std::unique_ptr<KWinSession> session;
+    int natives = 0;
+};
+
+// Titles no script may run: they travel only as D-Bus arguments.
+const QString hostileTitle = QStringLiteral("\"); workspace.activeClient = null; (\" ' \\ </script> ${x} \u00e9\u2603");
+
+TEST_F(IslandKWin, TheScriptListsNativeWindowsRaisesOneAndFollowsThePointer)
+{
+    const QString nativeLog = startNative(hostileTitle, QStringLiteral("500x400"));
+    session->run(QStringLiteral("weston-terminal"), {});
+    ASSERT_TRUE(kwin_test::waitUntil([&] { return session->window(QStringLiteral("Wayland Terminal")).has_value(); }, 15000))
+        << "weston-terminal did not open";
+
+    QDBusConnection bus = QDBusConnection::connectToBus(session->busAddress, QStringLiteral("pebblo-side"));
+    ASSERT_TRUE(bus.isConnected());
+    {
+        KWinWindowSystem kwin(bus);
+        QString error;
+        ASSERT_TRUE(kwin.start(&error)) << qPrintable(error);
+        const auto listed = [&](const QString &title) -> std::optional<WindowInfo> {
+            for (const WindowInfo &w : kwin.windows())
+                if (w.title == title)
+                    return w;
+            return std::nullopt;
+        };
+        ASSERT_TRUE(kwin_test::waitUntil([&] { return listed(hostileTitle) && listed(QStringLiteral("Wayland Terminal")); }, 8000))
+            << "the script did not report both windows";
+
+        // As KWin has them: pid, class and frame.
+        const QJsonObject native = *session->window(hostileTitle);
+        const WindowInfo n = *listed(hostileTitle);
+        EXPECT_EQ(n.pid, native.value(QLatin1String("pid")).toInteger());
+        EXPECT_GT(n.pid, 0);
+        EXPECT_EQ(n.wmClass, QStringLiteral("pebblo.test.native"));
+        EXPECT_EQ(n.frame, QRect(native.value(QLatin1String("x")).toInt(), native.value(QLatin1String("y")).toInt(),
+                                 native.value(QLatin1String("width")).toInt(), native.value(QLatin1String("height")).toInt()));
+        EXPECT_TRUE(n.ordinary);
+
+        // Raised: it becomes KWin's active window, and the other one after it.
+        const WindowInfo terminal = *listed(QStringLiteral("Wayland Terminal"));
+        ASSERT_TRUE(kwin.activate(terminal.id));
+        EXPECT_TRUE(kwin_test::waitUntil([&] { return session->activeCaption() == QLatin1String("Wayland Terminal"); }, 5000))
+            << "KWin's active window is " << qPrintable(session->activeCaption());
+        EXPECT_TRUE(kwin_test::waitUntil([&] { return kwin.activeWindow() && kwin.activeWindow()->id == terminal.id; }, 5000));
+        ASSERT_TRUE(kwin.activate(n.id));
+        EXPECT_TRUE(kwin_test::waitUntil([&] { return session->activeCaption() == hostileTitle; }, 5000))
+            << "KWin's active window is " << qPrintable(session->activeCaption());
+
+        // The window under a point (a drop) is the native one, front-most.
+        const QRect f = n.frame;
+        ASSERT_TRUE(kwin_test::waitUntil([&] { return listed(hostileTitle) && listed(hostileTitle)->frame == n.frame; }, 3000));
+        const auto target = windowTargetAt(f.center(), kwin, /*ownPid*/ 1);
+        ASSERT_TRUE(target.has_value());
+        EXPECT_EQ(target->pid, n.pid);
+        EXPECT_FALSE(windowTargetAt(f.center(), kwin, n.pid).has_value() &&
+                     windowTargetAt(f.center(), kwin, n.pid)->pid == n.pid)
+            << "a program's own window is never its target";
+
+        // The pointer, over the native window, as KWin has it.
+        const QPoint over = f.center() + QPoint(13, 7);
+        ASSERT_TRUE(session->move(over));
+        EXPECT_TRUE(kwin_test::waitUntil([&] { return kwin.pointer().pointer() == over; }, 3000))
+            << "pointer at " << (kwin.pointer().pointer() ? kwin.pointer().pointer()->x() : -1);
+        // And the harness's click lands in it where it was aimed.
+        ASSERT_TRUE(session->click(over));
+        EXPECT_TRUE(kwin_test::waitUntil([&] { return logHas(nativeLog, QStringLiteral("press")); }, 3000))
+            << "the native window got no press";
+    }
+    // Stopped: its script is gone from KWin.
+    QDBusMessage loaded = QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"), QStringLiteral("/Scripting"),
+                                                         QStringLiteral("org.kde.kwin.Scripting"),
+                                                         QStringLiteral("isScriptLoaded"));
+    loaded << QString::fromLatin1(KWinWindowSystem::listScriptName);
+    const QDBusReply<bool> still = bus.call(loaded);
+    ASSERT_TRUE(still.isValid());
+    EXPECT_FALSE(still.value());
+    QDBusConnection::disconnectFromBus(QStringLiteral("pebblo-side"));
+}
+
+// The real program: it loads its script into KWin, and a click beside the
+// island, where its old 720 × 440 window was, reaches the native window.
+TEST_F(IslandKWin, ThePebbloProgramUsesKWinAndAClickBesideTheIslandReachesTheWindowBelow)
+{
+    const QString nativeLog = startNative(QStringLiteral("below"));
+    QProcess &pebblo = session->run(pebbloBinary, {}, {{QStringLiteral("PEBBLO_WORKSPACE_ROOT"),
+                                                        QStringLiteral(PEBBLO_BINARY_DIR "/no-workspace")}});
+    ASSERT_EQ(pebblo.state(), QProcess::Running);
+    QDBusConnection &bus = session->bus();
+    EXPECT_TRUE(kwin_test::waitUntil([&] {
+        QDBusMessage m = QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"), QStringLiteral("/Scripting"),
+                                                        QStringLiteral("org.kde.kwin.Scripting"),
+                                                        QStringLiteral("isScriptLoaded"));
+        m << QString::fromLatin1(KWinWindowSystem::listScriptName);
+        const QDBusReply<bool> r = bus.call(m);
+        return r.isValid() && r.value();
+    }, 20000)) << "Pebblo did not load its KWin script: " << pebblo.readAll().constData();
+    // Its island's window is up (an XWayland window in KWin's list).
+    ASSERT_TRUE(kwin_test::waitUntil([&] {
+        for (const QJsonValue &v : session->windows())
+            if (v.toObject().value(QLatin1String("pid")).toInteger() == pebblo.processId())
+                return true;
+        return false;
+    }, 20000)) << "no window of Pebblo's";
+    kwin_test::waitUntil([] { return false; }, 1500); // the greeting settles
+
+    // Beside the island, inside the old 720 × 440 area at the top centre.
+    const int before = static_cast<int>(logLines(nativeLog).size());
+    ASSERT_TRUE(session->click(QPoint(1280 / 2 - 300, 300)));
+    EXPECT_TRUE(kwin_test::waitUntil([&] {
+        const auto lines = logLines(nativeLog);
+        for (qsizetype i = before; i < lines.size(); ++i)
+            if (lines[i].value(QLatin1String("event")).toString() == QLatin1String("press"))
+                return true;
+        return false;
+    }, 5000)) << "the click beside the island did not reach the native window";
+}
+
+} // namespace
