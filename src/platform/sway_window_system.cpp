@@ -51,7 +51,10 @@ void visit(const QJsonObject &node, bool hiddenWorkspace, bool floating, int flo
         w.wmClass = appId.isEmpty()
                         ? node.value(QLatin1String("window_properties")).toObject().value(QLatin1String("class")).toString()
                         : appId;
+        // "rect" leaves out the title bar (or tab) sway draws above it.
         w.frame = rectOf(node.value(QLatin1String("rect")));
+        if (const int title = rectOf(node.value(QLatin1String("deco_rect"))).height(); title > 0)
+            w.frame.setTop(w.frame.top() - title);
         // "visible" is false on a workspace not shown and behind a tab.
         const bool shown = !hidden && node.value(QLatin1String("visible")).toBool(true);
         w.minimized = !shown;

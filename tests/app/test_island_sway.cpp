@@ -5,7 +5,9 @@
 
 #include "support/sway_session.h"
 
+#include "app/window_targeting.h"
 #include "platform/settings_store.h"
+#include "platform/sway_window_system.h"
 
 #include <gtest/gtest.h>
 
@@ -385,4 +387,53 @@ TEST_F(IslandSway, TheAgentsTerminalIsBroughtForwardFromTheIsland)
         return gained > focusesBefore && last;
     }, 5000)) << s.readFile(terminalLog).toStdString();
     s.shot(artifacts + QStringLiteral("/sway-terminal-raised.png"));
+}
+
+// The window system Pebblo uses under sway, on the real one: two native
+// windows side by side, listed with their programs and frames, the one
+// under a point found, and the other one focused on request.
+TEST_F(IslandSway, WindowSystemListsFindsAndFocusesNativeWindows)
+{
+    QProcess *left = startNative(QStringLiteral("pebblo.test.left"), s.home() + QStringLiteral("/left.log"));
+    ASSERT_TRUE(nativeMapped(QStringLiteral("pebblo.test.left")));
+    QProcess *right = startNative(QStringLiteral("pebblo.test.right"), s.home() + QStringLiteral("/right.log"));
+    ASSERT_TRUE(nativeMapped(QStringLiteral("pebblo.test.right")));
+
+    SwayWindowSystem windows(s.swaySock());
+    ASSERT_TRUE(windows.connected());
+    const QList<WindowInfo> list = windows.windows();
+    ASSERT_EQ(list.size(), 2);
+    const auto find = [&](const QString &appId) {
+        for (const WindowInfo &w : list)
+            if (w.wmClass == appId)
+                return w;
+        return WindowInfo{};
+    };
+    const WindowInfo l = find(QStringLiteral("pebblo.test.left"));
+    const WindowInfo r = find(QStringLiteral("pebblo.test.right"));
+    EXPECT_EQ(l.pid, left->processId());
+    EXPECT_EQ(r.pid, right->processId());
+    EXPECT_EQ(l.title, QStringLiteral("pebblo.test.left"));
+    // Tiled side by side, title bars included.
+    EXPECT_EQ(l.frame, QRect(0, 0, 640, 800));
+    EXPECT_EQ(r.frame, QRect(640, 0, 640, 800));
+    ASSERT_TRUE(windows.activeWindow());
+    EXPECT_EQ(windows.activeWindow()->id, r.id) << "the window mapped last has the focus";
+
+    // A drop at a point lands on the window there.
+    const auto target = windowTargetAt(QPoint(200, 400), windows, /*ownPid*/ 1);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->pid, left->processId());
+
+    EXPECT_TRUE(windows.activate(l.id));
+    EXPECT_TRUE(SwaySession::waitUntil([&] {
+        const auto f = windows.activeWindow();
+        return f && f->id == l.id;
+    }));
+    EXPECT_TRUE(SwaySession::waitUntil([&] {
+        const QList<QJsonObject> lines = logLines(s.home() + QStringLiteral("/left.log"));
+        return !lines.isEmpty() && lines.last().value(QLatin1String("event")).toString() == QLatin1String("focus") &&
+               lines.last().value(QLatin1String("in")).toBool();
+    })) << s.readFile(s.home() + QStringLiteral("/left.log")).toStdString();
+    EXPECT_FALSE(windows.activate(999999)) << "a container that is not there";
 }

@@ -15,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace {
 
 QJsonObject fixtureTree()
@@ -80,6 +82,11 @@ TEST(SwayWindowSystem, TreeGivesEveryWindowFrontMostFirst)
     EXPECT_EQ(tree.focused->id, 8u);
     EXPECT_GT(tree.focused->pid, 0);
     EXPECT_EQ(tree.focused->frame, QRect(50, 60, 300, 200));
+    // A tab's bar above the window counts as its frame's top.
+    const auto e = std::find_if(tree.windows.begin(), tree.windows.end(),
+                                [](const WindowInfo &w) { return w.wmClass == QLatin1String("app.e"); });
+    ASSERT_NE(e, tree.windows.end());
+    EXPECT_EQ(e->frame, QRect(0, 0, 1280, 800));
     for (const WindowInfo &w : tree.windows) {
         const bool shown = w.wmClass == QLatin1String("app.a") || w.wmClass == QLatin1String("app.b") ||
                            w.wmClass == QLatin1String("app.c");
