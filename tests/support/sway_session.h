@@ -285,7 +285,9 @@ private:
         if (::geteuid() == 0)
             p.start(QStringLiteral("setpriv"),
                     QStringList{QStringLiteral("--reuid=%1").arg(m_uid), QStringLiteral("--regid=%1").arg(m_gid),
-                                QStringLiteral("--clear-groups"), QStringLiteral("--"), program} +
+                                QStringLiteral("--clear-groups"),
+                                // Ended with the test, even one that crashes.
+                                QStringLiteral("--pdeathsig"), QStringLiteral("TERM"), QStringLiteral("--"), program} +
                         args);
         else
             p.start(program, args);
