@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QJsonArray>
-#include <QScreen>
+#include <QScreen> // for QWindow::screenChanged
 #include <QStringList>
 #include <QWindow>
 
