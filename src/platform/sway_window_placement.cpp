@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -48,6 +49,17 @@ SwayWindowPlacement::SwayWindowPlacement(const QString &socketPath, QObject *par
     : QObject(parent), m_ipc(socketPath), m_events({QStringLiteral("window"), QStringLiteral("output")}, socketPath)
 {
     connect(&m_events, &SwayIpcEvents::event, this, &SwayWindowPlacement::onEvent);
+    // Before any of our windows shows.
+    if (const auto tree = m_ipc.request(SwayIpcMessage::getTree); tree && tree->isObject()) {
+        const std::function<void(const QJsonObject &)> walk = [&](const QJsonObject &node) {
+            if (node.value(QLatin1String("focused")).toBool() && node.contains(QLatin1String("pid")))
+                m_lastOtherFocus = node.value(QLatin1String("id")).toInteger();
+            for (const char *list : {"nodes", "floating_nodes"})
+                for (const QJsonValue &child : node.value(QLatin1String(list)).toArray())
+                    walk(child.toObject());
+        };
+        walk(tree->object());
+    }
 }
 
 bool SwayWindowPlacement::isPanel(const QWindow *window)
@@ -160,8 +172,21 @@ void SwayWindowPlacement::onEvent(quint32 type, const QJsonDocument &payload)
     if (type != SwayIpcMessage::windowEvent)
         return;
     const QJsonObject container = payload.object().value(QLatin1String("container")).toObject();
-    if (container.value(QLatin1String("pid")).toInteger() != QCoreApplication::applicationPid())
+    const QString change = payload.object().value(QLatin1String("change")).toString();
+    const qint64 con = container.value(QLatin1String("id")).toInteger();
+    if (container.value(QLatin1String("pid")).toInteger() != QCoreApplication::applicationPid()) {
+        if (change == QLatin1String("focus"))
+            m_lastOtherFocus = con;
         return;
+    }
+    if (change == QLatin1String("new")) {
+        m_justMapped.append(con);
+    } else if (change == QLatin1String("focus") && m_justMapped.removeAll(con) > 0 && m_lastOtherFocus > 0) {
+        // Appearing is no reason to take the keyboard from the user's window.
+        m_ipc.command(QStringLiteral("[con_id=%1] focus").arg(m_lastOtherFocus));
+    } else if (change == QLatin1String("close")) {
+        m_justMapped.removeAll(con);
+    }
     const qint64 xWindow = container.value(QLatin1String("window")).toInteger();
     if (xWindow <= 0)
         return;

@@ -20,7 +20,9 @@ class QWindow;
 // sticky, and put back where the program asked for it (the position in its
 // WM_NORMAL_HINTS, which Qt writes with every geometry it sets) after each
 // map, resize, move and change of outputs. One that asks for no position
-// goes to the top centre of its output.
+// goes to the top centre of its output. sway gives a window it maps the
+// keyboard: a panel that has just appeared hands it back to the window that
+// had it.
 class SwayWindowPlacement final : public QObject
 {
     Q_OBJECT
@@ -52,4 +54,8 @@ private:
     SwayIpc m_ipc;
     SwayIpcEvents m_events;
     QList<QPointer<QWindow>> m_windows;
+    // sway's containers: the last window of another program with the
+    // keyboard, and our panels mapped but not yet focused.
+    qint64 m_lastOtherFocus = 0;
+    QList<qint64> m_justMapped;
 };

@@ -338,6 +338,11 @@ TEST_F(IslandSway, TheAgentsTerminalIsBroughtForwardFromTheIsland)
     ASSERT_TRUE(SwaySession::waitUntil([&] { return islandPlaced(1280, &why); }, 20000)) << why;
     const QString relay = s.home() + QStringLiteral("/.local/share/Brimlet/bl-hook");
     ASSERT_TRUE(SwaySession::waitUntil([&] { return QFileInfo(relay).isExecutable(); }, 10000));
+    // Pebblo's windows appearing left the keyboard where it was.
+    EXPECT_TRUE(SwaySession::waitUntil([&] {
+        const auto f = s.focusedView();
+        return f && f->value(QLatin1String("app_id")).toString() == QLatin1String("pebblo.test.editor");
+    }, 3000)) << QJsonDocument(s.focusedView().value_or(QJsonObject())).toJson(QJsonDocument::Compact).left(300).toStdString();
     const QString project = s.home() + QStringLiteral("/pebble-garden");
     ASSERT_TRUE(QDir().mkpath(project));
     s.chownToUser(project);
