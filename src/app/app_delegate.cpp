@@ -1,5 +1,6 @@
 #include "app/app_delegate.h"
 
+#include <QCoreApplication>
 #include "state/island_notifications.h"
 #include "platform/clock.h"
 #include "platform/settings_store.h"
@@ -152,14 +153,14 @@ bool AppDelegate::applicationShouldHandleReopen()
 const QList<StatusMenuEntry> &AppDelegate::menuEntries()
 {
     static const QList<StatusMenuEntry> entries = {
-        {QStringLiteral("Demo mode"), QStringLiteral("toggleDemoMode"), {}},
+        {QCoreApplication::translate("Tray", "Demo mode"), QStringLiteral("toggleDemoMode"), {}},
         {},
-        {QStringLiteral("Open Pebblo"), QStringLiteral("openIsland"), {}},
+        {QCoreApplication::translate("Tray", "Open Pebblo"), QStringLiteral("openIsland"), {}},
         {},
-        {QStringLiteral("Weekly recap"), QStringLiteral("openWeeklyRecap"), {}},
-        {QStringLiteral("Settings…"), QStringLiteral("openSettings"), QStringLiteral(",")},
+        {QCoreApplication::translate("Tray", "Weekly recap"), QStringLiteral("openWeeklyRecap"), {}},
+        {QCoreApplication::translate("Tray", "Settings…"), QStringLiteral("openSettings"), QStringLiteral(",")},
         {},
-        {QStringLiteral("Quit"), QStringLiteral("terminate:"), QStringLiteral("q")},
+        {QCoreApplication::translate("Tray", "Quit"), QStringLiteral("terminate:"), QStringLiteral("q")},
     };
     return entries;
 }
@@ -167,7 +168,7 @@ const QList<StatusMenuEntry> &AppDelegate::menuEntries()
 QString AppDelegate::demoMenuTitle() const
 {
     const bool active = m_services.demoIsActive && m_services.demoIsActive();
-    return active ? QStringLiteral("Stop demo") : QStringLiteral("Demo mode");
+    return active ? QCoreApplication::translate("Tray", "Stop demo") : QCoreApplication::translate("Tray", "Demo mode");
 }
 
 void AppDelegate::triggerMenuAction(const QString &action)

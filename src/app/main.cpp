@@ -1,6 +1,7 @@
 // Pebblo: the island at the top of the screen and its menu-bar item.
 
 #include "app/app_delegate.h"
+#include "app/app_language.h"
 #include "app/command_line.h"
 #include "platform/app_log.h"
 #include "app/desktop_entry.h"
@@ -238,6 +239,15 @@ int main(int argc, char **argv)
     }
     QApplication::setApplicationName(QStringLiteral("Pebblo"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The language chosen for this launch, before any window or text is made;
+    // the web engine's pages are told the same one.
+    const QString language = AppLanguage::install(AppState::shared().appLanguage());
+    {
+        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!flags.contains("--lang="))
+            flags += (flags.isEmpty() ? "" : " ") + QByteArray("--lang=") + AppLanguage::webName(language).toLatin1();
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    }
 
     // The workspace on its own, at a screen edge, without the island.
     if (commandLine.workspace)

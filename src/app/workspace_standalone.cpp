@@ -9,6 +9,7 @@
 #include "workspace/standalone_arguments.h"
 #include "workspace/workspace_dock.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -22,7 +23,7 @@ QString standaloneMissingText(const QString &projectRoot, const QString &nodePat
         return QStringLiteral("No encuentro el espacio de trabajo en %1: hace falta la carpeta workspace del "
                               "código de Pebblo, con sus páginas en dist/ (dist/index.html). Indica la carpeta "
                               "con --root <carpeta>.")
-            .arg(projectRoot.isEmpty() ? QStringLiteral("(ninguna carpeta)") : projectRoot);
+            .arg(projectRoot.isEmpty() ? QCoreApplication::translate("Workspace", "(ninguna carpeta)") : projectRoot);
     const QFileInfo node(nodePath);
     if (nodePath.isEmpty() || !node.isFile() || !node.isExecutable())
         return QStringLiteral("No encuentro Node.js%1: instala el paquete nodejs de Debian (script/bootstrap lo "
@@ -39,7 +40,7 @@ int runStandaloneWorkspace(const QStringList &arguments)
     deps.nodePath = args.node.isEmpty() ? FenwaDelegate::infoPath(QStringLiteral("FenwaNodePath")) : args.node;
     const QString missing = standaloneMissingText(deps.projectRoot, deps.nodePath);
     if (!missing.isEmpty()) {
-        QMessageBox::critical(nullptr, QStringLiteral("No encuentro los archivos de Pebblo"), missing);
+        QMessageBox::critical(nullptr, QCoreApplication::translate("Workspace", "No encuentro los archivos de Pebblo"), missing);
         return 1;
     }
 
@@ -52,12 +53,12 @@ int runStandaloneWorkspace(const QStringList &arguments)
     installStandaloneWorkspaceBridge(fenwa, dock, *state);
 
     QMenu menu;
-    QObject::connect(menu.addAction(QStringLiteral("Abrir Pebblo")), &QAction::triggered, &dock,
+    QObject::connect(menu.addAction(QCoreApplication::translate("Workspace", "Abrir Pebblo")), &QAction::triggered, &dock,
                      [&dock] { dock.showPanel(); });
-    QObject::connect(menu.addAction(QStringLiteral("Ocultar Pebblo")), &QAction::triggered, &dock,
+    QObject::connect(menu.addAction(QCoreApplication::translate("Workspace", "Ocultar Pebblo")), &QAction::triggered, &dock,
                      [&dock] { dock.hidePanel(); });
     menu.addSeparator();
-    QAction *quit = menu.addAction(QStringLiteral("Salir de Pebblo"));
+    QAction *quit = menu.addAction(QCoreApplication::translate("Workspace", "Salir de Pebblo"));
     quit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     QObject::connect(quit, &QAction::triggered, &fenwa, [&fenwa] { fenwa.quit(); });
     QSystemTrayIcon tray(pebbloTrayIcon());

@@ -37,22 +37,22 @@ QString verbFor(const QString &tool)
         const char *fallback;
     };
     static const Row rows[] = {
-        {"Bash", "step.runs", "Runs"},
-        {"Read", "step.reads", "Reads"},
-        {"Write", "step.writes", "Writes"},
-        {"Edit", "step.edits", "Edits"},
-        {"Glob", "step.searches", "Searches"},
-        {"Grep", "step.searches", "Searches"},
-        {"WebSearch", "step.web-search", "Searches the web"},
-        {"WebFetch", "step.fetches", "Fetches"},
-        {"TodoWrite", "step.tasks", "Tasks"},
-        {"Task", "step.agent", "Agent"},
-        {"LS", "step.lists", "Lists"},
-        {"MultiEdit", "step.edits", "Edits"},
-        {"NotebookEdit", "step.notebook", "Notebook"},
-        {"apply_patch", "step.edits", "Edits"},
-        {"update_plan", "step.tasks", "Tasks"},
-        {"spawn_agent", "step.agent", "Agent"},
+        {"Bash", QT_TRANSLATE_NOOP("step", "step.runs"), "Runs"},
+        {"Read", QT_TRANSLATE_NOOP("step", "step.reads"), "Reads"},
+        {"Write", QT_TRANSLATE_NOOP("step", "step.writes"), "Writes"},
+        {"Edit", QT_TRANSLATE_NOOP("step", "step.edits"), "Edits"},
+        {"Glob", QT_TRANSLATE_NOOP("step", "step.searches"), "Searches"},
+        {"Grep", QT_TRANSLATE_NOOP("step", "step.searches"), "Searches"},
+        {"WebSearch", QT_TRANSLATE_NOOP("step", "step.web-search"), "Searches the web"},
+        {"WebFetch", QT_TRANSLATE_NOOP("step", "step.fetches"), "Fetches"},
+        {"TodoWrite", QT_TRANSLATE_NOOP("step", "step.tasks"), "Tasks"},
+        {"Task", QT_TRANSLATE_NOOP("step", "step.agent"), "Agent"},
+        {"LS", QT_TRANSLATE_NOOP("step", "step.lists"), "Lists"},
+        {"MultiEdit", QT_TRANSLATE_NOOP("step", "step.edits"), "Edits"},
+        {"NotebookEdit", QT_TRANSLATE_NOOP("step", "step.notebook"), "Notebook"},
+        {"apply_patch", QT_TRANSLATE_NOOP("step", "step.edits"), "Edits"},
+        {"update_plan", QT_TRANSLATE_NOOP("step", "step.tasks"), "Tasks"},
+        {"spawn_agent", QT_TRANSLATE_NOOP("step", "step.agent"), "Agent"},
     };
     for (const Row &row : rows)
         if (tool == QLatin1String(row.tool))
@@ -107,13 +107,13 @@ QString HookServer::bashVerb(const QString &command)
                                             "cargo test", "go test", "swift test", "make test",
                                             "xcodebuild test", "unittest"};
     if (readWords.contains(word))
-        return stepText("step.reads", "Reads");
+        return stepText(QT_TRANSLATE_NOOP("step", "step.reads"), "Reads");
     if (searchWords.contains(word))
-        return stepText("step.searches", "Searches");
+        return stepText(QT_TRANSLATE_NOOP("step", "step.searches"), "Searches");
     for (const QString &marker : testMarkers)
         if (command.contains(marker))
-            return stepText("step.tests", "Tests");
-    return stepText("step.runs", "Runs");
+            return stepText(QT_TRANSLATE_NOOP("step", "step.tests"), "Tests");
+    return stepText(QT_TRANSLATE_NOOP("step", "step.runs"), "Runs");
 }
 
 QString HookServer::localizedStep(const QString &tool, const QJsonObject &input)

@@ -1,5 +1,6 @@
 #include "island/finished_view_model.h"
 
+#include <QCoreApplication>
 #include "state/island_notifications.h"
 #include "island/agent_target_opener.h"
 #include "island/session_actions.h"
@@ -45,13 +46,21 @@ std::optional<QString> FinishedViewModel::lastWords(const std::optional<AgentTas
 QString FinishedViewModel::summaryLine(const std::optional<AgentTask> &task)
 {
     const auto words = lastWords(task);
-    return words ? visibleText(*words) : QStringLiteral("Session finished");
+    return words ? visibleText(*words) : QCoreApplication::translate("Island", "Session finished");
 }
 
 QString FinishedViewModel::returnTitle() const
 {
-    return m_agent && m_agent->id == QLatin1String("agent_claude-desktop") ? QStringLiteral("Open Claude")
-                                                                          : QStringLiteral("Open terminal");
+    return m_agent && m_agent->id == QLatin1String("agent_claude-desktop") ? QCoreApplication::translate("Island", "Open Claude")
+                                                                          : QCoreApplication::translate("Island", "Open terminal");
+}
+
+QString FinishedViewModel::returnNote() const
+{
+    const bool claudeApp = m_agent && m_agent->id == QLatin1String("agent_claude-desktop");
+    if (claudeApp || m_actions->raisesOtherWindows())
+        return {};
+    return QStringLiteral("GNOME no deja traer el terminal al frente; ábrelo tú.");
 }
 
 void FinishedViewModel::collapse()
@@ -87,7 +96,7 @@ void FinishedViewModel::ok()
 QString ErrorViewModel::detail() const
 {
     const auto words = lastWords(m_agent);
-    return words ? visibleText(*words, true) : QStringLiteral("The agent's turn stopped on an error.");
+    return words ? visibleText(*words, true) : QCoreApplication::translate("Island", "The agent's turn stopped on an error.");
 }
 
 EmptyStateViewModel::EmptyStateViewModel(AppState *state, QObject *parent)

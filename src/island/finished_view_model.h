@@ -20,6 +20,7 @@ class FinishedViewModel : public QObject
     Q_PROPERTY(QString agentColor READ agentColor NOTIFY changed)
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
     Q_PROPERTY(QString returnTitle READ returnTitle NOTIFY changed)
+    Q_PROPERTY(QString returnNote READ returnNote NOTIFY changed)
 
 public:
     FinishedViewModel(AppState *state, SessionActions *actions, QObject *parent = nullptr);
@@ -31,6 +32,9 @@ public:
     QString agentColor() const { return m_agent ? m_agent->color : QString(); }
     QString summary() const { return summaryLine(m_agent); }
     QString returnTitle() const;
+    // In place of "Open terminal" where the desktop lets no program bring
+    // the terminal forward; empty elsewhere.
+    QString returnNote() const;
 
     // "Open Claude" or "Open terminal", then collapse.
     Q_INVOKABLE void openReturn();

@@ -148,7 +148,7 @@ QString countText(qint64 count)
     if (count == 0)
         return tr("No contributions");
     if (count == 1)
-        return QStringLiteral("1 contribution");
+        return QCoreApplication::translate("Island", "1 contribution");
     return QString::number(count) + QStringLiteral(" contributions");
 }
 
@@ -247,13 +247,13 @@ QVariantList GitHubCardModel::pulseRows() const
     QString mainValue;
     switch (main) {
     case CIState::pending: mainValue = QStringLiteral("running"); break;
-    case CIState::success: mainValue = QStringLiteral("all green"); break;
+    case CIState::success: mainValue = QCoreApplication::translate("Island", "all green"); break;
     case CIState::failure:
         mainIcon = QStringLiteral("xmark.octagon.fill");
         mainValue = QString::number(countOf(pulse->mainCI, CIState::failure)) + QStringLiteral(" failing");
         break;
     case CIState::unknown:
-        mainValue = pulse->mainCI.isEmpty() ? QStringLiteral("no repos") : QStringLiteral("unknown");
+        mainValue = pulse->mainCI.isEmpty() ? QCoreApplication::translate("Island", "no repos") : QStringLiteral("unknown");
         break;
     }
     return {
@@ -262,7 +262,7 @@ QVariantList GitHubCardModel::pulseRows() const
         row(QStringLiteral("eye"), pulse->toReview.isEmpty() ? kGrey : QStringLiteral("#8AB4F8"), tr("To review"),
             QString::number(pulse->toReview.size()), GitHubDetailSection::toReview),
         // Never looked up in the string tables.
-        row(mainIcon, ciColor(main), QStringLiteral("Default branch CI"), mainValue, GitHubDetailSection::mainCI),
+        row(mainIcon, ciColor(main), QCoreApplication::translate("Island", "Default branch CI"), mainValue, GitHubDetailSection::mainCI),
     };
 }
 
@@ -277,9 +277,9 @@ QVariantList GitHubCardModel::statsRows() const
                            {QStringLiteral("label"), label},
                            {QStringLiteral("value"), value}};
     };
-    return {row(QStringLiteral("star.fill"), QStringLiteral("#F5A524"), QStringLiteral("Total stars"),
+    return {row(QStringLiteral("star.fill"), QStringLiteral("#F5A524"), QCoreApplication::translate("Island", "Total stars"),
                 formatCount(stats->totalStars)),
-            row(QStringLiteral("square.stack.fill"), kGrey, QStringLiteral("Repositories"),
+            row(QStringLiteral("square.stack.fill"), kGrey, QCoreApplication::translate("Island", "Repositories"),
                 QString::number(stats->totalRepos))};
 }
 
@@ -288,7 +288,7 @@ QString GitHubCardModel::detailTitle() const
     switch (m_section) {
     case GitHubDetailSection::myPRs: return tr("My PRs");
     case GitHubDetailSection::toReview: return tr("To review");
-    case GitHubDetailSection::mainCI: return QStringLiteral("Default branch CI");
+    case GitHubDetailSection::mainCI: return QCoreApplication::translate("Island", "Default branch CI");
     case GitHubDetailSection::activity: return tr("Activity");
     }
     return QString();

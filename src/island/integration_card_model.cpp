@@ -377,7 +377,7 @@ QString IntegrationCardModel::subtitle() const
     const auto definition = PillCatalog::definition(m_task->id);
     if (content() == Content::agent)
         return definition ? definition->sessionSubtitle() : QString();
-    return definition ? definition->subtitle : QStringLiteral("Integration");
+    return definition ? definition->subtitle : QCoreApplication::translate("Island", "Integration");
 }
 
 QString IntegrationCardModel::stepCounter() const
@@ -419,13 +419,13 @@ QString IntegrationCardModel::statusLabel() const
     if (!m_task)
         return QString();
     if (content() == Content::unavailable)
-        return QStringLiteral("This card is not available in this version yet.");
+        return QCoreApplication::translate("Island", "This card is not available in this version yet.");
     if (content() != Content::generic)
         return QString();
     if (m_task->id == kRecordPill)
         return recorder().hasError() ? visibleText(recorder().error()) : recorder().status();
     if (m_task->id == kGooglePill)
-        return QStringLiteral("Acceso web");
+        return QCoreApplication::translate("Island", "Acceso web");
     if (m_task->id == kMusicPill) {
         // A known title brings the player's own card: here none is known.
         return m_state.musicPlaying()
@@ -435,29 +435,29 @@ QString IntegrationCardModel::statusLabel() const
     }
     const auto definition = PillCatalog::definition(m_task->id);
     if (definition && definition->comingSoon)
-        return QStringLiteral("Coming soon");
+        return QCoreApplication::translate("Island", "Coming soon");
     if (const auto error = serviceError())
         return visibleText(*error); // may quote the service
     const QString &id = m_task->id;
     if (isHookAgentPill(id))
-        return isConfigured() ? QStringLiteral("Hooks installed") : QStringLiteral("Hooks not installed");
+        return isConfigured() ? QCoreApplication::translate("Island", "Hooks installed") : QCoreApplication::translate("Island", "Hooks not installed");
     if (id == kClaudeDesktopPill)
-        return QStringLiteral("Ready \u00B7 no setup needed");
+        return QCoreApplication::translate("Island", "Ready \u00B7 no setup needed");
     if (isLocalChatPill(id)) {
         if (!isConfigured())
-            return QStringLiteral("Not connected");
+            return QCoreApplication::translate("Island", "Not connected");
         return QStringLiteral("Connected \u00B7 ")
                + visibleText(id == QLatin1String("ai_ollama") ? m_state.ollamaChatModel() : m_state.lmstudioChatModel());
     }
     if (!isConfigured())
-        return QStringLiteral("Key not configured");
+        return QCoreApplication::translate("Island", "Key not configured");
     if (id == QLatin1String("ai_google"))
         return QStringLiteral("Key configured \u00B7 ") + visibleText(m_state.googleChatModel());
     // A run has come in: nothing is loading any more.
     if (n8nHasActivity())
-        return m_task->state == BotState::finished ? QStringLiteral("Connected \u00B7 last run succeeded")
-                                                   : QStringLiteral("Connected \u00B7 last run failed");
-    return QStringLiteral("Connected \u00B7 loading\u2026");
+        return m_task->state == BotState::finished ? QCoreApplication::translate("Island", "Connected \u00B7 last run succeeded")
+                                                   : QCoreApplication::translate("Island", "Connected \u00B7 last run failed");
+    return QCoreApplication::translate("Island", "Connected \u00B7 loading\u2026");
 }
 
 QList<CardAction> IntegrationCardModel::actions() const
@@ -470,23 +470,23 @@ QList<CardAction> IntegrationCardModel::actions() const
     using L = CardAction::Look;
     if (id == kRecordPill) {
         const ScreenRecorder &r = recorder();
-        row.append({K::record, r.recording() ? QStringLiteral("Detener") : QStringLiteral("Grabar pantalla"), L::accent,
+        row.append({K::record, r.recording() ? QCoreApplication::translate("Island", "Detener") : QCoreApplication::translate("Island", "Grabar pantalla"), L::accent,
                     0.85, !r.isBusy()});
-        row.append({K::recorderOptions, QStringLiteral("Opciones\u2026"), L::muted, 1, !r.isBusy() && !r.recording()});
+        row.append({K::recorderOptions, QCoreApplication::translate("Island", "Opciones\u2026"), L::muted, 1, !r.isBusy() && !r.recording()});
         if (r.savedURL().isValid() && !r.recording())
-            row.append({K::showVideo, QStringLiteral("Ver v\u00EDdeo"), L::muted, 1});
+            row.append({K::showVideo, QCoreApplication::translate("Island", "Ver vídeo"), L::muted, 1});
     } else if (id == kClaudePill && m_task->hostApp) {
         row.append({K::openHost, QStringLiteral("Open ") + ClaudeHost::name(m_task->hostApp), L::accent, 0.7});
     } else if (id == kClaudePill) {
         // Offered only where an editor is there to open, as for Cursor and Codex.
         if (installedEditor())
-            row.append({K::openVSCode, QStringLiteral("Open Visual Studio Code"), L::accent, 0.7});
+            row.append({K::openVSCode, QCoreApplication::translate("Island", "Open Visual Studio Code"), L::accent, 0.7});
     } else if (id == kCursorPill) {
         if (m_actions.isApplicationInstalled(kCursorBundle))
-            row.append({K::openCursor, QStringLiteral("Open Cursor"), L::accent, 0.85});
+            row.append({K::openCursor, QCoreApplication::translate("Island", "Open Cursor"), L::accent, 0.85});
     } else if (id == kCodexPill) {
         if (m_actions.isApplicationInstalled(kCodexBundle))
-            row.append({K::openCodex, QStringLiteral("Open Codex"), L::accent, 0.85});
+            row.append({K::openCodex, QCoreApplication::translate("Island", "Open Codex"), L::accent, 0.85});
     } else if (chatProviderFromPillID(id)) {
         if (isConfigured())
             row.append({K::chat, QCoreApplication::translate("Island", "Chat with %@")
@@ -497,7 +497,7 @@ QList<CardAction> IntegrationCardModel::actions() const
         row.append({K::pageLink, QStringLiteral("Open ") + m_task->name, L::accent, 0.85});
     }
     if ((id == kStripePill || id == kCalcomPill) && isConfigured())
-        row.append({K::refresh, QStringLiteral("Refresh"), L::accent, 0.85});
+        row.append({K::refresh, QCoreApplication::translate("Island", "Refresh"), L::accent, 0.85});
     if (!isConfigured() && !PillCatalog::localPillIds().contains(id) && id != kCursorPill && id != kCodexPill
         && id != QLatin1String("integration_music"))
         row.append({K::settings, QStringLiteral("Settings\u2026"), L::muted, 1});
@@ -621,8 +621,8 @@ QString IntegrationCardModel::accountsHint() const
     if (!m_task || content() != Content::accounts)
         return QString();
     if (m_task->id == QLatin1String("integration_notion"))
-        return QStringLiteral("Conecta tu espacio y busca páginas desde Cuentas.");
-    return QStringLiteral("Accede mediante tu cuenta desde Cuentas.");
+        return QCoreApplication::translate("Island", "Conecta tu espacio y busca páginas desde Cuentas.");
+    return QCoreApplication::translate("Island", "Accede mediante tu cuenta desde Cuentas.");
 }
 
 QString IntegrationCardModel::headerDot() const
@@ -648,9 +648,9 @@ QString IntegrationCardModel::headerTitle() const
 QString IntegrationCardModel::headerSubtitle() const
 {
     switch (content()) {
-    case Content::vercelList: return QStringLiteral("Deployments");
-    case Content::resend: return QStringLiteral("Emails");
-    case Content::stripe: return QStringLiteral("Payments");
+    case Content::vercelList: return QCoreApplication::translate("Island", "Deployments");
+    case Content::resend: return QCoreApplication::translate("Island", "Emails");
+    case Content::stripe: return QCoreApplication::translate("Island", "Payments");
     default: return QString();
     }
 }
@@ -672,7 +672,7 @@ QList<IntegrationCardModel::Row> IntegrationCardModel::rows() const
         break;
     case Content::stripe:
         for (const StripePayment &p : m_state.stripePayments())
-            out.append({statusColor(p.isSuccess()), visibleText(p.description.value_or(QStringLiteral("Payment"))),
+            out.append({statusColor(p.isSuccess()), visibleText(p.description.value_or(QCoreApplication::translate("Island", "Payment"))),
                         p.timeAgo(now), {}, QStringLiteral("+") + p.amountFormatted(), false});
         break;
     default:
@@ -723,7 +723,7 @@ bool IntegrationCardModel::animate() const
 QString IntegrationCardModel::detailName() const
 {
     if (content() == Content::n8nDetail)
-        return m_task->steps.isEmpty() ? QStringLiteral("Workflow") : visibleText(m_task->steps.first());
+        return m_task->steps.isEmpty() ? QCoreApplication::translate("Island", "Workflow") : visibleText(m_task->steps.first());
     if (content() == Content::vercelDetail)
         return visibleText(m_state.vercelDeployments().first().projectName);
     return QString();
@@ -781,7 +781,7 @@ QString IntegrationCardModel::detailAge() const
     if (content() != Content::vercelDetail)
         return QString();
     const QString age = m_state.vercelDeployments().first().timeAgo(m_state.now());
-    return age == QLatin1String("just now") ? age : age + QStringLiteral(" ago");
+    return age == QCoreApplication::translate("Island", "just now") ? age : age + QStringLiteral(" ago");
 }
 
 QString IntegrationCardModel::link() const

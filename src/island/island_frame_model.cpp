@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "state/app_state.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 #include <cmath>
@@ -489,7 +490,7 @@ void IslandFrameModel::openSettings()
 QString IslandFrameModel::autoCloseLabel(double interval)
 {
     const qint64 seconds = std::isfinite(interval) ? qint64(std::trunc(interval)) : 0;
-    return QStringLiteral("Auto-close \u00B7 %1s").arg(seconds);
+    return QCoreApplication::translate("Island", "Auto-close \u00B7 %1s").arg(seconds);
 }
 
 void IslandFrameModel::chooseAutoClose(double seconds)

@@ -6,6 +6,7 @@
 #include "model/island_geometry.h"
 #include "model/text_rules.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <algorithm>
@@ -17,8 +18,8 @@ QList<HeaderTab> IslandHeaderRules::tabs(IslandView current)
 {
     QList<HeaderTab> list = {
         {QStringLiteral("house.fill"), IslandView::overview, {}},
-        {QStringLiteral("bubble.left.fill"), IslandView::sessions, QStringLiteral("Sesiones")},
-        {QStringLiteral("checklist"), IslandView::tasks, QStringLiteral("Tasks")},
+        {QStringLiteral("bubble.left.fill"), IslandView::sessions, QCoreApplication::translate("Island", "Sesiones")},
+        {QStringLiteral("checklist"), IslandView::tasks, QCoreApplication::translate("Island", "Tasks")},
     };
     if (current != IslandView::tasks && current != IslandView::sessions && current != IslandView::prompt)
         list.append({QStringLiteral("plus"), IslandView::upload, {}});
@@ -134,17 +135,17 @@ QString IslandViewSwitch::unavailableText(IslandView v)
 {
     switch (v) {
     case IslandView::mail:
-        return QStringLiteral("Sending mail from the island is not available yet.");
+        return QCoreApplication::translate("Island", "Sending mail from the island is not available yet.");
     case IslandView::prompt:
-        return QStringLiteral("The chat page is not available yet.");
+        return QCoreApplication::translate("Island", "The chat page is not available yet.");
     case IslandView::sessions:
-        return QStringLiteral("The web workspace is not available yet.");
+        return QCoreApplication::translate("Island", "The web workspace is not available yet.");
     case IslandView::settings:
-        return QStringLiteral("Island settings are not available yet: use the settings window.");
+        return QCoreApplication::translate("Island", "Island settings are not available yet: use the settings window.");
     case IslandView::wardrobe:
-        return QStringLiteral("The wardrobe is not available yet.");
+        return QCoreApplication::translate("Island", "The wardrobe is not available yet.");
     case IslandView::recap:
-        return QStringLiteral("The weekly recap is not available yet.");
+        return QCoreApplication::translate("Island", "The weekly recap is not available yet.");
     default:
         return {};
     }

@@ -4,6 +4,7 @@
 #include "island/session_actions.h"
 #include "state/app_state.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace {
@@ -51,7 +52,7 @@ QString OverviewViewModel::sourceLabel(AgentSource source)
     case AgentSource::agent:
         break;
     }
-    return QStringLiteral("Agent");
+    return QCoreApplication::translate("Island", "Agent");
 }
 
 QString OverviewViewModel::sourceLabel() const

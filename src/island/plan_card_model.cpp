@@ -133,8 +133,8 @@ QVariantList PlanCardModel::rows() const
     if (m_codex) {
         const auto u = codexUsage();
         if (u && u->fiveHour)
-            list.append(row(QStringLiteral("5 hours"), u->fiveHour, m_now, false));
-        list.append(row(QStringLiteral("Week"), u ? u->sevenDay : std::nullopt, m_now, true));
+            list.append(row(QCoreApplication::translate("Island", "5 hours"), u->fiveHour, m_now, false));
+        list.append(row(QCoreApplication::translate("Island", "Week"), u ? u->sevenDay : std::nullopt, m_now, true));
         return list;
     }
     const auto u = claude();

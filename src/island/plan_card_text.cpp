@@ -12,16 +12,16 @@
 QString PlanCardText::localized(const QString &key)
 {
     static const QHash<QString, QString> english = {
-        {"plan.card.title", "Claude plan"},
-        {"plan.waiting", "Waiting for the first reading"},
-        {"plan.just-now", "just now"},
-        {"plan.mins-ago %lld", "%1 min ago"},
-        {"plan.hours-ago %lld", "%1 h ago"},
-        {"plan.5hours", "5 hours"},
-        {"plan.week", "Week"},
-        {"plan.resetting", "resetting"},
-        {"plan.reset-in-m %lld", "in %1 min"},
-        {"plan.reset-in-hm %lld %lld", "in %1 h %2 min"},
+        {QT_TRANSLATE_NOOP("Plan", "plan.card.title"), "Claude plan"},
+        {QT_TRANSLATE_NOOP("Plan", "plan.waiting"), "Waiting for the first reading"},
+        {QT_TRANSLATE_NOOP("Plan", "plan.just-now"), "just now"},
+        {QT_TRANSLATE_NOOP("Plan", "plan.mins-ago %lld"), "%1 min ago"},
+        {QT_TRANSLATE_NOOP("Plan", "plan.hours-ago %lld"), "%1 h ago"},
+        {QT_TRANSLATE_NOOP("Plan", "plan.5hours"), "5 hours"},
+        {QT_TRANSLATE_NOOP("Plan", "plan.week"), "Week"},
+        {QT_TRANSLATE_NOOP("Plan", "plan.resetting"), "resetting"},
+        {QT_TRANSLATE_NOOP("Plan", "plan.reset-in-m %lld"), "in %1 min"},
+        {QT_TRANSLATE_NOOP("Plan", "plan.reset-in-hm %lld %lld"), "in %1 h %2 min"},
     };
     const QByteArray k = key.toUtf8();
     const QString translated = QCoreApplication::translate("Plan", k.constData());

@@ -1,5 +1,7 @@
 #include "island/session_actions.h"
 
+#include "platform/desktop_session.h"
+
 #include "recording/screen_recorder.h"
 
 #include "state/island_notifications.h"
@@ -90,6 +92,11 @@ void DesktopSessionActions::openUrl(const QUrl &url)
 bool DesktopSessionActions::activateClaudeHost(const std::optional<QString> &hostApp)
 {
     return ClaudeHost::activate(hostApp, registry());
+}
+
+bool DesktopSessionActions::raisesOtherWindows() const
+{
+    return DesktopSession::raisesOtherWindows();
 }
 
 bool DesktopSessionActions::activateTerminal(const std::optional<QString> &sessionBundleId)

@@ -42,6 +42,9 @@ public:
     // Applications
     virtual bool activateClaudeHost(const std::optional<QString> &hostApp) = 0;
     virtual bool activateTerminal(const std::optional<QString> &sessionBundleId) = 0;
+    // Whether the desktop lets us bring another program's window forward
+    // (GNOME's Wayland session does not).
+    virtual bool raisesOtherWindows() const { return true; }
     // Launches (or brings forward) the installed application; false when none.
     virtual bool launchApplication(const QString &bundleId) = 0;
     // Brings a running application forward; false when none runs.
@@ -88,6 +91,7 @@ public:
     void openUrl(const QUrl &url) override;
     bool activateClaudeHost(const std::optional<QString> &hostApp) override;
     bool activateTerminal(const std::optional<QString> &sessionBundleId) override;
+    bool raisesOtherWindows() const override;
     bool launchApplication(const QString &bundleId) override;
     bool activateRunning(const QString &bundleId) override;
     bool isApplicationInstalled(const QString &bundleId) override;

@@ -5,6 +5,7 @@
 // only while the page is "upload" and the card is built; its phase survives
 // a stop and a restart. Main thread.
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -47,7 +48,7 @@ public:
     double borderOpacity() const;
     bool animating() const { return m_timer.has_value(); }
     static QString title();
-    static QStringList kinds() { return {QStringLiteral("PDF"), QStringLiteral("Images"), QStringLiteral("Code"), QStringLiteral("Docs")}; }
+    static QStringList kinds() { return {QStringLiteral("PDF"), QCoreApplication::translate("Island", "Images"), QCoreApplication::translate("Island", "Code"), QCoreApplication::translate("Island", "Docs")}; }
 
     // The card leaving the island's views.
     Q_INVOKABLE void removed();

@@ -95,7 +95,7 @@ std::optional<DroppedFile> MailComposer::droppedFile() const
 
 QString MailComposer::withFileText(const QString &name)
 {
-    const char *key = "mail.with %@";
+    const char *key = QT_TRANSLATE_NOOP("Island", "mail.with %@");
     QString pattern = QCoreApplication::translate("Island", key);
     // The key is not display text; English is the table's default.
     if (pattern == QLatin1String(key))

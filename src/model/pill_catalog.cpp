@@ -3,6 +3,7 @@
 #include "model/chat_provider.h"
 #include "model/text_rules.h"
 
+#include <QCoreApplication>
 #include <QVariantHash>
 #include <QVariantMap>
 
@@ -12,13 +13,13 @@ QString title(PillCategory category)
 {
     switch (category) {
     case PillCategory::workspace:
-        return QStringLiteral("Where you code");
+        return QCoreApplication::translate("Settings", "Where you code");
     case PillCategory::agent:
-        return QStringLiteral("Agents");
+        return QCoreApplication::translate("Settings", "Agents");
     case PillCategory::ai:
-        return QStringLiteral("AI for the chat");
+        return QCoreApplication::translate("Settings", "AI for the chat");
     case PillCategory::service:
-        return QStringLiteral("Services");
+        return QCoreApplication::translate("Settings", "Services");
     }
     return QString();
 }
@@ -64,9 +65,9 @@ QList<PillDefinition> buildCatalog()
                               false, githubOnly);
     };
     const auto s = [](const char *text) { return QString::fromUtf8(text); };
-    const QString integration = s("Integration");
-    const QString agent = s("Agent");
-    const QString chat = s("Chat");
+    const QString integration = s(QT_TRANSLATE_NOOP("Settings", "Integration"));
+    const QString agent = s(QT_TRANSLATE_NOOP("Settings", "Agent"));
+    const QString chat = s(QT_TRANSLATE_NOOP("Settings", "Chat"));
     return {
         def("integration_claude", s("VS Code"), s("#F5F6F8"), C::workspace, integration, S::claudeCode, false),
         def("agent_cursor", s("Cursor"), s("#C0C4CC"), C::workspace, integration, S::agent, false),
@@ -85,10 +86,10 @@ QList<PillDefinition> buildCatalog()
         def("ai_openai", s("OpenAI"), accentHex(ChatProvider::openai), C::ai, chat, S::n8n, false),
         def("ai_ollama", s("Ollama"), accentHex(ChatProvider::ollama), C::ai, chat, S::n8n, false),
         def("ai_lmstudio", s("LM Studio"), accentHex(ChatProvider::lmstudio), C::ai, chat, S::n8n, false),
-        def("integration_tasks", s("Tasks"), s("#22C55E"), C::service, s("Tareas"), S::agent, false),
-        def("integration_gmail", s("Gmail"), s("#EA4335"), C::service, s("Correo"), S::agent, false),
+        def("integration_tasks", s(QT_TRANSLATE_NOOP("Settings", "Tasks")), s("#22C55E"), C::service, s(QT_TRANSLATE_NOOP("Settings", "Tareas")), S::agent, false),
+        def("integration_gmail", s("Gmail"), s("#EA4335"), C::service, s(QT_TRANSLATE_NOOP("Settings", "Correo")), S::agent, false),
         def("integration_google", s("Google"), s("#4285F4"), C::service, s("Google"), S::agent, false),
-        def("integration_record", s("Grabar"), s("#F472B6"), C::service, s("Grabación"), S::agent, false),
+        def("integration_record", s(QT_TRANSLATE_NOOP("Settings", "Grabar")), s("#F472B6"), C::service, s(QT_TRANSLATE_NOOP("Settings", "Grabación")), S::agent, false),
         def("integration_resend", s("Resend"), s("#22C55E"), C::service, integration, S::n8n, false),
         def("integration_n8n", s("n8n"), s("#F29B38"), C::service, integration, S::n8n, false),
         def("integration_vercel", s("Vercel"), s("#7C5CFF"), C::service, integration, S::n8n, false),
@@ -96,7 +97,7 @@ QList<PillDefinition> buildCatalog()
         def("integration_notion", s("Notion"), s("#8C8C8C"), C::service, integration, S::n8n, false),
         def("integration_calcom", s("Cal.com"), s("#C9956A"), C::service, integration, S::n8n, false),
         def("integration_stripe", s("Stripe"), s("#0570DE"), C::service, integration, S::n8n, false),
-        def("integration_music", s("Music"), s("#FA2D48"), C::service, integration, S::n8n, true),
+        def("integration_music", s(QT_TRANSLATE_NOOP("Settings", "Music")), s("#FA2D48"), C::service, integration, S::n8n, true),
         def("integration_spotify", s("Spotify"), s("#1DB954"), C::service, integration, S::n8n, true),
         def("integration_slack", s("Slack"), s("#4A154B"), C::service, integration, S::n8n, false),
         def("integration_clickup", s("ClickUp"), s("#7B68EE"), C::service, integration, S::n8n, false),

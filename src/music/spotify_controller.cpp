@@ -11,6 +11,7 @@
 #include "state/app_state.h"
 #include "state/island_notifications.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHostAddress>
 #include <QJsonDocument>
@@ -412,7 +413,7 @@ void SpotifyController::syncTaskName()
 {
     QString name;
     if (m_track && m_track->isAd())
-        name = QStringLiteral("Advertisement");
+        name = QCoreApplication::translate("SpotifyCardView", "Advertisement");
     else if (m_track)
         name = m_track->title;
     MusicPillTask::setName(*m_deps.state, pillId, name, QStringLiteral("Spotify"));

@@ -7,6 +7,7 @@
 #include "platform/window_shape.h"
 #include "platform/x11_window_hints.h"
 
+#include <QCoreApplication>
 #include <QCamera>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -87,7 +88,7 @@ void QtScreenPicker::present(const std::vector<CaptureDisplay> &displays)
             QTimer::singleShot(0, this, [this] {
                 m_answered = true;
                 if (m_observer.startDidFail)
-                    m_observer.startDidFail(QStringLiteral("No se puede abrir el selector de pantalla."));
+                    m_observer.startDidFail(QCoreApplication::translate("Recording", "No se puede abrir el selector de pantalla."));
             });
             return;
         }
@@ -195,7 +196,7 @@ void QtCameraOverlay::show(const CaptureDisplay &display, Done done)
 {
     const QCameraDevice device = QMediaDevices::defaultVideoInput();
     if (device.isNull()) {
-        QTimer::singleShot(0, this, [done] { done(QStringLiteral("No hay una cámara disponible.")); });
+        QTimer::singleShot(0, this, [done] { done(QCoreApplication::translate("Recording", "No hay una cámara disponible.")); });
         return;
     }
     m_session = std::make_unique<QMediaCaptureSession>();
@@ -233,8 +234,8 @@ void QtCameraOverlay::show(const CaptureDisplay &display, Done done)
             settle(std::nullopt);
     });
     QObject::connect(camera, &QCamera::errorOccurred, this,
-                     [settle](QCamera::Error, const QString &) { settle(QStringLiteral("La cámara no ha podido iniciarse.")); });
-    QTimer::singleShot(5000, this, [settle] { settle(QStringLiteral("La cámara no ha podido iniciarse.")); });
+                     [settle](QCamera::Error, const QString &) { settle(QCoreApplication::translate("Recording", "La cámara no ha podido iniciarse.")); });
+    QTimer::singleShot(5000, this, [settle] { settle(QCoreApplication::translate("Recording", "La cámara no ha podido iniciarse.")); });
     camera->start();
 }
 
@@ -297,14 +298,14 @@ void TrayRecordingIndicator::show(std::function<void()> onStop)
     if (!m_tray) {
         m_tray = std::make_unique<QSystemTrayIcon>();
         m_menu = std::make_unique<QMenu>();
-        QAction *stop = m_menu->addAction(QStringLiteral("Detener y guardar grabación"));
+        QAction *stop = m_menu->addAction(QCoreApplication::translate("Recording", "Detener y guardar grabación"));
         QObject::connect(stop, &QAction::triggered, m_menu.get(), [this] {
             if (m_onStop)
                 m_onStop();
         });
         m_tray->setContextMenu(m_menu.get());
         m_tray->setIcon(QIcon(QPixmap::fromImage(iconImage())));
-        m_tray->setToolTip(QStringLiteral("Pebblo está grabando la pantalla"));
+        m_tray->setToolTip(QCoreApplication::translate("Recording", "Pebblo está grabando la pantalla"));
     }
     m_tray->show();
 }

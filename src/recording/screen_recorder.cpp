@@ -4,6 +4,7 @@
 #include "platform/boot_time_scheduler.h"
 #include "platform/clock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -20,8 +21,9 @@
 #include <unistd.h>
 
 namespace {
-const QString kInitialStatus = QStringLiteral("Pantalla y voz · guardado local");
-const QString kCancelledByQuit = QStringLiteral("La operación se ha cancelado.");
+// Translated where they are used: these are made before the language is.
+const char *const kInitialStatus = QT_TRANSLATE_NOOP("Recording", "Pantalla y voz · guardado local");
+const char *const kCancelledByQuit = QT_TRANSLATE_NOOP("Recording", "La operación se ha cancelado.");
 
 QString flag(bool on)
 {
@@ -40,7 +42,7 @@ void recorderLog(const QString &message)
 }
 
 ScreenRecorder::ScreenRecorder(RecorderDependencies deps, QObject *parent)
-    : QObject(parent), m_deps(std::move(deps)), m_status(kInitialStatus)
+    : QObject(parent), m_deps(std::move(deps)), m_status(QCoreApplication::translate("Recording", kInitialStatus))
 {
     if (!m_deps.clock)
         m_deps.clock = &Clock::system();
@@ -140,7 +142,7 @@ void ScreenRecorder::start()
     m_isBusy = true;
     m_error.reset();
     m_savedPath.reset();
-    setStatus(QStringLiteral("Preparando grabación…"));
+    setStatus(QCoreApplication::translate("Recording", "Preparando grabación…"));
     log(QStringLiteral("start: mic=%1 camera=%2").arg(flag(m_microphoneEnabled), flag(m_cameraEnabled)));
     auto alive = std::weak_ptr<bool>(m_alive);
     selectScreen([this, alive, attempt](std::optional<SelectedCapture> capture, std::optional<QString> error) {
@@ -152,7 +154,7 @@ void ScreenRecorder::start()
 void ScreenRecorder::selectScreen(Selection answer)
 {
     if (!m_deps.picker || !m_deps.backend) {
-        answer(std::nullopt, QStringLiteral("No hay forma de grabar la pantalla en este sistema."));
+        answer(std::nullopt, QCoreApplication::translate("Recording", "No hay forma de grabar la pantalla en este sistema."));
         return;
     }
     m_deps.picker->setActive(true);
@@ -196,18 +198,18 @@ void ScreenRecorder::afterSelection(std::uint64_t attempt, std::optional<Selecte
         return fail(*error);
     if (!capture) {
         m_isBusy = false;
-        setStatus(QStringLiteral("Grabación cancelada"));
+        setStatus(QCoreApplication::translate("Recording", "Grabación cancelada"));
         return;
     }
     // This recording keeps the options as they are now.
     const bool microphone = m_microphoneEnabled;
     const bool camera = m_cameraEnabled;
     if (microphone && !m_deps.permission(CaptureMedium::audio))
-        return fail(QStringLiteral("Permite el micrófono en Ajustes del Sistema o desactiva Voz."));
+        return fail(QCoreApplication::translate("Recording", "Permite el micrófono en Ajustes del Sistema o desactiva Voz."));
     if (camera && !m_deps.permission(CaptureMedium::video))
-        return fail(QStringLiteral("Permite la cámara en Ajustes del Sistema o desactiva Cámara."));
+        return fail(QCoreApplication::translate("Recording", "Permite la cámara en Ajustes del Sistema o desactiva Cámara."));
     if (m_shuttingDown)
-        return fail(kCancelledByQuit);
+        return fail(QCoreApplication::translate("Recording", kCancelledByQuit));
     QString folderError;
     const auto destination = defaultDestination(m_deps.moviesFolder(), m_deps.clock->now(), &folderError);
     if (!destination)
@@ -219,7 +221,7 @@ void ScreenRecorder::afterSelection(std::uint64_t attempt, std::optional<Selecte
         QStringLiteral(".pebblo-recording-") + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".mp4"));
     if (camera) {
         if (!m_deps.camera)
-            return fail(QStringLiteral("No hay una cámara disponible."));
+            return fail(QCoreApplication::translate("Recording", "No hay una cámara disponible."));
         auto alive = std::weak_ptr<bool>(m_alive);
         const CaptureDisplay display = capture->display;
         m_deps.camera->show(display, [this, alive, attempt, display, microphone](std::optional<QString> e) {
@@ -240,7 +242,7 @@ void ScreenRecorder::afterCamera(std::uint64_t attempt, CaptureDisplay display, 
     if (error)
         return fail(*error);
     if (m_shuttingDown)
-        return fail(kCancelledByQuit);
+        return fail(QCoreApplication::translate("Recording", kCancelledByQuit));
 
     StreamConfiguration config;
     const double w = display.geometry.width(), h = display.geometry.height();
@@ -313,7 +315,7 @@ void ScreenRecorder::afterCaptureStart(std::uint64_t attempt, std::shared_ptr<Ca
     }
     m_captureStarted = true;
     if (!isRecording.value())
-        setStatus(QStringLiteral("Iniciando grabación…"));
+        setStatus(QCoreApplication::translate("Recording", "Iniciando grabación…"));
 }
 
 std::optional<QString> ScreenRecorder::defaultDestination(const QString &moviesFolder, const QDateTime &now,
@@ -360,7 +362,7 @@ bool ScreenRecorder::moveNoReplace(const QString &from, const QString &to, QStri
         }
     }
     if (error)
-        *error = errno == EEXIST ? QStringLiteral("ya existe un archivo con ese nombre")
+        *error = errno == EEXIST ? QCoreApplication::translate("Recording", "ya existe un archivo con ese nombre")
                                  : QString::fromLocal8Bit(std::strerror(errno));
     return false;
 }
@@ -380,9 +382,9 @@ void ScreenRecorder::fail(const QString &message, bool preservePartial)
                                                    !preservePartial && m_stagingPath.has_value()};
         m_deps.scheduler->after(0, [kept] { kept->stopCapture([](std::optional<QString>) {}); });
     }
-    m_error = preservePartial && m_stagingPath ? message + QStringLiteral(" Archivo parcial: ") + *m_stagingPath
+    m_error = preservePartial && m_stagingPath ? message + QCoreApplication::translate("Recording", " Archivo parcial: ") + *m_stagingPath
                                                : message;
-    m_status = QStringLiteral("Grabación interrumpida");
+    m_status = QCoreApplication::translate("Recording", "Grabación interrumpida");
     if (!preservePartial && m_stagingPath)
         QFile::remove(*m_stagingPath);
     finishState();
@@ -444,7 +446,7 @@ void ScreenRecorder::stop(std::function<void()> done)
     }
     m_isStopping = true;
     m_isBusy = true;
-    setStatus(QStringLiteral("Guardando grabación…"));
+    setStatus(QCoreApplication::translate("Recording", "Guardando grabación…"));
     if (m_deps.camera)
         m_deps.camera->hide();
     auto alive = std::weak_ptr<bool>(m_alive);
@@ -453,7 +455,7 @@ void ScreenRecorder::stop(std::function<void()> done)
             return;
         m_finalizationTimeout.reset();
         if (m_recordingOutput)
-            fail(QStringLiteral("No se ha confirmado el guardado."), true);
+            fail(QCoreApplication::translate("Recording", "No se ha confirmado el guardado."), true);
     });
     m_stopWaiters.push_back(std::move(done));
     auto stream = m_stream;
@@ -490,7 +492,7 @@ void ScreenRecorder::writerStarted(std::uint64_t output)
     setRecordingFlag(true);
     m_isBusy = false;
     m_startedAt = m_deps.clock->now();
-    setStatus(m_microphoneEnabled ? QStringLiteral("Grabando pantalla y voz") : QStringLiteral("Grabando pantalla"));
+    setStatus(m_microphoneEnabled ? QCoreApplication::translate("Recording", "Grabando pantalla y voz") : QCoreApplication::translate("Recording", "Grabando pantalla"));
     showRecordingIndicator();
     if (m_deps.previewPanel) {
         auto alive = std::weak_ptr<bool>(m_alive);
@@ -537,7 +539,7 @@ void ScreenRecorder::writerFinished(std::uint64_t output)
         if (!now) {
             problem = readError;
         } else if (!m_destinationAttributes || *now != *m_destinationAttributes) {
-            problem = QStringLiteral("El archivo de destino cambió durante la grabación; no se ha reemplazado.");
+            problem = QCoreApplication::translate("Recording", "El archivo de destino cambió durante la grabación; no se ha reemplazado.");
         } else if (::rename(QFile::encodeName(staging).constData(), QFile::encodeName(destination).constData()) != 0) {
             problem = QString::fromLocal8Bit(std::strerror(errno));
         } else {
@@ -551,11 +553,11 @@ void ScreenRecorder::writerFinished(std::uint64_t output)
     }
     if (placed) {
         m_savedPath = destination;
-        m_status = QStringLiteral("Grabación guardada");
+        m_status = QCoreApplication::translate("Recording", "Grabación guardada");
         finishState();
         return;
     }
-    fail(QStringLiteral("No se pudo guardar: ") + problem + QStringLiteral(". Archivo recuperable: ") + staging, true);
+    fail(QCoreApplication::translate("Recording", "No se pudo guardar: ") + problem + QCoreApplication::translate("Recording", ". Archivo recuperable: ") + staging, true);
 }
 
 void ScreenRecorder::writerFailed(std::uint64_t output, const QString &error)
@@ -670,19 +672,19 @@ void ScreenRecorder::recoverInterrupted()
         return;
     QStringList text;
     if (placed.size() == 1)
-        text << QStringLiteral("La grabación anterior se interrumpió. Se ha guardado en: ") + placed.first();
+        text << QCoreApplication::translate("Recording", "La grabación anterior se interrumpió. Se ha guardado en: ") + placed.first();
     else if (!placed.isEmpty())
-        text << QStringLiteral("Las grabaciones anteriores se interrumpieron. Se han guardado en: ")
+        text << QCoreApplication::translate("Recording", "Las grabaciones anteriores se interrumpieron. Se han guardado en: ")
                     + placed.join(QStringLiteral(", "));
     if (!stuck.isEmpty())
-        text << QStringLiteral("No se ha podido dar nombre a una grabación interrumpida. Archivo recuperable: ")
+        text << QCoreApplication::translate("Recording", "No se ha podido dar nombre a una grabación interrumpida. Archivo recuperable: ")
                     + stuck.join(QStringLiteral(", "));
     m_error = text.join(QLatin1Char(' '));
     if (!placed.isEmpty()) {
         m_savedPath = placed.last();
-        m_status = QStringLiteral("Grabación recuperada");
+        m_status = QCoreApplication::translate("Recording", "Grabación recuperada");
     } else {
-        m_status = QStringLiteral("Grabación interrumpida");
+        m_status = QCoreApplication::translate("Recording", "Grabación interrumpida");
     }
     emit changed();
 }
@@ -706,7 +708,7 @@ void ScreenRecorder::shutdownWait(std::function<void()> done, QDateTime deadline
     const bool preparing = m_isBusy && !isRecording.value() && !m_captureStarted && !m_isStopping;
     if (preparing) {
         if (m_deps.clock->now() >= deadline) {
-            fail(QStringLiteral("Preparación cancelada al cerrar la aplicación."), true);
+            fail(QCoreApplication::translate("Recording", "Preparación cancelada al cerrar la aplicación."), true);
         } else {
             auto alive = std::weak_ptr<bool>(m_alive);
             m_deps.scheduler->after(100, [this, alive, done = std::move(done), deadline]() mutable {
@@ -729,7 +731,7 @@ void ScreenRecorder::shutdownWait(std::function<void()> done, QDateTime deadline
         return;
     }
     if (m_recordingOutput)
-        fail(QStringLiteral("Grabación cancelada al cerrar la aplicación."), true);
+        fail(QCoreApplication::translate("Recording", "Grabación cancelada al cerrar la aplicación."), true);
     shutdownFinish(std::move(done));
 }
 

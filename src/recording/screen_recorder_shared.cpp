@@ -1,3 +1,4 @@
+#include "recording/portal_capture_backend.h"
 #include "recording/recording_windows.h"
 #include "recording/screen_recorder.h"
 #include "recording/x11_capture_backend.h"
@@ -9,8 +10,14 @@ ScreenRecorder &ScreenRecorder::shared()
     // static windows would outlive the application object at exit.
     static ScreenRecorder *recorder = [] {
         RecorderDependencies deps;
-        deps.backend = new X11CaptureBackend;
-        deps.picker = new QtScreenPicker;
+        // Under Wayland an X11 grab is black: the desktop's portal asks and captures.
+        if (PortalCaptureBackend::isWaylandSession()) {
+            deps.backend = new PortalCaptureBackend;
+            deps.picker = new DesktopScreenPicker;
+        } else {
+            deps.backend = new X11CaptureBackend;
+            deps.picker = new QtScreenPicker;
+        }
         deps.camera = new QtCameraOverlay;
         deps.indicator = new TrayRecordingIndicator;
         deps.previewPanel = new QtRecordingPreviewPanel;

@@ -1,5 +1,7 @@
 #include "recording/x11_capture_backend.h"
 
+#include "recording/frame_source.h"
+
 #include "platform/x11_display.h"
 
 #include <QCoreApplication>
@@ -101,6 +103,8 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
     std::shared_ptr<RecordingOutput> output;
     std::vector<std::pair<std::shared_ptr<StreamOutput>, StreamOutputType>> taps;
     std::shared_ptr<CaptureCounters> counters;
+    // Frames from elsewhere than the X server when set.
+    std::shared_ptr<FrameSource> source;
     // Set when the run starts; the writer's fields stay empty without it.
     const RecordingLibraries *lib = nullptr;
 
@@ -417,21 +421,7 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
             frame.data = data.get();
             frame.keep = data;
             frame.ptsUs = std::chrono::duration_cast<std::chrono::microseconds>(now - t0).count();
-            counters->framesCaptured++;
-            if (!taps.empty()) {
-                auto buffer = std::make_shared<SampleBuffer>();
-                buffer->image = frame;
-                tap(StreamOutputType::screen, buffer);
-            }
-            {
-                std::lock_guard lock(queueMutex);
-                if (int(queue.size()) >= std::max(1, config.queueDepth)) {
-                    counters->framesDropped++;
-                } else {
-                    queue.push_back(std::move(frame));
-                    queueChanged.notify_one();
-                }
-            }
+            deliver(std::move(frame));
             next += interval;
             const auto after = Clock::now();
             if (after > next + interval)
@@ -439,9 +429,41 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
             else
                 std::this_thread::sleep_until(next);
         }
+        endCapture();
+    }
+
+    void deliver(VideoFrame frame)
+    {
+        counters->framesCaptured++;
+        if (!taps.empty()) {
+            auto buffer = std::make_shared<SampleBuffer>();
+            buffer->image = frame;
+            tap(StreamOutputType::screen, buffer);
+        }
+        std::lock_guard lock(queueMutex);
+        if (int(queue.size()) >= std::max(1, config.queueDepth)) {
+            counters->framesDropped++;
+        } else {
+            queue.push_back(std::move(frame));
+            queueChanged.notify_one();
+        }
+    }
+
+    void endCapture()
+    {
         std::lock_guard lock(queueMutex);
         captureEnded = true;
         queueChanged.notify_all();
+    }
+
+    void sourceLoop()
+    {
+        const auto error = source->run(stopRequested, [this](VideoFrame frame) { deliver(std::move(frame)); });
+        if (error)
+            reportStreamFailure(*error);
+        // The end of the source ends the movie as a stop would: it is kept.
+        stopRequested = true;
+        endCapture();
     }
 
     void encodeLoop()
@@ -568,7 +590,7 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
         lib = RecordingLibraries::get();
         if (!lib)
             return failed(QStringLiteral("Faltan las bibliotecas de grabación (FFmpeg y PulseAudio)."));
-        if (auto error = openCapture())
+        if (auto error = source ? source->open(config) : openCapture())
             return failed(*error);
         if (auto error = openWriter())
             return failed(*error);
@@ -578,7 +600,10 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
             mic = std::thread([self = shared_from_this()] { self->audioLoop(); });
         this->started = true;
         onMain([started] { started(std::nullopt); });
-        captureLoop();
+        if (source)
+            sourceLoop();
+        else
+            captureLoop();
         if (mic.joinable())
             mic.join();
         encoder.join();
@@ -604,9 +629,10 @@ struct Pipeline : std::enable_shared_from_this<Pipeline>
 class X11CaptureStream final : public CaptureStream
 {
 public:
-    explicit X11CaptureStream(std::shared_ptr<Pipeline> pipeline) : m_pipeline(std::move(pipeline))
+    explicit X11CaptureStream(std::shared_ptr<Pipeline> pipeline, std::uint64_t reportedIdentity = 0)
+        : m_pipeline(std::move(pipeline))
     {
-        m_pipeline->streamIdentity = identity();
+        m_pipeline->streamIdentity = reportedIdentity ? reportedIdentity : identity();
     }
     // A stream let go while it runs stops; its threads finish on their own.
     ~X11CaptureStream() override { m_pipeline->stopRequested = true; }
@@ -706,4 +732,19 @@ std::shared_ptr<CaptureStream> X11CaptureBackend::makeStream(const CaptureDispla
     pipeline->streamEvents = std::move(events);
     pipeline->counters = m_counters;
     return std::make_shared<X11CaptureStream>(pipeline);
+}
+
+std::shared_ptr<CaptureStream> makeSourcedStream(std::shared_ptr<FrameSource> source, const CaptureDisplay &display,
+                                                 const StreamConfiguration &config, CaptureStream::Events events,
+                                                 std::shared_ptr<CaptureCounters> counters,
+                                                 std::uint64_t reportedIdentity)
+{
+    auto pipeline = std::make_shared<Pipeline>();
+    pipeline->preset = "superfast";
+    pipeline->display = display;
+    pipeline->config = config;
+    pipeline->streamEvents = std::move(events);
+    pipeline->counters = counters ? std::move(counters) : std::make_shared<CaptureCounters>();
+    pipeline->source = std::move(source);
+    return std::make_shared<X11CaptureStream>(pipeline, reportedIdentity);
 }

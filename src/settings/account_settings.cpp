@@ -44,7 +44,7 @@ QString paneText(const char *key) { return SettingsView::text(QString::fromUtf8(
 
 } // namespace
 
-QString AccountPaneServices::notStartedText() { return QStringLiteral("El servicio de Pebblo aún no ha arrancado."); }
+QString AccountPaneServices::notStartedText() { return QCoreApplication::translate("Settings", "El servicio de Pebblo aún no ha arrancado."); }
 
 void AccountPaneServices::call(const QString &path, const QString &method,
                                const std::optional<std::map<QString, QString>> &body, QObject *owner,
@@ -87,12 +87,12 @@ AccountSettingsView::AccountSettingsView(AccountPaneServices services, QObject *
 
 QString AccountSettingsView::signedInText() const
 {
-    return paneText("Sesión iniciada como **%1**").arg(escapeMarkdown(m_username));
+    return paneText(QT_TRANSLATE_NOOP("Settings", "Sesión iniciada como **%1**")).arg(escapeMarkdown(m_username));
 }
 
 QString AccountSettingsView::lastSyncText() const
 {
-    return paneText("Se sincroniza sola cada 5 minutos y unos segundos después de cada cambio. Última: ")
+    return paneText(QT_TRANSLATE_NOOP("Settings", "Se sincroniza sola cada 5 minutos y unos segundos después de cada cambio. Última: "))
         + m_lastSync.value_or(QStringLiteral("—"));
 }
 
@@ -140,7 +140,7 @@ void AccountSettingsView::run(const QString &path, const std::optional<std::map<
         m_invite.clear();
         apply(*answer);
         if (m_message.isEmpty())
-            m_message = m_signedIn ? paneText("Tareas sincronizadas.") : paneText("Sesión cerrada.");
+            m_message = m_signedIn ? paneText(QT_TRANSLATE_NOOP("Settings", "Tareas sincronizadas.")) : paneText(QT_TRANSLATE_NOOP("Settings", "Sesión cerrada."));
         m_busy = false;
         emit changed();
     });
@@ -254,10 +254,10 @@ void ClaudeGoogleSettingsView::run(const QString &path, const QString &method,
         } else if (path.startsWith(QLatin1String("/api/anthropic"))) {
             applyKey(*answer);
             m_apiKey.clear();
-            m_message = method == QLatin1String("DELETE") ? paneText("Clave quitada.") : paneText("Guardado.");
+            m_message = method == QLatin1String("DELETE") ? paneText(QT_TRANSLATE_NOOP("Settings", "Clave quitada.")) : paneText(QT_TRANSLATE_NOOP("Settings", "Guardado."));
         } else {
             applyGoogle(*answer);
-            m_message = paneText("Sesión cerrada.");
+            m_message = paneText(QT_TRANSLATE_NOOP("Settings", "Sesión cerrada."));
         }
         m_busy = false;
         emit changed();
@@ -289,8 +289,8 @@ void ClaudeGoogleSettingsView::googleLogout(const QString &email)
 
 void ClaudeGoogleSettingsView::explainGoogleUnavailable()
 {
-    m_message = paneText("Todavía no se puede: falta dar de alta Pebblo en Google (se hace una sola vez). En cuanto esté, "
-                   "este botón abrirá el inicio de sesión de Google.");
+    m_message = paneText(QT_TRANSLATE_NOOP("Settings", "Todavía no se puede: falta dar de alta Pebblo en Google (se hace una sola vez). En cuanto esté, "
+                   "este botón abrirá el inicio de sesión de Google."));
     emit changed();
 }
 
@@ -308,7 +308,7 @@ void ClaudeGoogleSettingsView::googleLogin()
                             const QUrl url(*text, QUrl::StrictMode);
                             if (isSignInPage(url, m_services.googleSignInHost) && m_services.openUrl
                                 && m_services.openUrl(url))
-                                m_message = paneText("Elige la cuenta en el navegador.");
+                                m_message = paneText(QT_TRANSLATE_NOOP("Settings", "Elige la cuenta en el navegador."));
                         }
                         m_busy = false;
                         emit changed();
@@ -334,10 +334,11 @@ QVariantList RequestsSettingsView::types()
 {
     const auto type = [](const char *id, const char *label, const char *color) {
         return QVariantMap{{QStringLiteral("id"), QString::fromLatin1(id)},
-                           {QStringLiteral("label"), QString::fromLatin1(label)},
+                           {QStringLiteral("label"), QCoreApplication::translate("Settings", label)},
                            {QStringLiteral("color"), QString::fromLatin1(color)}};
     };
-    return {type("mejora", "Mejora", "#3B82F6"), type("fallo", "Fallo", "#EF4444"), type("idea", "Idea", "#F97316")};
+    return {type("mejora", QT_TRANSLATE_NOOP("Settings", "Mejora"), "#3B82F6"), type("fallo", QT_TRANSLATE_NOOP("Settings", "Fallo"), "#EF4444"),
+            type("idea", QT_TRANSLATE_NOOP("Settings", "Idea"), "#F97316")};
 }
 
 QStringList RequestsSettingsView::statuses()
@@ -390,7 +391,7 @@ void RequestsSettingsView::send()
     if (!canSend())
         return;
     m_busy = true;
-    m_message = paneText("Enviando…");
+    m_message = paneText(QT_TRANSLATE_NOOP("Settings", "Enviando…"));
     emit changed();
     m_services.call(QStringLiteral("/api/account/requests"), QStringLiteral("POST"),
                     std::map<QString, QString>{{QStringLiteral("type"), m_type},
@@ -404,7 +405,7 @@ void RequestsSettingsView::send()
                             return;
                         }
                         m_text.clear();
-                        m_message = paneText("Enviada. Aquí verás cuándo se atiende.");
+                        m_message = paneText(QT_TRANSLATE_NOOP("Settings", "Enviada. Aquí verás cuándo se atiende."));
                         emit changed();
                         refreshThen([this] {
                             m_busy = false;
@@ -444,7 +445,7 @@ void RequestsSettingsView::update(const QString &id, const QVariantMap &fields)
 {
     const auto path = updatePath(id);
     if (!path) {
-        m_message = paneText("Esta petición no se puede guardar: no tiene un identificador válido.");
+        m_message = paneText(QT_TRANSLATE_NOOP("Settings", "Esta petición no se puede guardar: no tiene un identificador válido."));
         emit changed();
         return;
     }
@@ -452,7 +453,7 @@ void RequestsSettingsView::update(const QString &id, const QVariantMap &fields)
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         body.emplace(it.key(), it.value().toString());
     m_services.call(*path, QStringLiteral("PUT"), body, this, [this](std::optional<QJsonObject> answer, QString error) {
-        m_message = answer ? paneText("Guardado.") : error;
+        m_message = answer ? paneText(QT_TRANSLATE_NOOP("Settings", "Guardado.")) : error;
         emit changed();
     });
 }

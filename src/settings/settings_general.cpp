@@ -127,9 +127,9 @@ QVariantList SettingsView::displayOptions() const
                            {QStringLiteral("separator"), false}};
     };
     QVariantList out{
-        option(text(QStringLiteral("Screen with the notch")), IslandDisplayChoice::notch().storageValue()),
-        option(text(QStringLiteral("Main screen (menu bar)")), IslandDisplayChoice::menuBar().storageValue()),
-        option(text(QStringLiteral("Follow the mouse")), IslandDisplayChoice::followMouse().storageValue()),
+        option(text(QCoreApplication::translate("Settings", "Screen with the notch")), IslandDisplayChoice::notch().storageValue()),
+        option(text(QCoreApplication::translate("Settings", "Main screen (menu bar)")), IslandDisplayChoice::menuBar().storageValue()),
+        option(text(QCoreApplication::translate("Settings", "Follow the mouse")), IslandDisplayChoice::followMouse().storageValue()),
         QVariantMap{{QStringLiteral("label"), QString()}, {QStringLiteral("value"), QString()},
                     {QStringLiteral("separator"), true}},
     };
@@ -143,7 +143,7 @@ QVariantList SettingsView::displayOptions() const
                           IslandDisplayChoice::display(uuid).storageValue()));
     }
     if (stored.kind() == IslandDisplayChoice::Kind::display && !storedIsConnected)
-        out.append(option(text(QStringLiteral("Saved screen (not connected)")), stored.storageValue()));
+        out.append(option(text(QCoreApplication::translate("Settings", "Saved screen (not connected)")), stored.storageValue()));
     return out;
 }
 
@@ -192,8 +192,8 @@ bool SettingsView::islandMoved() const
 
 QString SettingsView::positionText() const
 {
-    return islandMoved() ? text(QStringLiteral("Posición de la isla: movida por ti"))
-                         : text(QStringLiteral("Posición de la isla: arriba en el centro"));
+    return islandMoved() ? text(QCoreApplication::translate("Settings", "Posición de la isla: movida por ti"))
+                         : text(QCoreApplication::translate("Settings", "Posición de la isla: arriba en el centro"));
 }
 
 void SettingsView::resetIslandPosition()
@@ -336,7 +336,7 @@ void SettingsView::clearRecapHistory()
 QVariantList SettingsView::languages() const
 {
     const std::pair<const char *, const char *> table[] = {
-        {"System", ""},           {"English", "en"},           {"简体中文", "zh-Hans"}, {"हिन्दी", "hi"},
+        {QT_TRANSLATE_NOOP("Settings", "System"), ""}, {"English", "en"},           {"简体中文", "zh-Hans"}, {"हिन्दी", "hi"},
         {"Español", "es"},        {"العربية", "ar"},           {"Français", "fr"},      {"বাংলা", "bn"},
         {"Português (Brasil)", "pt-BR"}, {"Русский", "ru"},     {"Bahasa Indonesia", "id"},
     };
@@ -393,7 +393,7 @@ void SettingsView::restartApp()
 
 QString SettingsView::pillCounterText() const
 {
-    return text(QStringLiteral("%lld/%lld muñecos adicionales"))
+    return text(QStringLiteral(QT_TRANSLATE_NOOP("Settings", "%lld/%lld muñecos adicionales")))
         .replace(QLatin1String("%lld/%lld"), QStringLiteral("%1/%2"))
         .arg(m_deps.state->activeIntegrations().size())
         .arg(PillCatalog::maximumActivePills);
@@ -456,10 +456,10 @@ QString SettingsView::readinessNote(const QString &id) const
     if (!pill || id == m_deps.state->mainPillId())
         return {};
     HookInstaller &hooks = *m_deps.installer;
-    const QString hooksMissing = text(QStringLiteral("Hooks not installed"));
-    const QString pluginMissing = text(QStringLiteral("Plugin not installed"));
+    const QString hooksMissing = text(QCoreApplication::translate("Settings", "Hooks not installed"));
+    const QString pluginMissing = text(QCoreApplication::translate("Settings", "Plugin not installed"));
     if (pill->comingSoon)
-        return text(QStringLiteral("Coming soon"));
+        return text(QCoreApplication::translate("Settings", "Coming soon"));
     if (id == QLatin1String("agent_gemini") && !hooks.geminiHooksInstalled())
         return hooksMissing;
     if (id == QLatin1String("agent_antigravity") && !hooks.agyHooksInstalled())
@@ -480,20 +480,20 @@ QString SettingsView::readinessNote(const QString &id) const
             !QStandardPaths::locate(QStandardPaths::ApplicationsLocation, QStringLiteral("spotify.desktop")).isEmpty() ||
             !QStandardPaths::locate(QStandardPaths::ApplicationsLocation, QStringLiteral("com.spotify.Client.desktop"))
                  .isEmpty();
-        return installed ? QString() : text(QStringLiteral("Not installed"));
+        return installed ? QString() : text(QCoreApplication::translate("Settings", "Not installed"));
     }
     if (pill->category == PillCategory::ai) {
         const auto provider = chatProviderFromPillID(id);
         if (provider && isLocal(*provider)) {
             const QString address = *provider == ChatProvider::ollama ? m_deps.state->ollamaServerURL()
                                                                       : m_deps.state->lmstudioServerURL();
-            return address.isEmpty() ? text(QStringLiteral("Not connected")) : QString();
+            return address.isEmpty() ? text(QCoreApplication::translate("Settings", "Not connected")) : QString();
         }
         const char *item = id == QLatin1String("ai_anthropic") ? "anthropic-api-key"
                            : id == QLatin1String("ai_google")  ? "google-api-key"
                                                                : "openai-api-key";
         const bool stored = m_deps.secrets && m_deps.secrets->get(QLatin1String(item)).has_value();
-        return stored ? QString() : text(QStringLiteral("Key not configured"));
+        return stored ? QString() : text(QCoreApplication::translate("Settings", "Key not configured"));
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include "state/model_lister.h"
 #include "state/sound_engine.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -260,7 +261,7 @@ void SettingsView::loadN8nWorkflows()
     const QString key = m_n8nKey.trimmed();
     const QString url = m_n8nUrl.trimmed();
     if (key.isEmpty() || url.isEmpty()) {
-        m_statusMessage = QStringLiteral("\u274C Type the n8n URL and API key first.");
+        m_statusMessage = QCoreApplication::translate("Settings", "\u274C Type the n8n URL and API key first.");
         Q_EMIT changed();
         return;
     }
@@ -284,7 +285,7 @@ void SettingsView::fetchN8nWorkflows(QStringList urls, QString apiKey, int idx)
     const auto url = idx < urls.size() ? HttpClient::checkedUrl(urls.at(idx)) : std::nullopt;
     if (!url) {
         m_loadingN8n = false;
-        m_statusMessage = QStringLiteral("\u274C No n8n workflows found.");
+        m_statusMessage = QCoreApplication::translate("Settings", "\u274C No n8n workflows found.");
         Q_EMIT changed();
         return;
     }
@@ -311,7 +312,7 @@ void SettingsView::fetchN8nWorkflows(QStringList urls, QString apiKey, int idx)
         self->m_n8nWorkflows = sortedNames(objects);
         self->m_loadingN8n = false;
         if (self->m_n8nWorkflows.isEmpty())
-            self->m_statusMessage = QStringLiteral("\u274C No n8n workflows found.");
+            self->m_statusMessage = QCoreApplication::translate("Settings", "\u274C No n8n workflows found.");
         Q_EMIT self->changed();
     });
 }
@@ -320,7 +321,7 @@ void SettingsView::loadVercelProjects()
 {
     const QString token = m_vercelToken.trimmed();
     if (token.isEmpty()) {
-        m_statusMessage = QStringLiteral("\u274C Type the Vercel token first.");
+        m_statusMessage = QCoreApplication::translate("Settings", "\u274C Type the Vercel token first.");
         Q_EMIT changed();
         return;
     }
@@ -345,7 +346,7 @@ void SettingsView::loadVercelProjects()
         self->m_vercelProjects = names;
         self->m_loadingVercel = false;
         if (names.isEmpty())
-            self->m_statusMessage = QStringLiteral("\u274C No Vercel projects found.");
+            self->m_statusMessage = QCoreApplication::translate("Settings", "\u274C No Vercel projects found.");
         Q_EMIT self->changed();
     });
 }

@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 #include "state/app_state.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 QColor SettingsView::badgeColor(const QString &hex)
@@ -42,7 +43,8 @@ QVariantList SettingsView::pillRows() const
     const AppState &s = *m_deps.state;
     for (const PillDefinition &p : PillCatalog::available()) {
         // The music pill is whichever player it follows.
-        QString name = p.name;
+        // Names of our own pills are words, the others are brands.
+        QString name = QCoreApplication::translate("Settings", p.name.toUtf8().constData());
         if (p.id == QLatin1String("integration_music") && m_deps.musicPlayer) {
             const QString player = m_deps.musicPlayer->property("playerName").toString();
             if (!player.isEmpty())
@@ -53,7 +55,7 @@ QVariantList SettingsView::pillRows() const
             {QStringLiteral("name"), name},
             {QStringLiteral("category"), title(p.category)},
             {QStringLiteral("color"), p.color()},
-            {QStringLiteral("subtitle"), p.subtitle},
+            {QStringLiteral("subtitle"), QCoreApplication::translate("Settings", p.subtitle.toUtf8().constData())},
             {QStringLiteral("active"), s.activeIntegrations().contains(p.id)},
             {QStringLiteral("main"), s.mainPillId() == p.id},
             {QStringLiteral("custom"), s.pillColors().contains(p.id)},

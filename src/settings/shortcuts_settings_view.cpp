@@ -4,6 +4,8 @@
 #include "settings/settings_view.h"
 #include "state/desktop_shortcut_binder.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 std::optional<ShortcutAction> actionNamed(const QString &raw)
@@ -107,24 +109,24 @@ QVariantList ShortcutsSettingsView::taskRows() const
 {
     const QString dot = QStringLiteral("  \u00B7  ");
     const std::pair<QString, const char *> tasks[] = {
-        {QStringLiteral("N"), "Nueva tarea"},
-        {QStringLiteral("I"), "Nueva idea para organizar"},
-        {QStringLiteral("/") + dot + QStringLiteral("\u2318F"), "Buscar"},
-        {QStringLiteral("\u2191 \u2193") + dot + QStringLiteral("J K"), "Moverse por la lista"},
-        {QStringLiteral("\u21A9") + dot + QStringLiteral("E"), "Abrir la tarea"},
-        {QStringLiteral("X") + dot + QStringLiteral("Espacio"), "Completar o reabrir"},
-        {QStringLiteral("P"), "Marcar en curso"},
-        {QStringLiteral("W"), "Marcar esperando"},
-        {QStringLiteral("1 \u2013 6"), "Filtros: Abiertas, Hoy, En curso, Esperando, Cerradas, Todas"},
-        {QStringLiteral("\u23181 \u2013 \u23184"), "Tareas, Agenda, Conexiones, Memoria"},
-        {QStringLiteral("\u2318\u21A9"), "Organizar la idea con Claude"},
-        {QStringLiteral("Esc"), "Cerrar o volver"},
-        {QStringLiteral("?"), "Ver esta lista en Tasks"},
+        {QStringLiteral("N"), QT_TRANSLATE_NOOP("Settings", "Nueva tarea")},
+        {QStringLiteral("I"), QT_TRANSLATE_NOOP("Settings", "Nueva idea para organizar")},
+        {QStringLiteral("/") + dot + QStringLiteral("\u2318F"), QT_TRANSLATE_NOOP("Settings", "Buscar")},
+        {QStringLiteral("\u2191 \u2193") + dot + QStringLiteral("J K"), QT_TRANSLATE_NOOP("Settings", "Moverse por la lista")},
+        {QStringLiteral("\u21A9") + dot + QStringLiteral("E"), QT_TRANSLATE_NOOP("Settings", "Abrir la tarea")},
+        {QStringLiteral("X") + dot + QCoreApplication::translate("Settings", "Espacio"), QT_TRANSLATE_NOOP("Settings", "Completar o reabrir")},
+        {QStringLiteral("P"), QT_TRANSLATE_NOOP("Settings", "Marcar en curso")},
+        {QStringLiteral("W"), QT_TRANSLATE_NOOP("Settings", "Marcar esperando")},
+        {QStringLiteral("1 \u2013 6"), QT_TRANSLATE_NOOP("Settings", "Filtros: Abiertas, Hoy, En curso, Esperando, Cerradas, Todas")},
+        {QStringLiteral("\u23181 \u2013 \u23184"), QT_TRANSLATE_NOOP("Settings", "Tareas, Agenda, Conexiones, Memoria")},
+        {QStringLiteral("\u2318\u21A9"), QT_TRANSLATE_NOOP("Settings", "Organizar la idea con Claude")},
+        {QStringLiteral("Esc"), QT_TRANSLATE_NOOP("Settings", "Cerrar o volver")},
+        {QStringLiteral("?"), QT_TRANSLATE_NOOP("Settings", "Ver esta lista en Tasks")},
     };
     QVariantList out;
     for (const auto &[key, description] : tasks)
         out.append(QVariantMap{{QStringLiteral("key"), linuxKeys(key, QStringLiteral("Ctrl"))},
-                               {QStringLiteral("description"), QString::fromUtf8(description)}});
+                               {QStringLiteral("description"), QCoreApplication::translate("Settings", description)}});
     return out;
 }
 

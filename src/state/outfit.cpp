@@ -1,6 +1,7 @@
 #include "state/outfit.h"
 
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -13,10 +14,10 @@ const char *const accessories[] = {
 };
 
 const char *const accessoryNames[] = {
-    "Party hat", "Beanie", "Crown", "Sunglasses", "Round glasses", "Bow", "Scarf", "Witch hat",
-    "Pumpkin", "Santa hat", "Bunny ears", "Cuernos de diablo", "Orejas de gato", "Vampiro",
-    "Tornillos de Frankenstein", "Gorro de elfo", "Gorra", "Cascos", "Gorro de cocinero",
-    "Sombrero vaquero", "Corona de flores", "Pajarita",
+    QT_TRANSLATE_NOOP("Wardrobe", "Party hat"), QT_TRANSLATE_NOOP("Wardrobe", "Beanie"), QT_TRANSLATE_NOOP("Wardrobe", "Crown"), QT_TRANSLATE_NOOP("Wardrobe", "Sunglasses"), QT_TRANSLATE_NOOP("Wardrobe", "Round glasses"), QT_TRANSLATE_NOOP("Wardrobe", "Bow"), QT_TRANSLATE_NOOP("Wardrobe", "Scarf"), QT_TRANSLATE_NOOP("Wardrobe", "Witch hat"),
+    QT_TRANSLATE_NOOP("Wardrobe", "Pumpkin"), QT_TRANSLATE_NOOP("Wardrobe", "Santa hat"), QT_TRANSLATE_NOOP("Wardrobe", "Bunny ears"), QT_TRANSLATE_NOOP("Wardrobe", "Cuernos de diablo"), QT_TRANSLATE_NOOP("Wardrobe", "Orejas de gato"), QT_TRANSLATE_NOOP("Wardrobe", "Vampiro"),
+    QT_TRANSLATE_NOOP("Wardrobe", "Tornillos de Frankenstein"), QT_TRANSLATE_NOOP("Wardrobe", "Gorro de elfo"), QT_TRANSLATE_NOOP("Wardrobe", "Gorra"), QT_TRANSLATE_NOOP("Wardrobe", "Cascos"), QT_TRANSLATE_NOOP("Wardrobe", "Gorro de cocinero"),
+    QT_TRANSLATE_NOOP("Wardrobe", "Sombrero vaquero"), QT_TRANSLATE_NOOP("Wardrobe", "Corona de flores"), QT_TRANSLATE_NOOP("Wardrobe", "Pajarita"),
 };
 
 struct CostumeRow
@@ -29,30 +30,30 @@ struct CostumeRow
 };
 
 const CostumeRow costumeRows[] = {
-    {"dino", "Dino", 0.815, {{0.52, 0.727, 0.035, 0.0706}, {0.78, 0.7178, 0.03, 0.0675}}, 2},
-    {"bear", "Oso", 0.8715, {{0.4637, 0.7147, 0.0391, 0.0737}, {0.7458, 0.7083, 0.0307, 0.0737}}, 2},
-    {"frog", "Rana", 0.882, {{0.4522, 0.7197, 0.0365, 0.0701}, {0.7388, 0.7134, 0.0309, 0.0701}}, 2},
-    {"shark", "Tiburón", 0.8143, {{0.519, 0.7485, 0.0333, 0.0643}, {0.7524, 0.7427, 0.0286, 0.0643}}, 2},
-    {"chicken", "Gallina", 0.9774, {{0.4774, 0.7457, 0.0367, 0.0636}, {0.7627, 0.737, 0.0339, 0.0665}}, 2},
-    {"sushi", "Sushi", 0.6714, {{0.5786, 0.695, 0.031, 0.078}, {0.8024, 0.6879, 0.0262, 0.078}}, 2},
-    {"astronaut", "Astronauta", 0.7621, {{0.4393, 0.707, 0.0316, 0.0701}, {0.6845, 0.7006, 0.0291, 0.0701}}, 2},
-    {"knight", "Caballero", 0.9728, {{0.4592, 0.7598, 0.0353, 0.0615}, {0.731, 0.7542, 0.0299, 0.0615}}, 2},
-    {"dragon", "Dragón", 0.7609, {{0.4717, 0.7486, 0.0283, 0.0629}, {0.6935, 0.7429, 0.0239, 0.0629}}, 2},
-    {"bee", "Abeja", 0.8542, {{0.5443, 0.7378, 0.0339, 0.0671}, {0.7995, 0.7317, 0.0286, 0.0671}}, 2},
-    {"panda", "Panda", 0.7958, {{0.466, 0.7072, 0.0366, 0.0757}, {0.733, 0.7039, 0.0314, 0.0724}}, 2},
-    {"cow", "Vaca", 0.7822, {{0.4653, 0.7215, 0.0347, 0.0696}, {0.7129, 0.7152, 0.0297, 0.0696}}, 2},
-    {"pirate", "Pirata", 0.7746, {{0.4601, 0.7303, 0.0329, 0.0697}, {}}, 1},
-    {"ninja", "Ninja", 0.6965, {{0.5423, 0.7393, 0.0348, 0.0821}, {0.796, 0.7321, 0.0299, 0.0821}}, 2},
-    {"gamer", "Gamer", 0.7895, {{0.4761, 0.7182, 0.0311, 0.0697}, {0.7153, 0.7121, 0.0263, 0.0697}}, 2},
-    {"catHoodie", "Gato", 0.9023, {{0.4713, 0.7261, 0.0402, 0.0701}, {0.7586, 0.7197, 0.0345, 0.0701}}, 2},
-    {"dog", "Perro", 0.6711, {{0.4825, 0.7092, 0.0307, 0.0752}, {0.7061, 0.7026, 0.0263, 0.0752}}, 2},
-    {"axolotl", "Ajolote", 0.6757, {{0.4685, 0.7033, 0.0315, 0.0767}, {0.6937, 0.7, 0.027, 0.0733}}, 2},
-    {"wizard", "Mago", 0.8, {{0.4667, 0.7528, 0.0311, 0.0639}, {0.6933, 0.7472, 0.0267, 0.0639}}, 2},
-    {"christmas", "Navidad", 0.8364, {{0.4112, 0.7514, 0.0327, 0.0642}, {0.6542, 0.7458, 0.028, 0.0642}}, 2},
-    {"detective", "Detective", 0.7926, {{0.4424, 0.7238, 0.0323, 0.0669}, {0.682, 0.718, 0.0276, 0.0669}}, 2},
-    {"pilot", "Piloto", 0.7914, {{0.4572, 0.7061, 0.0348, 0.0777}, {0.7326, 0.6993, 0.0321, 0.0777}}, 2},
-    {"cowboy", "Vaquero", 0.7281, {{0.4747, 0.7184, 0.0323, 0.0728}, {0.7143, 0.712, 0.0276, 0.0728}}, 2},
-    {"alien", "Alien", 0.9891, {{0.4402, 0.7555, 0.038, 0.0632}, {0.7255, 0.75, 0.0353, 0.0632}}, 2},
+    {"dino", QT_TRANSLATE_NOOP("Wardrobe", "Dino"), 0.815, {{0.52, 0.727, 0.035, 0.0706}, {0.78, 0.7178, 0.03, 0.0675}}, 2},
+    {"bear", QT_TRANSLATE_NOOP("Wardrobe", "Oso"), 0.8715, {{0.4637, 0.7147, 0.0391, 0.0737}, {0.7458, 0.7083, 0.0307, 0.0737}}, 2},
+    {"frog", QT_TRANSLATE_NOOP("Wardrobe", "Rana"), 0.882, {{0.4522, 0.7197, 0.0365, 0.0701}, {0.7388, 0.7134, 0.0309, 0.0701}}, 2},
+    {"shark", QT_TRANSLATE_NOOP("Wardrobe", "Tiburón"), 0.8143, {{0.519, 0.7485, 0.0333, 0.0643}, {0.7524, 0.7427, 0.0286, 0.0643}}, 2},
+    {"chicken", QT_TRANSLATE_NOOP("Wardrobe", "Gallina"), 0.9774, {{0.4774, 0.7457, 0.0367, 0.0636}, {0.7627, 0.737, 0.0339, 0.0665}}, 2},
+    {"sushi", QT_TRANSLATE_NOOP("Wardrobe", "Sushi"), 0.6714, {{0.5786, 0.695, 0.031, 0.078}, {0.8024, 0.6879, 0.0262, 0.078}}, 2},
+    {"astronaut", QT_TRANSLATE_NOOP("Wardrobe", "Astronauta"), 0.7621, {{0.4393, 0.707, 0.0316, 0.0701}, {0.6845, 0.7006, 0.0291, 0.0701}}, 2},
+    {"knight", QT_TRANSLATE_NOOP("Wardrobe", "Caballero"), 0.9728, {{0.4592, 0.7598, 0.0353, 0.0615}, {0.731, 0.7542, 0.0299, 0.0615}}, 2},
+    {"dragon", QT_TRANSLATE_NOOP("Wardrobe", "Dragón"), 0.7609, {{0.4717, 0.7486, 0.0283, 0.0629}, {0.6935, 0.7429, 0.0239, 0.0629}}, 2},
+    {"bee", QT_TRANSLATE_NOOP("Wardrobe", "Abeja"), 0.8542, {{0.5443, 0.7378, 0.0339, 0.0671}, {0.7995, 0.7317, 0.0286, 0.0671}}, 2},
+    {"panda", QT_TRANSLATE_NOOP("Wardrobe", "Panda"), 0.7958, {{0.466, 0.7072, 0.0366, 0.0757}, {0.733, 0.7039, 0.0314, 0.0724}}, 2},
+    {"cow", QT_TRANSLATE_NOOP("Wardrobe", "Vaca"), 0.7822, {{0.4653, 0.7215, 0.0347, 0.0696}, {0.7129, 0.7152, 0.0297, 0.0696}}, 2},
+    {"pirate", QT_TRANSLATE_NOOP("Wardrobe", "Pirata"), 0.7746, {{0.4601, 0.7303, 0.0329, 0.0697}, {}}, 1},
+    {"ninja", QT_TRANSLATE_NOOP("Wardrobe", "Ninja"), 0.6965, {{0.5423, 0.7393, 0.0348, 0.0821}, {0.796, 0.7321, 0.0299, 0.0821}}, 2},
+    {"gamer", QT_TRANSLATE_NOOP("Wardrobe", "Gamer"), 0.7895, {{0.4761, 0.7182, 0.0311, 0.0697}, {0.7153, 0.7121, 0.0263, 0.0697}}, 2},
+    {"catHoodie", QT_TRANSLATE_NOOP("Wardrobe", "Gato"), 0.9023, {{0.4713, 0.7261, 0.0402, 0.0701}, {0.7586, 0.7197, 0.0345, 0.0701}}, 2},
+    {"dog", QT_TRANSLATE_NOOP("Wardrobe", "Perro"), 0.6711, {{0.4825, 0.7092, 0.0307, 0.0752}, {0.7061, 0.7026, 0.0263, 0.0752}}, 2},
+    {"axolotl", QT_TRANSLATE_NOOP("Wardrobe", "Ajolote"), 0.6757, {{0.4685, 0.7033, 0.0315, 0.0767}, {0.6937, 0.7, 0.027, 0.0733}}, 2},
+    {"wizard", QT_TRANSLATE_NOOP("Wardrobe", "Mago"), 0.8, {{0.4667, 0.7528, 0.0311, 0.0639}, {0.6933, 0.7472, 0.0267, 0.0639}}, 2},
+    {"christmas", QT_TRANSLATE_NOOP("Wardrobe", "Navidad"), 0.8364, {{0.4112, 0.7514, 0.0327, 0.0642}, {0.6542, 0.7458, 0.028, 0.0642}}, 2},
+    {"detective", QT_TRANSLATE_NOOP("Wardrobe", "Detective"), 0.7926, {{0.4424, 0.7238, 0.0323, 0.0669}, {0.682, 0.718, 0.0276, 0.0669}}, 2},
+    {"pilot", QT_TRANSLATE_NOOP("Wardrobe", "Piloto"), 0.7914, {{0.4572, 0.7061, 0.0348, 0.0777}, {0.7326, 0.6993, 0.0321, 0.0777}}, 2},
+    {"cowboy", QT_TRANSLATE_NOOP("Wardrobe", "Vaquero"), 0.7281, {{0.4747, 0.7184, 0.0323, 0.0728}, {0.7143, 0.712, 0.0276, 0.0728}}, 2},
+    {"alien", QT_TRANSLATE_NOOP("Wardrobe", "Alien"), 0.9891, {{0.4402, 0.7555, 0.038, 0.0632}, {0.7255, 0.75, 0.0353, 0.0632}}, 2},
 };
 
 const char *const pillDefaultRows[][2] = {
@@ -124,13 +125,13 @@ std::optional<NubboCostume> Outfit::costume() const
 QString Outfit::displayName() const
 {
     if (isAutomatic())
-        return QStringLiteral("Auto (seasons)");
+        return QCoreApplication::translate("Wardrobe", "Auto (seasons)");
     if (isNone())
-        return QStringLiteral("None");
+        return QCoreApplication::translate("Wardrobe", "None");
     if (m_index < firstCostume)
-        return QString::fromUtf8(accessoryNames[m_index - 2]);
+        return QCoreApplication::translate("Wardrobe", accessoryNames[m_index - 2]);
     if (const auto c = costume())
-        return c->name;
+        return QCoreApplication::translate("Wardrobe", c->name.toUtf8().constData());
     return rawValue();
 }
 

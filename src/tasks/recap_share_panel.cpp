@@ -39,7 +39,7 @@ public:
     }
     std::optional<QString> chooseSavePath(const QString &proposed) override
     {
-        const QString path = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save…"), proposed,
+        const QString path = QFileDialog::getSaveFileName(nullptr, QStringLiteral(QT_TRANSLATE_NOOP("Recap", "Save…")), proposed,
                                                           QStringLiteral("PNG image (*.png)"));
         if (path.isEmpty())
             return std::nullopt;
@@ -77,17 +77,17 @@ RecapSharePanelModel::RecapSharePanelModel(WeeklySummary summary, bool hideProje
 
 QString RecapSharePanelModel::copyTitle() const
 {
-    return WeeklyRecapText::localized(m_copied ? QStringLiteral("Copied!") : QStringLiteral("Copy image"));
+    return WeeklyRecapText::localized(m_copied ? QStringLiteral(QT_TRANSLATE_NOOP("Recap", "Copied!")) : QStringLiteral(QT_TRANSLATE_NOOP("Recap", "Copy image")));
 }
 
 QString RecapSharePanelModel::saveTitle() const
 {
-    return WeeklyRecapText::localized(QStringLiteral("Save…"));
+    return WeeklyRecapText::localized(QStringLiteral(QT_TRANSLATE_NOOP("Recap", "Save…")));
 }
 
 QString RecapSharePanelModel::shareTitle() const
 {
-    return WeeklyRecapText::localized(QStringLiteral("Share…"));
+    return WeeklyRecapText::localized(QStringLiteral(QT_TRANSLATE_NOOP("Recap", "Share…")));
 }
 
 void RecapSharePanelModel::setStatus(const QString &status)

@@ -7,6 +7,7 @@
 #include "state/app_state.h"
 #include "state/island_notifications.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -340,11 +341,11 @@ QString TaskAgenda::line(const Item &item, const QString &today, const QDateTime
         const QDateTime next = now.toLocalTime().addDays(1);
         const QString tomorrow = dayString(next.isValid() ? next : now);
         if (due < today) {
-            label = QStringLiteral("Vencida");
+            label = QCoreApplication::translate("Island", "Vencida");
         } else if (due == today) {
-            label = item.dueTime.value_or(QStringLiteral("Hoy"));
+            label = item.dueTime.value_or(QCoreApplication::translate("Island", "Hoy"));
         } else if (due == tomorrow) {
-            label = QStringLiteral("Mañana");
+            label = QCoreApplication::translate("Island", "Mañana");
             if (item.dueTime)
                 label += QLatin1Char(' ') + *item.dueTime;
         } else {
@@ -358,13 +359,13 @@ QString TaskAgenda::line(const Item &item, const QString &today, const QDateTime
     }
     if (label.isEmpty()) {
         if (item.status == QLatin1String("in_progress"))
-            label = QStringLiteral("En curso");
+            label = QCoreApplication::translate("Island", "En curso");
         else if (item.status == QLatin1String("waiting"))
-            label = QStringLiteral("En espera");
+            label = QCoreApplication::translate("Island", "En espera");
         else if (item.status == QLatin1String("blocked"))
-            label = QStringLiteral("Bloqueada");
+            label = QCoreApplication::translate("Island", "Bloqueada");
         else if (item.status == QLatin1String("review"))
-            label = QStringLiteral("En revisión");
+            label = QCoreApplication::translate("Island", "En revisión");
     }
     return label.isEmpty() ? item.title : label + QStringLiteral(" · ") + item.title;
 }
@@ -424,10 +425,10 @@ QString TaskAgenda::announcingLabel() const
     if (m_nudging && m_announcingId) {
         for (const Item &i : m_items) {
             if (i.id == *m_announcingId)
-                return i.status == QLatin1String("in_progress") ? QStringLiteral("En curso") : QStringLiteral("Te toca");
+                return i.status == QLatin1String("in_progress") ? QCoreApplication::translate("Island", "En curso") : QCoreApplication::translate("Island", "Te toca");
         }
     }
-    return QStringLiteral("Te toca");
+    return QCoreApplication::translate("Island", "Te toca");
 }
 
 void TaskAgenda::endAnnouncement()

@@ -5,6 +5,7 @@
 #include "state/sound_engine.h"
 #include "wardrobe/outfit_icon.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 
 WardrobePageModel::WardrobePageModel(QObject *parent) : QObject(parent) {}
@@ -103,12 +104,12 @@ QString WardrobePageModel::headerRight() const
         if (!m_hovered->isAutomatic())
             return m_hovered->displayName();
         const Outfit s = Outfit::seasonal(today());
-        return QStringLiteral("Auto · follows the seasons (now: ")
-            + (s.isNone() ? QStringLiteral("None") : s.displayName()) + QLatin1Char(')');
+        return QCoreApplication::translate("Wardrobe", "Auto · follows the seasons (now: ")
+            + (s.isNone() ? QCoreApplication::translate("Wardrobe", "None") : s.displayName()) + QLatin1Char(')');
     }
     const QString t = target();
     if (m_state->outfitSelection(t).modernized().isAutomatic())
-        return QStringLiteral("Auto · ") + m_state->resolvedOutfit(t).displayName();
+        return QCoreApplication::translate("Wardrobe", "Auto · ") + m_state->resolvedOutfit(t).displayName();
     return m_state->wardrobeSelection(t).displayName();
 }
 

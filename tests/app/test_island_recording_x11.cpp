@@ -268,8 +268,17 @@ TEST(IslandRecordingX11, TheOptionsPopUpClosesOnAPressOutsideEscapeAndTheGear)
     const auto field = [&](const QString &key) {
         return where.filter(QRegularExpression(QStringLiteral("^") + key + QStringLiteral("="))).value(0).section('=', 1).toInt();
     };
-    const QPoint microphone(field(QStringLiteral("X")) + 37, field(QStringLiteral("Y")) + 100);
-    ASSERT_TRUE(pink(d.shot().pixelColor(microphone))) << "no microphone switch at " << microphone.x() << "," << microphone.y();
+    // The switch stands below the pop-up's note, which takes one line or two
+    // depending on the language.
+    QPoint microphone(field(QStringLiteral("X")) + 37, -1);
+    {
+        const QImage shot = d.shot();
+        for (int y = field(QStringLiteral("Y")) + 60; y < field(QStringLiteral("Y")) + 160 && microphone.y() < 0; ++y)
+            if (pink(shot.pixelColor(microphone.x(), y)))
+                microphone.setY(y + 4);
+    }
+    ASSERT_TRUE(microphone.y() > 0 && pink(d.shot().pixelColor(microphone)))
+        << "no microphone switch at " << microphone.x() << "," << microphone.y();
     click(d, microphone.x(), microphone.y());
     EXPECT_TRUE(waitFor([&] { return !pink(d.shot().pixelColor(microphone)); }, 5000)) << "the switch did not turn off";
     EXPECT_TRUE(visibleWindowNamed(d, kOptions));

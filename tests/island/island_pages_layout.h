@@ -310,6 +310,7 @@ protected:
 
 } // namespace
 
+#ifndef PAGES_FIXTURE_ONLY
 // Every page in the state it opens with, and with the demo's badge.
 TEST_F(PAGES_LAYOUT, EveryPageShowsEachTextWholeAndClearOfTheMascot)
 {
@@ -380,3 +381,4 @@ TEST_F(PAGES_LAYOUT, OverviewCardsShowEachTextWholeAndClearOfTheMascot)
     EXPECT_EQ(check(IslandView::tasks, QStringLiteral("tasks_ticker")), QStringList());
     std::cout << "pages checked: " << checked.join(QStringLiteral(", ")).toStdString() << std::endl;
 }
+#endif

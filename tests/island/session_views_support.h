@@ -37,6 +37,7 @@ public:
     QList<QJsonObject> answers;
     bool claudeHostResult = false;
     bool terminalResult = false;
+    bool raisesResult = true;
     bool launchResult = true;
     bool runningResult = false;
     std::optional<QString> secretValue;
@@ -56,6 +57,7 @@ public:
         return true;
     }
     void openUrl(const QUrl &url) override { calls << "open " + url.toString(); }
+    bool raisesOtherWindows() const override { return raisesResult; }
     bool activateClaudeHost(const std::optional<QString> &hostApp) override
     {
         calls << "claudeHost " + hostApp.value_or("-");

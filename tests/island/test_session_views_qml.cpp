@@ -249,6 +249,33 @@ TEST(SessionViewsQml, FinishedErrorEmptyConfusedCards)
                   (QStringList{"terminal " + t.sessionBundleId.value_or("-"), "terminalApp",
                                "post " + IslandNotification::islandCollapse}));
     }
+    // GNOME Wayland: no program may bring the terminal forward, so the
+    // cards say so where the button was.
+    for (const char *view : {"FinishedView", "ErrorView"}) {
+        SCOPED_TRACE(view);
+        SessionViewHost host;
+        host.actions.raisesResult = false;
+        AgentTask t = SessionBench::task("agent_gemini", {"Calling the model"});
+        t.finalLine = QStringLiteral("Done.");
+        host.state->setTasks({t});
+        ASSERT_NE(host.load(view), nullptr);
+        const QImage shot = host.shot(QStringLiteral("%1_gnome").arg(QString::fromLatin1(view)));
+        EXPECT_FALSE(host.find("returnButton")->property("visible").toBool());
+        QQuickItem *note = qobject_cast<QQuickItem *>(host.find("returnNote"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->property("text").toString(), QStringLiteral("GNOME no deja traer el terminal al frente; ábrelo tú."));
+        // All of it shows, beside "OK" and inside the card.
+        EXPECT_FALSE(note->property("truncated").toBool());
+        QQuickItem *ok = qobject_cast<QQuickItem *>(host.find("okButton"));
+        ASSERT_NE(ok, nullptr);
+        const QRectF noteBox = note->mapRectToScene(QRectF(0, 0, note->width(), note->height()));
+        const QRectF okBox = ok->mapRectToScene(QRectF(0, 0, ok->width(), ok->height()));
+        EXPECT_FALSE(noteBox.intersects(okBox));
+        EXPECT_LE(okBox.right(), shot.width());
+        host.click("okButton");
+        EXPECT_EQ(host.actions.calls, QStringList{"post " + IslandNotification::islandCollapse});
+    }
     {
         SessionViewHost host;
         host.state->setView(IslandView::empty);

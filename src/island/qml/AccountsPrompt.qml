@@ -31,7 +31,7 @@ Column {
     }
     SecondaryButton {
         objectName: "accountsButton"
-        title: "Abrir Cuentas"
+        title: qsTranslate("Island", "Abrir Cuentas")
         onClicked: root.openAccounts()
     }
 }

@@ -46,7 +46,7 @@ Item {
         x: 33
         width: parent.width - 33 - 8
         anchors.verticalCenter: parent.verticalCenter
-        text: root.pill.name
+        text: qsTranslate("Settings", root.pill.name)
         textFormat: Text.PlainText
         color: root.hovered ? root.pill.hoverName : "#6B7079"
         font.family: Kit.fontFamily

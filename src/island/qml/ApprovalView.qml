@@ -53,7 +53,7 @@ Item {
             hasTask: vm.hasAgent
             taskName: vm.agentName
             taskColor: vm.agentColor
-            label: "needs permission"
+            label: qsTranslate("Island", "needs permission")
         }
         CodeBlock {
             id: code
@@ -69,14 +69,14 @@ Item {
             spacing: 8
             SecondaryButton {
                 objectName: "denyButton"
-                title: "Deny"
+                title: qsTranslate("Island", "Deny")
                 enabled: vm.canDecide
                 opacity: enabled ? 1 : 0.4
                 onClicked: vm.decide("deny", root.drawnRequest)
             }
             PrimaryButton {
                 objectName: "allowButton"
-                title: "Allow"
+                title: qsTranslate("Island", "Allow")
                 enabled: vm.canDecide
                 opacity: enabled ? 1 : 0.4
                 onClicked: vm.decide("allow", root.drawnRequest)

@@ -32,8 +32,8 @@ Item {
             width: root.width
             ContentHeader {
                 dot: "#C9956A"
-                title: Kit.tr("Cal.com")
-                subtitle: Kit.tr("Schedule")
+                title: qsTranslate("Island", "Cal.com")
+                subtitle: qsTranslate("Island", "Schedule")
             }
             Item {
                 x: 108
@@ -173,7 +173,7 @@ Item {
             visible: dayRows.count === 0
             x: 116
             y: dayHeader.y + dayHeader.height + 8
-            text: Kit.tr("No calls scheduled")
+            text: qsTranslate("Island", "No calls scheduled")
             size: 11
             color: Kit.color("#6B7079")
         }

@@ -41,8 +41,8 @@ Item {
             // Nothing to ask about or send when the copy failed.
             visible: !vm.copyFailed
             spacing: 8
-            PrimaryButton { objectName: "askButton"; title: "Ask a question"; onClicked: vm.ask() }
-            SecondaryButton { objectName: "mailButton"; title: "Send by email"; onClicked: vm.sendByEmail() }
+            PrimaryButton { objectName: "askButton"; title: qsTranslate("Island", "Ask a question"); onClicked: vm.ask() }
+            SecondaryButton { objectName: "mailButton"; title: qsTranslate("Island", "Send by email"); onClicked: vm.sendByEmail() }
         }
     }
 }

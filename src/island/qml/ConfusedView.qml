@@ -14,7 +14,7 @@ Item {
         width: root.width - 128 - 18
         anchors.verticalCenter: parent.verticalCenter
         spacing: 5
-        IslandText { text: Kit.tr("Too many hits at once."); size: 15; weight: Font.DemiBold }
-        IslandText { text: Kit.tr("Give me a sec — back to work in three seconds."); size: 13; color: Kit.color("#9398A1") }
+        IslandText { text: qsTranslate("Island", "Too many hits at once."); size: 15; weight: Font.DemiBold }
+        IslandText { text: qsTranslate("Island", "Give me a sec — back to work in three seconds."); size: 13; color: Kit.color("#9398A1") }
     }
 }

@@ -36,7 +36,7 @@ Menu {
 
     MenuItem {
         objectName: "dictationMenuTitle"
-        text: Kit.tr("Dictation language")
+        text: qsTranslate("Island", "Dictation language")
         enabled: false
     }
     Instantiator {
@@ -55,7 +55,7 @@ Menu {
     Menu {
         id: otherMenu
         objectName: "otherLanguagesMenu"
-        title: Kit.tr("Other languages")
+        title: qsTranslate("Island", "Other languages")
         Instantiator {
             model: root.others
             delegate: MenuItem {

@@ -74,7 +74,7 @@ Item {
         }
         IslandText {
             visible: root.diff && root.diff.body !== "lines"
-            text: root.diff && root.diff.body === "tooLarge" ? "Diff too large" : "No changes"
+            text: root.diff && root.diff.body === "tooLarge" ? qsTranslate("Island", "Diff too large") : qsTranslate("Island", "No changes")
             size: 10.5
             color: Kit.color("#6B7079")
         }

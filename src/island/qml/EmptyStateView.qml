@@ -20,14 +20,14 @@ Item {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 5
-            IslandText { text: Kit.tr("Nothing running right now."); size: 15; weight: Font.DemiBold }
-            IslandText { text: Kit.tr("Drop a file or window, or ask me anything."); size: 13; color: Kit.color("#9398A1") }
+            IslandText { text: qsTranslate("Island", "Nothing running right now."); size: 15; weight: Font.DemiBold }
+            IslandText { text: qsTranslate("Island", "Drop a file or window, or ask me anything."); size: 13; color: Kit.color("#9398A1") }
         }
         PrimaryButton {
             objectName: "askClaudeButton"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            title: "Ask Claude"
+            title: qsTranslate("Island", "Ask Claude")
             onClicked: vm.askClaude()
         }
     }

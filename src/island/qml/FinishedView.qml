@@ -18,7 +18,7 @@ Item {
         width: root.width - 116 - 16
         anchors.verticalCenter: parent.verticalCenter
         spacing: 5
-        AgentWho { hasTask: vm.hasAgent; taskName: vm.agentName; taskColor: vm.agentColor; label: "Claude Code finished" }
+        AgentWho { hasTask: vm.hasAgent; taskName: vm.agentName; taskColor: vm.agentColor; label: qsTranslate("Island", "Claude Code finished") }
         IslandText {
             objectName: "summaryText"
             width: parent.width
@@ -30,8 +30,25 @@ Item {
         }
         Row {
             spacing: 8
-            PrimaryButton { objectName: "returnButton"; title: vm.returnTitle; onClicked: vm.openReturn() }
-            SecondaryButton { objectName: "okButton"; title: "OK"; onClicked: vm.ok() }
+            PrimaryButton {
+                objectName: "returnButton"
+                visible: vm.returnNote === ""
+                title: vm.returnTitle
+                onClicked: vm.openReturn()
+            }
+            // GNOME: no button that could not bring the terminal forward.
+            IslandText {
+                objectName: "returnNote"
+                visible: vm.returnNote !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, root.width - 116 - 16 - 90)
+                text: vm.returnNote
+                size: 12
+                color: Kit.color("#8E939C")
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            SecondaryButton { objectName: "okButton"; title: qsTranslate("Island", "OK"); onClicked: vm.ok() }
         }
     }
 }

@@ -74,7 +74,7 @@ Item {
             visible: !root.activity && rows.count === 0
             x: 108
             topPadding: 8
-            text: Kit.tr("Nothing here")
+            text: qsTranslate("Island", "Nothing here")
             size: 10.5
             color: Kit.color("#6B7079")
         }
@@ -175,7 +175,7 @@ Item {
             visible: root.activity && !root.gh.hasActivity
             x: 108
             topPadding: 8
-            text: Kit.tr("Loading…")
+            text: qsTranslate("Island", "Loading…")
             size: 10.5
             color: Kit.color("#6B7079")
         }

@@ -26,7 +26,7 @@ Item {
             IslandText {
                 objectName: "contentTitle"
                 anchors.verticalCenter: parent.verticalCenter
-                text: Kit.tr("GitHub")
+                text: qsTranslate("Island", "GitHub")
                 size: 12
                 weight: Font.DemiBold
             }
@@ -34,7 +34,7 @@ Item {
                 objectName: "githubOverview"
                 visible: root.gh !== null && root.gh.summaryKind === "overview"
                 anchors.verticalCenter: parent.verticalCenter
-                text: Kit.tr("Overview")
+                text: qsTranslate("Island", "Overview")
                 size: 11
                 color: Kit.color("#8E939C")
             }
@@ -45,7 +45,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
                 Accessible.role: Accessible.Button
-                Accessible.name: Kit.tr("Activity")
+                Accessible.name: qsTranslate("Island", "Activity")
                 Accessible.onPressAction: root.card.openSection("activity")
                 IslandText {
                     objectName: "githubStars"

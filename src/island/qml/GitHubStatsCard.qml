@@ -13,8 +13,8 @@ Item {
         width: root.width
         ContentHeader {
             dot: "#F4505E"
-            title: Kit.tr("GitHub")
-            subtitle: Kit.tr("Overview")
+            title: qsTranslate("Island", "GitHub")
+            subtitle: qsTranslate("Island", "Overview")
         }
         Column {
             x: 108

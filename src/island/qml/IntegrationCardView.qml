@@ -113,7 +113,7 @@ Item {
                 objectName: "cardTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, parent.width - 13)
-                text: root.card ? root.card.title : ""
+                text: root.card ? qsTranslate("Settings", root.card.title) : ""
                 size: 12
                 weight: Font.DemiBold
                 wrapMode: Text.Wrap
@@ -122,7 +122,7 @@ Item {
                 objectName: "cardSubtitle"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.max(0, Math.min(implicitWidth, parent.width - cardTitle.width - 19))
-                text: root.card ? root.card.subtitle : ""
+                text: root.card ? qsTranslate("Settings", root.card.subtitle) : ""
                 size: 11
                 elide: Text.ElideRight
                 color: Kit.color("#8E939C")

@@ -172,7 +172,7 @@ Item {
             anchors.centerIn: parent
             active: demoBadge.shown || demoBadge.visible
             sourceComponent: IslandText {
-                text: "DEMO"
+                text: qsTranslate("Island", "DEMO")
                 mono: true
                 size: 8
                 weight: Font.Bold

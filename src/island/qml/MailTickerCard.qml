@@ -67,7 +67,7 @@ Item {
                 objectName: "openAccountsButton"
                 x: 108
                 y: 6 + (44 - implicitHeight) / 2
-                text: Kit.tr("Abrir Cuentas")
+                text: qsTranslate("Island", "Abrir Cuentas")
                 size: 11
                 weight: Font.Medium
                 color: Kit.colorAlpha(root.taskColor, 0.85)

@@ -15,7 +15,7 @@ Item {
     MailComposerModel { id: composer }
 
     // Both labels share the width the longer one needs in the island's font.
-    IslandText { id: labelMeasure; visible: false; text: "Subject"; size: 12.5 }
+    IslandText { id: labelMeasure; visible: false; text: qsTranslate("Island", "Subject"); size: 12.5 }
     readonly property real labelWidth: Math.max(44, Math.ceil(labelMeasure.implicitWidth))
 
     CardBackground { anchors.fill: parent }
@@ -36,7 +36,7 @@ Item {
                 id: header
                 objectName: "mailHeader"
                 anchors.verticalCenter: parent.verticalCenter
-                text: Kit.tr("New email")
+                text: qsTranslate("Island", "New email")
                 size: 12
                 weight: Font.DemiBold
             }
@@ -64,7 +64,7 @@ Item {
                 }
                 SecondaryButton {
                     objectName: "mailCancel"
-                    title: "Cancel"
+                    title: qsTranslate("Island", "Cancel")
                     onClicked: composer.cancel()
                 }
             }
@@ -73,9 +73,9 @@ Item {
             id: toField
             objectName: "mailTo"
             width: parent.width
-            label: "To"
+            label: qsTranslate("Island", "To")
             labelWidth: root.labelWidth
-            placeholder: "name@example.com"
+            placeholder: qsTranslate("Island", "name@example.com")
             text: composer.to
             onTextChanged: composer.to = text
         }
@@ -83,7 +83,7 @@ Item {
             id: subjectField
             objectName: "mailSubject"
             width: parent.width
-            label: "Subject"
+            label: qsTranslate("Island", "Subject")
             labelWidth: root.labelWidth
             placeholder: composer.subjectPlaceholder
             text: composer.subject

@@ -65,7 +65,7 @@ Item {
             AgentWho {
                 id: asking
                 anchors.verticalCenter: parent.verticalCenter
-                label: "Claude Code is asking"
+                label: qsTranslate("Island", "Claude Code is asking")
             }
             Row {
                 anchors.right: parent.right
@@ -81,7 +81,7 @@ Item {
                 IslandText {
                     id: terminal
                     objectName: "replyInTerminal"
-                    text: Kit.tr("Reply in terminal")
+                    text: qsTranslate("Island", "Reply in terminal")
                     size: 10
                     font.underline: true
                     color: Kit.color("#6B7079")
@@ -159,7 +159,7 @@ Item {
                         Keys.onEscapePressed: vm.closeOther()
                         IslandText {
                             visible: input.text.length === 0
-                            text: Kit.tr("Your answer…")
+                            text: qsTranslate("Island", "Your answer…")
                             size: 12
                             color: Kit.color("#6B7079")
                         }
@@ -188,7 +188,7 @@ Item {
                     id: close
                     objectName: "closeOther"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Kit.tr("✕")
+                    text: qsTranslate("Island", "✕")
                     size: 9
                     color: Kit.color("#6B7079")
                     TapHandler { onTapped: vm.closeOther() }
@@ -239,7 +239,7 @@ Item {
                 }
                 SecondaryButton {
                     objectName: "otherButton"
-                    title: "Other…"
+                    title: qsTranslate("Island", "Other…")
                     onClicked: vm.openOther()
                 }
             }
@@ -293,7 +293,7 @@ Item {
                 }
                 SecondaryButton {
                     objectName: "otherButton"
-                    title: "Other…"
+                    title: qsTranslate("Island", "Other…")
                     onClicked: vm.openOther()
                 }
             }

@@ -174,7 +174,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 18; height: 18
                         Accessible.role: Accessible.Button
-                        Accessible.name: Kit.tr("Details")
+                        Accessible.name: qsTranslate("Island", "Details")
                         Accessible.onPressAction: root.card.openDetail()
                         SymbolIcon {
                             anchors.centerIn: parent

@@ -50,7 +50,7 @@ Item {
                 objectName: "title"
                 x: dot.width + 6
                 y: 6
-                text: m.title
+                text: qsTranslate("Settings", m.title)
                 size: 12
                 weight: Font.DemiBold
                 color: Kit.color("#F5F6F8")
@@ -60,7 +60,7 @@ Item {
                 x: title.x + title.implicitWidth + 6
                 y: 6 + (title.implicitHeight - implicitHeight) / 2
                 width: Math.max(0, parent.width - x - position.implicitWidth - 2)
-                text: m.subtitle
+                text: qsTranslate("Settings", m.subtitle)
                 size: 11
                 elide: Text.ElideRight
                 color: Kit.color("#8E939C")
@@ -99,7 +99,7 @@ Item {
                 IslandText {
                     objectName: "openTasksButton"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Kit.tr("Abrir Tasks")
+                    text: qsTranslate("Island", "Abrir Tasks")
                     size: 11
                     weight: Font.Medium
                     color: Kit.colorAlpha(root.taskColor, 0.85)
@@ -131,7 +131,7 @@ Item {
                 TapHandler { onTapped: m.openTasks() }
                 HoverHandler { id: unreadableHover }
                 ToolTip.visible: unreadableHover.hovered && enabled
-                ToolTip.text: Kit.tr("Abrir Tasks")
+                ToolTip.text: qsTranslate("Island", "Abrir Tasks")
                 ToolTip.delay: 600
             }
         }
@@ -155,7 +155,7 @@ Item {
             TapHandler { onTapped: m.openTasks() }
             HoverHandler { id: hover }
             ToolTip.visible: hover.hovered && enabled
-            ToolTip.text: Kit.tr("Abrir Tasks")
+            ToolTip.text: qsTranslate("Island", "Abrir Tasks")
             ToolTip.delay: 600
         }
     }

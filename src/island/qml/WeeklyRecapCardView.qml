@@ -101,7 +101,7 @@ Item {
             }
             SecondaryButton {
                 objectName: "okButton"
-                title: "OK"
+                title: qsTranslate("Island", "OK")
                 onClicked: m.collapse()
             }
         }

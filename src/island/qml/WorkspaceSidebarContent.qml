@@ -67,7 +67,7 @@ Rectangle {
                     hoverEnabled: true
                     onClicked: sidebar.close()
                 }
-                Accessible.name: "Cerrar panel lateral"
+                Accessible.name: qsTranslate("Island", "Cerrar panel lateral")
                 Rectangle {
                     objectName: "sidebarCloseHelp"
                     visible: closeArea.containsMouse
@@ -78,7 +78,7 @@ Rectangle {
                     height: help.implicitHeight + 6
                     radius: 4
                     color: "#2A2D33"
-                    IslandText { id: help; anchors.centerIn: parent; text: "Cerrar panel lateral"; size: 11 }
+                    IslandText { id: help; anchors.centerIn: parent; text: qsTranslate("Island", "Cerrar panel lateral"); size: 11 }
                 }
             }
 

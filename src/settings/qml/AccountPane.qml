@@ -7,12 +7,12 @@ import QtQuick.Layouts
 PaneGroup {
     id: group
     objectName: "accountGroup"
-    title: view.text("Cuenta Pebblo")
+    title: qsTranslate("Settings", "Cuenta Pebblo")
     readonly property QtObject pane: view.newAccountPane(group)
     Component.onCompleted: pane.refresh()
 
     Label {
-        text: view.text("Inicia sesión para tener las mismas tareas en este equipo y en tus otros equipos (Windows incluido). Pebblo no la pide al arrancar.")
+        text: qsTranslate("Settings", "Inicia sesión para tener las mismas tareas en este equipo y en tus otros equipos (Windows incluido). Pebblo no la pide al arrancar.")
         font.pixelSize: 11; color: secondary; wrapMode: Text.Wrap; Layout.fillWidth: true
     }
     ColumnLayout {
@@ -32,13 +32,13 @@ PaneGroup {
             }
             Button {
                 objectName: "accountSync"
-                text: view.text("Sincronizar ahora")
+                text: qsTranslate("Settings", "Sincronizar ahora")
                 enabled: !group.pane.busy
                 onClicked: group.pane.syncNow()
             }
             Button {
                 objectName: "accountSignOut"
-                text: view.text("Cerrar sesión")
+                text: qsTranslate("Settings", "Cerrar sesión")
                 enabled: !group.pane.busy
                 onClicked: group.pane.signOut()
             }
@@ -54,7 +54,7 @@ PaneGroup {
         spacing: 10
         TextField {
             objectName: "accountUser"
-            placeholderText: view.text("Usuario")
+            placeholderText: qsTranslate("Settings", "Usuario")
             text: group.pane.username
             onTextEdited: group.pane.username = text
             Layout.maximumWidth: 280; Layout.fillWidth: true
@@ -63,7 +63,7 @@ PaneGroup {
             spacing: 6
             TextField {
                 objectName: "accountPassword"
-                placeholderText: view.text("Contraseña")
+                placeholderText: qsTranslate("Settings", "Contraseña")
                 echoMode: group.pane.showPassword ? TextInput.Normal : TextInput.Password
                 text: group.pane.password
                 onTextEdited: group.pane.password = text
@@ -71,7 +71,7 @@ PaneGroup {
             }
             ToolButton {
                 objectName: "accountShowPassword"
-                readonly property string label: group.pane.showPassword ? view.text("Ocultar contraseña") : view.text("Mostrar contraseña")
+                readonly property string label: group.pane.showPassword ? qsTranslate("Settings", "Ocultar contraseña") : qsTranslate("Settings", "Mostrar contraseña")
                 text: group.pane.showPassword ? "\u25CE" : "\u25C9"
                 ToolTip.visible: hovered
                 ToolTip.text: label
@@ -81,21 +81,21 @@ PaneGroup {
         }
         CheckBox {
             objectName: "accountCreating"
-            text: view.text("Crear una cuenta nueva")
+            text: qsTranslate("Settings", "Crear una cuenta nueva")
             checked: group.pane.creating
             onToggled: group.pane.creating = checked
         }
         TextField {
             objectName: "accountInvite"
             visible: group.pane.creating
-            placeholderText: view.text("Código de invitación")
+            placeholderText: qsTranslate("Settings", "Código de invitación")
             text: group.pane.invite
             onTextEdited: group.pane.invite = text
             Layout.maximumWidth: 280; Layout.fillWidth: true
         }
         Button {
             objectName: "accountSignIn"
-            text: group.pane.creating ? view.text("Crear cuenta e iniciar sesión") : view.text("Iniciar sesión")
+            text: group.pane.creating ? qsTranslate("Settings", "Crear cuenta e iniciar sesión") : qsTranslate("Settings", "Iniciar sesión")
             enabled: group.pane.canSignIn
             onClicked: group.pane.signIn()
         }

@@ -25,7 +25,7 @@ ColumnLayout {
     PaneGroup {
         columnSpacing: 10
         Label {
-            text: v.text("Choose the tools you use. Pebblo only shows what you declare here.")
+            text: qsTranslate("Settings", "Choose the tools you use. Pebblo only shows what you declare here.")
             font.pixelSize: 11; color: secondary; wrapMode: Text.Wrap; Layout.fillWidth: true
         }
         Label {
@@ -75,8 +75,8 @@ ColumnLayout {
                             width: 10; height: 10; radius: 5
                             color: row.modelData.color
                             ToolTip.visible: dotArea.containsMouse
-                            ToolTip.text: v.text("Color")
-                            Accessible.name: row.modelData.name + " \u00B7 " + v.text("Color")
+                            ToolTip.text: qsTranslate("Settings", "Color")
+                            Accessible.name: row.modelData.name + " \u00B7 " + qsTranslate("Settings", "Color")
                             MouseArea {
                                 id: dotArea
                                 anchors.fill: parent
@@ -112,7 +112,7 @@ ColumnLayout {
                         Item { Layout.fillWidth: true }
                         Label {
                             visible: row.modelData.main
-                            text: v.text("Main")
+                            text: qsTranslate("Settings", "Main")
                             font.pixelSize: 11; color: secondary
                         }
                         Label {

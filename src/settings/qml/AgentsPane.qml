@@ -46,7 +46,7 @@ ColumnLayout {
             id: terminalCards
             objectName: "terminalCardsSwitch"
             Layout.fillWidth: true
-            text: v.text("Answer questions and permissions from terminal sessions in the notch")
+            text: qsTranslate("Settings", "Answer questions and permissions from terminal sessions in the notch")
             checked: v.terminalCardsEnabled
             onToggled: v.terminalCardsEnabled = checked
             // The sentence wraps in a narrow window rather than losing its end.
@@ -176,7 +176,7 @@ ColumnLayout {
                 wrapMode: Text.Wrap
                 text: v.hermesSupportsApprovals
                       ? v.text(v.hermesApprovalsEnabled ? "plugin.hermes.approvals.enabled" : "plugin.hermes.approvals.disabled")
-                      : v.text("Requires a newer version of Hermes — run: hermes update")
+                      : qsTranslate("Settings", "Requires a newer version of Hermes — run: hermes update")
                 font.pixelSize: 11
                 color: v.hermesSupportsApprovals ? pane.muted : "orange"
             }
@@ -229,12 +229,12 @@ ColumnLayout {
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: "#D1D5DB" }
         Label {
-            text: v.text("Shows your Codex plan usage (weekly limit and free resets left) in the notch header. Pebblo asks the Codex CLI (codex app-server) when the pill shows; nothing is installed. Codex must be signed in with ChatGPT.")
+            text: qsTranslate("Settings", "Shows your Codex plan usage (weekly limit and free resets left) in the notch header. Pebblo asks the Codex CLI (codex app-server) when the pill shows; nothing is installed. Codex must be signed in with ChatGPT.")
             font.pixelSize: 11; color: pane.muted
             wrapMode: Text.Wrap; Layout.fillWidth: true
         }
         Switch {
-            text: v.text("Show Codex plan in the notch")
+            text: qsTranslate("Settings", "Show Codex plan in the notch")
             checked: v.showCodexPlanInNotch
             onToggled: v.showCodexPlanInNotch = checked
         }

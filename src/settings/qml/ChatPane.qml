@@ -7,14 +7,14 @@ import QtQuick.Layouts
 ColumnLayout {
     spacing: 18
     PaneGroup {
-        title: view.text("Claude y Codex")
+        title: qsTranslate("Settings", "Claude y Codex")
         Label {
-            text: view.text("Usa tus cuentas de Claude y Codex con su suscripción desde Sesiones.")
+            text: qsTranslate("Settings", "Usa tus cuentas de Claude y Codex con su suscripción desde Sesiones.")
             wrapMode: Text.Wrap; Layout.fillWidth: true
         }
         Button {
             objectName: "openAccounts"
-            text: view.text("Abrir cuentas")
+            text: qsTranslate("Settings", "Abrir cuentas")
             highlighted: true
             enabled: view.canOpenAccounts
             onClicked: view.openAccounts()
@@ -23,7 +23,7 @@ ColumnLayout {
 
     PaneGroup {
         objectName: "localServers"
-        title: view.text("Local model servers")
+        title: qsTranslate("Settings", "Local model servers")
         Repeater {
             model: [
                 { provider: "ollama", name: "Ollama", hint: "http://127.0.0.1:11434" },
@@ -51,7 +51,7 @@ ColumnLayout {
                     BusyIndicator { visible: server.busy; running: visible; implicitWidth: 24; implicitHeight: 24 }
                     Button {
                         objectName: server.modelData.provider + "Connect"
-                        text: view.text("Connect")
+                        text: qsTranslate("Settings", "Connect")
                         enabled: !server.busy
                         onClicked: view.connectLocal(server.modelData.provider)
                     }
@@ -59,7 +59,7 @@ ColumnLayout {
                 RowLayout {
                     visible: server.models.length > 0
                     Layout.fillWidth: true
-                    Label { text: view.text("Chat model"); font.pixelSize: 11; color: secondary }
+                    Label { text: qsTranslate("Settings", "Chat model"); font.pixelSize: 11; color: secondary }
                     ComboBox {
                         objectName: server.modelData.provider + "Models"
                         Layout.fillWidth: true
@@ -76,7 +76,7 @@ ColumnLayout {
 
     PaneGroup {
         objectName: "providerKeys"
-        title: view.text("Provider keys")
+        title: qsTranslate("Settings", "Provider keys")
         Label {
             visible: !view.keyringAvailable
             text: view.text("integrations.no-keyring")
@@ -86,9 +86,9 @@ ColumnLayout {
         }
         Repeater {
             model: [
-                { field: "apiKey", title: "Anthropic API key  (sk-ant-…)" },
-                { field: "googleKey", title: "Google AI API key  (AIza…)" },
-                { field: "openAIKey", title: "OpenAI API key  (sk-…)" }
+                { field: "apiKey", title: QT_TRANSLATE_NOOP("Settings", "Anthropic API key  (sk-ant-…)") },
+                { field: "googleKey", title: QT_TRANSLATE_NOOP("Settings", "Google AI API key  (AIza…)") },
+                { field: "openAIKey", title: QT_TRANSLATE_NOOP("Settings", "OpenAI API key  (sk-…)") }
             ]
             TextField {
                 required property var modelData
@@ -106,10 +106,10 @@ ColumnLayout {
                 id: customModel
                 objectName: "customModel"
                 Layout.fillWidth: true
-                placeholderText: view.text("Anthropic model, e.g. claude-sonnet-4-6")
+                placeholderText: qsTranslate("Settings", "Anthropic model, e.g. claude-sonnet-4-6")
                 text: view.state.claudeModel
             }
-            Button { text: view.text("Use model"); onClicked: view.applyCustomModel(customModel.text) }
+            Button { text: qsTranslate("Settings", "Use model"); onClicked: view.applyCustomModel(customModel.text) }
         }
         Button {
             objectName: "saveChatKeys"

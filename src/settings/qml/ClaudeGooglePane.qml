@@ -14,29 +14,29 @@ ColumnLayout {
 
     PaneGroup {
         objectName: "claudeKeyGroup"
-        title: view.text("Claude sin Pro ni Max (clave API)")
+        title: qsTranslate("Settings", "Claude sin Pro ni Max (clave API)")
         columnSpacing: 8
         Label {
-            text: view.text("«Conectar» de Claude Code exige un plan Pro o Max. Sin él, pega una clave de console.anthropic.com: se paga por uso y Pebblo muestra el coste antes de Organizar. Nunca se usa sin guardarla aquí.")
+            text: qsTranslate("Settings", "«Conectar» de Claude Code exige un plan Pro o Max. Sin él, pega una clave de console.anthropic.com: se paga por uso y Pebblo muestra el coste antes de Organizar. Nunca se usa sin guardarla aquí.")
             font.pixelSize: 11; color: secondary; wrapMode: Text.Wrap; Layout.fillWidth: true
         }
         Label {
             objectName: "claudeKeyStored"
             visible: panes.pane.keyConfigured
-            text: view.text("Clave guardada (%1).").arg(panes.pane.keyHint)
+            text: qsTranslate("Settings", "Clave guardada (%1).").arg(panes.pane.keyHint)
             textFormat: Text.PlainText
         }
         TextField {
             objectName: "claudeKeyField"
             visible: !panes.pane.keyConfigured
             echoMode: TextInput.Password
-            placeholderText: "sk-ant-…"
+            placeholderText: qsTranslate("Settings", "sk-ant-…")
             text: panes.pane.apiKey
             onTextEdited: panes.pane.apiKey = text
             Layout.maximumWidth: 280; Layout.fillWidth: true
         }
         RowLayout {
-            Label { text: view.text("Modelo") }
+            Label { text: qsTranslate("Settings", "Modelo") }
             ComboBox {
                 objectName: "claudeModelPicker"
                 model: panes.pane.models
@@ -50,14 +50,14 @@ ColumnLayout {
         RowLayout {
             Button {
                 objectName: "claudeKeySave"
-                text: panes.pane.keyConfigured ? view.text("Guardar modelo") : view.text("Guardar y comprobar")
+                text: panes.pane.keyConfigured ? qsTranslate("Settings", "Guardar modelo") : qsTranslate("Settings", "Guardar y comprobar")
                 enabled: !panes.pane.busy && (panes.pane.keyConfigured || panes.pane.apiKey.length > 0)
                 onClicked: panes.pane.saveKey()
             }
             Button {
                 objectName: "claudeKeyRemove"
                 visible: panes.pane.keyConfigured
-                text: view.text("Quitar clave")
+                text: qsTranslate("Settings", "Quitar clave")
                 enabled: !panes.pane.busy
                 onClicked: panes.pane.removeKey()
             }
@@ -66,16 +66,16 @@ ColumnLayout {
 
     PaneGroup {
         objectName: "googleGroup"
-        title: view.text("Google y Gmail")
+        title: qsTranslate("Settings", "Google y Gmail")
         columnSpacing: 8
         Label {
-            text: view.text("Cualquier cuenta de Google (Gmail o de empresa), y varias a la vez. Nubbo avisa del correo nuevo: sólo remitente y asunto, nunca el contenido.")
+            text: qsTranslate("Settings", "Cualquier cuenta de Google (Gmail o de empresa), y varias a la vez. Nubbo avisa del correo nuevo: sólo remitente y asunto, nunca el contenido.")
             font.pixelSize: 11; color: secondary; wrapMode: Text.Wrap; Layout.fillWidth: true
         }
         Button {
             objectName: "googleUnavailable"
             visible: !panes.pane.googleConfigured
-            text: view.text("Conectar con Google…")
+            text: qsTranslate("Settings", "Conectar con Google…")
             highlighted: true
             onClicked: panes.pane.explainGoogleUnavailable()
         }
@@ -89,7 +89,7 @@ ColumnLayout {
                 Label { text: modelData.detail; font.pixelSize: 11; color: secondary; textFormat: Text.PlainText }
                 Item { Layout.fillWidth: true }
                 Button {
-                    text: view.text("Cerrar sesión")
+                    text: qsTranslate("Settings", "Cerrar sesión")
                     enabled: !panes.pane.busy
                     onClicked: panes.pane.googleLogout(modelData.email)
                 }
@@ -98,7 +98,7 @@ ColumnLayout {
         Button {
             objectName: "googleConnect"
             visible: panes.pane.googleConfigured
-            text: panes.pane.googleAccounts.length === 0 ? view.text("Conectar con Google…") : view.text("Añadir otra cuenta de Google…")
+            text: panes.pane.googleAccounts.length === 0 ? qsTranslate("Settings", "Conectar con Google…") : qsTranslate("Settings", "Añadir otra cuenta de Google…")
             highlighted: true
             enabled: !panes.pane.busy
             onClicked: panes.pane.googleLogin()

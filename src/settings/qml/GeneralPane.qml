@@ -33,33 +33,33 @@ ColumnLayout {
     ClaudeGooglePane { Layout.fillWidth: true }
 
     PaneGroup {
-        title: v.text("Movimiento")
+        title: qsTranslate("Settings", "Movimiento")
         columnSpacing: 8
-        Note { text: v.text("Cada aplicación tiene su muñeco. Elige hasta ocho en Pestañas activas.") }
+        Note { text: qsTranslate("Settings", "Cada aplicación tiene su muñeco. Elige hasta ocho en Pestañas activas.") }
         CheckBox {
             objectName: "animationsToggle"
-            text: v.text("Animaciones del personaje")
+            text: qsTranslate("Settings", "Animaciones del personaje")
             checked: s.animationsEnabled
             onToggled: s.animationsEnabled = checked
         }
         Note {
-            text: v.reduceMotion ? v.text("Reducir movimiento está activado en macOS. El personaje se muestra quieto.")
-                                 : v.text("Desactiva las animaciones para mantener el personaje visible y quieto.")
+            text: v.reduceMotion ? qsTranslate("Settings", "Reducir movimiento está activado en macOS. El personaje se muestra quieto.")
+                                 : qsTranslate("Settings", "Desactiva las animaciones para mantener el personaje visible y quieto.")
         }
     }
 
     PaneGroup {
         objectName: "soundGroup"
-        title: v.text("Sound")
+        title: qsTranslate("Settings", "Sound")
         CheckBox {
             objectName: "soundSwitch"
-            text: v.text("Enable sounds")
+            text: qsTranslate("Settings", "Enable sounds")
             checked: s.soundEnabled
             onToggled: s.soundEnabled = checked
         }
         RowLayout {
             spacing: 8
-            Label { text: v.text("Volume"); Layout.preferredWidth: 56 }
+            Label { text: qsTranslate("Settings", "Volume"); Layout.preferredWidth: 56 }
             Slider {
                 objectName: "volumeSlider"
                 from: 0; to: 0.2
@@ -79,34 +79,34 @@ ColumnLayout {
         RowLayout {
             spacing: 8
             enabled: s.soundEnabled
-            Button { objectName: "openSounds"; text: v.text("Open sounds folder"); onClicked: v.revealSoundsFolder() }
-            Button { objectName: "reloadSounds"; text: v.text("Reload sounds"); onClicked: v.reloadSounds() }
+            Button { objectName: "openSounds"; text: qsTranslate("Settings", "Open sounds folder"); onClicked: v.revealSoundsFolder() }
+            Button { objectName: "reloadSounds"; text: qsTranslate("Settings", "Reload sounds"); onClicked: v.reloadSounds() }
             Label {
                 objectName: "customSoundNote"
                 visible: v.customSoundCount >= 1
-                text: v.text("%lld custom").replace("%lld", v.customSoundCount)
+                text: qsTranslate("Settings", "%lld custom").replace("%lld", v.customSoundCount)
                 font.pixelSize: 11; color: secondary
             }
         }
         Note {
-            text: v.text("Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.")
+            text: qsTranslate("Settings", "Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.")
         }
     }
 
     PaneGroup {
-        title: v.text("Behavior")
+        title: qsTranslate("Settings", "Behavior")
         CheckBox {
             objectName: "hoverToggle"
-            text: v.text("Open on hover")
+            text: qsTranslate("Settings", "Open on hover")
             checked: s.openOnHover
             onToggled: s.openOnHover = checked
             ToolTip.visible: hovered
             ToolTip.delay: 600
-            ToolTip.text: v.text("Hovering the island opens it; it folds again shortly after the pointer leaves. Click inside to keep it open.")
+            ToolTip.text: qsTranslate("Settings", "Hovering the island opens it; it folds again shortly after the pointer leaves. Click inside to keep it open.")
         }
         RowLayout {
             spacing: 8
-            Label { text: v.text("Close after") }
+            Label { text: qsTranslate("Settings", "Close after") }
             TextField {
                 objectName: "closeAfterField"
                 Layout.preferredWidth: 64
@@ -114,11 +114,11 @@ ColumnLayout {
                 text: v.numberText(s.autoCloseInterval)
                 onEditingFinished: { v.setCloseAfterText(text); text = Qt.binding(function () { return v.numberText(s.autoCloseInterval) }) }
             }
-            Label { text: v.text("s inactive") }
+            Label { text: qsTranslate("Settings", "s inactive") }
         }
         RowLayout {
             spacing: 8
-            Label { text: v.text("Hide after") }
+            Label { text: qsTranslate("Settings", "Hide after") }
             TextField {
                 objectName: "hideAfterField"
                 Layout.preferredWidth: 48
@@ -126,13 +126,13 @@ ColumnLayout {
                 text: v.numberText(v.absenceMinutes)
                 onEditingFinished: { v.setHideAfterText(text); text = Qt.binding(function () { return v.numberText(v.absenceMinutes) }) }
             }
-            Label { text: v.text("min without movement") }
+            Label { text: qsTranslate("Settings", "min without movement") }
         }
     }
 
     PaneGroup {
         objectName: "displayGroup"
-        title: v.text("Display")
+        title: qsTranslate("Settings", "Display")
         Component.onCompleted: v.refreshConnectedScreens()
         Connections {
             target: Qt.application
@@ -142,7 +142,7 @@ ColumnLayout {
             spacing: 8
             Layout.fillWidth: true
             Layout.maximumWidth: 360
-            Label { text: v.text("Show Nubbo on") }
+            Label { text: qsTranslate("Settings", "Show Nubbo on") }
             ComboBox {
                 id: displayBox
                 objectName: "displayPicker"
@@ -170,7 +170,7 @@ ColumnLayout {
             }
         }
         Note {
-            text: v.text("On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor's screen while it is closed.")
+            text: qsTranslate("Settings", "On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor's screen while it is closed.")
         }
         RowLayout {
             spacing: 10
@@ -178,7 +178,7 @@ ColumnLayout {
             Label { objectName: "positionText"; text: v.positionText; wrapMode: Text.Wrap; Layout.fillWidth: true }
             Button {
                 objectName: "resetPosition"
-                text: v.text("Restablecer posición")
+                text: qsTranslate("Settings", "Restablecer posición")
                 enabled: v.islandMoved
                 onClicked: v.resetIslandPosition()
             }
@@ -187,43 +187,43 @@ ColumnLayout {
             spacing: 10
             Layout.fillWidth: true
             Label {
-                text: v.text("Panel de Tasks: arrastra sus bordes para cambiar el tamaño")
+                text: qsTranslate("Settings", "Panel de Tasks: arrastra sus bordes para cambiar el tamaño")
                 wrapMode: Text.Wrap; Layout.fillWidth: true
             }
-            Button { objectName: "resetSize"; text: v.text("Restablecer tamaño"); onClicked: v.resetTaskPanelSize() }
+            Button { objectName: "resetSize"; text: qsTranslate("Settings", "Restablecer tamaño"); onClicked: v.resetTaskPanelSize() }
         }
-        Note { text: v.text("Abre la isla y arrastra el icono de flechas de su cabecera para moverla.") }
+        Note { text: qsTranslate("Settings", "Abre la isla y arrastra el icono de flechas de su cabecera para moverla.") }
     }
 
     PaneGroup {
         objectName: "hotkeyGroup"
-        title: v.text("Hotkey")
+        title: qsTranslate("Settings", "Hotkey")
         CheckBox {
             objectName: "hotkeyToggle"
-            text: v.text("Show island with shortcut")
+            text: qsTranslate("Settings", "Show island with shortcut")
             checked: s.hotkeyEnabled
             onToggled: v.setIslandHotkeyEnabled(checked)
         }
         RowLayout {
             visible: s.hotkeyEnabled
             spacing: 8
-            Label { text: v.text("Shortcut"); Layout.preferredWidth: 70 }
+            Label { text: qsTranslate("Settings", "Shortcut"); Layout.preferredWidth: 70 }
             ShortcutRecorderButton {
                 objectName: "islandRecorder"
                 flags: v.hotkeyFlags
                 code: v.hotkeyCode
                 onRecorded: function (f, c) { v.recordIslandHotkey(f, c) }
             }
-            Note { text: v.text("presses this → island opens"); Layout.fillWidth: false }
+            Note { text: qsTranslate("Settings", "presses this → island opens"); Layout.fillWidth: false }
         }
     }
 
     PaneGroup {
         objectName: "startupGroup"
-        title: v.text("Startup")
+        title: qsTranslate("Settings", "Startup")
         CheckBox {
             objectName: "startupToggle"
-            text: v.text("Start Pebblo when I log in")
+            text: qsTranslate("Settings", "Start Pebblo when I log in")
             checked: v.launchAtStartup
             onToggled: v.toggleStartup(checked)
         }
@@ -231,27 +231,27 @@ ColumnLayout {
 
     PaneGroup {
         objectName: "recapGroup"
-        title: v.text("Weekly recap")
+        title: qsTranslate("Settings", "Weekly recap")
         CheckBox {
             objectName: "recapToggle"
-            text: v.text("Keep a history of my coding sessions")
+            text: qsTranslate("Settings", "Keep a history of my coding sessions")
             checked: s.recapEnabled
             onToggled: s.recapEnabled = checked
         }
-        Note { text: v.text("Stored locally on this computer. Nothing leaves it. Retained for 12 weeks.") }
+        Note { text: qsTranslate("Settings", "Stored locally on this computer. Nothing leaves it. Retained for 12 weeks.") }
         CheckBox {
             objectName: "hideProjectsToggle"
-            text: v.text("Hide project names in shared images")
+            text: qsTranslate("Settings", "Hide project names in shared images")
             checked: s.recapHideProjects
             enabled: s.recapEnabled
             onToggled: s.recapHideProjects = checked
         }
-        Button { objectName: "clearHistory"; text: v.text("Clear history"); onClicked: v.clearRecapHistory() }
+        Button { objectName: "clearHistory"; text: qsTranslate("Settings", "Clear history"); onClicked: v.clearRecapHistory() }
     }
 
     PaneGroup {
         objectName: "languageGroup"
-        title: v.text("Language")
+        title: qsTranslate("Settings", "Language")
         ComboBox {
             objectName: "languagePicker"
             model: v.languages
@@ -261,8 +261,8 @@ ColumnLayout {
         }
         RowLayout {
             spacing: 8
-            Button { objectName: "restartButton"; text: v.text("Restart Pebblo"); onClicked: v.restartApp() }
-            Note { text: v.text("Applies on next launch"); Layout.fillWidth: false }
+            Button { objectName: "restartButton"; text: qsTranslate("Settings", "Restart Pebblo"); onClicked: v.restartApp() }
+            Note { text: qsTranslate("Settings", "Applies on next launch"); Layout.fillWidth: false }
         }
     }
     Item { height: 16 }

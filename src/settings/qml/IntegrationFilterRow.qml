@@ -24,14 +24,14 @@ ColumnLayout {
         Button {
             objectName: row.kind + "Load"
             visible: !row.loading
-            text: row.items.length === 0 ? view.text("Load list") : view.text("Refresh")
+            text: row.items.length === 0 ? qsTranslate("Settings", "Load list") : qsTranslate("Settings", "Refresh")
             font.pixelSize: 11
             onClicked: row.load()
         }
         Button {
             objectName: row.kind + "Clear"
             visible: row.filter.length > 0
-            text: view.text("Clear")
+            text: qsTranslate("Settings", "Clear")
             font.pixelSize: 11
             onClicked: view.clearWatched(row.kind)
         }
@@ -64,7 +64,7 @@ ColumnLayout {
     }
     Label {
         visible: row.items.length > 0 && row.filter.length > 0
-        text: view.text("Watching %lld of %lld").replace("%lld", row.filter.length).replace("%lld", row.items.length)
+        text: qsTranslate("Settings", "Watching %lld of %lld").replace("%lld", row.filter.length).replace("%lld", row.items.length)
         font.pixelSize: 10
         color: secondary
     }

@@ -40,7 +40,7 @@ RowLayout {
     Button {
         objectName: "defaultColor"
         visible: swatches.isCustom
-        text: view.text("Default")
+        text: qsTranslate("Settings", "Default")
         font.pixelSize: 11
         onClicked: swatches.pick("")
     }

@@ -12,14 +12,14 @@ ColumnLayout {
 
     PaneGroup {
         objectName: "requestCompose"
-        title: view.text("Pedir una mejora o avisar de un fallo")
+        title: qsTranslate("Settings", "Pedir una mejora o avisar de un fallo")
         columnSpacing: 8
         Label {
-            text: view.text("Llega a quien mantiene Pebblo junto con tu usuario, la versión y el sistema. Necesitas haber iniciado sesión en Cuenta Pebblo (General).")
+            text: qsTranslate("Settings", "Llega a quien mantiene Pebblo junto con tu usuario, la versión y el sistema. Necesitas haber iniciado sesión en Cuenta Pebblo (General).")
             font.pixelSize: 11; color: secondary; wrapMode: Text.Wrap; Layout.fillWidth: true
         }
         RowLayout {
-            Label { text: view.text("Tipo") }
+            Label { text: qsTranslate("Settings", "Tipo") }
             Repeater {
                 model: requests.pane.types
                 Button {
@@ -48,7 +48,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Button {
                 objectName: "requestSend"
-                text: view.text("Enviar")
+                text: qsTranslate("Settings", "Enviar")
                 highlighted: true
                 enabled: requests.pane.canSend
                 onClicked: requests.pane.send()
@@ -65,11 +65,11 @@ ColumnLayout {
 
     PaneGroup {
         objectName: "requestList"
-        title: requests.pane.admin ? view.text("Peticiones de todos") : view.text("Tus peticiones")
+        title: requests.pane.admin ? qsTranslate("Settings", "Peticiones de todos") : qsTranslate("Settings", "Tus peticiones")
         columnSpacing: 8
         Label {
             visible: requests.pane.items.length === 0
-            text: requests.pane.admin ? view.text("Nadie ha enviado peticiones todavía.") : view.text("Aún no has enviado ninguna.")
+            text: requests.pane.admin ? qsTranslate("Settings", "Nadie ha enviado peticiones todavía.") : qsTranslate("Settings", "Aún no has enviado ninguna.")
             font.pixelSize: 11; color: secondary
         }
         Repeater {
@@ -131,14 +131,14 @@ ColumnLayout {
                     }
                     TextField {
                         visible: requests.pane.admin
-                        placeholderText: view.text("Respuesta para quien la envió")
+                        placeholderText: qsTranslate("Settings", "Respuesta para quien la envió")
                         text: row.modelData.reply
                         Layout.fillWidth: true
                         onAccepted: requests.pane.update(row.modelData.id, { reply: text })
                     }
                     Label {
                         visible: !requests.pane.admin && row.modelData.reply.length > 0
-                        text: view.text("Respuesta: ") + row.modelData.reply
+                        text: qsTranslate("Settings", "Respuesta: ") + row.modelData.reply
                         textFormat: Text.PlainText
                         font.pixelSize: 12; color: "#16A34A"
                         wrapMode: Text.Wrap; Layout.fillWidth: true

@@ -39,7 +39,7 @@ ColumnLayout {
         }
         Button {
             objectName: "cancelButton"
-            text: area.view.text("Cancel")
+            text: qsTranslate("Settings", "Cancel")
             flat: false
             onClicked: area.cancelled()
         }

@@ -6,6 +6,9 @@ import QtQuick.Layouts
 // section's title, its pane in a scroll view and the one-line status.
 Item {
     id: root
+    // Right-to-left languages lay the content out mirrored.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
     required property var view
     readonly property color secondary: "#6B7280"
     readonly property color failure: "#DC2626"
@@ -51,7 +54,7 @@ Item {
                     ColumnLayout {
                         spacing: 1
                         Label {
-                            text: view.text("Pebblo")
+                            text: qsTranslate("Settings", "Pebblo")
                             font.pixelSize: 13
                             font.weight: Font.DemiBold
                         }

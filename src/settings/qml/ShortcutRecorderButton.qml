@@ -23,7 +23,7 @@ Rectangle {
     Label {
         id: label
         anchors.centerIn: parent
-        text: recorder.recording ? "Press keys\u2026" : view.recorderLabel(recorder.flags, recorder.code)
+        text: recorder.recording ? qsTranslate("Settings", "Press keys\u2026") : view.recorderLabel(recorder.flags, recorder.code)
         font.family: "JetBrains Mono"
         font.pixelSize: 11
     }

@@ -150,10 +150,10 @@ ColumnLayout {
     }
 
     PaneGroup {
-        title: view.text("Tasks")
+        title: qsTranslate("Settings", "Tasks")
         columnSpacing: 6
         Label {
-            text: view.text("Con el panel de Tasks abierto y sin estar escribiendo en un campo.")
+            text: qsTranslate("Settings", "Con el panel de Tasks abierto y sin estar escribiendo en un campo.")
             font.pixelSize: 11; color: secondary; wrapMode: Text.Wrap; Layout.fillWidth: true
         }
         Repeater {

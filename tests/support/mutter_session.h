@@ -1,0 +1,419 @@
+#pragma once
+
+// A GNOME desktop for a test: mutter 43 headless with one virtual monitor,
+// XWayland, a private D-Bus session bus and runtime folder, a PipeWire
+// daemon with WirePlumber on that folder (for screen casts and the portals
+// the bus starts on demand), and programs run inside it. Input goes through
+// org.gnome.Mutter.RemoteDesktop and pictures come through
+// org.gnome.Mutter.ScreenCast into PipeWire, as a remote-desktop client's
+// would. Everything it starts is stopped with the object (or with the test
+// program, should it die first).
+
+#include "support/wait_for.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QSize>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <memory>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+
+class MutterSession : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MutterSession(QSize monitor = QSize(1280, 800)) : m_size(monitor)
+    {
+        m_ready = start();
+        if (!m_ready)
+            dumpLogs();
+    }
+    ~MutterSession() override { stop(); }
+
+    bool ready() const { return m_ready; }
+    QString error() const { return m_error; }
+    QSize size() const { return m_size; }
+    QString runtimeDir() const { return m_runtime; }
+    QString busAddress() const { return m_busAddress; }
+    QString x11Display() const { return m_x11Display; }
+
+    // The end of what one of the session's programs wrote: "mutter",
+    // "pipewire", "wireplumber", or "bus" (the programs the bus started).
+    QString log(const QString &name) const
+    {
+        QFile f(m_dir.filePath(name + QStringLiteral(".log")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll().right(4000)) : QString();
+    }
+
+    // What a program in this session has: the Wayland and X displays, the
+    // bus, the runtime folder, GNOME as the desktop.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+        env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        env.insert(QStringLiteral("XDG_SESSION_DESKTOP"), QStringLiteral("gnome"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("GDK_BACKEND"));
+        if (!m_x11Display.isEmpty()) {
+            env.insert(QStringLiteral("DISPLAY"), m_x11Display);
+            env.insert(QStringLiteral("XAUTHORITY"), m_xauthority);
+        }
+        return env;
+    }
+
+    // A program in the session, stopped with the returned object.
+    std::unique_ptr<QProcess> launch(const QString &program, const QStringList &args,
+                                     const QMap<QString, QString> &extraEnv = {}) const
+    {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = environment();
+        for (auto it = extraEnv.begin(); it != extraEnv.end(); ++it)
+            env.insert(it.key(), it.value());
+        p->setProcessEnvironment(env);
+        p->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        p->start(program, args);
+        p->waitForStarted(5000);
+        return p;
+    }
+
+    // ---- input, through the remote-desktop session ---------------------------------------
+
+    bool moveTo(double x, double y)
+    {
+        return callSession(QStringLiteral("NotifyPointerMotionAbsolute"),
+                           {m_stream, x, y});
+    }
+    bool button(bool pressed, int code = 0x110 /* BTN_LEFT */)
+    {
+        return callSession(QStringLiteral("NotifyPointerButton"), {code, pressed});
+    }
+    bool click(double x, double y)
+    {
+        if (!moveTo(x, y))
+            return false;
+        QThread::msleep(120);
+        const bool ok = button(true);
+        QThread::msleep(40);
+        return button(false) && ok;
+    }
+    // An X keysym (0xff0d Return, 'a'...), pressed and released.
+    bool key(quint32 keysym)
+    {
+        const bool down = callSession(QStringLiteral("NotifyKeyboardKeysym"), {keysym, true});
+        QThread::msleep(30);
+        return callSession(QStringLiteral("NotifyKeyboardKeysym"), {keysym, false}) && down;
+    }
+
+    // Ends the screen casts the desktop's portal shares, as GNOME's "stop
+    // sharing" does: mutter refuses a Stop from anyone but the session's
+    // owner, so the owner (the GNOME portal backend this bus started) goes,
+    // and mutter closes what it had opened. Whether there was one to end.
+    bool stopSharing()
+    {
+        if (!m_bus)
+            return false;
+        const auto pid = m_bus->interface()->servicePid(QStringLiteral("org.freedesktop.impl.portal.desktop.gnome"));
+        if (!pid.isValid() || pid.value() == 0)
+            return false;
+        return ::kill(pid_t(pid.value()), SIGTERM) == 0;
+    }
+
+    // ---- pictures, from the screen-cast stream of the monitor ----------------------------
+
+    // The monitor as shown now (RGB32); null when no picture came.
+    QImage shot(const QString &saveAs = QString()) const
+    {
+        const QString path = saveAs.isEmpty() ? m_dir.filePath(QStringLiteral("shot.png")) : saveAs;
+        QFile::remove(path);
+        QProcess grab;
+        grab.setProcessEnvironment(environment());
+        grab.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        grab.start(QStringLiteral("/usr/bin/python3"),
+                   {QStringLiteral("-c"), QString::fromLatin1(kGrabScript), QString::number(m_node), path});
+        if (!grab.waitForFinished(10000)) {
+            grab.kill();
+            grab.waitForFinished(1000);
+            return {};
+        }
+        return QImage(path).convertToFormat(QImage::Format_RGB32);
+    }
+
+private:
+    // One frame of a PipeWire node as a PNG.
+    static constexpr const char *kGrabScript = R"(
+import sys
+import gi
+gi.require_version('Gst', '1.0')
+from gi.repository import Gst
+Gst.init(None)
+p = Gst.parse_launch('pipewiresrc path=%s always-copy=true ! videoconvert ! pngenc snapshot=true ! filesink location="%s"' % (sys.argv[1], sys.argv[2]))
+p.set_state(Gst.State.PLAYING)
+m = p.get_bus().timed_pop_filtered(8 * Gst.SECOND, Gst.MessageType.EOS | Gst.MessageType.ERROR)
+p.set_state(Gst.State.NULL)
+sys.exit(0 if m is not None and m.type == Gst.MessageType.EOS else 1)
+)";
+
+    bool fail(const QString &why)
+    {
+        m_error = why;
+        return false;
+    }
+
+    QProcess *spawn(const QString &name, const QString &program, const QStringList &args,
+                    const QProcessEnvironment &env)
+    {
+        auto *p = new QProcess(this);
+        p->setObjectName(name);
+        p->setProcessEnvironment(env);
+        p->setStandardOutputFile(m_dir.filePath(name + QStringLiteral(".log")));
+        p->setStandardErrorFile(m_dir.filePath(name + QStringLiteral(".log")), QIODevice::Append);
+        p->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        p->start(program, args);
+        p->waitForStarted(5000);
+        m_children.prepend(p); // stopped in the reverse order
+        return p;
+    }
+
+    bool start()
+    {
+        if (!m_dir.isValid())
+            return fail(QStringLiteral("no temporary folder"));
+        m_runtime = m_dir.filePath(QStringLiteral("run"));
+        QDir().mkpath(m_runtime);
+        ::chmod(QFile::encodeName(m_runtime).constData(), 0700);
+        // mutter's XWayland wants the X socket folder as X servers make it
+        // (world-writable, sticky); an Xvfb or XWayland started by hand may
+        // have left it narrower.
+        struct stat st{};
+        if (::stat("/tmp/.X11-unix", &st) == 0 && (st.st_mode & 01777) != 01777 && st.st_uid == ::getuid())
+            ::chmod("/tmp/.X11-unix", 01777);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
+        env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("GDK_BACKEND"));
+
+        // The bus first: everything else talks on it.
+        m_busAddress = QStringLiteral("unix:path=") + m_runtime + QStringLiteral("/bus");
+        QProcess *bus = new QProcess(this);
+        bus->setProcessEnvironment(env);
+        bus->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        // What the programs it starts (the portals) say goes here.
+        bus->setStandardErrorFile(m_dir.filePath(QStringLiteral("bus.log")));
+        bus->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                   QStringLiteral("--address=") + m_busAddress,
+                                                   QStringLiteral("--print-address=1")});
+        m_children.prepend(bus);
+        if (!bus->waitForStarted(5000) || !waitFor([&] { return bus->canReadLine(); }, 5000))
+            return fail(QStringLiteral("dbus-daemon did not start"));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+
+        spawn(QStringLiteral("pipewire"), QStringLiteral("pipewire"), {}, env);
+        if (!waitFor([&] { return QFile::exists(m_runtime + QStringLiteral("/pipewire-0")); }, 10000))
+            return fail(QStringLiteral("pipewire did not start"));
+        spawn(QStringLiteral("wireplumber"), QStringLiteral("wireplumber"), {}, env);
+
+        QProcess *mutter = spawn(QStringLiteral("mutter"), QStringLiteral("mutter"),
+                                 {QStringLiteral("--headless"), QStringLiteral("--wayland"),
+                                  QStringLiteral("--virtual-monitor"),
+                                  QStringLiteral("%1x%2").arg(m_size.width()).arg(m_size.height())},
+                                 env);
+        if (!waitFor([&] { return QFile::exists(m_runtime + QStringLiteral("/wayland-0")); }, 15000))
+            return fail(QStringLiteral("mutter did not open its Wayland display"));
+        // XWayland: mutter's child, with the display number and auth file on its command line.
+        if (!waitFor([&] { return findXwayland(qint64(mutter->processId())); }, 15000))
+            return fail(QStringLiteral("mutter started no XWayland"));
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X") + m_x11Display.mid(1);
+        if (!waitFor([&] { return QFile::exists(socket); }, 10000))
+            return fail(QStringLiteral("XWayland opened no socket"));
+
+        m_bus = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(m_busAddress, QStringLiteral("mutter-session-%1").arg(quintptr(this))));
+        if (!m_bus->isConnected())
+            return fail(QStringLiteral("cannot reach the session's bus"));
+        if (!waitFor([&] {
+                return m_bus->interface()->isServiceRegistered(QStringLiteral("org.gnome.Mutter.RemoteDesktop")) &&
+                       m_bus->interface()->isServiceRegistered(QStringLiteral("org.gnome.Mutter.ScreenCast"));
+            }, 15000))
+            return fail(QStringLiteral("mutter offers no remote desktop on the bus"));
+        // Programs the bus starts (the portals) see the session's displays.
+        QDBusMessage update = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("UpdateActivationEnvironment"));
+        QMap<QString, QString> activation{{QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0")},
+                                          {QStringLiteral("DISPLAY"), m_x11Display},
+                                          {QStringLiteral("XAUTHORITY"), m_xauthority},
+                                          {QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME")},
+                                          {QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland")}};
+        qDBusRegisterMetaType<QMap<QString, QString>>();
+        update.setArguments({QVariant::fromValue(activation)});
+        if (const QDBusMessage r = m_bus->call(update); r.type() == QDBusMessage::ErrorMessage)
+            return fail(QStringLiteral("the bus refused the activation environment: ") + r.errorMessage());
+        return startRemoteDesktop();
+    }
+
+    bool findXwayland(qint64 parent)
+    {
+        const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &pid : pids) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            const int close = line.lastIndexOf(')');
+            if (close < 0 || !line.mid(0, close).contains("(Xwayland"))
+                continue;
+            const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+            if (rest.size() < 2 || rest[1].toLongLong() != parent)
+                continue;
+            QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            if (!cmd.open(QIODevice::ReadOnly))
+                continue;
+            const QList<QByteArray> args = cmd.readAll().split('\0');
+            for (int i = 0; i < args.size(); ++i) {
+                if (args[i].startsWith(':'))
+                    m_x11Display = QString::fromLatin1(args[i]);
+                if (args[i] == "-auth" && i + 1 < args.size())
+                    m_xauthority = QString::fromLocal8Bit(args[i + 1]);
+            }
+            return !m_x11Display.isEmpty();
+        }
+        return false;
+    }
+
+    bool startRemoteDesktop()
+    {
+        QDBusMessage create = QDBusMessage::createMethodCall(
+            QStringLiteral("org.gnome.Mutter.RemoteDesktop"), QStringLiteral("/org/gnome/Mutter/RemoteDesktop"),
+            QStringLiteral("org.gnome.Mutter.RemoteDesktop"), QStringLiteral("CreateSession"));
+        const QDBusMessage made = m_bus->call(create);
+        if (made.type() != QDBusMessage::ReplyMessage)
+            return fail(QStringLiteral("RemoteDesktop.CreateSession: ") + made.errorMessage());
+        m_session = made.arguments().value(0).value<QDBusObjectPath>().path();
+        QDBusMessage get = QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Mutter.RemoteDesktop"), m_session,
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("Get"));
+        get.setArguments({QStringLiteral("org.gnome.Mutter.RemoteDesktop.Session"), QStringLiteral("SessionId")});
+        const QString id = m_bus->call(get).arguments().value(0).value<QDBusVariant>().variant().toString();
+        if (id.isEmpty())
+            return fail(QStringLiteral("the remote-desktop session has no id"));
+        // Absolute pointer motion is in the coordinates of a screen-cast stream.
+        QDBusMessage cast = QDBusMessage::createMethodCall(
+            QStringLiteral("org.gnome.Mutter.ScreenCast"), QStringLiteral("/org/gnome/Mutter/ScreenCast"),
+            QStringLiteral("org.gnome.Mutter.ScreenCast"), QStringLiteral("CreateSession"));
+        cast.setArguments({QVariantMap{{QStringLiteral("remote-desktop-session-id"), id}}});
+        const QDBusMessage castMade = m_bus->call(cast);
+        if (castMade.type() != QDBusMessage::ReplyMessage)
+            return fail(QStringLiteral("ScreenCast.CreateSession: ") + castMade.errorMessage());
+        const QString castSession = castMade.arguments().value(0).value<QDBusObjectPath>().path();
+        QDBusMessage record = QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Mutter.ScreenCast"), castSession,
+                                                             QStringLiteral("org.gnome.Mutter.ScreenCast.Session"),
+                                                             QStringLiteral("RecordMonitor"));
+        // The primary monitor, its pointer drawn in.
+        record.setArguments({QString(), QVariantMap{{QStringLiteral("cursor-mode"), QVariant::fromValue(uint(1))}}});
+        const QDBusMessage recorded = m_bus->call(record);
+        if (recorded.type() != QDBusMessage::ReplyMessage)
+            return fail(QStringLiteral("RecordMonitor: ") + recorded.errorMessage());
+        m_stream = recorded.arguments().value(0).value<QDBusObjectPath>().path();
+        m_bus->connect(QStringLiteral("org.gnome.Mutter.ScreenCast"), m_stream,
+                       QStringLiteral("org.gnome.Mutter.ScreenCast.Stream"), QStringLiteral("PipeWireStreamAdded"), this,
+                       SLOT(streamAdded(uint)));
+        if (!callSession(QStringLiteral("Start"), {}))
+            return fail(QStringLiteral("the remote-desktop session did not start"));
+        if (!waitFor([&] { return m_node != 0; }, 10000))
+            return fail(QStringLiteral("the screen cast gave no PipeWire node"));
+        return true;
+    }
+
+    bool callSession(const QString &method, const QVariantList &args)
+    {
+        if (!m_bus || m_session.isEmpty())
+            return false;
+        QDBusMessage m = QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Mutter.RemoteDesktop"), m_session,
+                                                        QStringLiteral("org.gnome.Mutter.RemoteDesktop.Session"), method);
+        m.setArguments(args);
+        return m_bus->call(m, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
+    }
+
+    void dumpLogs() const
+    {
+        for (const QString &name : {QStringLiteral("mutter"), QStringLiteral("pipewire"), QStringLiteral("wireplumber"),
+                                    QStringLiteral("bus")}) {
+            QFile f(m_dir.filePath(name + QStringLiteral(".log")));
+            if (f.open(QIODevice::ReadOnly))
+                qWarning("%s: %s", qPrintable(name), f.readAll().right(3000).constData());
+        }
+    }
+
+    void stop()
+    {
+        if (m_bus) {
+            if (!m_session.isEmpty())
+                callSession(QStringLiteral("Stop"), {});
+            const QString name = m_bus->name();
+            m_bus.reset();
+            QDBusConnection::disconnectFromBus(name);
+        }
+        for (QProcess *p : std::as_const(m_children)) {
+            if (p->state() == QProcess::NotRunning)
+                continue;
+            p->terminate();
+            if (!p->waitForFinished(5000))
+                p->kill();
+            p->waitForFinished(2000);
+        }
+        m_children.clear();
+        // The document portal the bus started leaves its mount point without
+        // write permission: once it is gone, the folder can go too.
+        const QString doc = m_runtime + QStringLiteral("/doc");
+        auto mounted = [&] {
+            QFile mounts(QStringLiteral("/proc/self/mounts"));
+            return mounts.open(QIODevice::ReadOnly) && mounts.readAll().contains(QFile::encodeName(doc));
+        };
+        waitFor([&] { return !mounted(); }, 3000);
+        if (mounted())
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), doc});
+        if (QFileInfo(doc).isDir())
+            ::chmod(QFile::encodeName(doc).constData(), 0700);
+    }
+
+private slots:
+    void streamAdded(uint node) { m_node = node; }
+
+private:
+    QSize m_size;
+    QTemporaryDir m_dir{QStringLiteral("/tmp/pebblo-mutter-XXXXXX")};
+    QString m_runtime;
+    QString m_busAddress;
+    QString m_x11Display;
+    QString m_xauthority;
+    QString m_error;
+    QList<QProcess *> m_children;
+    std::unique_ptr<QDBusConnection> m_bus;
+    QString m_session;
+    QString m_stream;
+    uint m_node = 0;
+    bool m_ready = false;
+};
