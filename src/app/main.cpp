@@ -53,6 +53,8 @@
 #include "platform/quit_signals.h"
 #include "platform/session_bus.h"
 #include "platform/kwin_window_system.h"
+#include "platform/sway_window_placement.h"
+#include "platform/sway_window_system.h"
 #include "platform/window_system.h"
 #include "platform/x11_window_system.h"
 #include "platform/x11_display.h"
@@ -287,10 +289,24 @@ int main(int argc, char **argv)
     // Other programs' windows: activation of agents' terminals, the window
     // attached to the prompt.
     // Under Wayland XWayland lists only our own windows; on Plasma a script
-    // of ours in KWin tells of the others, and of the pointer over them.
-    std::unique_ptr<KWinWindowSystem> kwin = startKWinWindows();
+    // of ours in KWin tells of the others, and of the pointer over them;
+    // under sway its IPC knows every window.
+    std::unique_ptr<SwayWindowSystem> swayWindows;
+    if (!qEnvironmentVariableIsEmpty("SWAYSOCK")) {
+        swayWindows = std::make_unique<SwayWindowSystem>();
+        if (!swayWindows->connected())
+            swayWindows.reset();
+    }
+    std::unique_ptr<KWinWindowSystem> kwin = swayWindows ? nullptr : startKWinWindows();
     X11WindowSystem x11Windows;
-    WindowSystem &windows = kwin ? static_cast<WindowSystem &>(*kwin) : x11Windows;
+    WindowSystem &windows = swayWindows ? static_cast<WindowSystem &>(*swayWindows)
+                            : kwin      ? static_cast<WindowSystem &>(*kwin)
+                                        : x11Windows;
+    // sway tiles an X window like any other and centres a floating one:
+    // our panels are kept floating where we put them.
+    std::unique_ptr<SwayWindowPlacement> swayPlacement;
+    if (swayWindows)
+        swayPlacement = std::make_unique<SwayWindowPlacement>();
     WindowSystemActivator activator(windows);
     // Escape typed elsewhere, a drag released over another program, the
     // last other program the user worked in.
@@ -451,7 +467,7 @@ int main(int argc, char **argv)
         deps.input = &input;
         deps.endTasksAnnouncement = [] { TaskAgenda::shared().endAnnouncement(); };
         deps.endMailAnnouncement = [&gmail] { gmail.endAnnouncement(); };
-        deps.makePanel = [&hints, &state, &hotKeys, &windows, ownUpdateWait](const QRectF &frame,
+        deps.makePanel = [&hints, &state, &hotKeys, &windows, ownUpdateWait, swayPlacement = swayPlacement.get()](const QRectF &frame,
                                           IslandViewModel &model) -> std::unique_ptr<IslandPanel> {
             IslandPanelWindow::Content content;
             content.source = QUrl(QStringLiteral("qrc:/Pebblo/Island/IslandPanelRoot.qml"));
@@ -470,6 +486,8 @@ int main(int argc, char **argv)
             };
             auto panel = std::make_unique<IslandPanelWindow>(frame, model, hints, std::move(content));
             panel->setWindowSystem(&windows);
+            if (swayPlacement)
+                swayPlacement->adopt(panel->window());
             panel->onKey = [&hotKeys](quint16 key, quint64 flags) { return hotKeys && hotKeys->handleIslandKey(key, flags); };
             return panel;
         };

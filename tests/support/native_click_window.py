@@ -8,7 +8,8 @@ log file, one JSON object a line, and writes "ready" once it is mapped.
 Lines: {"event": "ready", "width": W, "height": H}
        {"event": "press", "button": B, "x": X, "y": Y}   (window coordinates)
        {"event": "key", "keyval": "a", "state": 12}
-       {"event": "focus", "in": true}
+       {"event": "size", "width": W, "height": H}       (the compositor resized it)
+       {"event": "focus", "in": true}                  (false when it loses it)
 """
 import argparse
 import json
@@ -73,9 +74,15 @@ def main() -> int:
     reported = {"done": False}
 
     def on_configure(_widget, event):
+        size = (event.width, event.height)
         if not reported["done"]:
             reported["done"] = True
-            GLib.idle_add(lambda: write({"event": "ready", "width": event.width, "height": event.height}) and False)
+            reported["size"] = size
+            GLib.idle_add(lambda: write({"event": "ready", "width": size[0], "height": size[1]}) and False)
+        elif size != reported["size"]:
+            # The compositor's own size (a tiling one changes the first).
+            reported["size"] = size
+            write({"event": "size", "width": size[0], "height": size[1]})
         return False
 
     window.connect("button-press-event", on_press)
