@@ -178,16 +178,17 @@ TEST_F(SettingsLanguages, ArabicMirrorsTheWindow)
     QTest::qWait(80);
     window.grabWindow().save(artifacts() + QStringLiteral("/settings-ar-general.png"));
     // The sidebar's rows (the sections' titles) stand at the window's right.
-    const QList<QQuickItem *> rows = findAll(root.get(), [](QQuickItem *i) {
-        return shown(i) && i->property("text").toString() == QLatin1String("Integrations");
+    const QString integrations = QCoreApplication::translate("Settings", "Integrations");
+    const QList<QQuickItem *> rows = findAll(root.get(), [&](QQuickItem *i) {
+        return shown(i) && i->property("text").toString() == integrations;
     });
     ASSERT_FALSE(rows.isEmpty());
     for (QQuickItem *row : rows)
         EXPECT_GT(sceneRect(row).left(), window.width() / 2.0) << "the sidebar is not on the right";
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     QTest::qWait(80);
-    for (QQuickItem *row : findAll(root.get(), [](QQuickItem *i) {
-             return shown(i) && i->property("text").toString() == QLatin1String("Integrations");
+    for (QQuickItem *row : findAll(root.get(), [&](QQuickItem *i) {
+             return shown(i) && i->property("text").toString() == integrations;
          }))
         EXPECT_LT(sceneRect(row).right(), window.width() / 2.0);
 }
