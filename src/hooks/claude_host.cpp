@@ -17,7 +17,7 @@ struct HostRow
     QStringList desktopIds;       // Linux desktop-file ids
     QStringList termPrograms;     // lower-cased TERM_PROGRAM values
     QStringList executables;      // program names of its processes
-    QStringList wmClasses;        // X11 WM_CLASS class
+    QStringList wmClasses;        // X11 WM_CLASS class, or Wayland app id
 };
 
 const QList<HostRow> &hostTable()
@@ -36,8 +36,8 @@ const QList<HostRow> &hostTable()
         {"com.cmuxterm.app", "cmux", true, {}, {}, {}, {}},
         {"com.stablyai.orca", "Orca", true, {}, {}, {}, {}},
         // Linux terminals without a macOS counterpart keep their desktop id.
-        {"org.gnome.Terminal", "GNOME Terminal", true, {"org.gnome.Terminal"}, {"gnome-terminal"}, {"gnome-terminal-server"}, {"Gnome-terminal"}},
-        {"org.kde.konsole", "Konsole", true, {"org.kde.konsole"}, {"konsole"}, {"konsole"}, {"konsole"}},
+        {"org.gnome.Terminal", "GNOME Terminal", true, {"org.gnome.Terminal"}, {"gnome-terminal"}, {"gnome-terminal-server"}, {"Gnome-terminal", "org.gnome.Terminal"}},
+        {"org.kde.konsole", "Konsole", true, {"org.kde.konsole"}, {"konsole"}, {"konsole"}, {"konsole", "org.kde.konsole"}},
         {"com.gexperts.Tilix", "Tilix", true, {"com.gexperts.Tilix"}, {"tilix"}, {"tilix"}, {"Tilix"}},
         {"terminator", "Terminator", true, {"terminator"}, {"terminator"}, {"terminator"}, {"Terminator"}},
         {"xterm", "XTerm", true, {"xterm", "debian-xterm", "debian-uxterm"}, {"xterm"}, {"xterm", "uxterm"}, {"XTerm", "UXTerm"}},
@@ -48,8 +48,13 @@ const QList<HostRow> &hostTable()
         {"terminology", "Terminology", true, {"terminology"}, {"terminology"}, {"terminology"}, {"terminology"}},
         {"rxvt-unicode", "urxvt", true, {"rxvt-unicode"}, {"urxvt"}, {"urxvt", "urxvtd", "rxvt"}, {"URxvt"}},
         {"st", "st", true, {"st"}, {"st"}, {"st"}, {"st-256color"}},
-        {"org.codeberg.dnkl.foot", "foot", true, {"org.codeberg.dnkl.foot", "foot"}, {"foot"}, {"foot", "footclient"}, {"foot"}},
+        {"org.codeberg.dnkl.foot", "foot", true, {"org.codeberg.dnkl.foot", "foot", "org.codeberg.dnkl.footclient", "footclient"}, {"foot"}, {"foot", "footclient"}, {"foot", "footclient"}},
         {"org.gnome.Console", "Console", true, {"org.gnome.Console"}, {"kgx"}, {"kgx"}, {"org.gnome.Console"}},
+        // GNOME's terminal after Console; its shells run under ptyxis-agent,
+        // which the relay names too.
+        {"app.devsuite.Ptyxis", "Ptyxis", true, {"app.devsuite.Ptyxis", "org.gnome.Ptyxis"}, {"ptyxis"}, {"ptyxis"}, {"app.devsuite.Ptyxis", "org.gnome.Ptyxis"}},
+        // Weston's terminal: no desktop file, known by its app id.
+        {"org.freedesktop.weston.wayland-terminal", "Weston Terminal", true, {}, {"weston-terminal"}, {"weston-terminal"}, {"org.freedesktop.weston.wayland-terminal"}},
         {"guake", "Guake", true, {"guake"}, {"guake"}, {"guake"}, {"Guake"}},
         {"org.kde.yakuake", "Yakuake", true, {"org.kde.yakuake"}, {"yakuake"}, {"yakuake"}, {"yakuake"}},
         {"tilda", "Tilda", true, {"tilda"}, {"tilda"}, {"tilda"}, {"Tilda"}},
@@ -174,8 +179,8 @@ const QStringList &TerminalTarget::knownTerminals()
         "com.apple.Terminal", "com.googlecode.iterm2", "net.kovidgoyal.kitty",
         "com.mitchellh.ghostty", "com.cmuxterm.app", "dev.warp.Warp-Stable",
         "com.github.wez.wezterm", "org.alacritty", "org.gnome.Terminal", "org.kde.konsole",
-        "org.gnome.Console", "com.gexperts.Tilix", "terminator", "xfce4-terminal", "mate-terminal",
-        "org.codeberg.dnkl.foot", "xterm",
+        "org.gnome.Console", "app.devsuite.Ptyxis", "com.gexperts.Tilix", "terminator", "xfce4-terminal",
+        "mate-terminal", "org.codeberg.dnkl.foot", "org.freedesktop.weston.wayland-terminal", "xterm",
     };
     return list;
 }

@@ -24,6 +24,8 @@ class SettingsStore;
 //   Alacritty, org.alacritty.Alacritty org.alacritty
 //   org.wezfurlong.wezterm             com.github.wez.wezterm
 //   com.mitchellh.ghostty              com.mitchellh.ghostty
+//   foot, footclient (and their org.codeberg.dnkl. ids)  org.codeberg.dnkl.foot
+//   app.devsuite.Ptyxis, org.gnome.Ptyxis   app.devsuite.Ptyxis
 //   dev.zed.Zed, zed                   dev.zed.Zed
 //   dev.warp.Warp                      dev.warp.Warp-Stable
 //   hyper                              co.zeit.hyper
@@ -34,8 +36,8 @@ class SettingsStore;
 //   warpterminal, apple_terminal, iterm.app, ghostty, kitty, alacritty,
 //   wezterm, hyper, zed, gnome-terminal, konsole, tilix, terminator, xterm,
 //   xfce4-terminal, mate-terminal, lxterminal, qterminal, terminology, urxvt,
-//   st, foot, kgx, guake, yakuake, tilda, sakura; and "terminal" for an
-//   interactive terminal the relay could not name.
+//   st, foot, kgx, ptyxis, weston-terminal, guake, yakuake, tilda, sakura;
+//   and "terminal" for an interactive terminal the relay could not name.
 // ("vscode", set by VS Code and Cursor alike, names no terminal host.)
 struct ClaudeHost
 {

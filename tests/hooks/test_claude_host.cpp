@@ -59,6 +59,10 @@ TEST(ClaudeHost, RecognitionTable)
         {"kgx", "", "org.gnome.Console", "Console"},
         {"foot", "", "org.codeberg.dnkl.foot", "foot"},
         {"urxvt", "", "rxvt-unicode", "urxvt"},
+        {"", "footclient", "org.codeberg.dnkl.foot", "foot"},
+        {"weston-terminal", "", "org.freedesktop.weston.wayland-terminal", "Weston Terminal"},
+        {"ptyxis", "", "app.devsuite.Ptyxis", "Ptyxis"},
+        {"", "app.devsuite.Ptyxis", "app.devsuite.Ptyxis", "Ptyxis"},
         // An interactive terminal the relay could not name.
         {"terminal", "", "terminal", "Terminal"},
         // Unknown names; bundle ids are matched exactly.
@@ -113,6 +117,9 @@ TEST(ClaudeHost, IdentityOfRunningProcesses)
         {AppProcess{18, {}, "tilix", {}}, QString("com.gexperts.Tilix")},
         {AppProcess{19, {}, "python3", "Terminator"}, QString("terminator")},
         {AppProcess{20, "debian-xterm", "xterm", {}}, QString("xterm")},
+        {AppProcess{21, {}, "weston-terminal", {}}, QString("org.freedesktop.weston.wayland-terminal")},
+        {AppProcess{22, {}, "ptyxis", {}}, QString("app.devsuite.Ptyxis")},
+        {AppProcess{23, {}, "footclient", {}}, QString("org.codeberg.dnkl.foot")},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ClaudeHost::bundleIdOf(c.app), c.id) << c.app.pid;
@@ -168,7 +175,10 @@ TEST(ClaudeHost, ActivateRunningOrInstalledTerminalsOnly)
 TEST(TerminalTarget, Candidates)
 {
     const QStringList known = TerminalTarget::knownTerminals();
-    ASSERT_EQ(known.size(), 17);
+    ASSERT_EQ(known.size(), 19);
+    // Each is a terminal of the host table.
+    for (const QString &id : known)
+        EXPECT_NE(ClaudeHost::name(id), "VS Code") << id.toStdString();
     EXPECT_EQ(known.mid(0, 8), (QStringList{"com.apple.Terminal", "com.googlecode.iterm2", "net.kovidgoyal.kitty",
                                             "com.mitchellh.ghostty", "com.cmuxterm.app", "dev.warp.Warp-Stable",
                                             "com.github.wez.wezterm", "org.alacritty"}));

@@ -145,6 +145,10 @@ TEST_F(RelaySocket, TheTerminalIsFoundFromTheSessionsProcessesWhenNoVariableName
         {QStringLiteral("xterm"), term, QStringLiteral("xterm")},
         {QStringLiteral("terminator"), term, QStringLiteral("terminator")},
         {QStringLiteral("gnome-terminal-server"), term, QStringLiteral("gnome-terminal")},
+        // Wayland desktops' own terminals, which set no variable of their own.
+        {QStringLiteral("weston-terminal"), term, QStringLiteral("weston-terminal")},
+        {QStringLiteral("ptyxis-agent"), term, QStringLiteral("ptyxis")},
+        {QStringLiteral("foot"), term, QStringLiteral("foot")},
         // A terminal that names itself nowhere: interactive, so a terminal.
         {QStringLiteral("oddterm"), term, QStringLiteral("terminal")},
         // No TERM: nothing tells that a person types there.

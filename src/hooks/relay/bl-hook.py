@@ -34,7 +34,8 @@ TERMINALS = {
     "urxvt": "urxvt", "rxvt": "urxvt", "urxvtd": "urxvt", "st": "st", "foot": "foot",
     "footclient": "foot", "kgx": "kgx", "gnome-console": "kgx", "guake": "guake",
     "yakuake": "yakuake", "tilda": "tilda", "sakura": "sakura", "warp": "WarpTerminal",
-    "warp-terminal": "WarpTerminal", "hyper": "Hyper",
+    "warp-terminal": "WarpTerminal", "hyper": "Hyper", "ptyxis": "ptyxis", "ptyxis-agent": "ptyxis",
+    "weston-terminal": "weston-terminal",
 }
 TERM_NAMES = (("xterm-kitty", "kitty"), ("xterm-ghostty", "ghostty"), ("alacritty", "alacritty"),
               ("foot", "foot"), ("wezterm", "WezTerm"), ("st-", "st"), ("rxvt-unicode", "urxvt"))
