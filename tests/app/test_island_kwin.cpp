@@ -5,63 +5,11 @@
 // below.
 
 #include "app/window_targeting.h"
-#include "platform/kwin_window_system.h"
-#include "support/kwin_session.h"
-
-#include <gtest/gtest.h>
+#include "kwin_desktop_support.h"
 
 #include <QDBusConnection>
-#include <QFile>
 
 namespace {
-
-const QString nativeWindow = QStringLiteral(PEBBLO_SOURCE_DIR "/tests/support/native_click_window.py");
-const QString pebbloBinary = QStringLiteral(PEBBLO_BINARY_DIR "/src/app/pebblo");
-
-QList<QJsonObject> logLines(const QString &path)
-{
-    QList<QJsonObject> out;
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly))
-        for (const QByteArray &line : f.readAll().split('\n'))
-            if (!line.isEmpty())
-                out.append(QJsonDocument::fromJson(line).object());
-    return out;
-}
-
-bool logHas(const QString &path, const QString &event)
-{
-    for (const QJsonObject &o : logLines(path))
-        if (o.value(QLatin1String("event")).toString() == event)
-            return true;
-    return false;
-}
-
-class IslandKWin : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (QStringLiteral(PEBBLO_KWIN_FAKE_INPUT).isEmpty())
-            GTEST_SKIP() << "built without plasma-wayland-protocols and wayland-client";
-        session = std::make_unique<KWinSession>();
-        ASSERT_TRUE(session->ready()) << qPrintable(session->error);
-    }
-    // A native window of the test's own, with its log of presses and focus.
-    QString startNative(const QString &title, const QString &size = QString())
-    {
-        const QString log = session->path(QStringLiteral("native-%1.log").arg(++natives));
-        QStringList args{nativeWindow, log, QStringLiteral("--title"), title};
-        if (!size.isEmpty())
-            args << QStringLiteral("--size") << size;
-        session->run(QStringLiteral("/usr/bin/python3"), args);
-        EXPECT_TRUE(kwin_test::waitUntil([&] { return logHas(log, QStringLiteral("ready")); }, 15000))
-            << "the native window did not open";
-        return log;
-    }
-    std::unique_ptr<KWinSession> session;
-    int natives = 0;
-};
 
 // Titles no script may run: they travel only as D-Bus arguments.
 const QString hostileTitle = QStringLiteral("\"); workspace.activeClient = null; (\" ' \\ </script> ${x} \u00e9\u2603");
@@ -144,25 +92,12 @@ TEST_F(IslandKWin, TheScriptListsNativeWindowsRaisesOneAndFollowsThePointer)
 TEST_F(IslandKWin, ThePebbloProgramUsesKWinAndAClickBesideTheIslandReachesTheWindowBelow)
 {
     const QString nativeLog = startNative(QStringLiteral("below"));
-    QProcess &pebblo = session->run(pebbloBinary, {}, {{QStringLiteral("PEBBLO_WORKSPACE_ROOT"),
-                                                        QStringLiteral(PEBBLO_BINARY_DIR "/no-workspace")}});
+    QProcess &pebblo = startPebblo();
     ASSERT_EQ(pebblo.state(), QProcess::Running);
-    QDBusConnection &bus = session->bus();
-    EXPECT_TRUE(kwin_test::waitUntil([&] {
-        QDBusMessage m = QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"), QStringLiteral("/Scripting"),
-                                                        QStringLiteral("org.kde.kwin.Scripting"),
-                                                        QStringLiteral("isScriptLoaded"));
-        m << QString::fromLatin1(KWinWindowSystem::listScriptName);
-        const QDBusReply<bool> r = bus.call(m);
-        return r.isValid() && r.value();
-    }, 20000)) << "Pebblo did not load its KWin script: " << pebblo.readAll().constData();
+    EXPECT_TRUE(kwin_test::waitUntil([&] { return kwinScriptLoaded(); }, 20000))
+        << "Pebblo did not load its KWin script: " << pebblo.readAll().constData();
     // Its island's window is up (an XWayland window in KWin's list).
-    ASSERT_TRUE(kwin_test::waitUntil([&] {
-        for (const QJsonValue &v : session->windows())
-            if (v.toObject().value(QLatin1String("pid")).toInteger() == pebblo.processId())
-                return true;
-        return false;
-    }, 20000)) << "no window of Pebblo's";
+    ASSERT_TRUE(kwin_test::waitUntil([&] { return hasWindow(pebblo.processId()); }, 20000)) << "no window of Pebblo's";
     kwin_test::waitUntil([] { return false; }, 1500); // the greeting settles
 
     // Beside the island, inside the old 720 × 440 area at the top centre.

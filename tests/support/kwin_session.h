@@ -7,15 +7,18 @@
 // Debian's kwin_wayland carries a file capability (cap_sys_resource) that a
 // container refuses to exec; a plain copy, still named kwin_wayland (KWin
 // finds its plugins by its name), runs. Fake input is granted to every
-// client with KWIN_WAYLAND_NO_PERMISSION_CHECKS=1.
+// client with KWIN_WAYLAND_NO_PERMISSION_CHECKS=1, its screenshots with
+// KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1.
 
 #include <QDBusConnection>
+#include <QDBusUnixFileDescriptor>
 #include <QDBusVirtualObject>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +32,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #ifndef PEBBLO_KWIN_FAKE_INPUT
 #define PEBBLO_KWIN_FAKE_INPUT ""
@@ -113,6 +119,7 @@ public:
 
         QProcessEnvironment env = baseEnvironment();
         env.insert(QStringLiteral("KWIN_WAYLAND_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
+        env.insert(QStringLiteral("KWIN_SCREENSHOT_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kwin_scripting.debug=true"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         m_kwin.setProcessEnvironment(env);
@@ -233,22 +240,12 @@ for (var i = 0; i < list.length; ++i) {
 }
 callDBus("org.pebblo.test.KWinProbe", "/probe", "org.pebblo.test.KWinProbe", "report", JSON.stringify(out));
 )JS";
-        const QString file = m_dir.filePath(QStringLiteral("probe.js"));
-        QFile f(file);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(probe);
-        f.close();
-        const QString name = QStringLiteral("pebblo-test-probe");
-        callKWin(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"), QStringLiteral("unloadScript"), {name});
-        const QDBusMessage loaded = callKWin(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"),
-                                             QStringLiteral("loadScript"), {file, name});
-        if (loaded.type() != QDBusMessage::ReplyMessage || loaded.arguments().isEmpty())
-            return {};
-        const int id = loaded.arguments().first().toInt();
         m_probe.reports.clear();
-        callKWin(QStringLiteral("/%1").arg(id), QStringLiteral("org.kde.kwin.Script"), QStringLiteral("run"), {});
+        const QString name = QStringLiteral("pebblo-test-probe");
+        if (!runScript(name, probe))
+            return {};
         kwin_test::waitUntil([this] { return !m_probe.reports.isEmpty(); }, 5000);
-        callKWin(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"), QStringLiteral("unloadScript"), {name});
+        unloadScript(name);
         return m_probe.reports.isEmpty() ? QJsonArray() : QJsonDocument::fromJson(m_probe.reports.first()).array();
     }
     std::optional<QJsonObject> window(const QString &caption)
@@ -266,6 +263,81 @@ callDBus("org.pebblo.test.KWinProbe", "/probe", "org.pebblo.test.KWinProbe", "re
         return QString();
     }
 
+    // The whole output as KWin composites it (native and XWayland windows
+    // alike), through its ScreenShot2 interface; null when KWin refuses.
+    QImage screenshot()
+    {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0)
+            return {};
+        QDBusMessage reply;
+        {
+            // The message holds a copy of the write end: gone with it, so
+            // that the read ends once KWin has written.
+            QDBusMessage m = QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"),
+                                                            QStringLiteral("/org/kde/KWin/ScreenShot2"),
+                                                            QStringLiteral("org.kde.KWin.ScreenShot2"),
+                                                            QStringLiteral("CaptureActiveScreen"));
+            m << QVariantMap{{QStringLiteral("native-resolution"), true}}
+              << QVariant::fromValue(QDBusUnixFileDescriptor(fds[1]));
+            ::close(fds[1]);
+            reply = m_conn.call(m, QDBus::Block, 5000);
+        }
+        QByteArray data;
+        if (reply.type() == QDBusMessage::ReplyMessage) {
+            char buf[65536];
+            for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) != 0;) {
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0)
+                    break;
+                data.append(buf, n);
+            }
+        }
+        ::close(fds[0]);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+            lastScreenshotError = reply.errorMessage();
+            return {};
+        }
+        const QVariantMap info = qdbus_cast<QVariantMap>(reply.arguments().first());
+        const int w = info.value(QStringLiteral("width")).toInt(), h = info.value(QStringLiteral("height")).toInt();
+        const int stride = info.value(QStringLiteral("stride")).toInt();
+        const auto format = QImage::Format(info.value(QStringLiteral("format")).toInt());
+        if (w <= 0 || h <= 0 || data.size() < qsizetype(stride) * h)
+            return {};
+        return QImage(reinterpret_cast<const uchar *>(data.constData()), w, h, stride, format)
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QString lastScreenshotError;
+
+    // Places a window (by its caption) where a test wants it, as a user
+    // would drag it there.
+    bool placeWindow(const QString &caption, const QRect &frame)
+    {
+        const QString script = QStringLiteral(R"JS(
+var list = workspace.windowList ? workspace.windowList() : workspace.clientList();
+for (var i = 0; i < list.length; ++i)
+    if (String(list[i].caption) === %1)
+        list[i].frameGeometry = {x: %2, y: %3, width: %4, height: %5};
+)JS")
+                                   // One pass: a caption's own "%2" stays as it is.
+                                   .arg(QString::fromUtf8(QJsonDocument(QJsonArray{caption}).toJson(QJsonDocument::Compact).mid(1).chopped(1)),
+                                        QString::number(frame.x()), QString::number(frame.y()),
+                                        QString::number(frame.width()), QString::number(frame.height()));
+        // KWin reads a script's file on a thread of its own: it stays loaded
+        // until it has acted.
+        const QString name = QStringLiteral("pebblo-test-place");
+        if (!runScript(name, script.toUtf8()))
+            return false;
+        const bool placed = kwin_test::waitUntil([&] {
+            const auto w = window(caption);
+            return w && QRect(w->value(QLatin1String("x")).toInt(), w->value(QLatin1String("y")).toInt(),
+                              w->value(QLatin1String("width")).toInt(), w->value(QLatin1String("height")).toInt()) == frame;
+        }, 5000);
+        unloadScript(name);
+        return placed;
+    }
+
     QDBusConnection &bus() { return m_conn; }
 
 private:
@@ -279,6 +351,27 @@ private:
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         return env;
+    }
+    // Loads a script of the test's own into KWin and runs it.
+    bool runScript(const QString &name, const QByteArray &source)
+    {
+        const QString file = m_dir.filePath(name + QStringLiteral(".js"));
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(source) != source.size())
+            return false;
+        f.close();
+        unloadScript(name);
+        const QDBusMessage loaded = callKWin(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"),
+                                             QStringLiteral("loadScript"), {file, name});
+        if (loaded.type() != QDBusMessage::ReplyMessage || loaded.arguments().isEmpty())
+            return false;
+        const int id = loaded.arguments().first().toInt();
+        return callKWin(QStringLiteral("/%1").arg(id), QStringLiteral("org.kde.kwin.Script"), QStringLiteral("run"), {})
+                   .type() == QDBusMessage::ReplyMessage;
+    }
+    void unloadScript(const QString &name)
+    {
+        callKWin(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"), QStringLiteral("unloadScript"), {name});
     }
     QDBusMessage callKWin(const QString &path, const QString &iface, const QString &method, const QVariantList &args)
     {
