@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/x11_display.h"
 
+#include <QByteArray>
 #include <QSocketNotifier>
 
 #include <xcb/xcb.h>
@@ -38,12 +39,26 @@ X11PointerWatch::X11PointerWatch(const char *display, Clock *clock, QObject *par
     m_conn = conn;
     m_xiOpcode = xi->major_opcode;
     m_root = xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root;
-    // XWayland names itself with an extension of its own.
+    // XWayland names itself with an extension of its own from 23.1 on;
+    // before that (Debian 12's 22.1) only by its input devices'
+    // "xwayland-pointer" and such names.
     {
         static const char name[] = "XWAYLAND";
         Reply<xcb_query_extension_reply_t> ext(
             xcb_query_extension_reply(conn, xcb_query_extension(conn, sizeof name - 1, name), nullptr), &std::free);
         m_xwayland = ext && ext->present;
+    }
+    if (!m_xwayland) {
+        Reply<xcb_input_xi_query_device_reply_t> devices(
+            xcb_input_xi_query_device_reply(conn, xcb_input_xi_query_device(conn, XCB_INPUT_DEVICE_ALL), nullptr),
+            &std::free);
+        if (devices) {
+            for (auto it = xcb_input_xi_query_device_infos_iterator(devices.get()); it.rem && !m_xwayland;
+                 xcb_input_xi_device_info_next(&it)) {
+                const QByteArray device(xcb_input_xi_device_info_name(it.data), xcb_input_xi_device_info_name_length(it.data));
+                m_xwayland = device.startsWith("xwayland-");
+            }
+        }
     }
     if (m_xwayland) {
         // The pointer going to a native surface enters the root window from

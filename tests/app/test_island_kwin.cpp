@@ -6,8 +6,10 @@
 
 #include "app/window_targeting.h"
 #include "kwin_desktop_support.h"
+#include "platform/x11_pointer_watch.h"
 
 #include <QDBusConnection>
+
 
 namespace {
 
@@ -110,6 +112,22 @@ TEST_F(IslandKWin, ThePebbloProgramUsesKWinAndAClickBesideTheIslandReachesTheWin
                 return true;
         return false;
     }, 5000)) << "the click beside the island did not reach the native window";
+}
+
+// Where KWin's script cannot be had, XWayland is all the program asks, and
+// it follows the pointer over X windows only: over a native window its place
+// is stale, which the watch has to tell (Debian 12's XWayland 22.1 has no
+// extension of its name, so it is known by its input devices).
+TEST_F(IslandKWin, XWaylandsPointerWatchTellsWhenThePointerIsOverANativeWindow)
+{
+    startNative(QStringLiteral("native"));
+    X11PointerWatch watch(session->x11Display.toUtf8().constData());
+    ASSERT_TRUE(watch.connected());
+    EXPECT_TRUE(watch.underXWayland());
+    ASSERT_TRUE(session->move(QPoint(850, 420)));
+    ASSERT_TRUE(session->move(QPoint(860, 430)));
+    EXPECT_TRUE(kwin_test::waitUntil([&] { return watch.pointer().has_value() && watch.pointerAway(); }, 3000))
+        << "the pointer over the native window was taken for XWayland's";
 }
 
 } // namespace

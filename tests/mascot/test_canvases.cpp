@@ -160,6 +160,15 @@ TEST_F(CanvasTest, WhereTheEyesLook)
     state->setMousePosition(QPointF(760, 20));
     frames(1);
     EXPECT_NEAR(e().lookX, std::tanh(1.0), 1e-12);
+    // The pointer gone where it cannot be followed (a native Wayland
+    // window): the last place is stale, and the eyes look ahead.
+    state->setPointerAway(true);
+    frames(1);
+    EXPECT_DOUBLE_EQ(e().lookX, 0);
+    EXPECT_DOUBLE_EQ(e().lookY, 0);
+    state->setPointerAway(false);
+    frames(1);
+    EXPECT_NEAR(e().lookX, std::tanh(1.0), 1e-12);
 }
 
 TEST_F(CanvasTest, UploadMorphAndSlot)
