@@ -20,6 +20,7 @@ inline constexpr quint32 getOutputs = 3;
 inline constexpr quint32 getTree = 4;
 inline constexpr quint32 getVersion = 7;
 inline constexpr quint32 eventBit = 0x80000000u;
+inline constexpr quint32 workspaceEvent = eventBit | 0;
 inline constexpr quint32 outputEvent = eventBit | 1;
 inline constexpr quint32 windowEvent = eventBit | 3;
 

@@ -1,7 +1,7 @@
 #include "platform/sway_key_bindings.h"
 
 #include "platform/hot_key_service.h"
-#include "platform/sway_ipc_client.h"
+#include "platform/sway_ipc.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -63,20 +63,11 @@ QString SwayKeyBindings::execCommand(const QStringList &argv)
 
 bool SwayKeyBindings::run(const QString &command, QString *error)
 {
-    if (!m_commands) {
-        m_commands = new SwayIpcClient(this);
-        if (!m_commands->connectTo(m_socketPath)) {
-            delete m_commands;
-            m_commands = nullptr;
-            *error = QStringLiteral("sway's IPC socket does not answer (SWAYSOCK).");
-            return false;
-        }
-    }
-    const auto answer = m_commands->request(SwayIpcClient::runCommand, command.toUtf8());
+    if (!m_commands)
+        m_commands = std::make_unique<SwayIpc>(m_socketPath, 3000);
+    const auto answer = m_commands->request(SwayIpcMessage::runCommand, command.toUtf8());
     if (!answer) {
-        delete m_commands;
-        m_commands = nullptr;
-        *error = QStringLiteral("sway did not answer.");
+        *error = QStringLiteral("sway's IPC socket does not answer (SWAYSOCK).");
         return false;
     }
     const QJsonArray results = answer->array();
@@ -94,15 +85,11 @@ void SwayKeyBindings::listen()
 {
     if (m_events)
         return;
-    m_events = new SwayIpcClient(this);
     // A reload (a "reload" workspace event) drops the bindings sent over IPC.
-    if (!m_events->connectTo(m_socketPath) || !m_events->subscribeTo({QStringLiteral("workspace")})) {
-        delete m_events;
-        m_events = nullptr;
-        return;
-    }
-    connect(m_events, &SwayIpcClient::event, this, [this](quint32 type, const QJsonDocument &payload) {
-        if (type != 0 || payload.object().value(QStringLiteral("change")).toString() != QLatin1String("reload"))
+    m_events = new SwayIpcEvents({QStringLiteral("workspace")}, m_socketPath, this);
+    connect(m_events, &SwayIpcEvents::event, this, [this](quint32 type, const QJsonDocument &payload) {
+        if (type != SwayIpcMessage::workspaceEvent
+            || payload.object().value(QStringLiteral("change")).toString() != QLatin1String("reload"))
             return;
         m_bound.clear();
         QString error;

@@ -5,8 +5,10 @@
 #include <QObject>
 
 #include <map>
+#include <memory>
 
-class SwayIpcClient;
+class SwayIpc;
+class SwayIpcEvents;
 
 // sway's bindings, sent as bindsym commands over its IPC socket: the user's
 // config file is never edited. sway forgets them when it reloads its config,
@@ -38,8 +40,8 @@ private:
     void listen();
 
     QString m_socketPath;
-    SwayIpcClient *m_commands = nullptr;
-    SwayIpcClient *m_events = nullptr;
+    std::unique_ptr<SwayIpc> m_commands;
+    SwayIpcEvents *m_events = nullptr;
     std::map<QString, QString> m_bound; // id to keys
     QList<Binding> m_wanted;
 };

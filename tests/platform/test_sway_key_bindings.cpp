@@ -4,7 +4,7 @@
 // them, a changed key moves, and removal leaves sway's keys alone.
 
 #include "platform/hot_key_service.h"
-#include "platform/sway_ipc_client.h"
+#include "platform/sway_ipc.h"
 #include "platform/sway_key_bindings.h"
 
 #include "support/wait_for.h"
@@ -172,9 +172,9 @@ TEST(SwayKeyBindings, TypedKeysRunTheBoundCommandThroughReloadsChangesAndRemoval
     // sway forgets IPC bindings when it reloads its config: they come back.
     int resent = 0;
     QObject::connect(&bindings, &SwayKeyBindings::resent, [&resent] { ++resent; });
-    SwayIpcClient client;
-    ASSERT_TRUE(client.connectTo(sway.socket));
-    const auto reload = client.request(SwayIpcClient::runCommand, "reload");
+    SwayIpc client(sway.socket, 3000);
+    ASSERT_TRUE(client.answers());
+    const auto reload = client.request(SwayIpcMessage::runCommand, "reload");
     ASSERT_TRUE(reload && reload->array().first().toObject().value(QStringLiteral("success")).toBool());
     ASSERT_TRUE(waitFor([&] { return resent >= 1; }, 10000)) << "no binding sent again after the reload";
     EXPECT_TRUE(pressedGives(ctrlAltMods, QStringLiteral("n"), QStringLiteral("--action\ntoggleIsland\n")))
@@ -188,7 +188,7 @@ TEST(SwayKeyBindings, TypedKeysRunTheBoundCommandThroughReloadsChangesAndRemoval
     // Removed: none of ours answers, and sway kept the config's own binding.
     ASSERT_TRUE(bindings.removeAll(&error)) << error.toStdString();
     EXPECT_FALSE(pressedGives(ctrlAltMods, QStringLiteral("n"), QStringLiteral("--action\ntoggleIsland\n")));
-    const auto unbindOwn = client.request(SwayIpcClient::runCommand, "unbindsym Ctrl+Alt+F1");
+    const auto unbindOwn = client.request(SwayIpcMessage::runCommand, "unbindsym Ctrl+Alt+F1");
     ASSERT_TRUE(unbindOwn);
     EXPECT_TRUE(unbindOwn->array().first().toObject().value(QStringLiteral("success")).toBool())
         << "the user's own binding went with ours";
