@@ -651,6 +651,17 @@ int main(int argc, char **argv)
     openIsland();
     sleepMs(1500);
     settleQuiet(band, 800, 5000);
+    {
+        // The visible session into focus: its pill ("VS Code", the Claude
+        // session in VS Code's terminal) leads the overview's grid of pills,
+        // on the open island's right half.
+        const QRect o = drawnArea(band.frame());
+        pointer(o.left() + int(0.645 * o.width()), o.top() + int(0.39 * o.height()));
+        sleepMs(300);
+        click();
+        sleepMs(1500);
+        settleQuiet(band, 800, 5000);
+    }
     const Look bandOpen = learn(band);
     const QRect open = drawnArea(bandOpen.picture);
     save(bandOpen.picture, QStringLiteral("band-open"));

@@ -269,7 +269,9 @@ TEST(IslandRecordingX11, TheOptionsPopUpClosesOnAPressOutsideEscapeAndTheGear)
         return where.filter(QRegularExpression(QStringLiteral("^") + key + QStringLiteral("="))).value(0).section('=', 1).toInt();
     };
     const QPoint microphone(field(QStringLiteral("X")) + 37, field(QStringLiteral("Y")) + 100);
-    ASSERT_TRUE(pink(d.shot().pixelColor(microphone))) << "no microphone switch at " << microphone.x() << "," << microphone.y();
+    // Mapped is not yet drawn: on a busy machine its first frame comes later.
+    ASSERT_TRUE(waitFor([&] { return pink(d.shot().pixelColor(microphone)); }, 5000))
+        << "no microphone switch at " << microphone.x() << "," << microphone.y();
     click(d, microphone.x(), microphone.y());
     EXPECT_TRUE(waitFor([&] { return !pink(d.shot().pixelColor(microphone)); }, 5000)) << "the switch did not turn off";
     EXPECT_TRUE(visibleWindowNamed(d, kOptions));

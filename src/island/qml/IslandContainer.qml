@@ -97,18 +97,32 @@ Item {
             }
         }
         Presence {
+            id: contentPresence
             objectName: "contentLayer"
             y: c.earOffset
             width: c.bodyW
             height: c.bodyH - c.earOffset
             animate: c.frame.animate
             shown: c.frame.expanded && !c.frame.greetingShowing && !c.frame.uploadShowing
-            // By name, so that the pages' types load when the island first
-            // opens rather than with the window.
+            // Made at rest after the start (see warmUp) and kept, so that a
+            // card or a click opens onto pages already made.
+            keep: true
+            // By name, so that the pages' types load after the window's
+            // first frame rather than with the window.
             sourceComponent: Loader {
+                asynchronous: !contentPresence.shown
                 Component.onCompleted: setSource("IslandContentView.qml", { frame: c.frame })
             }
         }
+    }
+
+    // The pages are made once the island first rests closed, while nothing
+    // waits for them.
+    Timer {
+        id: warmUp
+        interval: 1500
+        running: !contentPresence.warm && !c.frame.expanded
+        onTriggered: contentPresence.warm = true
     }
 
     // 2. Mascot, cut at the body's height (at 320 points while expanded).

@@ -61,7 +61,9 @@ Item {
                     fadeOut.start()
                 }
             }
-            onCurrentChanged: current ? show(root.frame.animate) : leave(root.frame.animate)
+            // Out of sight (the island closed, its pages made ahead) a page
+            // changes at once, as one made when the island opens.
+            onCurrentChanged: current ? show(root.frame.animate && root.visible) : leave(root.frame.animate && root.visible)
             Component.onCompleted: if (current) show(false)
 
             SequentialAnimation {
@@ -93,6 +95,9 @@ Item {
             Loader {
                 anchors.fill: parent
                 active: host.present
+                // Made ahead a piece at a time while out of sight; at once
+                // when the island shows it.
+                asynchronous: !root.visible
                 // A page faded out stays alive but out of sight: a page kept
                 // visible at opacity 0 would still take the pointer's hover
                 // (its MouseAreas do, disabled or not) from the page shown.
