@@ -898,6 +898,9 @@ TEST_F(IslandQml, PagesAreMadeAheadWhileTheIslandRestsAndKept)
 {
     t.state->setMode(IslandMode::compact);
     settle();
+    settle(900);
+    EXPECT_EQ(item("host_approval"), nullptr) << "pages made before the warm-up";
+    root->setProperty("warmPages", true);
     // Made at rest, before the island first opens.
     ASSERT_TRUE(waitFor([&] {
         QQuickItem *host = item("host_approval");

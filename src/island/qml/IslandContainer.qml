@@ -9,6 +9,8 @@ import Pebblo.Mascot
 Item {
     id: c
     property IslandFrameModel frame
+    // Make the pages ahead, once the island rests closed.
+    property bool warmPages: false
     property real bodyW: 184
     property real bodyH: 32
     property real corner: 14
@@ -104,7 +106,7 @@ Item {
             height: c.bodyH - c.earOffset
             animate: c.frame.animate
             shown: c.frame.expanded && !c.frame.greetingShowing && !c.frame.uploadShowing
-            // Made at rest after the start (see warmUp) and kept, so that a
+            // Made at rest after the start (warmPages) and kept, so that a
             // card or a click opens onto pages already made.
             keep: true
             // By name, so that the pages' types load after the window's
@@ -116,12 +118,11 @@ Item {
         }
     }
 
-    // The pages are made once the island first rests closed, while nothing
-    // waits for them.
+    // The pages are made once asked for and the island rests closed, while
+    // nothing waits for them.
     Timer {
-        id: warmUp
-        interval: 1500
-        running: !contentPresence.warm && !c.frame.expanded
+        interval: 500
+        running: c.warmPages && !contentPresence.warm && !c.frame.expanded
         onTriggered: contentPresence.warm = true
     }
 

@@ -8,6 +8,8 @@ Item {
     id: root
     // The island's frame model: the shell follows its grip signals.
     readonly property QtObject frame: islandRoot.frame
+    // Set by the program's warm-up after the start: the pages are made ahead.
+    property bool warmPages: false
 
     DropArea {
         anchors.fill: parent
@@ -25,6 +27,7 @@ Item {
         id: islandRoot
         anchors.fill: parent
         appState: islandAppState
+        warmPages: root.warmPages
         demoActive: typeof islandDemo !== "undefined" && islandDemo ? islandDemo.isActive : false
         demoChat: typeof islandDemo !== "undefined" && islandDemo ? islandDemo.chatShowing : false
     }
