@@ -6,8 +6,8 @@
 // area every millisecond through X shared memory. Beside it, in the same
 // run and interleaved round by round, a minimal Qt Quick window that
 // changes a Text on a socket message or a click, on the same software
-// scene graph. Then the open island at rest (pointer on it, six other
-// agents' minis and the main mascot) against the minimal window animating
+// scene graph. Then the open island at rest (pointer on it, six
+// minis in costume and the main mascot) against the minimal window animating
 // one item, CPU over the same seconds. Prints median, p90 and p99 per case.
 //
 //   bench_first_frame [--rounds N] [--shots DIR] [path-to-pebblo]
@@ -470,7 +470,7 @@ int main(int argc, char **argv)
     QString shots;
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         if (args.first() == QLatin1String("--rounds") && args.size() > 1) {
-            rounds = std::max(1, args.at(1).toInt());
+            rounds = std::max(0, args.at(1).toInt());
             args = args.mid(2);
         } else if (args.first() == QLatin1String("--shots") && args.size() > 1) {
             shots = args.at(1);
@@ -833,26 +833,17 @@ int main(int argc, char **argv)
     }
     stopProgram(minimal);
 
-    // The open island at rest: six other agents' sessions with their minis,
-    // the pointer on it; the minimal window animating one item over the same
-    // seconds.
-    const char *agents[] = {"codex", "gemini", "copilot", "opencode", "claude", "claude"};
-    for (int i = 0; i < 6; ++i) {
-        const QString s = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        const QString cwd = QStringLiteral("/home/user/mini-%1").arg(i);
-        QJsonObject o = event(QStringLiteral("SessionStart.json"), s, cwd);
-        o.insert(QStringLiteral("pebblo_agent"), QString::fromLatin1(agents[i]));
-        send(o);
-        o = event(QStringLiteral("UserPromptSubmit.json"), s, cwd);
-        o.insert(QStringLiteral("pebblo_agent"), QString::fromLatin1(agents[i]));
-        send(o);
-    }
+    // The open island at rest as the program starts with it: the main
+    // mascot and the six minis in costume of its pills, the pointer on it;
+    // the minimal window animating one item over the same seconds.
+    send(event(QStringLiteral("SessionEnd.json"), visible, project));
+    sleepMs(1000);
     QProcess animating;
     startProgram(animating, QCoreApplication::applicationFilePath(), {QStringLiteral("--minimal-window")});
     sleepMs(1500);
     openIsland();
     sleepMs(5000);
-    save(band.frame(), QStringLiteral("band-open-six"));
+    save(band.frame(), QStringLiteral("band-open-at-rest"));
     Stats cpuOpen, cpuMinimal;
     for (int i = 0; i < 3; ++i) {
         const double a = cpuSeconds(program.processId()), b = cpuSeconds(animating.processId());
@@ -875,7 +866,7 @@ int main(int argc, char **argv)
     printRow("PreToolUse in a visible session: first pixel changed", stepFirst, &minimalMessage, 33, 50);
     printRow("click on the collapsed island: first pixel below the bar", clickBelow, &minimalClick, 33, 50);
     printRow("  the same: open island at full size", clickFull, nullptr, designed, designed);
-    std::printf("CPU, open at rest with six minis, pointer on it (3 x 10 s, median): %.2f %% of a core  minimal "
+    std::printf("CPU, open at rest (mascot, six minis), pointer on it (3 x 10 s, median): %.2f %% of a core  minimal "
                 "window animating %.2f %%  ratio %.2f  goal <= 3 x: %s\n",
                 open10, min10, min10 > 0 ? open10 / min10 : 0.0, open10 <= 3 * min10 ? "met" : "NOT MET");
 
