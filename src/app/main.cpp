@@ -551,8 +551,16 @@ int main(int argc, char **argv)
     services.stopDemo = [] { DemoEngine::shared().stop(); };
     // The warm-up waits for the launch greeting to end (see WorkspaceWarmUp).
     // The start-up benchmark holds it back to measure the island alone.
-    WorkspaceWarmUp workspaceWarmUp({&NotificationCenter::defaultCenter(), &Scheduler::main(),
-                                     [] { PebbloWorkspace::shared().warmUp(); }});
+    WorkspaceWarmUp workspaceWarmUp({&NotificationCenter::defaultCenter(), &Scheduler::main(), [&islandController] {
+                                         PebbloWorkspace::shared().warmUp();
+                                         // The island's pages with it: a card or a click then
+                                         // opens onto pages already made.
+                                         auto *panel = islandController ? dynamic_cast<IslandPanelWindow *>(
+                                                                              islandController->islandPanel())
+                                                                        : nullptr;
+                                         if (panel && panel->window() && panel->window()->rootObject())
+                                             panel->window()->rootObject()->setProperty("warmPages", true);
+                                     }});
     services.warmUpWorkspace = [&workspaceWarmUp] {
         if (!qEnvironmentVariableIsSet("PEBBLO_BENCH_HOLD_WARMUP"))
             workspaceWarmUp.arm();

@@ -78,6 +78,7 @@ AgentPillsModel::AgentPillsModel(Services services, QObject *parent)
       m_scheduler(services.scheduler ? services.scheduler : &Scheduler::main())
 {
     m_shown = shownTasks();
+    m_rows.update(pills());
     connect(m_state, &AppState::tasksChanged, this, &AgentPillsModel::stateChanged);
     connect(m_state, &AppState::focusIdChanged, this, &AgentPillsModel::stateChanged);
 }
@@ -96,7 +97,58 @@ void AgentPillsModel::stateChanged()
     if (shown == m_shown)
         return;
     m_shown = std::move(shown);
+    m_rows.update(pills());
     emit pillsChanged();
+}
+
+QVariant PillRows::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::UserRole || !index.isValid() || index.row() >= m_rows.size())
+        return {};
+    return m_rows.at(index.row());
+}
+
+QHash<int, QByteArray> PillRows::roleNames() const
+{
+    return {{Qt::UserRole, "modelData"}};
+}
+
+void PillRows::update(const QVariantList &pills)
+{
+    auto idOf = [](const QVariant &pill) { return pill.toMap().value(QStringLiteral("id")).toString(); };
+    QStringList wanted;
+    for (const QVariant &p : pills)
+        wanted.append(idOf(p));
+    for (int i = int(m_rows.size()) - 1; i >= 0; --i) {
+        if (!wanted.contains(idOf(m_rows.at(i)))) {
+            beginRemoveRows({}, i, i);
+            m_rows.removeAt(i);
+            endRemoveRows();
+        }
+    }
+    for (int i = 0; i < pills.size(); ++i) {
+        int at = -1;
+        for (int j = i; j < m_rows.size(); ++j)
+            if (idOf(m_rows.at(j)) == wanted.at(i)) {
+                at = j;
+                break;
+            }
+        if (at < 0) {
+            beginInsertRows({}, i, i);
+            m_rows.insert(i, pills.at(i));
+            endInsertRows();
+            continue;
+        }
+        if (at != i) {
+            beginMoveRows({}, at, at, {}, i);
+            m_rows.move(at, i);
+            endMoveRows();
+        }
+        if (m_rows.at(i) != pills.at(i)) {
+            m_rows[i] = pills.at(i);
+            emit dataChanged(index(i), index(i), {Qt::UserRole});
+        }
+    }
 }
 
 AgentPillsModel::AgentPillsModel(QObject *parent) : AgentPillsModel(Services(), parent) {}

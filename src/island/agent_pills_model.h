@@ -3,6 +3,7 @@
 #include "model/agent_task.h"
 #include "platform/clock.h"
 
+#include <QAbstractListModel>
 #include <QObject>
 #include <QVariantList>
 
@@ -32,15 +33,34 @@ struct AgentPillRules
     static AgentTask pillFace(AgentTask task);
 };
 
+// The pills as rows (one role, "modelData": a pill's map) that change one
+// by one: a pill coming, going, moving or changing its face touches only
+// its own row, so a view keeps the other pills and their mascots.
+class PillRows : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    // Brings the rows to `pills` (maps with an "id"), row by row.
+    void update(const QVariantList &pills);
+
+private:
+    QVariantList m_rows;
+};
+
 // The pill row's state for QML: the pills (one map per task: id, name,
-// colour, badge colour and symbol, the task itself for its mascot) and the
-// swap flag that keeps hover looks still while pills slide. The row is
-// announced only when what it shows changes: each announcement rebuilds
-// every pill and its mascot.
+// colour, badge colour and symbol, the task itself for its mascot), the
+// same as rows, and the swap flag that keeps hover looks still while pills
+// slide. The row is announced only when what it shows changes.
 class AgentPillsModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList pills READ pills NOTIFY pillsChanged)
+    Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
     Q_PROPERTY(bool swapping READ swapping NOTIFY swappingChanged)
 
 public:
@@ -55,6 +75,7 @@ public:
     ~AgentPillsModel() override;
 
     QVariantList pills() const;
+    QAbstractItemModel *rows() { return &m_rows; }
     bool swapping() const { return m_swapping; }
 
     Q_INVOKABLE void tap(const QString &taskId);
@@ -74,4 +95,5 @@ private:
     bool m_swapping = false;
     QList<Scheduler::Token> m_resets;
     QList<AgentTask> m_shown;
+    PillRows m_rows;
 };

@@ -70,7 +70,13 @@ QImage halved(const QImage &picture, int halvings)
     return image;
 }
 
-double quantised(double v) { return std::round(v * kSheenLookSteps) / kSheenLookSteps; }
+// Steps of the look for a picture `canvasWidth` canvas pixels wide: a step
+// moves the sheen and the side shade as far as 1/256 does on a picture 100
+// pixels wide (a tenth and a fifth of a pixel), so a pill's mini, a third
+// of that, is not shaded anew three times as often for the same picture.
+double lookSteps(double canvasWidth) { return std::clamp(2.56 * canvasWidth, 16.0, kSheenLookSteps); }
+
+double quantised(double v, double steps) { return std::round(v * steps) / steps; }
 
 // Sizes in steps of 1/32 of a doubling: the edge's fade is then off by at
 // most one per cent of its opacity.
@@ -166,10 +172,11 @@ ShadedCostume shadedCostume(const QString &id, const QImage &picture, double asp
     if (picture.isNull() || !(aspect > 0) || !(pixelsPerTexel.width() > 0) || !(pixelsPerTexel.height() > 0) ||
         !std::isfinite(pixelsPerTexel.width()) || !std::isfinite(pixelsPerTexel.height()))
         return {};
-    const double qx = quantised(std::clamp(lookX, -1.0, 1.0)), qy = quantised(lookY);
     // A picture drawn tiny keeps a border of a few pixels.
     const double sx = quantisedScale(std::max(pixelsPerTexel.width(), 1.0 / 16));
     const double sy = quantisedScale(std::max(pixelsPerTexel.height(), 1.0 / 16));
+    const double steps = lookSteps(picture.width() * sx);
+    const double qx = quantised(std::clamp(lookX, -1.0, 1.0), steps), qy = quantised(lookY, steps);
     const qint64 key = picture.cacheKey();
     std::lock_guard lock(cacheMutex);
     for (auto it = cache.begin(); it != cache.end(); ++it) {

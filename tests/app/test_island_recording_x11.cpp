@@ -269,15 +269,19 @@ TEST(IslandRecordingX11, TheOptionsPopUpClosesOnAPressOutsideEscapeAndTheGear)
         return where.filter(QRegularExpression(QStringLiteral("^") + key + QStringLiteral("="))).value(0).section('=', 1).toInt();
     };
     // The switch stands below the pop-up's note, which takes one line or two
-    // depending on the language.
+    // depending on the language; mapped is not yet drawn: on a busy machine
+    // its first frame comes later.
     QPoint microphone(field(QStringLiteral("X")) + 37, -1);
-    {
+    const bool drawn = waitFor([&] {
         const QImage shot = d.shot();
-        for (int y = field(QStringLiteral("Y")) + 60; y < field(QStringLiteral("Y")) + 160 && microphone.y() < 0; ++y)
-            if (pink(shot.pixelColor(microphone.x(), y)))
+        for (int y = field(QStringLiteral("Y")) + 60; y < field(QStringLiteral("Y")) + 160; ++y)
+            if (pink(shot.pixelColor(microphone.x(), y))) {
                 microphone.setY(y + 4);
-    }
-    ASSERT_TRUE(microphone.y() > 0 && pink(d.shot().pixelColor(microphone)))
+                return pink(shot.pixelColor(microphone));
+            }
+        return false;
+    }, 5000);
+    ASSERT_TRUE(drawn)
         << "no microphone switch at " << microphone.x() << "," << microphone.y();
     click(d, microphone.x(), microphone.y());
     EXPECT_TRUE(waitFor([&] { return !pink(d.shot().pixelColor(microphone)); }, 5000)) << "the switch did not turn off";

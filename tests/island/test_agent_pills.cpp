@@ -134,3 +134,50 @@ TEST(AgentPills, StepsOfAnAgentDoNotRebuildTheRowButAStateChangeDoes)
     EXPECT_EQ(announced, 2);
     EXPECT_EQ(model.pills()[0].toMap().value("id").toString(), QStringLiteral("a"));
 }
+
+// The rows a view keeps its pills by: a pill coming, going, moving or
+// changing touches its own row only, never the whole row of pills.
+TEST(AgentPills, RowsChangeOneByOneAndFollowThePills)
+{
+    IslandTestState s;
+    RecordingSound sound;
+    s.state->setTasks({pillTask(QStringLiteral("a")), pillTask(QStringLiteral("b")), pillTask(QStringLiteral("c"))});
+    AgentPillsModel model({s.state.get(), &sound, &s.time});
+    QAbstractItemModel *rows = model.rows();
+    ASSERT_EQ(rows->roleNames().value(Qt::UserRole), QByteArray("modelData"));
+    int resets = 0, inserted = 0, removed = 0, moved = 0, changed = 0;
+    QObject::connect(rows, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(rows, &QAbstractItemModel::rowsInserted, [&] { ++inserted; });
+    QObject::connect(rows, &QAbstractItemModel::rowsRemoved, [&] { ++removed; });
+    QObject::connect(rows, &QAbstractItemModel::rowsMoved, [&] { ++moved; });
+    QObject::connect(rows, &QAbstractItemModel::dataChanged, [&] { ++changed; });
+    auto rowIds = [&] {
+        QStringList out;
+        for (int i = 0; i < rows->rowCount(); ++i)
+            out.append(rows->data(rows->index(i, 0), Qt::UserRole).toMap().value("id").toString());
+        return out;
+    };
+    auto pillIds = [&] {
+        QStringList out;
+        for (const QVariant &p : model.pills())
+            out.append(p.toMap().value("id").toString());
+        return out;
+    };
+    EXPECT_EQ(rowIds(), pillIds());
+
+    s.state->setTasks({pillTask(QStringLiteral("a")), pillTask(QStringLiteral("d")), pillTask(QStringLiteral("b")),
+                       pillTask(QStringLiteral("c"))});
+    EXPECT_EQ(rowIds(), pillIds());
+    EXPECT_EQ(inserted, 1);
+    s.state->setTasks({pillTask(QStringLiteral("c")), pillTask(QStringLiteral("a")), pillTask(QStringLiteral("d"))});
+    EXPECT_EQ(rowIds(), pillIds());
+    EXPECT_EQ(removed, 1);
+    EXPECT_GE(moved, 1);
+    s.state->updateTask(QStringLiteral("a"), BotState::error);
+    EXPECT_EQ(rowIds(), pillIds());
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(rows->data(rows->index(int(pillIds().indexOf("a")), 0), Qt::UserRole).toMap().value("task")
+                  .value<AgentTask>().state,
+              BotState::error);
+    EXPECT_EQ(resets, 0);
+}

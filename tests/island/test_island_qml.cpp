@@ -11,6 +11,7 @@
 #include "state/island_notifications.h"
 #include "island_test_support.h"
 #include "support/quick_items.h"
+#include "support/wait_for.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -891,6 +892,31 @@ TEST_F(IslandQml, HostsKeepTheirPageUntilASoloPage)
     t.state->setView(IslandView::overview);
     settle();
     EXPECT_NE(pageOf(item("host_overview")), nullptr);
+}
+
+TEST_F(IslandQml, PagesAreMadeAheadWhileTheIslandRestsAndKept)
+{
+    t.state->setMode(IslandMode::compact);
+    settle();
+    settle(900);
+    EXPECT_EQ(item("host_approval"), nullptr) << "pages made before the warm-up";
+    root->setProperty("warmPages", true);
+    // Made at rest, before the island first opens.
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem *host = item("host_approval");
+        return host && pageOf(host);
+    }, 8000)) << "no page made ahead";
+    QPointer<QQuickItem> page = pageOf(item("host_approval"));
+    EXPECT_FALSE(item("contentLayer")->isVisible());
+    // A request opens onto that page, shown at once.
+    open(IslandView::approval);
+    EXPECT_EQ(page.data(), pageOf(item("host_approval")));
+    EXPECT_EQ(item("host_approval")->opacity(), 1);
+    EXPECT_TRUE(item("contentLayer")->isVisible());
+    t.state->setMode(IslandMode::compact);
+    settle(400);
+    EXPECT_FALSE(page.isNull()) << "the pages went when the island closed";
+    EXPECT_FALSE(item("contentLayer")->isVisible());
 }
 
 TEST_F(IslandQml, MoveGripReportsTheDrag)

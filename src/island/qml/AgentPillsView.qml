@@ -29,7 +29,8 @@ Item {
             columnSpacing: 4
             rowSpacing: 4
             Repeater {
-                model: root.model.pills
+                // Row by row: a new pill leaves the others and their mascots be.
+                model: root.model.rows
                 // The music and Spotify tasks get their players' pills.
                 delegate: Loader {
                     id: slot

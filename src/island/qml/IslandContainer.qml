@@ -9,6 +9,8 @@ import Pebblo.Mascot
 Item {
     id: c
     property IslandFrameModel frame
+    // Make the pages ahead, once the island rests closed.
+    property bool warmPages: false
     property real bodyW: 184
     property real bodyH: 32
     property real corner: 14
@@ -97,18 +99,31 @@ Item {
             }
         }
         Presence {
+            id: contentPresence
             objectName: "contentLayer"
             y: c.earOffset
             width: c.bodyW
             height: c.bodyH - c.earOffset
             animate: c.frame.animate
             shown: c.frame.expanded && !c.frame.greetingShowing && !c.frame.uploadShowing
-            // By name, so that the pages' types load when the island first
-            // opens rather than with the window.
+            // Made at rest after the start (warmPages) and kept, so that a
+            // card or a click opens onto pages already made.
+            keep: true
+            // By name, so that the pages' types load after the window's
+            // first frame rather than with the window.
             sourceComponent: Loader {
+                asynchronous: !contentPresence.shown
                 Component.onCompleted: setSource("IslandContentView.qml", { frame: c.frame })
             }
         }
+    }
+
+    // The pages are made once asked for and the island rests closed, while
+    // nothing waits for them.
+    Timer {
+        interval: 500
+        running: c.warmPages && !contentPresence.warm && !c.frame.expanded
+        onTriggered: contentPresence.warm = true
     }
 
     // 2. Mascot, cut at the body's height (at 320 points while expanded).

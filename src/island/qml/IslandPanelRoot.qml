@@ -11,6 +11,8 @@ Item {
     LayoutMirroring.childrenInherit: true
     // The island's frame model: the shell follows its grip signals.
     readonly property QtObject frame: islandRoot.frame
+    // Set by the program's warm-up after the start: the pages are made ahead.
+    property bool warmPages: false
 
     // The panel's whole canvas. The window covers only the island's part
     // of it: the shell sizes the canvas and shifts it inside the window.
@@ -35,6 +37,7 @@ Item {
             id: islandRoot
             anchors.fill: parent
             appState: islandAppState
+            warmPages: root.warmPages
             demoActive: typeof islandDemo !== "undefined" && islandDemo ? islandDemo.isActive : false
             demoChat: typeof islandDemo !== "undefined" && islandDemo ? islandDemo.chatShowing : false
         }

@@ -16,6 +16,8 @@ Item {
     // The demo mode runs: the island wears its DEMO badge.
     property bool demoActive: false
     property bool demoChat: false
+    // The pages are made ahead, while the island rests closed.
+    property bool warmPages: false
     readonly property IslandFrameModel frame: frameModel
     objectName: "islandRoot"
 
@@ -31,6 +33,7 @@ Item {
         id: container
         objectName: "islandContainer"
         frame: frameModel
+        warmPages: root.warmPages
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         transformOrigin: Item.Top

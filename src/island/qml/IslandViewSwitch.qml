@@ -23,6 +23,7 @@ Item {
             readonly property bool fills: current && root.frame.hostFills(index)
             readonly property bool scrolls: root.frame.hostScrolls(index)
             readonly property bool solo: root.frame.hostSolo(index)
+            readonly property bool askedFor: root.frame.nameOfView(index) === "approval"
             objectName: "host_" + root.frame.nameOfView(index)
             visible: present
             enabled: current
@@ -61,7 +62,9 @@ Item {
                     fadeOut.start()
                 }
             }
-            onCurrentChanged: current ? show(root.frame.animate) : leave(root.frame.animate)
+            // Out of sight (the island closed, its pages made ahead) a page
+            // changes at once, as one made when the island opens.
+            onCurrentChanged: current ? show(root.frame.animate && root.visible) : leave(root.frame.animate && root.visible)
             Component.onCompleted: if (current) show(false)
 
             SequentialAnimation {
@@ -92,7 +95,12 @@ Item {
 
             Loader {
                 anchors.fill: parent
-                active: host.present
+                // While the island is closed only the pages an agent's request
+                // opens are made ahead (the rest would weigh on the memory at
+                // rest); the others are made once it opens.
+                active: host.present && (root.visible || host.askedFor)
+                // A piece at a time, but for the page the island shows.
+                asynchronous: !(root.visible && host.current)
                 // A page faded out stays alive but out of sight: a page kept
                 // visible at opacity 0 would still take the pointer's hover
                 // (its MouseAreas do, disabled or not) from the page shown.

@@ -1,10 +1,14 @@
 import QtQuick
 
 // Shows its component while `shown`, fading in and out; the component is
-// built when it appears and destroyed once it has faded out.
+// built when it appears and destroyed once it has faded out. With `keep`
+// it stays made, out of sight, once made; with `warm` it is made ahead,
+// a piece at a time while hidden, so that showing it costs no frame.
 Item {
     id: root
     property bool shown: false
+    property bool keep: false
+    property bool warm: false
     property bool animate: true
     property int duration: 200
     property int easingType: Easing.InOutQuad
@@ -19,7 +23,11 @@ Item {
     Loader {
         id: loader
         anchors.fill: parent
-        active: root.shown || root.opacity > 0
+        property bool made: false
+        active: root.shown || root.opacity > 0 || root.warm || (root.keep && made)
+        // A load still in progress when shown completes at once.
+        asynchronous: !root.shown
         sourceComponent: root.sourceComponent
+        onLoaded: made = true
     }
 }
