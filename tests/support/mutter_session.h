@@ -9,6 +9,7 @@
 // would. Everything it starts is stopped with the object (or with the test
 // program, should it die first).
 
+#include "support/pipewire_daemons.h"
 #include "support/wait_for.h"
 
 #include <QDBusConnection>
@@ -230,10 +231,8 @@ sys.exit(0 if m is not None and m.type == Gst.MessageType.EOS else 1)
             return fail(QStringLiteral("dbus-daemon did not start"));
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
 
-        spawn(QStringLiteral("pipewire"), QStringLiteral("pipewire"), {}, env);
-        if (!waitFor([&] { return QFile::exists(m_runtime + QStringLiteral("/pipewire-0")); }, 10000))
-            return fail(QStringLiteral("pipewire did not start"));
-        spawn(QStringLiteral("wireplumber"), QStringLiteral("wireplumber"), {}, env);
+        if (!startPipeWire(m_runtime, [&](const QString &program) { spawn(program, program, {}, env); }, &m_error))
+            return false;
 
         QProcess *mutter = spawn(QStringLiteral("mutter"), QStringLiteral("mutter"),
                                  {QStringLiteral("--headless"), QStringLiteral("--wayland"),

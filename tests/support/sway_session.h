@@ -7,6 +7,7 @@
 // window tree and screenshots come back out.
 
 #include "platform/sway_ipc.h"
+#include "support/pipewire_daemons.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class SwaySession
 {
@@ -148,6 +150,55 @@ public:
         if (::geteuid() == 0 && m_uid >= 0)
             QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"),
                                                        QStringLiteral("%1:%2").arg(m_uid).arg(m_gid), path});
+    }
+
+    // Screen casts as a wlroots desktop offers them: PipeWire with
+    // WirePlumber, and xdg-desktop-portal with its wlr backend sharing the
+    // output without asking (no chooser), all on the session's bus. Why
+    // not, when false.
+    bool startScreenCast(QString *error)
+    {
+        const QString config = home() + QStringLiteral("/.config/xdg-desktop-portal-wlr");
+        QDir().mkpath(config);
+        {
+            QFile f(config + QStringLiteral("/config"));
+            if (!f.open(QIODevice::WriteOnly)) {
+                *error = QStringLiteral("cannot write the wlr portal's config");
+                return false;
+            }
+            f.write("[screencast]\nchooser_type=none\noutput_name=HEADLESS-1\n");
+        }
+        chownToUser(home());
+        // What the bus starts by itself (the portal's other backends) sees
+        // the session's displays too.
+        run(QStringLiteral("dbus-update-activation-environment"),
+            {QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("DISPLAY"), QStringLiteral("XDG_CURRENT_DESKTOP"),
+             QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("SWAYSOCK")});
+        if (!startPipeWire(runtimeDir(), [this](const QString &program) { m_cast.push_back(start(program, {})); }, error))
+            return false;
+        m_cast.push_back(start(QStringLiteral("/usr/libexec/xdg-desktop-portal-wlr"), {QStringLiteral("-l"), QStringLiteral("DEBUG")}));
+        if (!waitUntil([this] { return hasBusName(QStringLiteral("org.freedesktop.impl.portal.desktop.wlr")); }, 10000)) {
+            *error = QStringLiteral("xdg-desktop-portal-wlr took no bus name: ") +
+                     readFile(logFile(QStringLiteral("xdg-desktop-portal-wlr"))).right(2000);
+            return false;
+        }
+        m_cast.push_back(start(QStringLiteral("/usr/libexec/xdg-desktop-portal"), {}));
+        if (!waitUntil([this] { return hasBusName(QStringLiteral("org.freedesktop.portal.Desktop")); }, 10000)) {
+            *error = QStringLiteral("xdg-desktop-portal took no bus name: ") +
+                     readFile(logFile(QStringLiteral("xdg-desktop-portal"))).right(2000);
+            return false;
+        }
+        return true;
+    }
+    bool hasBusName(const QString &name) const
+    {
+        QByteArray out;
+        run(QStringLiteral("dbus-send"),
+            {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.freedesktop.DBus"),
+             QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus.NameHasOwner"),
+             QStringLiteral("string:") + name},
+            &out);
+        return out.contains("boolean true");
     }
 
     // sway's IPC, from the test's side.
@@ -448,6 +499,9 @@ private:
 
     void stop()
     {
+        for (auto it = m_cast.rbegin(); it != m_cast.rend(); ++it)
+            end(*it);
+        m_cast.clear();
         end(m_keyboard);
         end(m_pointer);
         if (m_sway && m_sway->state() != QProcess::NotRunning && !m_swaysock.isEmpty())
@@ -468,6 +522,7 @@ private:
     std::unique_ptr<QProcess> m_sway;
     std::unique_ptr<QProcess> m_pointer;
     std::unique_ptr<QProcess> m_keyboard;
+    std::vector<std::unique_ptr<QProcess>> m_cast;
     QString m_bus;
     QString m_wayland;
     QString m_swaysock;
