@@ -1,6 +1,10 @@
 #include "support_island_fakes.h"
 
+#include "demo/demo_engine.h"
 #include "island/island_size.h"
+#include "tasks/recap_store.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -528,4 +532,60 @@ TEST(IslandWindowController, AFileDraggedOverOpensTheUploadPage)
     c.viewModel().dropped({QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt"))});
     rig.tick(1);
     EXPECT_EQ(dropped.size(), 1);
+}
+
+TEST(IslandWindowController, TheDemoNeverTakesTheIslandFromARealApproval)
+{
+    // A real agent's approval is open and pinned when the demo starts from
+    // the settings window: through a whole pass and the start of the next,
+    // not one change of the island's page, even one put straight back.
+    IslandRig rig;
+    auto &c = rig.start();
+    rig.state->setIsPresent(true);
+    rig.state->setTasks({task(QStringLiteral("integration_claude"))});
+    c.fsm.launch();
+    rig.center.post(IslandNotification::greetComplete);
+    rig.tick(6000);
+    ApprovalInfo approval(QStringLiteral("9bc89d5e"), QStringLiteral("Bash"), QStringLiteral("echo pebble-test"),
+                          QStringLiteral("{}"), QStringLiteral("integration_claude"));
+    rig.state->setPendingApproval(approval);
+    rig.state->setIsPinned(true);
+    rig.center.post(IslandNotification::hookExpand, QVariant::fromValue(IslandView::approval));
+    rig.tick(500);
+    ASSERT_EQ(rig.state->view(), IslandView::approval);
+    ASSERT_EQ(rig.state->mode(), IslandMode::expanded);
+    rig.pointAway();
+
+    QTemporaryDir dir;
+    RecapStore recap({&rig.settings, &rig.time, dir.path() + QStringLiteral("/recap.json")});
+    DemoEngine::Dependencies deps;
+    deps.state = rig.state.get();
+    deps.scheduler = &rig.time;
+    deps.clock = &rig.time;
+    deps.sound = &rig.sound;
+    deps.center = &rig.center;
+    deps.recap = &recap;
+    deps.hasRealPendingApproval = [] { return true; };
+    deps.hasRealPendingQuestion = [] { return false; };
+    DemoEngine demo(std::move(deps));
+
+    QStringList changes;
+    QObject::connect(rig.state.get(), &AppState::viewChanged, [&] {
+        changes << QStringLiteral("%1 ms: view %2").arg(rig.time.monotonicMs()).arg(int(rig.state->view()));
+    });
+    QObject::connect(rig.state.get(), &AppState::modeChanged, [&] {
+        changes << QStringLiteral("%1 ms: mode %2").arg(rig.time.monotonicMs()).arg(int(rig.state->mode()));
+    });
+    demo.start();
+    for (int ms = 0; ms < 60000; ms += 100)
+        rig.tick(100);
+    ASSERT_GE(demo.demoCycleIndex(), 1) << "the pass did not play through";
+    EXPECT_TRUE(changes.isEmpty()) << changes.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(rig.state->view(), IslandView::approval);
+    EXPECT_EQ(rig.state->mode(), IslandMode::expanded);
+    demo.stop();
+    rig.tick(500);
+    EXPECT_EQ(rig.state->view(), IslandView::approval);
+    EXPECT_EQ(rig.state->mode(), IslandMode::expanded);
+    EXPECT_TRUE(rig.state->isPinned());
 }
