@@ -16,6 +16,93 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>option &apos;%1&apos; needs a value</translation>
+    </message>
+    <message>
+        <source>unknown action &apos;%1&apos;; the actions are: %2</source>
+        <translation>unknown action &apos;%1&apos;; the actions are: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;--action&apos; goes alone</source>
+        <translation>option &apos;--action&apos; goes alone</translation>
+    </message>
+    <message>
+        <source>Usage: pebblo [--settings]
+       pebblo --workspace [--root &lt;folder&gt;] [--node &lt;program&gt;]
+       pebblo --action &lt;name&gt;
+
+Starts Pebblo, the island at the top of the screen for your AI coding agents.
+When Pebblo is already running, opens its island instead.
+
+Options:
+  --settings         open the settings window (of the running Pebblo, if any)
+  --workspace        open the web workspace on its own, at a screen edge,
+                     without the island
+  --root &lt;folder&gt;    the workspace&apos;s project folder (implies --workspace)
+  --node &lt;program&gt;   the node program that runs the workspace&apos;s server
+                     (implies --workspace)
+  --action &lt;name&gt;    have the running Pebblo do what that global shortcut does
+                     (the desktop&apos;s own key bindings run this); the names:
+</source>
+        <translation>Usage: pebblo [--settings]
+       pebblo --workspace [--root &lt;folder&gt;] [--node &lt;program&gt;]
+       pebblo --action &lt;name&gt;
+
+Starts Pebblo, the island at the top of the screen for your AI coding agents.
+When Pebblo is already running, opens its island instead.
+
+Options:
+  --settings         open the settings window (of the running Pebblo, if any)
+  --workspace        open the web workspace on its own, at a screen edge,
+                     without the island
+  --root &lt;folder&gt;    the workspace&apos;s project folder (implies --workspace)
+  --node &lt;program&gt;   the node program that runs the workspace&apos;s server
+                     (implies --workspace)
+  --action &lt;name&gt;    have the running Pebblo do what that global shortcut does
+                     (the desktop&apos;s own key bindings run this); the names:
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help         show this help and exit
+  --version          show the version and exit
+</source>
+        <translation>  -h, --help         show this help and exit
+  --version          show the version and exit
+</translation>
+    </message>
+    <message>
+        <source>Pebblo is not running.</source>
+        <translation>Pebblo is not running.</translation>
+    </message>
+    <message>
+        <source>there is no session bus, so the running Pebblo cannot be asked.</source>
+        <translation>there is no session bus, so the running Pebblo cannot be asked.</translation>
+    </message>
+    <message>
+        <source>Pebblo is not running on this session bus.</source>
+        <translation>Pebblo is not running on this session bus.</translation>
+    </message>
+    <message>
+        <source>the running Pebblo does not know the action &apos;%1&apos;.</source>
+        <translation>the running Pebblo does not know the action &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>the running Pebblo did not answer (%1).</source>
+        <translation>the running Pebblo did not answer (%1).</translation>
+    </message>
+</context>
+<context>
     <name>GitHubCard</name>
     <message>
         <source>No contributions</source>
@@ -514,6 +601,38 @@
         <source>Auto-close · %1s</source>
         <translation>Auto-close · %1s</translation>
     </message>
+    <message>
+        <source>GNOME no deja traer el terminal al frente; ábrelo tú.</source>
+        <translation>GNOME does not let Pebblo bring the terminal forward; open it yourself.</translation>
+    </message>
+    <message>
+        <source>Connected · %1</source>
+        <translation>Connected · %1</translation>
+    </message>
+    <message>
+        <source>Key configured · %1</source>
+        <translation>Key configured · %1</translation>
+    </message>
+    <message>
+        <source>%1 abierta</source>
+        <translation>%1 open</translation>
+    </message>
+    <message>
+        <source>%1 abiertas</source>
+        <translation>%1 open</translation>
+    </message>
+    <message>
+        <source>%1 · %2 hoy</source>
+        <translation>%1 · %2 today</translation>
+    </message>
+    <message>
+        <source>No se puede leer la lista de tareas (state.json).</source>
+        <translation>The task list cannot be read (state.json).</translation>
+    </message>
+    <message>
+        <source>Sin tareas abiertas</source>
+        <translation>No open tasks</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -760,6 +879,18 @@
         <source>Share…</source>
         <translation>Share…</translation>
     </message>
+    <message>
+        <source>recap.lines</source>
+        <translation>recap.lines</translation>
+    </message>
+    <message>
+        <source>recap.question</source>
+        <translation>recap.question</translation>
+    </message>
+    <message>
+        <source>recap.questions</source>
+        <translation>recap.questions</translation>
+    </message>
 </context>
 <context>
     <name>RecorderCardView</name>
@@ -920,6 +1051,94 @@
     <message>
         <source>Grabación cancelada al cerrar la aplicación.</source>
         <translation>Recording cancelled when the application quit.</translation>
+    </message>
+    <message>
+        <source>No se puede iniciar PipeWire.</source>
+        <translation>PipeWire cannot be started.</translation>
+    </message>
+    <message>
+        <source>No se puede conectar con PipeWire para recibir la pantalla.</source>
+        <translation>Pebblo cannot connect to PipeWire to receive the screen.</translation>
+    </message>
+    <message>
+        <source>No se puede recibir la pantalla compartida (PipeWire: %1).</source>
+        <translation>The shared screen cannot be received (PipeWire: %1).</translation>
+    </message>
+    <message>
+        <source>Se ha dejado de compartir la pantalla antes de empezar a grabar.</source>
+        <translation>The screen stopped being shared before the recording began.</translation>
+    </message>
+    <message>
+        <source>El escritorio no ha enviado ninguna imagen de la pantalla.</source>
+        <translation>The desktop has sent no picture of the screen.</translation>
+    </message>
+    <message>
+        <source>Se ha perdido la pantalla compartida: %1</source>
+        <translation>The shared screen was lost: %1</translation>
+    </message>
+    <message>
+        <source>No hay bus de sesión: no se puede pedir la pantalla al escritorio.</source>
+        <translation>There is no session bus: the screen cannot be asked of the desktop.</translation>
+    </message>
+    <message>
+        <source>Has cancelado la grabación en el diálogo del escritorio.</source>
+        <translation>You cancelled the recording in the desktop&apos;s dialog.</translation>
+    </message>
+    <message>
+        <source>El escritorio no ha dado acceso a la pantalla.</source>
+        <translation>The desktop did not give access to the screen.</translation>
+    </message>
+    <message>
+        <source>El portal de captura de pantalla no ha abierto una sesión.</source>
+        <translation>The screen capture portal did not open a session.</translation>
+    </message>
+    <message>
+        <source>El escritorio no ha compartido ninguna pantalla.</source>
+        <translation>The desktop shared no screen.</translation>
+    </message>
+    <message>
+        <source>El escritorio ha cerrado la sesión de captura.</source>
+        <translation>The desktop closed the capture session.</translation>
+    </message>
+    <message>
+        <source>El portal no ha dado acceso a PipeWire.</source>
+        <translation>The portal did not give access to PipeWire.</translation>
+    </message>
+    <message>
+        <source>Este escritorio no ofrece la grabación de pantalla por el portal (xdg-desktop-portal con ScreenCast).</source>
+        <translation>This desktop offers no screen recording through the portal (xdg-desktop-portal with ScreenCast).</translation>
+    </message>
+    <message>
+        <source>El portal de captura de pantalla no responde.</source>
+        <translation>The screen capture portal does not answer.</translation>
+    </message>
+    <message>
+        <source>El portal de captura de pantalla ha fallado: %1</source>
+        <translation>The screen capture portal failed: %1</translation>
+    </message>
+    <message>
+        <source>La captura ya está en marcha.</source>
+        <translation>The capture is already running.</translation>
+    </message>
+    <message>
+        <source>Grabación cancelada antes de empezar.</source>
+        <translation>Recording cancelled before it began.</translation>
+    </message>
+    <message>
+        <source>La pantalla que elijas en el escritorio</source>
+        <translation>The screen you pick in the desktop&apos;s dialog</translation>
+    </message>
+    <message>
+        <source>Grabar pantalla</source>
+        <translation>Record screen</translation>
+    </message>
+    <message>
+        <source>Grabación</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Opciones de grabación</source>
+        <translation>Recording options</translation>
     </message>
 </context>
 <context>
@@ -2198,6 +2417,166 @@
         <source>Music</source>
         <translation>Music</translation>
     </message>
+    <message>
+        <source>%1 key bindings</source>
+        <translation>%1 key bindings</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read — Pebblo has not touched it.</source>
+        <translation>%1 cannot be read — Pebblo has not touched it.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON — Pebblo has not touched it.</source>
+        <translation>%1 is not valid JSON — Pebblo has not touched it.</translation>
+    </message>
+    <message>
+        <source>%1 changed since the preview. Nothing was written — review it again.</source>
+        <translation>%1 changed since the preview. Nothing was written — review it again.</translation>
+    </message>
+    <message>
+        <source>Could not back up %1. Nothing was written.</source>
+        <translation>Could not back up %1. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Could not write %1. The original is untouched.</source>
+        <translation>Could not write %1. The original is untouched.</translation>
+    </message>
+    <message>
+        <source>%1 names a key twice — Pebblo has not touched it.</source>
+        <translation>%1 names a key twice — Pebblo has not touched it.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;hooks&quot; has an unexpected type — Pebblo has not touched it.</source>
+        <translation>%1: &quot;hooks&quot; has an unexpected type — Pebblo has not touched it.</translation>
+    </message>
+    <message>
+        <source>Could not back up %1: %2</source>
+        <translation>Could not back up %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>Python 3 is required but %1 is missing or not executable. Run: sudo apt install python3</source>
+        <translation>Python 3 is required but %1 is missing or not executable. Run: sudo apt install python3</translation>
+    </message>
+    <message>
+        <source>Could not save the former status line to %1: %2 — Pebblo has not touched settings.json.</source>
+        <translation>Could not save the former status line to %1: %2 — Pebblo has not touched settings.json.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;hooks&quot;[&quot;%2&quot;] has an unexpected type — Pebblo has not touched it.</source>
+        <translation>%1: &quot;hooks&quot;[&quot;%2&quot;] has an unexpected type — Pebblo has not touched it.</translation>
+    </message>
+    <message>
+        <source>%1 changed since preview. Refresh and try again.</source>
+        <translation>%1 changed since preview. Refresh and try again.</translation>
+    </message>
+    <message>
+        <source>~/.codex/hooks.json cannot be read — Pebblo has not touched it.</source>
+        <translation>~/.codex/hooks.json cannot be read — Pebblo has not touched it.</translation>
+    </message>
+    <message>
+        <source>Codex was not found. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
+        <translation>Codex was not found. Start Codex once and choose &quot;Trust all and continue&quot;.</translation>
+    </message>
+    <message>
+        <source>Codex could not be started: %1</source>
+        <translation>Codex could not be started: %1</translation>
+    </message>
+    <message>
+        <source>Codex did not list its hooks. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
+        <translation>Codex did not list its hooks. Start Codex once and choose &quot;Trust all and continue&quot;.</translation>
+    </message>
+    <message>
+        <source>~/.codex/config.toml cannot be read — Pebblo has not touched it.</source>
+        <translation>~/.codex/config.toml cannot be read — Pebblo has not touched it.</translation>
+    </message>
+    <message>
+        <source>Could not write ~/.codex/config.toml: %1</source>
+        <translation>Could not write ~/.codex/config.toml: %1</translation>
+    </message>
+    <message>
+        <source>No Antigravity hooks to remove.</source>
+        <translation>No Antigravity hooks to remove.</translation>
+    </message>
+    <message>
+        <source>No Copilot hooks to remove.</source>
+        <translation>No Copilot hooks to remove.</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>Could not delete %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not generated by Pebblo — not deleting it.</source>
+        <translation>%1 was not generated by Pebblo — not deleting it.</translation>
+    </message>
+    <message>
+        <source>No OpenCode plugin to remove.</source>
+        <translation>No OpenCode plugin to remove.</translation>
+    </message>
+    <message>
+        <source>No Amp plugin to remove.</source>
+        <translation>No Amp plugin to remove.</translation>
+    </message>
+    <message>
+        <source>No Hermes plugin to remove.</source>
+        <translation>No Hermes plugin to remove.</translation>
+    </message>
+    <message>
+        <source>~/.hermes/plugins/pebblo/__init__.py was not generated by Pebblo — not deleting it.</source>
+        <translation>~/.hermes/plugins/pebblo/__init__.py was not generated by Pebblo — not deleting it.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard settings are not installed (gnome-settings-daemon).</source>
+        <translation>GNOME&apos;s keyboard settings are not installed (gnome-settings-daemon).</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings did not take the shortcut &quot;%1&quot;.</source>
+        <translation>GNOME&apos;s settings did not take the shortcut &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings did not take the list of custom shortcuts.</source>
+        <translation>GNOME&apos;s settings did not take the list of custom shortcuts.</translation>
+    </message>
+    <message>
+        <source>These shortcuts are bound in sway, each running “pebblo --action …”. Unbinding takes away only Pebblo&apos;s keys.</source>
+        <translation>These shortcuts are bound in sway, each running “pebblo --action …”. Unbinding takes away only Pebblo&apos;s keys.</translation>
+    </message>
+    <message>
+        <source>In a Wayland session sway gives no program keys of its own. Pebblo can bind these shortcuts in sway (bindsym, sent again when sway reloads), each running “pebblo --action …”. Your config file is not changed; a binding of yours on the same keys is replaced until sway reloads.</source>
+        <translation>In a Wayland session sway gives no program keys of its own. Pebblo can bind these shortcuts in sway (bindsym, sent again when sway reloads), each running “pebblo --action …”. Your config file is not changed; a binding of yours on the same keys is replaced until sway reloads.</translation>
+    </message>
+    <message>
+        <source>These shortcuts are in %1&apos;s custom keyboard shortcuts as “Pebblo: …”, each running “pebblo --action …”. Removing them takes away only Pebblo&apos;s.</source>
+        <translation>These shortcuts are in %1&apos;s custom keyboard shortcuts as “Pebblo: …”, each running “pebblo --action …”. Removing them takes away only Pebblo&apos;s.</translation>
+    </message>
+    <message>
+        <source>In a Wayland session %1 gives no program keys of its own. Pebblo can add these shortcuts to %1&apos;s custom keyboard shortcuts (Settings, Keyboard), each running “pebblo --action …”. Your own custom shortcuts stay as they are.</source>
+        <translation>In a Wayland session %1 gives no program keys of its own. Pebblo can add these shortcuts to %1&apos;s custom keyboard shortcuts (Settings, Keyboard), each running “pebblo --action …”. Your own custom shortcuts stay as they are.</translation>
+    </message>
+    <message>
+        <source>Unbind from sway</source>
+        <translation>Unbind from sway</translation>
+    </message>
+    <message>
+        <source>Bind in sway</source>
+        <translation>Bind in sway</translation>
+    </message>
+    <message>
+        <source>Remove from %1&apos;s shortcuts</source>
+        <translation>Remove from %1&apos;s shortcuts</translation>
+    </message>
+    <message>
+        <source>Add to %1&apos;s shortcuts</source>
+        <translation>Add to %1&apos;s shortcuts</translation>
+    </message>
+    <message>
+        <source>This desktop has no key bindings Pebblo can add to.</source>
+        <translation>This desktop has no key bindings Pebblo can add to.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsIslandView</name>
@@ -2547,6 +2926,70 @@
     <message>
         <source>Salir de Pebblo</source>
         <translation>Quit Pebblo</translation>
+    </message>
+    <message>
+        <source>El servicio de Pebblo aún no ha arrancado.</source>
+        <translation>Pebblo&apos;s service has not started yet.</translation>
+    </message>
+    <message>
+        <source>No se pudo comprobar la conexión.</source>
+        <translation>The connection could not be checked.</translation>
+    </message>
+    <message>
+        <source>No encuentro el espacio de trabajo en %1: hace falta la carpeta workspace del código de Pebblo, con sus páginas en dist/ (dist/index.html). Indica otra carpeta con PEBBLO_WORKSPACE_ROOT.</source>
+        <translation>The workspace is not in %1: it needs the workspace folder of Pebblo&apos;s code, with its pages in dist/ (dist/index.html). Name another folder with PEBBLO_WORKSPACE_ROOT.</translation>
+    </message>
+    <message>
+        <source>No encuentro Node.js, que el espacio de trabajo necesita: instala el paquete nodejs de Debian (script/bootstrap lo instala).</source>
+        <translation>Node.js, which the workspace needs, is not installed: install Debian&apos;s nodejs package (script/bootstrap installs it).</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar Node.js</source>
+        <translation>Could not start Node.js</translation>
+    </message>
+    <message>
+        <source>No se pudo pasar el token al servicio.</source>
+        <translation>Could not pass the token to the service.</translation>
+    </message>
+    <message>
+        <source>El servicio local se ha cerrado de golpe.</source>
+        <translation>The local service stopped suddenly.</translation>
+    </message>
+    <message>
+        <source>El servicio local ha terminado (estado %1).</source>
+        <translation>The local service has ended (status %1).</translation>
+    </message>
+    <message>
+        <source>El espacio de trabajo no está disponible</source>
+        <translation>The workspace is not available</translation>
+    </message>
+    <message>
+        <source>El servicio local se ha detenido; se está reiniciando.</source>
+        <translation>The local service stopped; it is starting again.</translation>
+    </message>
+    <message>
+        <source>Otro programa escucha en el puerto %1 del servicio local.</source>
+        <translation>Another program listens on the local service&apos;s port %1.</translation>
+    </message>
+    <message>
+        <source>El servicio local no responde.</source>
+        <translation>The local service does not answer.</translation>
+    </message>
+    <message>
+        <source>La dirección del servicio no es válida.</source>
+        <translation>The service&apos;s address is not valid.</translation>
+    </message>
+    <message>
+        <source>Elige una imagen</source>
+        <translation>Choose a picture</translation>
+    </message>
+    <message>
+        <source>Elegir</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
+        <translation>The service does not end. Quit Pebblo and open it again.</translation>
     </message>
 </context>
 <context>

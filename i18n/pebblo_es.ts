@@ -16,6 +16,94 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción &apos;%1&apos; necesita un valor</translation>
+    </message>
+    <message>
+        <source>unknown action &apos;%1&apos;; the actions are: %2</source>
+        <translation>acción desconocida &apos;%1&apos;; las acciones son: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;--action&apos; goes alone</source>
+        <translation>la opción &apos;--action&apos; va sola</translation>
+    </message>
+    <message>
+        <source>Usage: pebblo [--settings]
+       pebblo --workspace [--root &lt;folder&gt;] [--node &lt;program&gt;]
+       pebblo --action &lt;name&gt;
+
+Starts Pebblo, the island at the top of the screen for your AI coding agents.
+When Pebblo is already running, opens its island instead.
+
+Options:
+  --settings         open the settings window (of the running Pebblo, if any)
+  --workspace        open the web workspace on its own, at a screen edge,
+                     without the island
+  --root &lt;folder&gt;    the workspace&apos;s project folder (implies --workspace)
+  --node &lt;program&gt;   the node program that runs the workspace&apos;s server
+                     (implies --workspace)
+  --action &lt;name&gt;    have the running Pebblo do what that global shortcut does
+                     (the desktop&apos;s own key bindings run this); the names:
+</source>
+        <translation>Uso: pebblo [--settings]
+     pebblo --workspace [--root &lt;carpeta&gt;] [--node &lt;programa&gt;]
+     pebblo --action &lt;nombre&gt;
+
+Arranca Pebblo, la isla en lo alto de la pantalla para tus agentes de código.
+Si Pebblo ya está en marcha, abre su isla.
+
+Opciones:
+  --settings         abre la ventana de ajustes (del Pebblo en marcha, si lo hay)
+  --workspace        abre el espacio de trabajo web solo, en un borde de la
+                     pantalla, sin la isla
+  --root &lt;carpeta&gt;   la carpeta del proyecto del espacio de trabajo (implica
+                     --workspace)
+  --node &lt;programa&gt;  el programa node que ejecuta el servidor del espacio de
+                     trabajo (implica --workspace)
+  --action &lt;nombre&gt;  pide al Pebblo en marcha lo que hace ese atajo global
+                     (lo usan los atajos de teclado del escritorio); los nombres:
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help         show this help and exit
+  --version          show the version and exit
+</source>
+        <translation>  -h, --help         muestra esta ayuda y sale
+  --version          muestra la versión y sale
+</translation>
+    </message>
+    <message>
+        <source>Pebblo is not running.</source>
+        <translation>Pebblo no está en marcha.</translation>
+    </message>
+    <message>
+        <source>there is no session bus, so the running Pebblo cannot be asked.</source>
+        <translation>no hay bus de sesión, así que no se puede pedir nada al Pebblo en marcha.</translation>
+    </message>
+    <message>
+        <source>Pebblo is not running on this session bus.</source>
+        <translation>Pebblo no está en marcha en este bus de sesión.</translation>
+    </message>
+    <message>
+        <source>the running Pebblo does not know the action &apos;%1&apos;.</source>
+        <translation>el Pebblo en marcha no conoce la acción &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>the running Pebblo did not answer (%1).</source>
+        <translation>el Pebblo en marcha no ha respondido (%1).</translation>
+    </message>
+</context>
+<context>
     <name>GitHubCard</name>
     <message>
         <source>No contributions</source>
@@ -514,6 +602,38 @@
         <source>Auto-close · %1s</source>
         <translation>Cierre automático · %1s</translation>
     </message>
+    <message>
+        <source>GNOME no deja traer el terminal al frente; ábrelo tú.</source>
+        <translation>GNOME no deja traer el terminal al frente; ábrelo tú.</translation>
+    </message>
+    <message>
+        <source>Connected · %1</source>
+        <translation>Conectado · %1</translation>
+    </message>
+    <message>
+        <source>Key configured · %1</source>
+        <translation>Clave configurada · %1</translation>
+    </message>
+    <message>
+        <source>%1 abierta</source>
+        <translation>%1 abierta</translation>
+    </message>
+    <message>
+        <source>%1 abiertas</source>
+        <translation>%1 abiertas</translation>
+    </message>
+    <message>
+        <source>%1 · %2 hoy</source>
+        <translation>%1 · %2 hoy</translation>
+    </message>
+    <message>
+        <source>No se puede leer la lista de tareas (state.json).</source>
+        <translation>No se puede leer la lista de tareas (state.json).</translation>
+    </message>
+    <message>
+        <source>Sin tareas abiertas</source>
+        <translation>Sin tareas abiertas</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -760,6 +880,18 @@
         <source>Share…</source>
         <translation>Compartir…</translation>
     </message>
+    <message>
+        <source>recap.lines</source>
+        <translation>líneas</translation>
+    </message>
+    <message>
+        <source>recap.question</source>
+        <translation>pregunta</translation>
+    </message>
+    <message>
+        <source>recap.questions</source>
+        <translation>preguntas</translation>
+    </message>
 </context>
 <context>
     <name>RecorderCardView</name>
@@ -920,6 +1052,94 @@
     <message>
         <source>Grabación cancelada al cerrar la aplicación.</source>
         <translation>Grabación cancelada al cerrar la aplicación.</translation>
+    </message>
+    <message>
+        <source>No se puede iniciar PipeWire.</source>
+        <translation>No se puede iniciar PipeWire.</translation>
+    </message>
+    <message>
+        <source>No se puede conectar con PipeWire para recibir la pantalla.</source>
+        <translation>No se puede conectar con PipeWire para recibir la pantalla.</translation>
+    </message>
+    <message>
+        <source>No se puede recibir la pantalla compartida (PipeWire: %1).</source>
+        <translation>No se puede recibir la pantalla compartida (PipeWire: %1).</translation>
+    </message>
+    <message>
+        <source>Se ha dejado de compartir la pantalla antes de empezar a grabar.</source>
+        <translation>Se ha dejado de compartir la pantalla antes de empezar a grabar.</translation>
+    </message>
+    <message>
+        <source>El escritorio no ha enviado ninguna imagen de la pantalla.</source>
+        <translation>El escritorio no ha enviado ninguna imagen de la pantalla.</translation>
+    </message>
+    <message>
+        <source>Se ha perdido la pantalla compartida: %1</source>
+        <translation>Se ha perdido la pantalla compartida: %1</translation>
+    </message>
+    <message>
+        <source>No hay bus de sesión: no se puede pedir la pantalla al escritorio.</source>
+        <translation>No hay bus de sesión: no se puede pedir la pantalla al escritorio.</translation>
+    </message>
+    <message>
+        <source>Has cancelado la grabación en el diálogo del escritorio.</source>
+        <translation>Has cancelado la grabación en el diálogo del escritorio.</translation>
+    </message>
+    <message>
+        <source>El escritorio no ha dado acceso a la pantalla.</source>
+        <translation>El escritorio no ha dado acceso a la pantalla.</translation>
+    </message>
+    <message>
+        <source>El portal de captura de pantalla no ha abierto una sesión.</source>
+        <translation>El portal de captura de pantalla no ha abierto una sesión.</translation>
+    </message>
+    <message>
+        <source>El escritorio no ha compartido ninguna pantalla.</source>
+        <translation>El escritorio no ha compartido ninguna pantalla.</translation>
+    </message>
+    <message>
+        <source>El escritorio ha cerrado la sesión de captura.</source>
+        <translation>El escritorio ha cerrado la sesión de captura.</translation>
+    </message>
+    <message>
+        <source>El portal no ha dado acceso a PipeWire.</source>
+        <translation>El portal no ha dado acceso a PipeWire.</translation>
+    </message>
+    <message>
+        <source>Este escritorio no ofrece la grabación de pantalla por el portal (xdg-desktop-portal con ScreenCast).</source>
+        <translation>Este escritorio no ofrece la grabación de pantalla por el portal (xdg-desktop-portal con ScreenCast).</translation>
+    </message>
+    <message>
+        <source>El portal de captura de pantalla no responde.</source>
+        <translation>El portal de captura de pantalla no responde.</translation>
+    </message>
+    <message>
+        <source>El portal de captura de pantalla ha fallado: %1</source>
+        <translation>El portal de captura de pantalla ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>La captura ya está en marcha.</source>
+        <translation>La captura ya está en marcha.</translation>
+    </message>
+    <message>
+        <source>Grabación cancelada antes de empezar.</source>
+        <translation>Grabación cancelada antes de empezar.</translation>
+    </message>
+    <message>
+        <source>La pantalla que elijas en el escritorio</source>
+        <translation>La pantalla que elijas en el escritorio</translation>
+    </message>
+    <message>
+        <source>Grabar pantalla</source>
+        <translation>Grabar pantalla</translation>
+    </message>
+    <message>
+        <source>Grabación</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>Opciones de grabación</source>
+        <translation>Opciones de grabación</translation>
     </message>
 </context>
 <context>
@@ -2198,6 +2418,166 @@
         <source>Music</source>
         <translation>Música</translation>
     </message>
+    <message>
+        <source>%1 key bindings</source>
+        <translation>Atajos de teclado de %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read — Pebblo has not touched it.</source>
+        <translation>No se puede leer %1 — Pebblo no lo ha tocado.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON — Pebblo has not touched it.</source>
+        <translation>%1 no es JSON válido — Pebblo no lo ha tocado.</translation>
+    </message>
+    <message>
+        <source>%1 changed since the preview. Nothing was written — review it again.</source>
+        <translation>%1 ha cambiado desde la vista previa. No se ha escrito nada — revísalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Could not back up %1. Nothing was written.</source>
+        <translation>No se pudo hacer copia de %1. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Could not write %1. The original is untouched.</source>
+        <translation>No se pudo escribir %1. El original está intacto.</translation>
+    </message>
+    <message>
+        <source>%1 names a key twice — Pebblo has not touched it.</source>
+        <translation>%1 repite una clave — Pebblo no lo ha tocado.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;hooks&quot; has an unexpected type — Pebblo has not touched it.</source>
+        <translation>%1: &quot;hooks&quot; tiene un tipo inesperado — Pebblo no lo ha tocado.</translation>
+    </message>
+    <message>
+        <source>Could not back up %1: %2</source>
+        <translation>No se pudo hacer copia de %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Python 3 is required but %1 is missing or not executable. Run: sudo apt install python3</source>
+        <translation>Hace falta Python 3, pero %1 no existe o no es ejecutable. Ejecuta: sudo apt install python3</translation>
+    </message>
+    <message>
+        <source>Could not save the former status line to %1: %2 — Pebblo has not touched settings.json.</source>
+        <translation>No se pudo guardar la línea de estado anterior en %1: %2 — Pebblo no ha tocado settings.json.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;hooks&quot;[&quot;%2&quot;] has an unexpected type — Pebblo has not touched it.</source>
+        <translation>%1: &quot;hooks&quot;[&quot;%2&quot;] tiene un tipo inesperado — Pebblo no lo ha tocado.</translation>
+    </message>
+    <message>
+        <source>%1 changed since preview. Refresh and try again.</source>
+        <translation>%1 ha cambiado desde la vista previa. Actualiza y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>~/.codex/hooks.json cannot be read — Pebblo has not touched it.</source>
+        <translation>No se puede leer ~/.codex/hooks.json — Pebblo no lo ha tocado.</translation>
+    </message>
+    <message>
+        <source>Codex was not found. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
+        <translation>No se encuentra Codex. Abre Codex una vez y elige &quot;Trust all and continue&quot;.</translation>
+    </message>
+    <message>
+        <source>Codex could not be started: %1</source>
+        <translation>No se pudo iniciar Codex: %1</translation>
+    </message>
+    <message>
+        <source>Codex did not list its hooks. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
+        <translation>Codex no ha listado sus hooks. Abre Codex una vez y elige &quot;Trust all and continue&quot;.</translation>
+    </message>
+    <message>
+        <source>~/.codex/config.toml cannot be read — Pebblo has not touched it.</source>
+        <translation>No se puede leer ~/.codex/config.toml — Pebblo no lo ha tocado.</translation>
+    </message>
+    <message>
+        <source>Could not write ~/.codex/config.toml: %1</source>
+        <translation>No se pudo escribir ~/.codex/config.toml: %1</translation>
+    </message>
+    <message>
+        <source>No Antigravity hooks to remove.</source>
+        <translation>No hay hooks de Antigravity que quitar.</translation>
+    </message>
+    <message>
+        <source>No Copilot hooks to remove.</source>
+        <translation>No hay hooks de Copilot que quitar.</translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation>No se pudo borrar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not generated by Pebblo — not deleting it.</source>
+        <translation>%1 no lo ha generado Pebblo — no se borra.</translation>
+    </message>
+    <message>
+        <source>No OpenCode plugin to remove.</source>
+        <translation>No hay plugin de OpenCode que quitar.</translation>
+    </message>
+    <message>
+        <source>No Amp plugin to remove.</source>
+        <translation>No hay plugin de Amp que quitar.</translation>
+    </message>
+    <message>
+        <source>No Hermes plugin to remove.</source>
+        <translation>No hay plugin de Hermes que quitar.</translation>
+    </message>
+    <message>
+        <source>~/.hermes/plugins/pebblo/__init__.py was not generated by Pebblo — not deleting it.</source>
+        <translation>~/.hermes/plugins/pebblo/__init__.py no lo ha generado Pebblo — no se borra.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard settings are not installed (gnome-settings-daemon).</source>
+        <translation>Los ajustes de teclado de GNOME no están instalados (gnome-settings-daemon).</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings did not take the shortcut &quot;%1&quot;.</source>
+        <translation>Los ajustes de GNOME no han aceptado el atajo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings did not take the list of custom shortcuts.</source>
+        <translation>Los ajustes de GNOME no han aceptado la lista de atajos personalizados.</translation>
+    </message>
+    <message>
+        <source>These shortcuts are bound in sway, each running “pebblo --action …”. Unbinding takes away only Pebblo&apos;s keys.</source>
+        <translation>Estos atajos están asignados en sway, cada uno ejecuta “pebblo --action …”. Al quitarlos solo se van las teclas de Pebblo.</translation>
+    </message>
+    <message>
+        <source>In a Wayland session sway gives no program keys of its own. Pebblo can bind these shortcuts in sway (bindsym, sent again when sway reloads), each running “pebblo --action …”. Your config file is not changed; a binding of yours on the same keys is replaced until sway reloads.</source>
+        <translation>En una sesión Wayland, sway no da teclas propias a ningún programa. Pebblo puede asignar estos atajos en sway (bindsym, enviados de nuevo cuando sway se recarga), cada uno ejecuta “pebblo --action …”. Tu archivo de configuración no cambia; un atajo tuyo en las mismas teclas queda sustituido hasta que sway se recargue.</translation>
+    </message>
+    <message>
+        <source>These shortcuts are in %1&apos;s custom keyboard shortcuts as “Pebblo: …”, each running “pebblo --action …”. Removing them takes away only Pebblo&apos;s.</source>
+        <translation>Estos atajos están en los atajos de teclado personalizados de %1 como “Pebblo: …”, cada uno ejecuta “pebblo --action …”. Al quitarlos solo se van los de Pebblo.</translation>
+    </message>
+    <message>
+        <source>In a Wayland session %1 gives no program keys of its own. Pebblo can add these shortcuts to %1&apos;s custom keyboard shortcuts (Settings, Keyboard), each running “pebblo --action …”. Your own custom shortcuts stay as they are.</source>
+        <translation>En una sesión Wayland, %1 no da teclas propias a ningún programa. Pebblo puede añadir estos atajos a los atajos de teclado personalizados de %1 (Configuración, Teclado), cada uno ejecuta “pebblo --action …”. Tus propios atajos personalizados se quedan como están.</translation>
+    </message>
+    <message>
+        <source>Unbind from sway</source>
+        <translation>Quitar de sway</translation>
+    </message>
+    <message>
+        <source>Bind in sway</source>
+        <translation>Asignar en sway</translation>
+    </message>
+    <message>
+        <source>Remove from %1&apos;s shortcuts</source>
+        <translation>Quitar de los atajos de %1</translation>
+    </message>
+    <message>
+        <source>Add to %1&apos;s shortcuts</source>
+        <translation>Añadir a los atajos de %1</translation>
+    </message>
+    <message>
+        <source>This desktop has no key bindings Pebblo can add to.</source>
+        <translation>Este escritorio no tiene atajos de teclado a los que Pebblo pueda añadir.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsIslandView</name>
@@ -2547,6 +2927,70 @@
     <message>
         <source>Salir de Pebblo</source>
         <translation>Salir de Pebblo</translation>
+    </message>
+    <message>
+        <source>El servicio de Pebblo aún no ha arrancado.</source>
+        <translation>El servicio de Pebblo aún no ha arrancado.</translation>
+    </message>
+    <message>
+        <source>No se pudo comprobar la conexión.</source>
+        <translation>No se pudo comprobar la conexión.</translation>
+    </message>
+    <message>
+        <source>No encuentro el espacio de trabajo en %1: hace falta la carpeta workspace del código de Pebblo, con sus páginas en dist/ (dist/index.html). Indica otra carpeta con PEBBLO_WORKSPACE_ROOT.</source>
+        <translation>No encuentro el espacio de trabajo en %1: hace falta la carpeta workspace del código de Pebblo, con sus páginas en dist/ (dist/index.html). Indica otra carpeta con PEBBLO_WORKSPACE_ROOT.</translation>
+    </message>
+    <message>
+        <source>No encuentro Node.js, que el espacio de trabajo necesita: instala el paquete nodejs de Debian (script/bootstrap lo instala).</source>
+        <translation>No encuentro Node.js, que el espacio de trabajo necesita: instala el paquete nodejs de Debian (script/bootstrap lo instala).</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar Node.js</source>
+        <translation>No se pudo iniciar Node.js</translation>
+    </message>
+    <message>
+        <source>No se pudo pasar el token al servicio.</source>
+        <translation>No se pudo pasar el token al servicio.</translation>
+    </message>
+    <message>
+        <source>El servicio local se ha cerrado de golpe.</source>
+        <translation>El servicio local se ha cerrado de golpe.</translation>
+    </message>
+    <message>
+        <source>El servicio local ha terminado (estado %1).</source>
+        <translation>El servicio local ha terminado (estado %1).</translation>
+    </message>
+    <message>
+        <source>El espacio de trabajo no está disponible</source>
+        <translation>El espacio de trabajo no está disponible</translation>
+    </message>
+    <message>
+        <source>El servicio local se ha detenido; se está reiniciando.</source>
+        <translation>El servicio local se ha detenido; se está reiniciando.</translation>
+    </message>
+    <message>
+        <source>Otro programa escucha en el puerto %1 del servicio local.</source>
+        <translation>Otro programa escucha en el puerto %1 del servicio local.</translation>
+    </message>
+    <message>
+        <source>El servicio local no responde.</source>
+        <translation>El servicio local no responde.</translation>
+    </message>
+    <message>
+        <source>La dirección del servicio no es válida.</source>
+        <translation>La dirección del servicio no es válida.</translation>
+    </message>
+    <message>
+        <source>Elige una imagen</source>
+        <translation>Elige una imagen</translation>
+    </message>
+    <message>
+        <source>Elegir</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
+        <translation>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,75 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown action &apos;%1&apos;; the actions are: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--action&apos; goes alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: pebblo [--settings]
+       pebblo --workspace [--root &lt;folder&gt;] [--node &lt;program&gt;]
+       pebblo --action &lt;name&gt;
+
+Starts Pebblo, the island at the top of the screen for your AI coding agents.
+When Pebblo is already running, opens its island instead.
+
+Options:
+  --settings         open the settings window (of the running Pebblo, if any)
+  --workspace        open the web workspace on its own, at a screen edge,
+                     without the island
+  --root &lt;folder&gt;    the workspace&apos;s project folder (implies --workspace)
+  --node &lt;program&gt;   the node program that runs the workspace&apos;s server
+                     (implies --workspace)
+  --action &lt;name&gt;    have the running Pebblo do what that global shortcut does
+                     (the desktop&apos;s own key bindings run this); the names:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  -h, --help         show this help and exit
+  --version          show the version and exit
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pebblo is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no session bus, so the running Pebblo cannot be asked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pebblo is not running on this session bus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running Pebblo does not know the action &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running Pebblo did not answer (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GitHubCard</name>
     <message>
         <source>No contributions</source>
@@ -53,7 +122,7 @@
     <name>HideIslandButton</name>
     <message>
         <source>Ocultar del todo (vuelve desde el icono de la barra de menús)</source>
-        <translation>Masquer complètement (réafficher depuis l'icône de la zone de notification)</translation>
+        <translation>Masquer complètement (réafficher depuis l&apos;icône de la zone de notification)</translation>
     </message>
     <message>
         <source>Ocultar del todo</source>
@@ -100,7 +169,7 @@
     </message>
     <message>
         <source>Too many hits at once.</source>
-        <translation>Trop de tapes d'un coup.</translation>
+        <translation>Trop de tapes d&apos;un coup.</translation>
     </message>
     <message>
         <source>Give me a sec — back to work in three seconds.</source>
@@ -136,7 +205,7 @@
     </message>
     <message>
         <source>stopped on an error</source>
-        <translation>s'est arrêté sur une erreur</translation>
+        <translation>s&apos;est arrêté sur une erreur</translation>
     </message>
     <message>
         <source>Turn stopped.</source>
@@ -228,7 +297,7 @@
     </message>
     <message>
         <source>What do you want to do with it?</source>
-        <translation>Que voulez-vous en faire ?</translation>
+        <translation>Que voulez-vous en faire&#xa0;?</translation>
     </message>
     <message>
         <source>Session finished</source>
@@ -243,8 +312,8 @@
         <translation>Ouvrir le terminal</translation>
     </message>
     <message>
-        <source>The agent's turn stopped on an error.</source>
-        <translation>Le tour de l'agent s'est arrêté sur une erreur.</translation>
+        <source>The agent&apos;s turn stopped on an error.</source>
+        <translation>Le tour de l&apos;agent s&apos;est arrêté sur une erreur.</translation>
     </message>
     <message>
         <source>1 contribution</source>
@@ -276,7 +345,7 @@
     </message>
     <message>
         <source>This card is not available in this version yet.</source>
-        <translation>Cette carte n'est pas encore disponible dans cette version.</translation>
+        <translation>Cette carte n&apos;est pas encore disponible dans cette version.</translation>
     </message>
     <message>
         <source>Acceso web</source>
@@ -336,7 +405,7 @@
     </message>
     <message>
         <source>Grabar pantalla</source>
-        <translation>Enregistrer l'écran</translation>
+        <translation>Enregistrer l&apos;écran</translation>
     </message>
     <message>
         <source>Ver vídeo</source>
@@ -392,7 +461,7 @@
     </message>
     <message>
         <source>just now</source>
-        <translation>à l'instant</translation>
+        <translation>à l&apos;instant</translation>
     </message>
     <message>
         <source>Sesiones</source>
@@ -404,27 +473,27 @@
     </message>
     <message>
         <source>Sending mail from the island is not available yet.</source>
-        <translation>L'envoi de courriel depuis l'île n'est pas encore disponible.</translation>
+        <translation>L&apos;envoi de courriel depuis l&apos;île n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <source>The chat page is not available yet.</source>
-        <translation>La page de discussion n'est pas encore disponible.</translation>
+        <translation>La page de discussion n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <source>The web workspace is not available yet.</source>
-        <translation>L'espace de travail web n'est pas encore disponible.</translation>
+        <translation>L&apos;espace de travail web n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <source>Island settings are not available yet: use the settings window.</source>
-        <translation>Les paramètres de l'île ne sont pas encore disponibles : utilisez la fenêtre des paramètres.</translation>
+        <translation>Les paramètres de l&apos;île ne sont pas encore disponibles&#xa0;: utilisez la fenêtre des paramètres.</translation>
     </message>
     <message>
         <source>The wardrobe is not available yet.</source>
-        <translation>La garde-robe n'est pas encore disponible.</translation>
+        <translation>La garde-robe n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <source>The weekly recap is not available yet.</source>
-        <translation>Le bilan hebdomadaire n'est pas encore disponible.</translation>
+        <translation>Le bilan hebdomadaire n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -484,7 +553,7 @@
     </message>
     <message>
         <source>Hoy</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Mañana</source>
@@ -514,6 +583,38 @@
         <source>Auto-close · %1s</source>
         <translation>Fermeture auto · %1 s</translation>
     </message>
+    <message>
+        <source>GNOME no deja traer el terminal al frente; ábrelo tú.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key configured · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 abierta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 abiertas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 hoy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede leer la lista de tareas (state.json).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin tareas abiertas</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -542,11 +643,11 @@
     <name>IslandMoveGrip</name>
     <message>
         <source>Mover la isla</source>
-        <translation>Déplacer l'île</translation>
+        <translation>Déplacer l&apos;île</translation>
     </message>
     <message>
         <source>Arrastra para mover la isla</source>
-        <translation>Faites glisser pour déplacer l'île</translation>
+        <translation>Faites glisser pour déplacer l&apos;île</translation>
     </message>
 </context>
 <context>
@@ -587,7 +688,7 @@
     <name>MonitorChooserView</name>
     <message>
         <source>Elige la pantalla que quieres grabar</source>
-        <translation>Choisissez l'écran à enregistrer</translation>
+        <translation>Choisissez l&apos;écran à enregistrer</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -628,7 +729,7 @@
     </message>
     <message>
         <source>plan.just-now</source>
-        <translation>à l'instant</translation>
+        <translation>à l&apos;instant</translation>
     </message>
     <message>
         <source>plan.mins-ago %lld</source>
@@ -674,7 +775,7 @@
     </message>
     <message>
         <source>recap.no-activity</source>
-        <translation>Aucune activité d'agent la semaine dernière</translation>
+        <translation>Aucune activité d&apos;agent la semaine dernière</translation>
     </message>
     <message>
         <source>recap.coding</source>
@@ -702,7 +803,7 @@
     </message>
     <message>
         <source>recap.share-image</source>
-        <translation>Partager l'image</translation>
+        <translation>Partager l&apos;image</translation>
     </message>
     <message>
         <source>recap.image.time-coding</source>
@@ -746,19 +847,31 @@
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copy image</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recap.lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recap.question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recap.questions</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -784,7 +897,7 @@
     </message>
     <message>
         <source>Elige la pantalla en el selector al pulsar Grabar.</source>
-        <translation>Choisissez l'écran dans le sélecteur en appuyant sur Enregistrer.</translation>
+        <translation>Choisissez l&apos;écran dans le sélecteur en appuyant sur Enregistrer.</translation>
     </message>
     <message>
         <source>Micrófono</source>
@@ -803,7 +916,7 @@
     <name>Recording</name>
     <message>
         <source>No se puede abrir el selector de pantalla.</source>
-        <translation>Impossible d'ouvrir le sélecteur d'écran.</translation>
+        <translation>Impossible d&apos;ouvrir le sélecteur d&apos;écran.</translation>
     </message>
     <message>
         <source>No hay una cámara disponible.</source>
@@ -811,15 +924,15 @@
     </message>
     <message>
         <source>La cámara no ha podido iniciarse.</source>
-        <translation>La caméra n'a pas pu démarrer.</translation>
+        <translation>La caméra n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <source>Detener y guardar grabación</source>
-        <translation>Arrêter et sauvegarder l'enregistrement</translation>
+        <translation>Arrêter et sauvegarder l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Pebblo está grabando la pantalla</source>
-        <translation>Pebblo enregistre l'écran</translation>
+        <translation>Pebblo enregistre l&apos;écran</translation>
     </message>
     <message>
         <source>Pantalla y voz · guardado local</source>
@@ -827,15 +940,15 @@
     </message>
     <message>
         <source>La operación se ha cancelado.</source>
-        <translation>L'opération a été annulée.</translation>
+        <translation>L&apos;opération a été annulée.</translation>
     </message>
     <message>
         <source>Preparando grabación…</source>
-        <translation>Préparation de l'enregistrement…</translation>
+        <translation>Préparation de l&apos;enregistrement…</translation>
     </message>
     <message>
         <source>No hay forma de grabar la pantalla en este sistema.</source>
-        <translation>Aucun moyen d'enregistrer l'écran sur ce système.</translation>
+        <translation>Aucun moyen d&apos;enregistrer l&apos;écran sur ce système.</translation>
     </message>
     <message>
         <source>Grabación cancelada</source>
@@ -851,7 +964,7 @@
     </message>
     <message>
         <source>Iniciando grabación…</source>
-        <translation>Démarrage de l'enregistrement…</translation>
+        <translation>Démarrage de l&apos;enregistrement…</translation>
     </message>
     <message>
         <source>ya existe un archivo con ese nombre</source>
@@ -859,7 +972,7 @@
     </message>
     <message>
         <source> Archivo parcial: </source>
-        <translation> Fichier partiel : </translation>
+        <translation> Fichier partiel&#xa0;: </translation>
     </message>
     <message>
         <source>Grabación interrumpida</source>
@@ -867,23 +980,23 @@
     </message>
     <message>
         <source>Guardando grabación…</source>
-        <translation>Sauvegarde de l'enregistrement…</translation>
+        <translation>Sauvegarde de l&apos;enregistrement…</translation>
     </message>
     <message>
         <source>No se ha confirmado el guardado.</source>
-        <translation>La sauvegarde n'a pas été confirmée.</translation>
+        <translation>La sauvegarde n&apos;a pas été confirmée.</translation>
     </message>
     <message>
         <source>Grabando pantalla y voz</source>
-        <translation>Enregistrement de l'écran et de la voix</translation>
+        <translation>Enregistrement de l&apos;écran et de la voix</translation>
     </message>
     <message>
         <source>Grabando pantalla</source>
-        <translation>Enregistrement de l'écran</translation>
+        <translation>Enregistrement de l&apos;écran</translation>
     </message>
     <message>
         <source>El archivo de destino cambió durante la grabación; no se ha reemplazado.</source>
-        <translation>Le fichier de destination a changé pendant l'enregistrement ; il n'a pas été remplacé.</translation>
+        <translation>Le fichier de destination a changé pendant l&apos;enregistrement&#xa0;; il n&apos;a pas été remplacé.</translation>
     </message>
     <message>
         <source>Grabación guardada</source>
@@ -891,23 +1004,23 @@
     </message>
     <message>
         <source>No se pudo guardar: </source>
-        <translation>Impossible de sauvegarder : </translation>
+        <translation>Impossible de sauvegarder&#xa0;: </translation>
     </message>
     <message>
         <source>. Archivo recuperable: </source>
-        <translation>. Fichier récupérable : </translation>
+        <translation>. Fichier récupérable&#xa0;: </translation>
     </message>
     <message>
         <source>La grabación anterior se interrumpió. Se ha guardado en: </source>
-        <translation>L'enregistrement précédent a été interrompu. Il a été sauvegardé dans : </translation>
+        <translation>L&apos;enregistrement précédent a été interrompu. Il a été sauvegardé dans&#xa0;: </translation>
     </message>
     <message>
         <source>Las grabaciones anteriores se interrumpieron. Se han guardado en: </source>
-        <translation>Les enregistrements précédents ont été interrompus. Ils ont été sauvegardés dans : </translation>
+        <translation>Les enregistrements précédents ont été interrompus. Ils ont été sauvegardés dans&#xa0;: </translation>
     </message>
     <message>
         <source>No se ha podido dar nombre a una grabación interrumpida. Archivo recuperable: </source>
-        <translation>Un enregistrement interrompu n'a pas pu être nommé. Fichier récupérable : </translation>
+        <translation>Un enregistrement interrompu n&apos;a pas pu être nommé. Fichier récupérable&#xa0;: </translation>
     </message>
     <message>
         <source>Grabación recuperada</source>
@@ -915,11 +1028,99 @@
     </message>
     <message>
         <source>Preparación cancelada al cerrar la aplicación.</source>
-        <translation>Préparation annulée à la fermeture de l'application.</translation>
+        <translation>Préparation annulée à la fermeture de l&apos;application.</translation>
     </message>
     <message>
         <source>Grabación cancelada al cerrar la aplicación.</source>
-        <translation>Enregistrement annulé à la fermeture de l'application.</translation>
+        <translation>Enregistrement annulé à la fermeture de l&apos;application.</translation>
+    </message>
+    <message>
+        <source>No se puede iniciar PipeWire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede conectar con PipeWire para recibir la pantalla.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede recibir la pantalla compartida (PipeWire: %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se ha dejado de compartir la pantalla antes de empezar a grabar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El escritorio no ha enviado ninguna imagen de la pantalla.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se ha perdido la pantalla compartida: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay bus de sesión: no se puede pedir la pantalla al escritorio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has cancelado la grabación en el diálogo del escritorio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El escritorio no ha dado acceso a la pantalla.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El portal de captura de pantalla no ha abierto una sesión.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El escritorio no ha compartido ninguna pantalla.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El escritorio ha cerrado la sesión de captura.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El portal no ha dado acceso a PipeWire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Este escritorio no ofrece la grabación de pantalla por el portal (xdg-desktop-portal con ScreenCast).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El portal de captura de pantalla no responde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El portal de captura de pantalla ha fallado: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La captura ya está en marcha.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabación cancelada antes de empezar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La pantalla que elijas en el escritorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabar pantalla</source>
+        <translation type="unfinished">Enregistrer l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Grabación</source>
+        <translation type="unfinished">Enregistrement</translation>
+    </message>
+    <message>
+        <source>Opciones de grabación</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -942,7 +1143,7 @@
     </message>
     <message>
         <source>Detener y guardar la grabación</source>
-        <translation>Arrêter et sauvegarder l'enregistrement</translation>
+        <translation>Arrêter et sauvegarder l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -972,7 +1173,7 @@
     </message>
     <message>
         <source>Usuario</source>
-        <translation>Nom d'utilisateur</translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Contraseña</source>
@@ -992,7 +1193,7 @@
     </message>
     <message>
         <source>Código de invitación</source>
-        <translation>Code d'invitation</translation>
+        <translation>Code d&apos;invitation</translation>
     </message>
     <message>
         <source>Crear cuenta e iniciar sesión</source>
@@ -1004,7 +1205,7 @@
     </message>
     <message>
         <source>Choose the tools you use. Pebblo only shows what you declare here.</source>
-        <translation>Choisissez les outils que vous utilisez. Pebblo n'affiche que ce que vous déclarez ici.</translation>
+        <translation>Choisissez les outils que vous utilisez. Pebblo n&apos;affiche que ce que vous déclarez ici.</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1016,19 +1217,19 @@
     </message>
     <message>
         <source>Answer questions and permissions from terminal sessions in the notch</source>
-        <translation>Répondre dans l'île aux questions et autorisations des sessions de terminal</translation>
+        <translation>Répondre dans l&apos;île aux questions et autorisations des sessions de terminal</translation>
     </message>
     <message>
         <source>Requires a newer version of Hermes — run: hermes update</source>
-        <translation>Nécessite une version plus récente de Hermes — exécutez : hermes update</translation>
+        <translation>Nécessite une version plus récente de Hermes — exécutez&#xa0;: hermes update</translation>
     </message>
     <message>
         <source>Shows your Codex plan usage (weekly limit and free resets left) in the notch header. Pebblo asks the Codex CLI (codex app-server) when the pill shows; nothing is installed. Codex must be signed in with ChatGPT.</source>
-        <translation>Affiche l'utilisation de votre forfait Codex (limite hebdomadaire et réinitialisations gratuites restantes) dans l'en-tête de l'île. Pebblo interroge la CLI Codex (codex app-server) quand la pastille s'affiche ; rien n'est installé. Codex doit être connecté avec ChatGPT.</translation>
+        <translation>Affiche l&apos;utilisation de votre forfait Codex (limite hebdomadaire et réinitialisations gratuites restantes) dans l&apos;en-tête de l&apos;île. Pebblo interroge la CLI Codex (codex app-server) quand la pastille s&apos;affiche&#xa0;; rien n&apos;est installé. Codex doit être connecté avec ChatGPT.</translation>
     </message>
     <message>
         <source>Show Codex plan in the notch</source>
-        <translation>Afficher le forfait Codex dans l'île</translation>
+        <translation>Afficher le forfait Codex dans l&apos;île</translation>
     </message>
     <message>
         <source>Claude y Codex</source>
@@ -1084,7 +1285,7 @@
     </message>
     <message>
         <source>«Conectar» de Claude Code exige un plan Pro o Max. Sin él, pega una clave de console.anthropic.com: se paga por uso y Pebblo muestra el coste antes de Organizar. Nunca se usa sin guardarla aquí.</source>
-        <translation>« Connecter » de Claude Code exige un forfait Pro ou Max. Sans forfait, collez une clé de console.anthropic.com : elle est payée à l'usage et Pebblo affiche le coût avant Organiser. Elle n'est jamais utilisée sans être enregistrée ici.</translation>
+        <translation>«&#xa0;Connecter&#xa0;» de Claude Code exige un forfait Pro ou Max. Sans forfait, collez une clé de console.anthropic.com&#xa0;: elle est payée à l&apos;usage et Pebblo affiche le coût avant Organiser. Elle n&apos;est jamais utilisée sans être enregistrée ici.</translation>
     </message>
     <message>
         <source>Clave guardada (%1).</source>
@@ -1116,7 +1317,7 @@
     </message>
     <message>
         <source>Cualquier cuenta de Google (Gmail o de empresa), y varias a la vez. Nubbo avisa del correo nuevo: sólo remitente y asunto, nunca el contenido.</source>
-        <translation>N'importe quel compte Google (Gmail ou professionnel), et plusieurs à la fois. Nubbo signale les nouveaux courriels : seulement l'expéditeur et l'objet, jamais le contenu.</translation>
+        <translation>N&apos;importe quel compte Google (Gmail ou professionnel), et plusieurs à la fois. Nubbo signale les nouveaux courriels&#xa0;: seulement l&apos;expéditeur et l&apos;objet, jamais le contenu.</translation>
     </message>
     <message>
         <source>Conectar con Google…</source>
@@ -1132,7 +1333,7 @@
     </message>
     <message>
         <source>Cada aplicación tiene su muñeco. Elige hasta ocho en Pestañas activas.</source>
-        <translation>Chaque application a sa mascotte. Choisissez-en jusqu'à huit dans Pastilles actives.</translation>
+        <translation>Chaque application a sa mascotte. Choisissez-en jusqu&apos;à huit dans Pastilles actives.</translation>
     </message>
     <message>
         <source>Animaciones del personaje</source>
@@ -1171,8 +1372,8 @@
         <translation>%lld personnalisés</translation>
     </message>
     <message>
-        <source>Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
-        <translation>Déposez dans le dossier des sons un fichier nommé comme l'un des sons de Nubbo (finish.wav, approval.mp3, greet.m4a…) pour le remplacer, puis rechargez.</translation>
+        <source>Drop a file named like one of Nubbo&apos;s sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
+        <translation>Déposez dans le dossier des sons un fichier nommé comme l&apos;un des sons de Nubbo (finish.wav, approval.mp3, greet.m4a…) pour le remplacer, puis rechargez.</translation>
     </message>
     <message>
         <source>Behavior</source>
@@ -1184,7 +1385,7 @@
     </message>
     <message>
         <source>Hovering the island opens it; it folds again shortly after the pointer leaves. Click inside to keep it open.</source>
-        <translation>Survoler l'île l'ouvre ; elle se replie peu après le départ du pointeur. Cliquez dedans pour la garder ouverte.</translation>
+        <translation>Survoler l&apos;île l&apos;ouvre&#xa0;; elle se replie peu après le départ du pointeur. Cliquez dedans pour la garder ouverte.</translation>
     </message>
     <message>
         <source>Close after</source>
@@ -1192,7 +1393,7 @@
     </message>
     <message>
         <source>s inactive</source>
-        <translation>s d'inactivité</translation>
+        <translation>s d&apos;inactivité</translation>
     </message>
     <message>
         <source>Hide after</source>
@@ -1211,8 +1412,8 @@
         <translation>Afficher Nubbo sur</translation>
     </message>
     <message>
-        <source>On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor's screen while it is closed.</source>
-        <translation>Nubbo se place dans une petite barre en haut de l'écran. Suivre la souris le déplace vers l'écran du pointeur tant qu'il est fermé.</translation>
+        <source>On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor&apos;s screen while it is closed.</source>
+        <translation>Nubbo se place dans une petite barre en haut de l&apos;écran. Suivre la souris le déplace vers l&apos;écran du pointeur tant qu&apos;il est fermé.</translation>
     </message>
     <message>
         <source>Restablecer posición</source>
@@ -1220,7 +1421,7 @@
     </message>
     <message>
         <source>Panel de Tasks: arrastra sus bordes para cambiar el tamaño</source>
-        <translation>Panneau Tâches : faites glisser ses bords pour le redimensionner</translation>
+        <translation>Panneau Tâches&#xa0;: faites glisser ses bords pour le redimensionner</translation>
     </message>
     <message>
         <source>Restablecer tamaño</source>
@@ -1228,7 +1429,7 @@
     </message>
     <message>
         <source>Abre la isla y arrastra el icono de flechas de su cabecera para moverla.</source>
-        <translation>Ouvrez l'île et faites glisser l'icône de flèches de son en-tête pour la déplacer.</translation>
+        <translation>Ouvrez l&apos;île et faites glisser l&apos;icône de flèches de son en-tête pour la déplacer.</translation>
     </message>
     <message>
         <source>Hotkey</source>
@@ -1236,7 +1437,7 @@
     </message>
     <message>
         <source>Show island with shortcut</source>
-        <translation>Afficher l'île avec un raccourci</translation>
+        <translation>Afficher l&apos;île avec un raccourci</translation>
     </message>
     <message>
         <source>Shortcut</source>
@@ -1244,7 +1445,7 @@
     </message>
     <message>
         <source>presses this → island opens</source>
-        <translation>appuyer → l'île s'ouvre</translation>
+        <translation>appuyer → l&apos;île s&apos;ouvre</translation>
     </message>
     <message>
         <source>Startup</source>
@@ -1252,7 +1453,7 @@
     </message>
     <message>
         <source>Start Pebblo when I log in</source>
-        <translation>Lancer Pebblo à l'ouverture de session</translation>
+        <translation>Lancer Pebblo à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>Weekly recap</source>
@@ -1264,7 +1465,7 @@
     </message>
     <message>
         <source>Stored locally on this computer. Nothing leaves it. Retained for 12 weeks.</source>
-        <translation>Stocké localement sur cet ordinateur. Rien n'en sort. Conservé 12 semaines.</translation>
+        <translation>Stocké localement sur cet ordinateur. Rien n&apos;en sort. Conservé 12 semaines.</translation>
     </message>
     <message>
         <source>Hide project names in shared images</source>
@@ -1272,7 +1473,7 @@
     </message>
     <message>
         <source>Clear history</source>
-        <translation>Effacer l'historique</translation>
+        <translation>Effacer l&apos;historique</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1284,7 +1485,7 @@
     </message>
     <message>
         <source>Applies on next launch</source>
-        <translation>S'applique au prochain lancement</translation>
+        <translation>S&apos;applique au prochain lancement</translation>
     </message>
     <message>
         <source>Load list</source>
@@ -1396,7 +1597,7 @@
     </message>
     <message>
         <source>Llega a quien mantiene Pebblo junto con tu usuario, la versión y el sistema. Necesitas haber iniciado sesión en Cuenta Pebblo (General).</source>
-        <translation>Elle parvient au mainteneur de Pebblo avec votre nom d'utilisateur, la version et le système. Vous devez être connecté à Compte Pebblo (Général).</translation>
+        <translation>Elle parvient au mainteneur de Pebblo avec votre nom d&apos;utilisateur, la version et le système. Vous devez être connecté à Compte Pebblo (Général).</translation>
     </message>
     <message>
         <source>Tipo</source>
@@ -1416,19 +1617,19 @@
     </message>
     <message>
         <source>Nadie ha enviado peticiones todavía.</source>
-        <translation>Personne n'a encore envoyé de demande.</translation>
+        <translation>Personne n&apos;a encore envoyé de demande.</translation>
     </message>
     <message>
         <source>Aún no has enviado ninguna.</source>
-        <translation>Vous n'en avez encore envoyé aucune.</translation>
+        <translation>Vous n&apos;en avez encore envoyé aucune.</translation>
     </message>
     <message>
         <source>Respuesta para quien la envió</source>
-        <translation>Réponse à l'expéditeur</translation>
+        <translation>Réponse à l&apos;expéditeur</translation>
     </message>
     <message>
         <source>Respuesta: </source>
-        <translation>Réponse : </translation>
+        <translation>Réponse&#xa0;: </translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1452,7 +1653,7 @@
     </message>
     <message>
         <source>El servicio de Pebblo aún no ha arrancado.</source>
-        <translation>Le service de Pebblo n'a pas encore démarré.</translation>
+        <translation>Le service de Pebblo n&apos;a pas encore démarré.</translation>
     </message>
     <message>
         <source>Sesión iniciada como **%1**</source>
@@ -1460,7 +1661,7 @@
     </message>
     <message>
         <source>Se sincroniza sola cada 5 minutos y unos segundos después de cada cambio. Última: </source>
-        <translation>Se synchronise seule toutes les 5 minutes et quelques secondes après chaque modification. Dernière : </translation>
+        <translation>Se synchronise seule toutes les 5 minutes et quelques secondes après chaque modification. Dernière&#xa0;: </translation>
     </message>
     <message>
         <source>Tareas sincronizadas.</source>
@@ -1480,7 +1681,7 @@
     </message>
     <message>
         <source>Todavía no se puede: falta dar de alta Pebblo en Google (se hace una sola vez). En cuanto esté, este botón abrirá el inicio de sesión de Google.</source>
-        <translation>Pas encore possible : Pebblo doit encore être enregistré auprès de Google (une seule fois). Dès que ce sera fait, ce bouton ouvrira la connexion Google.</translation>
+        <translation>Pas encore possible&#xa0;: Pebblo doit encore être enregistré auprès de Google (une seule fois). Dès que ce sera fait, ce bouton ouvrira la connexion Google.</translation>
     </message>
     <message>
         <source>Elige la cuenta en el navegador.</source>
@@ -1508,11 +1709,11 @@
     </message>
     <message>
         <source>Esta petición no se puede guardar: no tiene un identificador válido.</source>
-        <translation>Cette demande ne peut pas être enregistrée : elle n'a pas d'identifiant valide.</translation>
+        <translation>Cette demande ne peut pas être enregistrée&#xa0;: elle n&apos;a pas d&apos;identifiant valide.</translation>
     </message>
     <message>
         <source>Screen with the notch</source>
-        <translation>Écran avec l'île</translation>
+        <translation>Écran avec l&apos;île</translation>
     </message>
     <message>
         <source>Main screen (menu bar)</source>
@@ -1528,11 +1729,11 @@
     </message>
     <message>
         <source>Posición de la isla: movida por ti</source>
-        <translation>Position de l'île : déplacée par vous</translation>
+        <translation>Position de l&apos;île&#xa0;: déplacée par vous</translation>
     </message>
     <message>
         <source>Posición de la isla: arriba en el centro</source>
-        <translation>Position de l'île : en haut au centre</translation>
+        <translation>Position de l&apos;île&#xa0;: en haut au centre</translation>
     </message>
     <message>
         <source>System</source>
@@ -1564,7 +1765,7 @@
     </message>
     <message>
         <source>❌ Type the n8n URL and API key first.</source>
-        <translation>❌ Saisissez d'abord l'URL et la clé API de n8n.</translation>
+        <translation>❌ Saisissez d&apos;abord l&apos;URL et la clé API de n8n.</translation>
     </message>
     <message>
         <source>❌ No n8n workflows found.</source>
@@ -1572,7 +1773,7 @@
     </message>
     <message>
         <source>❌ Type the Vercel token first.</source>
-        <translation>❌ Saisissez d'abord le jeton Vercel.</translation>
+        <translation>❌ Saisissez d&apos;abord le jeton Vercel.</translation>
     </message>
     <message>
         <source>❌ No Vercel projects found.</source>
@@ -1624,7 +1825,7 @@
     </message>
     <message>
         <source>hooks.terminal-cards.note</source>
-        <translation>Désactivé : les sessions Claude Code dans un terminal (GNOME Terminal, Konsole, kitty, Tilix, xterm et les autres, y compris dans tmux ou screen) s'affichent dans l'île, mais leurs questions et demandes d'autorisation sont posées dans le terminal. Activé : l'île les affiche d'abord, et le terminal attend que vous y répondiez ou que vous fermiez l'île (jusqu'à 2 min). Les sessions dans VS Code et Cursor demandent toujours dans l'île.</translation>
+        <translation>Désactivé&#xa0;: les sessions Claude Code dans un terminal (GNOME Terminal, Konsole, kitty, Tilix, xterm et les autres, y compris dans tmux ou screen) s&apos;affichent dans l&apos;île, mais leurs questions et demandes d&apos;autorisation sont posées dans le terminal. Activé&#xa0;: l&apos;île les affiche d&apos;abord, et le terminal attend que vous y répondiez ou que vous fermiez l&apos;île (jusqu&apos;à 2 min). Les sessions dans VS Code et Cursor demandent toujours dans l&apos;île.</translation>
     </message>
     <message>
         <source>hooks.outdated</source>
@@ -1648,7 +1849,7 @@
     </message>
     <message>
         <source>hooks.review-json</source>
-        <translation>Vérifiez le fichier proposé, puis confirmez pour l'écrire.</translation>
+        <translation>Vérifiez le fichier proposé, puis confirmez pour l&apos;écrire.</translation>
     </message>
     <message>
         <source>plugin.install</source>
@@ -1692,15 +1893,15 @@
     </message>
     <message>
         <source>plugin.hermes.approvals</source>
-        <translation>Répondre dans l'île aux approbations de Hermes</translation>
+        <translation>Répondre dans l&apos;île aux approbations de Hermes</translation>
     </message>
     <message>
         <source>plugin.hermes.approvals.enabled</source>
-        <translation>Hermes demande l'approbation dans l'île, sinon dans sa propre invite.</translation>
+        <translation>Hermes demande l&apos;approbation dans l&apos;île, sinon dans sa propre invite.</translation>
     </message>
     <message>
         <source>plugin.hermes.approvals.disabled</source>
-        <translation>Hermes demande l'approbation dans son terminal.</translation>
+        <translation>Hermes demande l&apos;approbation dans son terminal.</translation>
     </message>
     <message>
         <source>status.hooks-installed-settings</source>
@@ -1720,7 +1921,7 @@
     </message>
     <message>
         <source>status.keyring-failed %@</source>
-        <translation>Le trousseau n'a pas accepté ces éléments, rien d'autre n'a été écrit pour eux : %@</translation>
+        <translation>Le trousseau n&apos;a pas accepté ces éléments, rien d&apos;autre n&apos;a été écrit pour eux&#xa0;: %@</translation>
     </message>
     <message>
         <source>integrations.save</source>
@@ -1736,11 +1937,11 @@
     </message>
     <message>
         <source>integrations.no-keyring</source>
-        <translation>Aucun trousseau n'est actif (Secret Service), les clés ne peuvent donc pas être enregistrées. Pebblo ne les écrit jamais dans un fichier en clair : lancez GNOME Keyring, KWallet ou KeePassXC et rouvrez cette fenêtre.</translation>
+        <translation>Aucun trousseau n&apos;est actif (Secret Service), les clés ne peuvent donc pas être enregistrées. Pebblo ne les écrit jamais dans un fichier en clair&#xa0;: lancez GNOME Keyring, KWallet ou KeePassXC et rouvrez cette fenêtre.</translation>
     </message>
     <message>
         <source>status.local.url-invalid</source>
-        <translation>❌ L'adresse doit commencer par http:// ou https://.</translation>
+        <translation>❌ L&apos;adresse doit commencer par http:// ou https://.</translation>
     </message>
     <message>
         <source>status.local.unreachable %1$@ %2$@</source>
@@ -1752,7 +1953,7 @@
     </message>
     <message>
         <source>status.local.connected %lld</source>
-        <translation>Connecté : %lld modèles.</translation>
+        <translation>Connecté&#xa0;: %lld modèles.</translation>
     </message>
     <message>
         <source>status.local.no-lister</source>
@@ -1796,11 +1997,11 @@
     </message>
     <message>
         <source>hooks.codex.untrusted</source>
-        <translation>Codex n'a pas listé les hooks de Pebblo comme fiables. Lancez Codex une fois et choisissez "Trust all and continue".</translation>
+        <translation>Codex n&apos;a pas listé les hooks de Pebblo comme fiables. Lancez Codex une fois et choisissez &quot;Trust all and continue&quot;.</translation>
     </message>
     <message>
         <source>hooks.codex.trust-offer</source>
-        <translation>Ou laissez Pebblo enregistrer la confiance maintenant : il demande à votre Codex les empreintes des hooks et les écrit dans ~/.codex/config.toml, après une sauvegarde.</translation>
+        <translation>Ou laissez Pebblo enregistrer la confiance maintenant&#xa0;: il demande à votre Codex les empreintes des hooks et les écrit dans ~/.codex/config.toml, après une sauvegarde.</translation>
     </message>
     <message>
         <source>status.copilot-hooks-installed</source>
@@ -1844,27 +2045,27 @@
     </message>
     <message>
         <source>status.statusline-installed</source>
-        <translation>Relais de la ligne d'état installé.</translation>
+        <translation>Relais de la ligne d&apos;état installé.</translation>
     </message>
     <message>
         <source>status.statusline-removed</source>
-        <translation>Relais de la ligne d'état supprimé.</translation>
+        <translation>Relais de la ligne d&apos;état supprimé.</translation>
     </message>
     <message>
         <source>plan.description</source>
-        <translation>Claude Code indique l'utilisation de votre forfait via sa ligne d'état ; le relais de Pebblo la transmet et exécute toujours votre propre ligne d'état.</translation>
+        <translation>Claude Code indique l&apos;utilisation de votre forfait via sa ligne d&apos;état&#xa0;; le relais de Pebblo la transmet et exécute toujours votre propre ligne d&apos;état.</translation>
     </message>
     <message>
         <source>plan.show-in-notch</source>
-        <translation>Afficher le forfait Claude dans l'île</translation>
+        <translation>Afficher le forfait Claude dans l&apos;île</translation>
     </message>
     <message>
         <source>plan.relay.installed</source>
-        <translation>Relais de la ligne d'état installé</translation>
+        <translation>Relais de la ligne d&apos;état installé</translation>
     </message>
     <message>
         <source>plan.relay.not-installed</source>
-        <translation>Relais de la ligne d'état non installé</translation>
+        <translation>Relais de la ligne d&apos;état non installé</translation>
     </message>
     <message>
         <source>plan.relay.install</source>
@@ -1880,7 +2081,7 @@
     </message>
     <message>
         <source>shortcut.group.island</source>
-        <translation>Dans l'île</translation>
+        <translation>Dans l&apos;île</translation>
     </message>
     <message>
         <source>shortcut.reset-defaults</source>
@@ -1900,7 +2101,7 @@
     </message>
     <message>
         <source>shortcut.open-close-island</source>
-        <translation>Afficher ou masquer l'île</translation>
+        <translation>Afficher ou masquer l&apos;île</translation>
     </message>
     <message>
         <source>shortcut.open-chat</source>
@@ -1908,7 +2109,7 @@
     </message>
     <message>
         <source>shortcut.go-to-alert</source>
-        <translation>Aller à l'alerte en attente</translation>
+        <translation>Aller à l&apos;alerte en attente</translation>
     </message>
     <message>
         <source>shortcut.jump-to-terminal</source>
@@ -1956,11 +2157,11 @@
     </message>
     <message>
         <source>shortcut.island.nav-items</source>
-        <translation>Parcourir les éléments d'une carte</translation>
+        <translation>Parcourir les éléments d&apos;une carte</translation>
     </message>
     <message>
         <source>shortcut.island.open</source>
-        <translation>Ouvrir l'élément sélectionné</translation>
+        <translation>Ouvrir l&apos;élément sélectionné</translation>
     </message>
     <message>
         <source>shortcut.island.diff</source>
@@ -1980,11 +2181,11 @@
     </message>
     <message>
         <source>shortcut.island.pin</source>
-        <translation>Garder l'île ouverte</translation>
+        <translation>Garder l&apos;île ouverte</translation>
     </message>
     <message>
         <source>shortcut.island.close</source>
-        <translation>Fermer l'île</translation>
+        <translation>Fermer l&apos;île</translation>
     </message>
     <message>
         <source>settings.main-pill</source>
@@ -1996,7 +2197,7 @@
     </message>
     <message>
         <source>demo.description</source>
-        <translation>Joue dans l'île une session d'agent scénarisée.</translation>
+        <translation>Joue dans l&apos;île une session d&apos;agent scénarisée.</translation>
     </message>
     <message>
         <source>demo.start</source>
@@ -2068,7 +2269,7 @@
     </message>
     <message>
         <source>Filtros: Abiertas, Hoy, En curso, Esperando, Cerradas, Todas</source>
-        <translation>Filtres : Ouvertes, Aujourd'hui, En cours, En attente, Fermées, Toutes</translation>
+        <translation>Filtres&#xa0;: Ouvertes, Aujourd&apos;hui, En cours, En attente, Fermées, Toutes</translation>
     </message>
     <message>
         <source>Tareas, Agenda, Conexiones, Memoria</source>
@@ -2076,7 +2277,7 @@
     </message>
     <message>
         <source>Organizar la idea con Claude</source>
-        <translation>Organiser l'idée avec Claude</translation>
+        <translation>Organiser l&apos;idée avec Claude</translation>
     </message>
     <message>
         <source>Cerrar o volver</source>
@@ -2092,11 +2293,11 @@
     </message>
     <message>
         <source>From address  (you@example.com…)</source>
-        <translation>Adresse d'expéditeur  (vous@exemple.com…)</translation>
+        <translation>Adresse d&apos;expéditeur  (vous@exemple.com…)</translation>
     </message>
     <message>
         <source>Instance URL  (https://…)</source>
-        <translation>URL de l'instance  (https://…)</translation>
+        <translation>URL de l&apos;instance  (https://…)</translation>
     </message>
     <message>
         <source>API key</source>
@@ -2112,7 +2313,7 @@
     </message>
     <message>
         <source>O autoriza tu cuenta en el navegador desde Cuentas. Con la CLI de GitHub iniciada (gh auth login) no hace falta token.</source>
-        <translation>Ou autorisez votre compte dans le navigateur depuis Comptes. Avec la CLI GitHub connectée (gh auth login), aucun jeton n'est nécessaire.</translation>
+        <translation>Ou autorisez votre compte dans le navigateur depuis Comptes. Avec la CLI GitHub connectée (gh auth login), aucun jeton n&apos;est nécessaire.</translation>
     </message>
     <message>
         <source>Secret key  (sk_live_… or sk_test_…)</source>
@@ -2136,7 +2337,7 @@
     </message>
     <message>
         <source>Private app token</source>
-        <translation>Jeton d'application privée</translation>
+        <translation>Jeton d&apos;application privée</translation>
     </message>
     <message>
         <source>API key  (pat…)</source>
@@ -2152,7 +2353,7 @@
     </message>
     <message>
         <source>Access token  (sl.…)</source>
-        <translation>Jeton d'accès  (sl.…)</translation>
+        <translation>Jeton d&apos;accès  (sl.…)</translation>
     </message>
     <message>
         <source>Where you code</source>
@@ -2198,6 +2399,166 @@
         <source>Music</source>
         <translation>Musique</translation>
     </message>
+    <message>
+        <source>%1 key bindings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read — Pebblo has not touched it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON — Pebblo has not touched it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changed since the preview. Nothing was written — review it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not back up %1. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write %1. The original is untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names a key twice — Pebblo has not touched it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;hooks&quot; has an unexpected type — Pebblo has not touched it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not back up %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Python 3 is required but %1 is missing or not executable. Run: sudo apt install python3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the former status line to %1: %2 — Pebblo has not touched settings.json.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;hooks&quot;[&quot;%2&quot;] has an unexpected type — Pebblo has not touched it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changed since preview. Refresh and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~/.codex/hooks.json cannot be read — Pebblo has not touched it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codex was not found. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codex could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codex did not list its hooks. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~/.codex/config.toml cannot be read — Pebblo has not touched it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write ~/.codex/config.toml: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Antigravity hooks to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Copilot hooks to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not generated by Pebblo — not deleting it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No OpenCode plugin to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Amp plugin to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Hermes plugin to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~/.hermes/plugins/pebblo/__init__.py was not generated by Pebblo — not deleting it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard settings are not installed (gnome-settings-daemon).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings did not take the shortcut &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings did not take the list of custom shortcuts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These shortcuts are bound in sway, each running “pebblo --action …”. Unbinding takes away only Pebblo&apos;s keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a Wayland session sway gives no program keys of its own. Pebblo can bind these shortcuts in sway (bindsym, sent again when sway reloads), each running “pebblo --action …”. Your config file is not changed; a binding of yours on the same keys is replaced until sway reloads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These shortcuts are in %1&apos;s custom keyboard shortcuts as “Pebblo: …”, each running “pebblo --action …”. Removing them takes away only Pebblo&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a Wayland session %1 gives no program keys of its own. Pebblo can add these shortcuts to %1&apos;s custom keyboard shortcuts (Settings, Keyboard), each running “pebblo --action …”. Your own custom shortcuts stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbind from sway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bind in sway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from %1&apos;s shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to %1&apos;s shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop has no key bindings Pebblo can add to.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsIslandView</name>
@@ -2215,7 +2576,7 @@
     </message>
     <message>
         <source>Probar animación de aviso</source>
-        <translation>Tester l'animation d'alerte</translation>
+        <translation>Tester l&apos;animation d&apos;alerte</translation>
     </message>
     <message>
         <source>Settings…</source>
@@ -2234,7 +2595,7 @@
     </message>
     <message>
         <source>Spotify not installed</source>
-        <translation>Spotify n'est pas installé</translation>
+        <translation>Spotify n&apos;est pas installé</translation>
     </message>
     <message>
         <source>Open Spotify</source>
@@ -2320,203 +2681,203 @@
     <name>Wardrobe</name>
     <message>
         <source>Party hat</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Beanie</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Crown</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sunglasses</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Round glasses</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bow</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scarf</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Witch hat</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pumpkin</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Santa hat</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bunny ears</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cuernos de diablo</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Orejas de gato</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vampiro</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tornillos de Frankenstein</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gorro de elfo</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gorra</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cascos</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gorro de cocinero</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sombrero vaquero</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Corona de flores</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pajarita</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dino</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Oso</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rana</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tiburón</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gallina</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sushi</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Astronauta</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Caballero</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dragón</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Abeja</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Panda</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vaca</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pirata</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ninja</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gamer</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gato</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Perro</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ajolote</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mago</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Navidad</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Detective</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Piloto</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vaquero</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Alien</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto (seasons)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto · follows the seasons (now: </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto · </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2547,6 +2908,70 @@
     <message>
         <source>Salir de Pebblo</source>
         <translation>Quitter Pebblo</translation>
+    </message>
+    <message>
+        <source>El servicio de Pebblo aún no ha arrancado.</source>
+        <translation type="unfinished">Le service de Pebblo n&apos;a pas encore démarré.</translation>
+    </message>
+    <message>
+        <source>No se pudo comprobar la conexión.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No encuentro el espacio de trabajo en %1: hace falta la carpeta workspace del código de Pebblo, con sus páginas en dist/ (dist/index.html). Indica otra carpeta con PEBBLO_WORKSPACE_ROOT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No encuentro Node.js, que el espacio de trabajo necesita: instala el paquete nodejs de Debian (script/bootstrap lo instala).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar Node.js</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo pasar el token al servicio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servicio local se ha cerrado de golpe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servicio local ha terminado (estado %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El espacio de trabajo no está disponible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servicio local se ha detenido; se está reiniciando.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otro programa escucha en el puerto %1 del servicio local.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servicio local no responde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La dirección del servicio no es válida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elige una imagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elegir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

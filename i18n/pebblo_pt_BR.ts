@@ -16,6 +16,75 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown action &apos;%1&apos;; the actions are: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--action&apos; goes alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: pebblo [--settings]
+       pebblo --workspace [--root &lt;folder&gt;] [--node &lt;program&gt;]
+       pebblo --action &lt;name&gt;
+
+Starts Pebblo, the island at the top of the screen for your AI coding agents.
+When Pebblo is already running, opens its island instead.
+
+Options:
+  --settings         open the settings window (of the running Pebblo, if any)
+  --workspace        open the web workspace on its own, at a screen edge,
+                     without the island
+  --root &lt;folder&gt;    the workspace&apos;s project folder (implies --workspace)
+  --node &lt;program&gt;   the node program that runs the workspace&apos;s server
+                     (implies --workspace)
+  --action &lt;name&gt;    have the running Pebblo do what that global shortcut does
+                     (the desktop&apos;s own key bindings run this); the names:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  -h, --help         show this help and exit
+  --version          show the version and exit
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pebblo is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no session bus, so the running Pebblo cannot be asked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pebblo is not running on this session bus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running Pebblo does not know the action &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running Pebblo did not answer (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GitHubCard</name>
     <message>
         <source>No contributions</source>
@@ -243,7 +312,7 @@
         <translation>Abrir terminal</translation>
     </message>
     <message>
-        <source>The agent's turn stopped on an error.</source>
+        <source>The agent&apos;s turn stopped on an error.</source>
         <translation>O turno do agente parou devido a um erro.</translation>
     </message>
     <message>
@@ -514,6 +583,38 @@
         <source>Auto-close · %1s</source>
         <translation>Fechamento automático · %1s</translation>
     </message>
+    <message>
+        <source>GNOME no deja traer el terminal al frente; ábrelo tú.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key configured · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 abierta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 abiertas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 hoy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede leer la lista de tareas (state.json).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin tareas abiertas</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -746,19 +847,31 @@
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copy image</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recap.lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recap.question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recap.questions</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -920,6 +1033,94 @@
     <message>
         <source>Grabación cancelada al cerrar la aplicación.</source>
         <translation>Gravação cancelada ao sair do aplicativo.</translation>
+    </message>
+    <message>
+        <source>No se puede iniciar PipeWire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede conectar con PipeWire para recibir la pantalla.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede recibir la pantalla compartida (PipeWire: %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se ha dejado de compartir la pantalla antes de empezar a grabar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El escritorio no ha enviado ninguna imagen de la pantalla.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se ha perdido la pantalla compartida: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay bus de sesión: no se puede pedir la pantalla al escritorio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has cancelado la grabación en el diálogo del escritorio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El escritorio no ha dado acceso a la pantalla.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El portal de captura de pantalla no ha abierto una sesión.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El escritorio no ha compartido ninguna pantalla.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El escritorio ha cerrado la sesión de captura.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El portal no ha dado acceso a PipeWire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Este escritorio no ofrece la grabación de pantalla por el portal (xdg-desktop-portal con ScreenCast).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El portal de captura de pantalla no responde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El portal de captura de pantalla ha fallado: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La captura ya está en marcha.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabación cancelada antes de empezar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La pantalla que elijas en el escritorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grabar pantalla</source>
+        <translation type="unfinished">Gravar tela</translation>
+    </message>
+    <message>
+        <source>Grabación</source>
+        <translation type="unfinished">Gravação</translation>
+    </message>
+    <message>
+        <source>Opciones de grabación</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1171,7 +1372,7 @@
         <translation>%lld personalizados</translation>
     </message>
     <message>
-        <source>Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
+        <source>Drop a file named like one of Nubbo&apos;s sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
         <translation>Coloque na pasta de sons um arquivo com o nome de um dos sons do Nubbo (finish.wav, approval.mp3, greet.m4a…) para substituí-lo e clique em Recarregar.</translation>
     </message>
     <message>
@@ -1211,7 +1412,7 @@
         <translation>Mostrar o Nubbo em</translation>
     </message>
     <message>
-        <source>On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor's screen while it is closed.</source>
+        <source>On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor&apos;s screen while it is closed.</source>
         <translation>O Nubbo fica em uma pequena barra no topo da tela. Seguir o mouse o leva para a tela do cursor enquanto está fechado.</translation>
     </message>
     <message>
@@ -1796,7 +1997,7 @@
     </message>
     <message>
         <source>hooks.codex.untrusted</source>
-        <translation>O Codex não listou os hooks do Pebblo como confiáveis. Inicie o Codex uma vez e escolha "Trust all and continue".</translation>
+        <translation>O Codex não listou os hooks do Pebblo como confiáveis. Inicie o Codex uma vez e escolha &quot;Trust all and continue&quot;.</translation>
     </message>
     <message>
         <source>hooks.codex.trust-offer</source>
@@ -2198,6 +2399,166 @@
         <source>Music</source>
         <translation>Música</translation>
     </message>
+    <message>
+        <source>%1 key bindings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read — Pebblo has not touched it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON — Pebblo has not touched it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changed since the preview. Nothing was written — review it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not back up %1. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write %1. The original is untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names a key twice — Pebblo has not touched it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;hooks&quot; has an unexpected type — Pebblo has not touched it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not back up %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Python 3 is required but %1 is missing or not executable. Run: sudo apt install python3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the former status line to %1: %2 — Pebblo has not touched settings.json.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;hooks&quot;[&quot;%2&quot;] has an unexpected type — Pebblo has not touched it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changed since preview. Refresh and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~/.codex/hooks.json cannot be read — Pebblo has not touched it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codex was not found. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codex could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codex did not list its hooks. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~/.codex/config.toml cannot be read — Pebblo has not touched it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write ~/.codex/config.toml: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Antigravity hooks to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Copilot hooks to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not delete %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not generated by Pebblo — not deleting it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No OpenCode plugin to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Amp plugin to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Hermes plugin to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~/.hermes/plugins/pebblo/__init__.py was not generated by Pebblo — not deleting it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s keyboard settings are not installed (gnome-settings-daemon).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings did not take the shortcut &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s settings did not take the list of custom shortcuts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These shortcuts are bound in sway, each running “pebblo --action …”. Unbinding takes away only Pebblo&apos;s keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a Wayland session sway gives no program keys of its own. Pebblo can bind these shortcuts in sway (bindsym, sent again when sway reloads), each running “pebblo --action …”. Your config file is not changed; a binding of yours on the same keys is replaced until sway reloads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These shortcuts are in %1&apos;s custom keyboard shortcuts as “Pebblo: …”, each running “pebblo --action …”. Removing them takes away only Pebblo&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a Wayland session %1 gives no program keys of its own. Pebblo can add these shortcuts to %1&apos;s custom keyboard shortcuts (Settings, Keyboard), each running “pebblo --action …”. Your own custom shortcuts stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbind from sway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bind in sway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from %1&apos;s shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to %1&apos;s shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop has no key bindings Pebblo can add to.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsIslandView</name>
@@ -2320,203 +2681,203 @@
     <name>Wardrobe</name>
     <message>
         <source>Party hat</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Beanie</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Crown</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sunglasses</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Round glasses</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bow</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Scarf</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Witch hat</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pumpkin</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Santa hat</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bunny ears</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cuernos de diablo</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Orejas de gato</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vampiro</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tornillos de Frankenstein</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gorro de elfo</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gorra</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cascos</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gorro de cocinero</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sombrero vaquero</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Corona de flores</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pajarita</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dino</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Oso</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rana</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tiburón</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gallina</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sushi</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Astronauta</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Caballero</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dragón</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Abeja</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Panda</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vaca</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pirata</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ninja</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gamer</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gato</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Perro</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ajolote</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mago</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Navidad</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Detective</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Piloto</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vaquero</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Alien</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto (seasons)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto · follows the seasons (now: </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Auto · </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2547,6 +2908,70 @@
     <message>
         <source>Salir de Pebblo</source>
         <translation>Sair do Pebblo</translation>
+    </message>
+    <message>
+        <source>El servicio de Pebblo aún no ha arrancado.</source>
+        <translation type="unfinished">O serviço do Pebblo ainda não foi iniciado.</translation>
+    </message>
+    <message>
+        <source>No se pudo comprobar la conexión.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No encuentro el espacio de trabajo en %1: hace falta la carpeta workspace del código de Pebblo, con sus páginas en dist/ (dist/index.html). Indica otra carpeta con PEBBLO_WORKSPACE_ROOT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No encuentro Node.js, que el espacio de trabajo necesita: instala el paquete nodejs de Debian (script/bootstrap lo instala).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar Node.js</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo pasar el token al servicio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servicio local se ha cerrado de golpe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servicio local ha terminado (estado %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El espacio de trabajo no está disponible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servicio local se ha detenido; se está reiniciando.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otro programa escucha en el puerto %1 del servicio local.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servicio local no responde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La dirección del servicio no es válida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elige una imagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elegir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

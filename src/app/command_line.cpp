@@ -2,6 +2,8 @@
 
 #include "state/shortcut_action.h"
 
+#include <QCoreApplication>
+
 #ifndef PEBBLO_VERSION
 #define PEBBLO_VERSION "unknown"
 #endif
@@ -40,7 +42,7 @@ CommandLine CommandLine::parse(const QStringList &args)
             QString value;
             if (arg == name) {
                 if (i + 1 >= args.size())
-                    return fail(QStringLiteral("option '%1' needs a value").arg(name));
+                    return fail(QCoreApplication::translate("CommandLine", "option '%1' needs a value").arg(name));
                 value = args.at(++i);
             } else if (arg.startsWith(name + QLatin1Char('='))) {
                 value = arg.mid(name.size() + 1);
@@ -48,13 +50,13 @@ CommandLine CommandLine::parse(const QStringList &args)
                 continue;
             }
             if (value.isEmpty())
-                return fail(QStringLiteral("option '%1' needs a value").arg(name));
+                return fail(QCoreApplication::translate("CommandLine", "option '%1' needs a value").arg(name));
             if (name == QLatin1String("--action")) {
                 bool known = false;
                 for (ShortcutAction a : allCases<ShortcutAction>())
                     known = known || rawValue(a) == value;
                 if (!known)
-                    return fail(QStringLiteral("unknown action '%1'; the actions are: %2").arg(value, actionNames()));
+                    return fail(QCoreApplication::translate("CommandLine", "unknown action '%1'; the actions are: %2").arg(value, actionNames()));
                 c.shortcutAction = value;
             } else {
                 (name == QLatin1String("--root") ? c.root : c.node) = value;
@@ -66,8 +68,8 @@ CommandLine CommandLine::parse(const QStringList &args)
         if (valued)
             continue;
         if (arg.startsWith(QLatin1Char('-')))
-            return fail(QStringLiteral("unknown option '%1'").arg(arg));
-        return fail(QStringLiteral("unexpected argument '%1'").arg(arg));
+            return fail(QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(arg));
+        return fail(QCoreApplication::translate("CommandLine", "unexpected argument '%1'").arg(arg));
     }
     // --help answers before --version and either before a run; a mistake
     // anywhere is reported instead.
@@ -76,7 +78,7 @@ CommandLine CommandLine::parse(const QStringList &args)
     else if (version)
         c.action = Action::version;
     else if (!c.shortcutAction.isEmpty() && (c.settings || c.workspace))
-        return fail(QStringLiteral("option '--action' goes alone"));
+        return fail(QCoreApplication::translate("CommandLine", "option '--action' goes alone"));
     else if (!c.shortcutAction.isEmpty())
         c.action = Action::perform;
     return c;
@@ -95,7 +97,9 @@ QString CommandLine::usage()
         line += (line.isEmpty() ? QString() : QStringLiteral(", ")) + name;
     }
     names += QStringLiteral("                     ") + line + QLatin1Char('\n');
-    return QStringLiteral(
+    // One text for the translators, the option names and the action names
+    // as they are typed.
+    return QCoreApplication::translate("CommandLine",
                "Usage: pebblo [--settings]\n"
                "       pebblo --workspace [--root <folder>] [--node <program>]\n"
                "       pebblo --action <name>\n"
@@ -113,7 +117,7 @@ QString CommandLine::usage()
                "  --action <name>    have the running Pebblo do what that global shortcut does\n"
                "                     (the desktop's own key bindings run this); the names:\n") +
            names +
-           QStringLiteral("  -h, --help         show this help and exit\n"
+           QCoreApplication::translate("CommandLine", "  -h, --help         show this help and exit\n"
                           "  --version          show the version and exit\n");
 }
 

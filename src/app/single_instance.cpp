@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -151,21 +152,21 @@ SingleInstance::ActionOutcome SingleInstance::askAction(const QString &name, QSt
     if (!path.isEmpty()) {
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0 && errno == ENOENT) {
-            *error = QStringLiteral("Pebblo is not running.");
+            *error = QCoreApplication::translate("CommandLine", "Pebblo is not running.");
             return ActionOutcome::notRunning;
         }
         if (fd >= 0) {
             const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
             ::close(fd);
             if (free) {
-                *error = QStringLiteral("Pebblo is not running.");
+                *error = QCoreApplication::translate("CommandLine", "Pebblo is not running.");
                 return ActionOutcome::notRunning;
             }
         }
     }
     QDBusConnection bus = sessionBusIfAny();
     if (!bus.isConnected()) {
-        *error = QStringLiteral("there is no session bus, so the running Pebblo cannot be asked.");
+        *error = QCoreApplication::translate("CommandLine", "there is no session bus, so the running Pebblo cannot be asked.");
         return ActionOutcome::noBus;
     }
     const QString service = QString::fromLatin1(serviceName);
@@ -175,7 +176,7 @@ SingleInstance::ActionOutcome SingleInstance::askAction(const QString &name, QSt
     while (names && !names->isServiceRegistered(service).value() && !deadline.hasExpired())
         QThread::msleep(50);
     if (names && !names->isServiceRegistered(service).value()) {
-        *error = QStringLiteral("Pebblo is not running on this session bus.");
+        *error = QCoreApplication::translate("CommandLine", "Pebblo is not running on this session bus.");
         return ActionOutcome::notRunning;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(service, QString::fromLatin1(objectPath), service,
@@ -185,8 +186,8 @@ SingleInstance::ActionOutcome SingleInstance::askAction(const QString &name, QSt
     if (reply.type() == QDBusMessage::ReplyMessage)
         return ActionOutcome::performed;
     *error = reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.InvalidArgs")
-                 ? QStringLiteral("the running Pebblo does not know the action '%1'.").arg(name)
-                 : QStringLiteral("the running Pebblo did not answer (%1).").arg(reply.errorMessage());
+                 ? QCoreApplication::translate("CommandLine", "the running Pebblo does not know the action '%1'.").arg(name)
+                 : QCoreApplication::translate("CommandLine", "the running Pebblo did not answer (%1).").arg(reply.errorMessage());
     return reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.InvalidArgs") ? ActionOutcome::refused
                                                                                         : ActionOutcome::notRunning;
 }

@@ -1,5 +1,7 @@
 #include "hooks/claude_settings_file.h"
 
+#include <QCoreApplication>
+
 #include "hooks/agent_file_writer.h"
 #include "model/json_record.h"
 
@@ -10,28 +12,25 @@
 
 namespace {
 
-const QString kDash = QStringLiteral(" \u2014 ");
 
 QString describe(ClaudeSettingsFile::Failure::Case kind, const QString &name)
 {
     using F = ClaudeSettingsFile::Failure;
     switch (kind) {
     case F::unreadable:
-        return name + QStringLiteral(" cannot be read") + kDash + QStringLiteral("Pebblo has not touched it.");
+        return QCoreApplication::translate("Settings", "%1 cannot be read — Pebblo has not touched it.").arg(name);
     case F::invalid:
-        return name + QStringLiteral(" is not valid JSON") + kDash + QStringLiteral("Pebblo has not touched it.");
+        return QCoreApplication::translate("Settings", "%1 is not valid JSON — Pebblo has not touched it.").arg(name);
     case F::changed:
-        return name + QStringLiteral(" changed since the preview. Nothing was written") + kDash
-               + QStringLiteral("review it again.");
+        return QCoreApplication::translate("Settings", "%1 changed since the preview. Nothing was written — review it again.").arg(name);
     case F::backupFailed:
-        return QStringLiteral("Could not back up ") + name + QStringLiteral(". Nothing was written.");
+        return QCoreApplication::translate("Settings", "Could not back up %1. Nothing was written.").arg(name);
     case F::writeFailed:
-        return QStringLiteral("Could not write ") + name + QStringLiteral(". The original is untouched.");
+        return QCoreApplication::translate("Settings", "Could not write %1. The original is untouched.").arg(name);
     case F::duplicateKeys:
-        return name + QStringLiteral(" names a key twice") + kDash + QStringLiteral("Pebblo has not touched it.");
+        return QCoreApplication::translate("Settings", "%1 names a key twice — Pebblo has not touched it.").arg(name);
     case F::unexpectedHooks:
-        return name + QStringLiteral(": \"hooks\" has an unexpected type") + kDash
-               + QStringLiteral("Pebblo has not touched it.");
+        return QCoreApplication::translate("Settings", "%1: \"hooks\" has an unexpected type — Pebblo has not touched it.").arg(name);
     }
     return {};
 }

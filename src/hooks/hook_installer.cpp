@@ -1,5 +1,7 @@
 #include "hooks/hook_installer.h"
 
+#include <QCoreApplication>
+
 #include "hooks/agent_file_writer.h"
 #include "model/json_record.h"
 #include "hooks/relay_files.h"
@@ -28,7 +30,6 @@ std::optional<QJsonObject> parseObjectFile(const QString &path)
 
 namespace {
 
-const QString kDash = QStringLiteral(" \u2014 ");
 
 struct ClaudeEvent
 {
@@ -235,16 +236,16 @@ QJsonObject HookInstaller::strictReadJSONObject(const QString &path, const QStri
     QFile file(path);
     if (info.isDir() || !file.open(QIODevice::ReadOnly))
         throw InstallerError(QStringLiteral("Pebblo"), 2,
-                             label + QStringLiteral(" cannot be read") + kDash + QStringLiteral("Pebblo has not touched it."));
+                             QCoreApplication::translate("Settings", "%1 cannot be read — Pebblo has not touched it.").arg(label));
     QJsonParseError err;
     const QByteArray bytes = file.readAll();
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject())
         throw InstallerError(QStringLiteral("Pebblo"), 2,
-                             label + QStringLiteral(" is not valid JSON") + kDash + QStringLiteral("Pebblo has not touched it."));
+                             QCoreApplication::translate("Settings", "%1 is not valid JSON — Pebblo has not touched it.").arg(label));
     if (jsonHasDuplicateKeys(bytes))
         throw InstallerError(QStringLiteral("Pebblo"), 2,
-                             label + QStringLiteral(" names a key twice") + kDash + QStringLiteral("Pebblo has not touched it."));
+                             QCoreApplication::translate("Settings", "%1 names a key twice — Pebblo has not touched it.").arg(label));
     return doc.object();
 }
 
@@ -257,10 +258,9 @@ void HookInstaller::writeJSONFile(const QByteArray &bytes, const QString &path, 
         return;
     if (out.failedStep == AgentFileWriter::Step::Backup)
         throw InstallerError(QStringLiteral("Pebblo"), 3,
-                             QStringLiteral("Could not back up ") + QFileInfo(path).fileName() + QStringLiteral(": ")
-                                 + out.errorText());
+                             QCoreApplication::translate("Settings", "Could not back up %1: %2").arg(QFileInfo(path).fileName(), out.errorText()));
     throw InstallerError(QStringLiteral("POSIX"), out.error,
-                         QStringLiteral("Could not write ") + path + QStringLiteral(": ") + out.errorText());
+                         QCoreApplication::translate("Settings", "Could not write %1: %2").arg(path, out.errorText()));
 }
 
 QString HookInstaller::sha256Hex(const QByteArray &bytes)
@@ -416,8 +416,7 @@ QString HookInstaller::previewStatusLine(bool install)
         const QFileInfo py(m_paths.python3);
         if (!py.isFile() || !py.isExecutable())
             throw InstallerError(QStringLiteral("Pebblo"), 5,
-                                 QStringLiteral("Python 3 is required but ") + m_paths.python3
-                                     + QStringLiteral(" is missing or not executable. Run: sudo apt install python3"));
+                                 QCoreApplication::translate("Settings", "Python 3 is required but %1 is missing or not executable. Run: sudo apt install python3").arg(m_paths.python3));
         if (cmd.isString() && !commandIsOurs(cmd)) {
             next = *current;
             next->insert(QStringLiteral("command"), command);
@@ -472,9 +471,8 @@ void HookInstaller::writeStatusLine()
         const AgentFileWriter::Outcome out = AgentFileWriter::replace(statusLinePreviousURL(), *_pendingPreviousData, options);
         if (!out.ok)
             throw InstallerError(QStringLiteral("POSIX"), out.error,
-                                 QStringLiteral("Could not save the former status line to ") + statusLinePreviousURL()
-                                     + QStringLiteral(": ") + out.errorText() + kDash
-                                     + QStringLiteral("Pebblo has not touched settings.json."));
+                                 QCoreApplication::translate("Settings", "Could not save the former status line to %1: %2 — Pebblo has not touched settings.json.")
+                                     .arg(statusLinePreviousURL(), out.errorText()));
         try {
             ClaudeSettingsFile::write(*_pendingStatusLineData, settingsPath, _pendingStatusLineOriginal);
         } catch (...) {

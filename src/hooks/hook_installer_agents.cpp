@@ -2,6 +2,8 @@
 // Gemini CLI, Codex and Muse Code (one family), Antigravity and Copilot CLI.
 #include "hooks/hook_installer.h"
 
+#include <QCoreApplication>
+
 #include "hooks/agent_file_writer.h"
 #include "model/json_record.h"
 #include "hooks/codex_plan_gauge.h"
@@ -17,7 +19,6 @@
 
 namespace {
 
-const QString kDash = QStringLiteral(" \u2014 ");
 const QString kRelayName = QStringLiteral("bl-hook");
 
 struct FamilyEvent
@@ -95,28 +96,26 @@ QByteArray previewBytes(const QString &path, const QString &label)
     QFile file(path);
     if (info.isDir() || !file.open(QIODevice::ReadOnly))
         throw InstallerError(QStringLiteral("Pebblo"), 2,
-                             label + QStringLiteral(" cannot be read") + kDash + QStringLiteral("Pebblo has not touched it."));
+                             QCoreApplication::translate("Settings", "%1 cannot be read — Pebblo has not touched it.").arg(label));
     return file.readAll();
 }
 
 InstallerError hooksTypeError(const QString &label)
 {
     return InstallerError(QStringLiteral("Pebblo"), 2,
-                          label + QStringLiteral(": \"hooks\" has an unexpected type") + kDash
-                              + QStringLiteral("Pebblo has not touched it."));
+                          QCoreApplication::translate("Settings", "%1: \"hooks\" has an unexpected type — Pebblo has not touched it.").arg(label));
 }
 
 InstallerError eventTypeError(const QString &label, const QString &event)
 {
     return InstallerError(QStringLiteral("Pebblo"), 2,
-                          label + QStringLiteral(": \"hooks\"[\"") + event + QStringLiteral("\"] has an unexpected type")
-                              + kDash + QStringLiteral("Pebblo has not touched it."));
+                          QCoreApplication::translate("Settings", "%1: \"hooks\"[\"%2\"] has an unexpected type — Pebblo has not touched it.").arg(label, event));
 }
 
 InstallerError changedError(const QString &label)
 {
     return InstallerError(QStringLiteral("Pebblo"), 1,
-                          label + QStringLiteral(" changed since preview. Refresh and try again."));
+                          QCoreApplication::translate("Settings", "%1 changed since preview. Refresh and try again.").arg(label));
 }
 
 QString readableText(const QByteArray &bytes)
@@ -331,8 +330,7 @@ int HookInstaller::trustCodexHooks(const std::optional<QString> &codexPath)
 {
     const auto object = parseObjectFile(codexHooksURL());
     if (!object)
-        throw InstallerError(QStringLiteral("Pebblo"), 2, QStringLiteral("~/.codex/hooks.json cannot be read") + kDash
-                                                              + QStringLiteral("Pebblo has not touched it."));
+        throw InstallerError(QStringLiteral("Pebblo"), 2, QCoreApplication::translate("Settings", "~/.codex/hooks.json cannot be read — Pebblo has not touched it."));
     // Pebblo's own handlers, under the names Codex gives them.
     QSet<QString> own;
     const QJsonObject hooks = object->value(QStringLiteral("hooks")).toObject();
@@ -353,14 +351,14 @@ int HookInstaller::trustCodexHooks(const std::optional<QString> &codexPath)
                                                             : CodexPlanGauge::codexExecutable(m_paths.home, qEnvironmentVariable("PATH"));
     if (!codex)
         throw InstallerError(QStringLiteral("Pebblo"), 5,
-                             QStringLiteral("Codex was not found. Start Codex once and choose \"Trust all and continue\"."));
+                             QCoreApplication::translate("Settings", "Codex was not found. Start Codex once and choose \"Trust all and continue\"."));
     QProcess p;
     p.setProgram(*codex);
     p.setArguments({QStringLiteral("app-server")});
     p.setWorkingDirectory(m_paths.home);
     p.start();
     if (!p.waitForStarted(5000))
-        throw InstallerError(QStringLiteral("Pebblo"), 5, QStringLiteral("Codex could not be started: ") + p.errorString());
+        throw InstallerError(QStringLiteral("Pebblo"), 5, QCoreApplication::translate("Settings", "Codex could not be started: %1").arg(p.errorString()));
     const QByteArray cwds = QJsonDocument(QJsonArray{m_paths.home}).toJson(QJsonDocument::Compact);
     p.write("{\"id\":1,\"method\":\"initialize\",\"params\":{\"clientInfo\":{\"name\":\"pebblo\",\"version\":\"1\"}}}\n"
             "{\"method\":\"initialized\"}\n"
@@ -386,7 +384,7 @@ int HookInstaller::trustCodexHooks(const std::optional<QString> &codexPath)
     p.waitForFinished(2000);
     if (!answer || !answer->value(QStringLiteral("result")).isObject())
         throw InstallerError(QStringLiteral("Pebblo"), 5,
-                             QStringLiteral("Codex did not list its hooks. Start Codex once and choose \"Trust all and continue\"."));
+                             QCoreApplication::translate("Settings", "Codex did not list its hooks. Start Codex once and choose \"Trust all and continue\"."));
 
     QList<QJsonObject> handlers;
     collectHandlers(answer->value(QStringLiteral("result")), &handlers);
@@ -395,8 +393,7 @@ int HookInstaller::trustCodexHooks(const std::optional<QString> &codexPath)
     QByteArray original;
     if (config.exists()) {
         if (!config.open(QIODevice::ReadOnly))
-            throw InstallerError(QStringLiteral("Pebblo"), 2, QStringLiteral("~/.codex/config.toml cannot be read") + kDash
-                                                                  + QStringLiteral("Pebblo has not touched it."));
+            throw InstallerError(QStringLiteral("Pebblo"), 2, QCoreApplication::translate("Settings", "~/.codex/config.toml cannot be read — Pebblo has not touched it."));
         original = config.readAll();
         config.close();
     }
@@ -443,7 +440,7 @@ int HookInstaller::trustCodexHooks(const std::optional<QString> &codexPath)
     if (!out.ok)
         throw InstallerError(out.failedStep == AgentFileWriter::Step::Backup ? QStringLiteral("Pebblo") : QStringLiteral("POSIX"),
                              out.failedStep == AgentFileWriter::Step::Backup ? 3 : out.error,
-                             QStringLiteral("Could not write ~/.codex/config.toml: ") + out.errorText());
+                             QCoreApplication::translate("Settings", "Could not write ~/.codex/config.toml: %1").arg(out.errorText()));
     return trusted;
 }
 
@@ -530,7 +527,7 @@ QString HookInstaller::previewAgyHooks(bool install)
 {
     const QString path = home(".gemini/config/hooks.json");
     if (!install && !QFileInfo::exists(path))
-        throw InstallerError(QStringLiteral("PebbloNoop"), 0, QStringLiteral("No Antigravity hooks to remove."));
+        throw InstallerError(QStringLiteral("PebbloNoop"), 0, QCoreApplication::translate("Settings", "No Antigravity hooks to remove."));
     _pendingAgy = Pending();
     const QString fingerprint = sha256Hex(previewBytes(path, QStringLiteral("~/.gemini/config/hooks.json")));
     const QByteArray data = install ? buildAgyHooksData() : withoutAgyHooks();
@@ -604,7 +601,7 @@ QString HookInstaller::previewCopilotHooks(bool install)
 {
     const QString path = copilotHooksURL();
     if (!install && !QFileInfo::exists(path))
-        throw InstallerError(QStringLiteral("PebbloNoop"), 0, QStringLiteral("No Copilot hooks to remove."));
+        throw InstallerError(QStringLiteral("PebbloNoop"), 0, QCoreApplication::translate("Settings", "No Copilot hooks to remove."));
     // A failed install preview must not leave the removal state behind (a
     // fingerprint without content), which a confirmation would turn into a
     // deletion of the file.
@@ -633,7 +630,7 @@ void HookInstaller::writeCopilotHooks()
         QFile file(path);
         if (!file.remove())
             throw InstallerError(QStringLiteral("POSIX"), int(file.error()),
-                                 QStringLiteral("Could not delete ") + path + QStringLiteral(": ") + file.errorString());
+                                 QCoreApplication::translate("Settings", "Could not delete %1: %2").arg(path, file.errorString()));
     }
     _pendingCopilot = Pending();
 }

@@ -60,7 +60,7 @@ QString FinishedViewModel::returnNote() const
     const bool claudeApp = m_agent && m_agent->id == QLatin1String("agent_claude-desktop");
     if (claudeApp || m_actions->raisesOtherWindows())
         return {};
-    return QStringLiteral("GNOME no deja traer el terminal al frente; ábrelo tú.");
+    return QCoreApplication::translate("Island", "GNOME no deja traer el terminal al frente; ábrelo tú.");
 }
 
 void FinishedViewModel::collapse()

@@ -446,13 +446,13 @@ QString IntegrationCardModel::statusLabel() const
     if (isLocalChatPill(id)) {
         if (!isConfigured())
             return QCoreApplication::translate("Island", "Not connected");
-        return QStringLiteral("Connected \u00B7 ")
-               + visibleText(id == QLatin1String("ai_ollama") ? m_state.ollamaChatModel() : m_state.lmstudioChatModel());
+        return QCoreApplication::translate("Island", "Connected \u00B7 %1")
+            .arg(visibleText(id == QLatin1String("ai_ollama") ? m_state.ollamaChatModel() : m_state.lmstudioChatModel()));
     }
     if (!isConfigured())
         return QCoreApplication::translate("Island", "Key not configured");
     if (id == QLatin1String("ai_google"))
-        return QStringLiteral("Key configured \u00B7 ") + visibleText(m_state.googleChatModel());
+        return QCoreApplication::translate("Island", "Key configured \u00B7 %1").arg(visibleText(m_state.googleChatModel()));
     // A run has come in: nothing is loading any more.
     if (n8nHasActivity())
         return m_task->state == BotState::finished ? QCoreApplication::translate("Island", "Connected \u00B7 last run succeeded")

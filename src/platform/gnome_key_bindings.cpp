@@ -1,5 +1,7 @@
 #include "platform/gnome_key_bindings.h"
 
+#include <QCoreApplication>
+
 #include "platform/hot_key_service.h"
 
 // gio's headers use "signals" as an identifier.
@@ -76,7 +78,7 @@ bool ready(QString *error)
 {
     if (GnomeKeyBindings::available())
         return true;
-    *error = QStringLiteral("GNOME's keyboard settings are not installed (gnome-settings-daemon).");
+    *error = QCoreApplication::translate("Settings", "GNOME's keyboard settings are not installed (gnome-settings-daemon).");
     return false;
 }
 
@@ -136,7 +138,7 @@ bool GnomeKeyBindings::apply(const QList<Binding> &bindings, QString *error)
                              g_settings_set_string(entry.get(), "command", commandLine(b.argv).toUtf8().constData()) &&
                              g_settings_set_string(entry.get(), "binding", accel.toUtf8().constData());
         if (!written) {
-            *error = QStringLiteral("GNOME's settings did not take the shortcut \"%1\".").arg(b.name);
+            *error = QCoreApplication::translate("Settings", "GNOME's settings did not take the shortcut \"%1\".").arg(b.name);
             return false;
         }
         after << path;
@@ -146,7 +148,7 @@ bool GnomeKeyBindings::apply(const QList<Binding> &bindings, QString *error)
         if (isOwn(path) && !kept.count(path))
             resetEntry(path);
     if (after != before && !writeList(list.get(), after)) {
-        *error = QStringLiteral("GNOME's settings did not take the list of custom shortcuts.");
+        *error = QCoreApplication::translate("Settings", "GNOME's settings did not take the list of custom shortcuts.");
         return false;
     }
     g_settings_sync();
@@ -167,7 +169,7 @@ bool GnomeKeyBindings::removeAll(QString *error)
             after << path;
     }
     if (after != before && !writeList(list.get(), after)) {
-        *error = QStringLiteral("GNOME's settings did not take the list of custom shortcuts.");
+        *error = QCoreApplication::translate("Settings", "GNOME's settings did not take the list of custom shortcuts.");
         return false;
     }
     g_settings_sync();

@@ -62,18 +62,18 @@ public:
         (void)initialised;
         m_loop = pw_thread_loop_new("pebblo-screencast", nullptr);
         if (!m_loop)
-            return QStringLiteral("No se puede iniciar PipeWire.");
+            return QCoreApplication::translate("Recording", "No se puede iniciar PipeWire.");
         m_context = pw_context_new(pw_thread_loop_get_loop(m_loop), nullptr, 0);
         if (!m_context)
-            return QStringLiteral("No se puede iniciar PipeWire.");
+            return QCoreApplication::translate("Recording", "No se puede iniciar PipeWire.");
         if (pw_thread_loop_start(m_loop) < 0)
-            return QStringLiteral("No se puede iniciar PipeWire.");
+            return QCoreApplication::translate("Recording", "No se puede iniciar PipeWire.");
         pw_thread_loop_lock(m_loop);
         // The context owns the descriptor from here on.
         m_core = pw_context_connect_fd(m_context, std::exchange(m_fd, -1), nullptr, 0);
         if (!m_core) {
             pw_thread_loop_unlock(m_loop);
-            return QStringLiteral("No se puede conectar con PipeWire para recibir la pantalla.");
+            return QCoreApplication::translate("Recording", "No se puede conectar con PipeWire para recibir la pantalla.");
         }
         // The node goes when the desktop stops sharing; the stream itself
         // only waits for it to come back.
@@ -117,7 +117,7 @@ public:
                                          params, 1);
         pw_thread_loop_unlock(m_loop);
         if (rc < 0)
-            return QStringLiteral("No se puede recibir la pantalla compartida (PipeWire: %1).")
+            return QCoreApplication::translate("Recording", "No se puede recibir la pantalla compartida (PipeWire: %1).")
                 .arg(QString::fromUtf8(spa_strerror(rc)));
 
         // The size is known once the first picture came.
@@ -127,8 +127,8 @@ public:
         if (m_error)
             return *m_error;
         if (!came || !m_latest)
-            return m_ended ? QStringLiteral("Se ha dejado de compartir la pantalla antes de empezar a grabar.")
-                           : QStringLiteral("El escritorio no ha enviado ninguna imagen de la pantalla.");
+            return m_ended ? QCoreApplication::translate("Recording", "Se ha dejado de compartir la pantalla antes de empezar a grabar.")
+                           : QCoreApplication::translate("Recording", "El escritorio no ha enviado ninguna imagen de la pantalla.");
         auto even = [](int v) { return std::max(2, (v / 2) * 2); };
         const double longer = std::max(m_latest->width, m_latest->height);
         const double s = std::min(1.0, 3840.0 / longer);
@@ -194,7 +194,7 @@ private:
         auto *self = static_cast<PipeWireFrameSource *>(data);
         std::lock_guard lock(self->m_mutex);
         if (state == PW_STREAM_STATE_ERROR)
-            self->m_error = QStringLiteral("Se ha perdido la pantalla compartida: %1")
+            self->m_error = QCoreApplication::translate("Recording", "Se ha perdido la pantalla compartida: %1")
                                 .arg(QString::fromUtf8(error ? error : "PipeWire"));
         else if (state == PW_STREAM_STATE_UNCONNECTED)
             self->m_ended = true;
@@ -359,7 +359,7 @@ public:
     void begin()
     {
         if (!m_bus.isConnected())
-            return finish(QStringLiteral("No hay bus de sesión: no se puede pedir la pantalla al escritorio."));
+            return finish(QCoreApplication::translate("Recording", "No hay bus de sesión: no se puede pedir la pantalla al escritorio."));
         QVariantMap options{{QStringLiteral("session_handle_token"), token()}};
         request(QStringLiteral("CreateSession"), {options}, Step::created);
     }
@@ -383,14 +383,14 @@ private slots:
         m_bus.disconnect(QString(), m_requestPath, QStringLiteral("org.freedesktop.portal.Request"),
                          QStringLiteral("Response"), this, SLOT(response(uint, QVariantMap)));
         if (code == 1)
-            return finish(QStringLiteral("Has cancelado la grabación en el diálogo del escritorio."));
+            return finish(QCoreApplication::translate("Recording", "Has cancelado la grabación en el diálogo del escritorio."));
         if (code != 0)
-            return finish(QStringLiteral("El escritorio no ha dado acceso a la pantalla."));
+            return finish(QCoreApplication::translate("Recording", "El escritorio no ha dado acceso a la pantalla."));
         switch (m_step) {
         case Step::created: {
             m_session = results.value(QStringLiteral("session_handle")).toString();
             if (m_session.isEmpty())
-                return finish(QStringLiteral("El portal de captura de pantalla no ha abierto una sesión."));
+                return finish(QCoreApplication::translate("Recording", "El portal de captura de pantalla no ha abierto una sesión."));
             m_bus.connect(QString(), m_session, QStringLiteral("org.freedesktop.portal.Session"),
                           QStringLiteral("Closed"), this, SLOT(sessionClosed()));
             QVariantMap options{{QStringLiteral("handle_token"), token()},
@@ -424,7 +424,7 @@ private slots:
                 streams.endArray();
             }
             if (!node)
-                return finish(QStringLiteral("El escritorio no ha compartido ninguna pantalla."));
+                return finish(QCoreApplication::translate("Recording", "El escritorio no ha compartido ninguna pantalla."));
             m_node = *node;
             openRemote();
             return;
@@ -436,7 +436,7 @@ private slots:
     {
         m_session.clear();
         if (m_done)
-            return finish(QStringLiteral("El escritorio ha cerrado la sesión de captura."));
+            return finish(QCoreApplication::translate("Recording", "El escritorio ha cerrado la sesión de captura."));
         if (onClosed)
             onClosed();
     }
@@ -492,7 +492,7 @@ private:
                 return finish(callError(reply.error()));
             const int fd = reply.value().isValid() ? ::dup(reply.value().fileDescriptor()) : -1;
             if (fd < 0)
-                return finish(QStringLiteral("El portal no ha dado acceso a PipeWire."));
+                return finish(QCoreApplication::translate("Recording", "El portal no ha dado acceso a PipeWire."));
             if (auto done = std::exchange(m_done, {}))
                 done(Result{fd, m_node}, std::nullopt);
         });
@@ -502,11 +502,11 @@ private:
     {
         if (error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::UnknownObject
             || error.type() == QDBusError::UnknownInterface || error.type() == QDBusError::UnknownMethod)
-            return QStringLiteral("Este escritorio no ofrece la grabación de pantalla por el portal "
+            return QCoreApplication::translate("Recording", "Este escritorio no ofrece la grabación de pantalla por el portal "
                                   "(xdg-desktop-portal con ScreenCast).");
         if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout)
-            return QStringLiteral("El portal de captura de pantalla no responde.");
-        return QStringLiteral("El portal de captura de pantalla ha fallado: %1").arg(error.message());
+            return QCoreApplication::translate("Recording", "El portal de captura de pantalla no responde.");
+        return QCoreApplication::translate("Recording", "El portal de captura de pantalla ha fallado: %1").arg(error.message());
     }
 
     void finish(const QString &error)
@@ -554,7 +554,7 @@ public:
     void startCapture(Done done) override
     {
         if (m_flow || m_asked) {
-            onMain([done] { done(QStringLiteral("La captura ya está en marcha.")); });
+            onMain([done] { done(QCoreApplication::translate("Recording", "La captura ya está en marcha.")); });
             return;
         }
         m_asked = true;
@@ -592,7 +592,7 @@ public:
             // Stopped while the desktop's dialog is up: nothing was recorded.
             dropFlow();
             onMain([starting, done] {
-                starting(QStringLiteral("Grabación cancelada antes de empezar."));
+                starting(QCoreApplication::translate("Recording", "Grabación cancelada antes de empezar."));
                 done(std::nullopt);
             });
             return;
@@ -633,7 +633,7 @@ PortalCaptureBackend::PortalCaptureBackend(std::optional<QDBusConnection> bus)
 std::vector<CaptureDisplay> PortalCaptureBackend::displays() const
 {
     CaptureDisplay d;
-    d.name = QStringLiteral("La pantalla que elijas en el escritorio");
+    d.name = QCoreApplication::translate("Recording", "La pantalla que elijas en el escritorio");
     if (QGuiApplication::primaryScreen()) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         const double ratio = screen->devicePixelRatio();

@@ -92,7 +92,7 @@ void QtScreenPicker::present(const std::vector<CaptureDisplay> &displays)
             });
             return;
         }
-        m_view->setTitle(QStringLiteral("Grabar pantalla"));
+        m_view->setTitle(QCoreApplication::translate("Recording", "Grabar pantalla"));
         m_view->setFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
         m_view->installEventFilter(this);
     }
@@ -400,7 +400,7 @@ void QtRecordingPreviewPanel::show(RecordingPreviewModel *model, std::optional<s
     m_panel = makeView(QUrl(QStringLiteral("qrc:/Pebblo/Recording/RecordingPreviewView.qml")), m_card.get(), "card");
     m_panel->setFlags(kFloating);
     m_panel->setColor(Qt::transparent);
-    m_panel->setTitle(QStringLiteral("Grabación"));
+    m_panel->setTitle(QCoreApplication::translate("Recording", "Grabación"));
     m_panel->setGeometry(RecordingGeometry::previewCardFrame(area));
     m_panel->create();
     if (!hints().hasCompositor()) {
@@ -469,7 +469,7 @@ void RecorderUi::openOptions(int x, int y)
         m_options->setFlags(Qt::Popup | Qt::FramelessWindowHint);
         m_options->setColor(Qt::transparent);
         m_options->setResizeMode(QQuickView::SizeViewToRootObject);
-        m_options->setTitle(QStringLiteral("Opciones de grabación"));
+        m_options->setTitle(QCoreApplication::translate("Recording", "Opciones de grabación"));
         m_options->installEventFilter(this);
     }
     m_options->setPosition(x, y);

@@ -220,20 +220,20 @@ QString ShortcutsSettingsView::desktopBindingsText() const
         return {};
     if (desktop == QLatin1String("sway"))
         return desktopBindingsOn()
-                   ? QStringLiteral("These shortcuts are bound in sway, each running \u201Cpebblo --action \u2026\u201D. "
+                   ? QCoreApplication::translate("Settings", "These shortcuts are bound in sway, each running “pebblo --action …”. "
                                     "Unbinding takes away only Pebblo's keys.")
-                   : QStringLiteral("In a Wayland session sway gives no program keys of its own. Pebblo can bind "
+                   : QCoreApplication::translate("Settings", "In a Wayland session sway gives no program keys of its own. Pebblo can bind "
                                     "these shortcuts in sway (bindsym, sent again when sway reloads), each running "
-                                    "\u201Cpebblo --action \u2026\u201D. Your config file is not changed; a binding "
+                                    "“pebblo --action …”. Your config file is not changed; a binding "
                                     "of yours on the same keys is replaced until sway reloads.");
     return desktopBindingsOn()
-               ? QStringLiteral("These shortcuts are in %1's custom keyboard shortcuts as \u201CPebblo: \u2026\u201D, "
-                                "each running \u201Cpebblo --action \u2026\u201D. Removing them takes away only "
+               ? QCoreApplication::translate("Settings", "These shortcuts are in %1's custom keyboard shortcuts as “Pebblo: …”, "
+                                "each running “pebblo --action …”. Removing them takes away only "
                                 "Pebblo's.")
                      .arg(desktop)
-               : QStringLiteral("In a Wayland session %1 gives no program keys of its own. Pebblo can add these "
+               : QCoreApplication::translate("Settings", "In a Wayland session %1 gives no program keys of its own. Pebblo can add these "
                                 "shortcuts to %1's custom keyboard shortcuts (Settings, Keyboard), each running "
-                                "\u201Cpebblo --action \u2026\u201D. Your own custom shortcuts stay as they are.")
+                                "“pebblo --action …”. Your own custom shortcuts stay as they are.")
                      .arg(desktop);
 }
 
@@ -241,9 +241,9 @@ QString ShortcutsSettingsView::desktopBindingsButton() const
 {
     const QString desktop = bindingDesktop();
     if (desktop == QLatin1String("sway"))
-        return desktopBindingsOn() ? QStringLiteral("Unbind from sway") : QStringLiteral("Bind in sway");
-    return desktopBindingsOn() ? QStringLiteral("Remove from %1's shortcuts").arg(desktop)
-                               : QStringLiteral("Add to %1's shortcuts").arg(desktop);
+        return desktopBindingsOn() ? QCoreApplication::translate("Settings", "Unbind from sway") : QCoreApplication::translate("Settings", "Bind in sway");
+    return desktopBindingsOn() ? QCoreApplication::translate("Settings", "Remove from %1's shortcuts").arg(desktop)
+                               : QCoreApplication::translate("Settings", "Add to %1's shortcuts").arg(desktop);
 }
 
 void ShortcutsSettingsView::toggleDesktopBindings()

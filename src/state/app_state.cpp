@@ -94,6 +94,18 @@ std::optional<TextMap> textMap(const QVariantMap &map)
 // ---------------------------------------------------------------------------
 // Construction
 
+QString AppState::storedLanguage(const SettingsStore &settings)
+{
+    // The first entry of the language list the settings window stores.
+    const auto list = settings.arrayValue(QStringLiteral("AppleLanguages"));
+    if (!list || list->isEmpty())
+        return {};
+    const bool allText = std::all_of(list->cbegin(), list->cend(), [](const QVariant &v) {
+        return v.typeId() == QMetaType::QString;
+    });
+    return allText ? list->first().toString() : QString();
+}
+
 AppState &AppState::shared()
 {
     static JsonSettingsStore settings;
@@ -203,18 +215,7 @@ void AppState::initialiseProperties()
     m_lmstudioChatModel.initialise(defaultModel(ChatProvider::lmstudio));
     m_mainPillId.initialise(PillCatalog::defaultMainPillId());
     m_soundVolume.initialise(0.12);
-    {
-        // The first entry of the language list the settings window stores.
-        QString language;
-        if (const auto list = s.arrayValue(QStringLiteral("AppleLanguages"))) {
-            const bool allText = std::all_of(list->cbegin(), list->cend(), [](const QVariant &v) {
-                return v.typeId() == QMetaType::QString;
-            });
-            if (allText && !list->isEmpty())
-                language = list->first().toString();
-        }
-        m_appLanguage.initialise(language);
-    }
+    m_appLanguage.initialise(storedLanguage(s));
     m_openOnHover.initialise(false);
     m_autoCloseInterval.initialise(15);
     m_absenceInterval = 180;

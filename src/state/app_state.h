@@ -165,6 +165,9 @@ public:
     // The program's state, on the program's settings, clocks and secrets;
     // built on first use (main thread).
     static AppState &shared();
+    // The language chosen in General → Language as the settings keep it
+    // (empty for the system's); readable before the program's state is made.
+    static QString storedLanguage(const SettingsStore &settings);
     // A state of its own, for tests and benchmarks.
     static std::unique_ptr<AppState> create(Dependencies deps);
     ~AppState() override;

@@ -1,5 +1,7 @@
 #include "state/desktop_shortcut_binder.h"
 
+#include <QCoreApplication>
+
 #include "platform/gnome_key_bindings.h"
 #include "platform/settings_store.h"
 #include "platform/sway_key_bindings.h"
@@ -55,7 +57,7 @@ QList<DesktopKeyBindings::Binding> DesktopShortcutBinder::bindings() const
 bool DesktopShortcutBinder::enable(QString *error)
 {
     if (!m_bindings) {
-        *error = QStringLiteral("This desktop has no key bindings Pebblo can add to.");
+        *error = QCoreApplication::translate("Settings", "This desktop has no key bindings Pebblo can add to.");
         return false;
     }
     if (!m_bindings->apply(bindings(), error))

@@ -3,6 +3,9 @@
 #include "state/app_state.h"
 #include "tasks/task_agenda.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 namespace {
 TaskAgenda *g_agenda = nullptr;
 AppState *g_state = nullptr;
@@ -54,9 +57,11 @@ QString TasksTickerCardModel::subtitle(int open, int dueToday)
 {
     if (open == 0)
         return QStringLiteral("Tareas");
-    QString text = QString::number(open) + (open == 1 ? QStringLiteral(" abierta") : QStringLiteral(" abiertas"));
+    QString text = (open == 1 ? QCoreApplication::translate("Island", "%1 abierta")
+                              : QCoreApplication::translate("Island", "%1 abiertas"))
+                       .arg(QLocale().toString(open));
     if (dueToday > 0)
-        text += QStringLiteral(" · ") + QString::number(dueToday) + QStringLiteral(" hoy");
+        text = QCoreApplication::translate("Island", "%1 · %2 hoy").arg(text, QLocale().toString(dueToday));
     return text;
 }
 
@@ -95,8 +100,8 @@ bool TasksTickerCardModel::unreadable() const
 
 QString TasksTickerCardModel::emptyMessage() const
 {
-    return m_agenda->unreadable() ? QStringLiteral("No se puede leer la lista de tareas (state.json).")
-                                  : QStringLiteral("Sin tareas abiertas");
+    return m_agenda->unreadable() ? QCoreApplication::translate("Island", "No se puede leer la lista de tareas (state.json).")
+                                  : QCoreApplication::translate("Island", "Sin tareas abiertas");
 }
 
 void TasksTickerCardModel::appeared()

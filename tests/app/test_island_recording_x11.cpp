@@ -44,7 +44,11 @@ bool visibleWindowNamed(const Desktop &d, const QString &name)
                 .isEmpty();
 }
 
-const QString kOptions = QStringLiteral("Opciones de grabación");
+// The recorder's windows by their titles in English, the program's language
+// when none is chosen.
+const QString kOptions = QStringLiteral("Recording options");
+const QString kChooser = QStringLiteral("Record screen");
+const QString kPreview = QStringLiteral("Recording");
 
 QString recorderLog()
 {
@@ -124,7 +128,7 @@ bool recordFromCard(const Desktop &d, QPoint button, const QString &shotName)
     click(d, button.x(), button.y());
     // Our chooser lists the one monitor.
     QString chooser;
-    if (!waitFor([&] { return !(chooser = windowNamed(d, QStringLiteral("Grabar pantalla"))).isEmpty(); }, 8000))
+    if (!waitFor([&] { return !(chooser = windowNamed(d, kChooser)).isEmpty(); }, 8000))
         return false;
     QThread::msleep(300);
     d.shot(artifacts + QStringLiteral("/") + shotName + QStringLiteral("-chooser.png"));
@@ -134,7 +138,7 @@ bool recordFromCard(const Desktop &d, QPoint button, const QString &shotName)
     QThread::msleep(150);
     d.run({QStringLiteral("xdotool"), QStringLiteral("click"), QStringLiteral("1")});
     // Recording: the live preview card floats at the top right.
-    const bool started = waitFor([&] { return !windowNamed(d, QStringLiteral("Grabación")).isEmpty(); }, 10000);
+    const bool started = waitFor([&] { return !windowNamed(d, kPreview).isEmpty(); }, 10000);
     if (!started)
         d.shot(artifacts + QStringLiteral("/") + shotName + QStringLiteral("-not-started.png"));
     return started;

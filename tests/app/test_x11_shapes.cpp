@@ -194,7 +194,7 @@ TEST(X11Shapes, TheRecordingPreviewCardShowsTheDesktopAtItsRoundedCorners)
     QStringList chooser;
     ASSERT_TRUE(waitFor([&] {
         chooser = capture(d.display(), {QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--name"),
-                                        QStringLiteral("^Grabar pantalla$")})
+                                        QStringLiteral("^Record screen$")}) // its English title
                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         return !chooser.isEmpty();
     }, 8000)) << "no monitor chooser";
@@ -207,7 +207,7 @@ TEST(X11Shapes, TheRecordingPreviewCardShowsTheDesktopAtItsRoundedCorners)
     // The preview card floats at the top right, drawn: its dark top edge.
     QRect card;
     ASSERT_TRUE(waitFor([&] {
-        card = windowRect(d, QStringLiteral("Grabación"));
+        card = windowRect(d, QStringLiteral("Recording"));
         return !card.isNull() && dark(d.shot(), card.x() + card.width() / 2, card.y() + 4);
     }, 15000)) << "no preview card";
     EXPECT_EQ(card.size(), QSize(232, 196));

@@ -91,7 +91,7 @@ ColumnLayout {
     PaneGroup {
         objectName: "desktopBindings"
         visible: pane.model.bindingDesktop !== ""
-        title: pane.model.bindingDesktop + " key bindings"
+        title: qsTranslate("Settings", "%1 key bindings").arg(pane.model.bindingDesktop)
         columnSpacing: 8
         Label {
             objectName: "desktopBindingsText"
