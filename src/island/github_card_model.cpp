@@ -124,8 +124,6 @@ std::optional<QUrl> githubPage(const QString &text)
 
 QString dateLabel(const QString &date)
 {
-    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const QStringList parts = date.split(QLatin1Char('-'), Qt::SkipEmptyParts);
     if (parts.size() != 3)
         return date;
@@ -134,12 +132,12 @@ QString dateLabel(const QString &date)
     const qint64 day = parts[2].toLongLong(&dayOk);
     if (!monthOk || !dayOk || month < 1 || month > 12)
         return date;
-    return QString::fromLatin1(months[month - 1]) + QLatin1Char(' ') + QString::number(day);
+    return monthDayText(month, int(day));
 }
 
 QString totalLabel(qint64 total)
 {
-    const QString text = QLocale(QLocale::English, QLocale::UnitedStates).toString(total);
+    const QString text = QLocale().toString(total);
     return text.isEmpty() ? QString::number(total) : text;
 }
 

@@ -1,5 +1,8 @@
 #include "model/text_rules.h"
 
+#include <QLocale>
+#include <QRegularExpression>
+
 #include <QChar>
 #include <QList>
 #include <QTextBoundaryFinder>
@@ -126,4 +129,16 @@ QString visibleText(const QString &text, bool keepLayout)
             out += QString::fromUcs4(&c, 1);
     }
     return out;
+}
+
+QString monthDayText(int month, int day)
+{
+    const QLocale locale;
+    const QString longFormat = locale.dateFormat(QLocale::LongFormat);
+    // The day of the month, not the weekday's "dddd".
+    static const QRegularExpression dayNumber(QStringLiteral("(?<!d)dd?(?!d)"));
+    const bool monthFirst = longFormat.indexOf(QLatin1Char('M')) < longFormat.indexOf(dayNumber);
+    const QString name = locale.standaloneMonthName(month, QLocale::ShortFormat);
+    const QString number = locale.toString(day);
+    return monthFirst ? name + QLatin1Char(' ') + number : number + QLatin1Char(' ') + name;
 }

@@ -30,3 +30,8 @@ bool isHiddenCharacter(char32_t c);
 // as "⟨U+XXXX⟩", so that nothing can hide what the text says. With
 // keepLayout, line feeds and tabs stay as they are.
 QString visibleText(const QString &text, bool keepLayout = false);
+
+// A day of a month as the default locale writes it in a short label:
+// "5 dic", "Dec 5", the month before the day where that language's own
+// dates put it; the number of the month counts from 1.
+QString monthDayText(int month, int day);

@@ -44,11 +44,13 @@ QString formatMinorUnits(qint64 amount, const QString &currency)
         unit *= 10;
     const bool negative = amount < 0;
     const quint64 magnitude = negative ? quint64(0) - quint64(amount) : quint64(amount);
-    QString text = QString::number(magnitude / quint64(unit));
+    // Digit groups, decimal mark and sign as the chosen language writes them.
+    const QLocale locale;
+    QString text = locale.toString(magnitude / quint64(unit));
     if (exponent > 0)
-        text += QLatin1Char('.')
-                + QStringLiteral("%1").arg(magnitude % quint64(unit), exponent, 10, QLatin1Char('0'));
-    return negative ? QLatin1Char('-') + text : text;
+        text += locale.decimalPoint()
+                + locale.toString(magnitude % quint64(unit)).rightJustified(exponent, locale.zeroDigit().at(0));
+    return negative ? locale.negativeSign() + text : text;
 }
 
 QString VercelDeployment::statusLabel() const

@@ -5,6 +5,7 @@
 #include "tasks/weekly_recap_text.h"
 
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -59,6 +60,17 @@ QFont shrunkToFit(qreal size, QFont::Weight weight, const QString &text, qreal r
             return f;
     }
     return font(size * least, weight);
+}
+
+// The week's busiest day is kept by its English name; shown in the chosen
+// language.
+QString dayName(const QString &english)
+{
+    static const char *names[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    for (int i = 0; i < 7; ++i)
+        if (english == QLatin1String(names[i]))
+            return QLocale().standaloneDayName(i + 1, QLocale::LongFormat);
+    return english;
 }
 
 } // namespace
@@ -198,7 +210,7 @@ void RecapShareImageView::layout()
     }
     if (s.busiestDay) {
         nextRow();
-        badge(QStringLiteral("busiest-day"), QStringLiteral("recap.image.busiest-day"), *s.busiestDay, bx, bw);
+        badge(QStringLiteral("busiest-day"), QStringLiteral("recap.image.busiest-day"), dayName(*s.busiestDay), bx, bw);
         y += badgeHeight;
     }
     if (s.longestSessionMinutes >= 2) {

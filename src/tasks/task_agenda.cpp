@@ -1,5 +1,6 @@
 #include "tasks/task_agenda.h"
 
+#include "model/text_rules.h"
 #include "platform/app_log.h"
 #include "platform/boot_time_scheduler.h"
 #include "platform/distributed_notifications.h"
@@ -8,6 +9,7 @@
 #include "state/island_notifications.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -333,8 +335,15 @@ QString TaskAgenda::dayString(const QDateTime &date)
 
 QString TaskAgenda::line(const Item &item, const QString &today, const QDateTime &now)
 {
-    static const char *months[] = {"ene", "feb", "mar", "abr", "may", "jun",
-                                   "jul", "ago", "sep", "oct", "nov", "dic"};
+    // Times and days as the chosen language writes them ("5 dic", "Dec 5",
+    // "2:30 PM"); a time that does not read as HH:mm is shown as stored.
+    const QLocale locale;
+    QString clockFormat = locale.timeFormat(QLocale::ShortFormat);
+    clockFormat.remove(QStringLiteral(":ss")); // a due time has no seconds
+    const auto clock = [&locale, &clockFormat](const QString &stored) {
+        const QTime t = QTime::fromString(stored, QStringLiteral("HH:mm"));
+        return t.isValid() ? locale.toString(t, clockFormat) : stored;
+    };
     QString label;
     if (item.dueDate) {
         const QString &due = *item.dueDate;
@@ -343,18 +352,18 @@ QString TaskAgenda::line(const Item &item, const QString &today, const QDateTime
         if (due < today) {
             label = QCoreApplication::translate("Island", "Vencida");
         } else if (due == today) {
-            label = item.dueTime.value_or(QCoreApplication::translate("Island", "Hoy"));
+            label = item.dueTime ? clock(*item.dueTime) : QCoreApplication::translate("Island", "Hoy");
         } else if (due == tomorrow) {
             label = QCoreApplication::translate("Island", "Mañana");
             if (item.dueTime)
-                label += QLatin1Char(' ') + *item.dueTime;
+                label += QLatin1Char(' ') + clock(*item.dueTime);
         } else {
             const QStringList pieces = due.split(QLatin1Char('-'), Qt::SkipEmptyParts);
             bool okMonth = false, okDay = false;
             const int month = pieces.size() == 3 ? pieces[1].toInt(&okMonth, 10) : 0;
             const int day = pieces.size() == 3 ? pieces[2].toInt(&okDay, 10) : 0;
             if (okMonth && okDay && month >= 1 && month <= 12)
-                label = QString::number(day) + QLatin1Char(' ') + QString::fromLatin1(months[month - 1]);
+                label = monthDayText(month, day);
         }
     }
     if (label.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "tasks/weekly_recap_text.h"
 
+#include "model/text_rules.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
@@ -15,6 +17,9 @@ QString WeeklyRecapText::localized(const QString &key)
         {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.file")), QStringLiteral("file")},
         {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.files")), QStringLiteral("files")},
         {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.commands")), QStringLiteral("commands")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.lines")), QStringLiteral("lines")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.question")), QStringLiteral("question")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.questions")), QStringLiteral("questions")},
         {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.share-image")), QStringLiteral("Share image")},
         {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.image.time-coding")), QStringLiteral("TIME CODING WITH AGENTS")},
         {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.image.sessions")), QStringLiteral("SESSIONS")},
@@ -46,10 +51,9 @@ QString WeeklyRecapText::formatDuration(qint64 minutes)
 
 QString WeeklyRecapText::weekRangeLabel(const WeeklySummary &summary)
 {
-    const QLocale locale;
-    const QString pattern = QStringLiteral("MMM d");
-    return locale.toString(summary.weekStart.toLocalTime(), pattern) + QStringLiteral(" \u2013 ")
-           + locale.toString(summary.weekEnd.toLocalTime(), pattern);
+    const QDate start = summary.weekStart.toLocalTime().date();
+    const QDate end = summary.weekEnd.toLocalTime().date();
+    return monthDayText(start.month(), start.day()) + QStringLiteral(" \u2013 ") + monthDayText(end.month(), end.day());
 }
 
 QList<WeeklyRecapText::Chip> WeeklyRecapText::chips(const WeeklySummary &s)
@@ -63,9 +67,9 @@ QList<WeeklyRecapText::Chip> WeeklyRecapText::chips(const WeeklySummary &s)
     if (s.commandsRun >= 1)
         out.append({QString::number(s.commandsRun), localized(QStringLiteral("recap.commands"))});
     if (s.linesAdded + s.linesRemoved >= 1)
-        out.append({QStringLiteral("+%1 / -%2").arg(s.linesAdded).arg(s.linesRemoved), QStringLiteral("lines")});
+        out.append({QStringLiteral("+%1 / -%2").arg(s.linesAdded).arg(s.linesRemoved), localized(QStringLiteral("recap.lines"))});
     if (s.questionsAnswered >= 1)
         out.append({QString::number(s.questionsAnswered),
-                    s.questionsAnswered == 1 ? QStringLiteral("question") : QStringLiteral("questions")});
+                    localized(s.questionsAnswered == 1 ? QStringLiteral("recap.question") : QStringLiteral("recap.questions"))});
     return out;
 }

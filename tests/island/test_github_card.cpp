@@ -42,6 +42,8 @@ struct GitHubBench : SessionBench
 
     GitHubBench()
     {
+        // Numbers and dates as the program writes them in US English.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         actions.secrets = {{"github-token", "t"}};
         card.setTask(githubPill());
     }
@@ -51,6 +53,7 @@ struct GitHubBench : SessionBench
     }
     QVariantMap pulseRow(int i) const { return gh.pulseRows().value(i).toMap(); }
     QStringList opened() const { return actions.calls.filter(QRegularExpression("^open ")); }
+    ~GitHubBench() { QLocale::setDefault(QLocale::c()); }
 };
 
 TEST(GitHubCard, PullRequestTitlesRepositoriesAndBranchesShowTheirHiddenCharacters)
@@ -118,13 +121,18 @@ TEST(GitHubCard, CountsDatesAndTotals)
                                                       {2000000, "2000.0k"}};
     for (const auto &[n, text] : counts)
         EXPECT_EQ(formatCount(n), text) << n;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const QList<std::pair<QString, QString>> dates = {{"2025-03-07", "Mar 7"}, {"2025-11-30", "Nov 30"},
                                                       {"2025-13-01", "2025-13-01"}, {"2025-03", "2025-03"},
                                                       {"March 7", "March 7"}, {"2025-00-07", "2025-00-07"}};
     for (const auto &[date, label] : dates)
         EXPECT_EQ(dateLabel(date), label) << date.toStdString();
+    EXPECT_EQ(totalLabel(1234), "1,234");
+    // Month names and digit groups follow the chosen language.
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    EXPECT_EQ(dateLabel("2025-12-05"), "5 dic");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(totalLabel(1234), "1,234") << "grouped the US way whatever the locale";
+    EXPECT_EQ(totalLabel(1234), "1.234");
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(totalLabel(0), "0");
     EXPECT_EQ(countText(0), "No contributions");

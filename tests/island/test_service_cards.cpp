@@ -175,6 +175,7 @@ TEST(ServiceCards, ResendRowsSubjectOnTheFirstAndTheCount)
 
 TEST(ServiceCards, StripeBalanceInTheCurrencysDecimals)
 {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     struct Case
     {
         qint64 balance;
@@ -184,7 +185,7 @@ TEST(ServiceCards, StripeBalanceInTheCurrencysDecimals)
         {995, "usd", "9.95", "USD"},
         {0, "eur", "0.00", "EUR"},
         {-50, "eur", "-0.50", "EUR"},
-        {1000, "jpy", "1000", "JPY"},   // no minor unit
+        {1000, "jpy", "1,000", "JPY"},  // no minor unit
         {1234, "kwd", "1.234", "KWD"},  // three decimals
     };
     for (const Case &c : cases) {
@@ -196,6 +197,19 @@ TEST(ServiceCards, StripeBalanceInTheCurrencysDecimals)
         EXPECT_EQ(b.card.contentName(), QStringLiteral("stripe"));
         EXPECT_EQ(b.card.balance(), c.shown) << c.balance;
         EXPECT_EQ(b.card.currency(), c.code);
+    }
+    // The decimal mark and digit groups of the chosen language.
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        ServiceBench b;
+        b.card.setTask(pill("integration_stripe", "Stripe"));
+        b.state->setStripeCurrency("eur");
+        b.state->setStripeDisplayBalance(-1234567);
+        b.state->setStripeLoaded(true);
+        EXPECT_EQ(b.card.balance(), QStringLiteral("-12.345,67"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        EXPECT_EQ(b.card.balance(), QStringLiteral("-12,345.67"));
+        QLocale::setDefault(QLocale::c());
     }
     ServiceBench b;
     b.card.setTask(pill("integration_stripe", "Stripe"));
@@ -474,6 +488,7 @@ struct ServiceScreen : SessionViewHost
 
 TEST(ServiceCards, EachCardOnScreenWithRealisticData)
 {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // amounts in US English
     ServiceScreen s;
     s.actions.secrets = {{"vercel-token", "t"}, {"resend-api-key", "r"}, {"stripe-api-key", "s"}};
     const QDateTime now = s.time.now();
@@ -508,7 +523,7 @@ TEST(ServiceCards, EachCardOnScreenWithRealisticData)
     s.picture("resend");
 
     s.focus(pill("integration_stripe", "Stripe", "#0570DE"));
-    EXPECT_EQ(s.text("balance"), QStringLiteral("12849.50"));
+    EXPECT_EQ(s.text("balance"), QStringLiteral("12,849.50"));
     EXPECT_EQ(s.text("currency"), QStringLiteral("EUR"));
     EXPECT_EQ(s.findAll("rowAmount").size(), 3);
     s.picture("stripe");
@@ -535,6 +550,7 @@ TEST(ServiceCards, EachCardOnScreenWithRealisticData)
 
 TEST(ServiceCards, AStripeAnswerFromTheServiceReachesTheCard)
 {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // amounts in US English
     ServiceScreen s;
     s.actions.secrets = {{"stripe-api-key", "sk_test"}};
     auto backend = std::make_unique<MemorySecretBackend>();
@@ -571,9 +587,9 @@ TEST(ServiceCards, AStripeAnswerFromTheServiceReachesTheCard)
     poller.pollNow(); // what the program's Refresh runs
     ASSERT_TRUE(waitFor([&] { return !poller.isPolling() && http.running() == 0; }, 10000));
     s.settle();
-    EXPECT_EQ(s.text("balance"), QStringLiteral("250000"));
+    EXPECT_EQ(s.text("balance"), QStringLiteral("250,000"));
     EXPECT_EQ(s.text("currency"), QStringLiteral("JPY"));
-    EXPECT_EQ(s.text("rowAmount"), QStringLiteral("+3000"));
+    EXPECT_EQ(s.text("rowAmount"), QStringLiteral("+3,000"));
     EXPECT_EQ(s.text("rowName"), QStringLiteral("Café"));
     s.picture("stripe_from_service");
 }

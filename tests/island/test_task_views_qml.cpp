@@ -322,6 +322,7 @@ TEST_F(TaskViews, TasksCardSaysWhenTheFileCannotBeRead)
 
 TEST_F(TaskViews, WeeklyRecapPage)
 {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // dates in US English
     // Last week (2 to 8 March): three turns, one answered question.
     RecapData data;
     auto turn = [](int day, int hour, int minutes, const char *project) {

@@ -74,6 +74,7 @@ bool nearColor(QRgb a, QColor b, int tolerance = 6)
 
 TEST(RecapShareImage, AFullWeek)
 {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const RecapShareImageView view(fullWeek(), false);
     const QImage image = view.render();
     QDir().mkpath(kArtifacts);
@@ -97,6 +98,14 @@ TEST(RecapShareImage, AFullWeek)
     EXPECT_EQ(view.element("linesRemoved")->text, QString::fromUtf8("\u22121377"));
     EXPECT_EQ(view.element("badge.longest-session.value")->text, QStringLiteral("2h 5m"));
     EXPECT_EQ(view.element("weekRange")->text, QString::fromUtf8("Mar 2 \u2013 Mar 8"));
+    EXPECT_EQ(view.element("badge.busiest-day.value")->text, QStringLiteral("Tuesday"));
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        const RecapShareImageView spanish(fullWeek(), false);
+        EXPECT_EQ(spanish.element("badge.busiest-day.value")->text, QStringLiteral("martes"));
+        EXPECT_EQ(spanish.element("weekRange")->text, QString::fromUtf8("2 mar \u2013 8 mar"));
+    }
+    QLocale::setDefault(QLocale::c());
     // Without a source address given at build time the footer names only the product.
     EXPECT_EQ(view.element("footer")->text, RecapShareImageView::footerAddress.isEmpty()
                                                 ? QStringLiteral("Pebblo")
@@ -207,7 +216,11 @@ TEST(RecapText, DurationsChipsAndRange)
     WeeklySummary s;
     s.weekStart = QDateTime(QDate(2025, 12, 15), QTime(0, 0));
     s.weekEnd = QDateTime(QDate(2025, 12, 21), QTime(23, 59, 59));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(WeeklyRecapText::weekRangeLabel(s), QString::fromUtf8("Dec 15 \u2013 Dec 21"));
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    EXPECT_EQ(WeeklyRecapText::weekRangeLabel(s), QString::fromUtf8("15 dic \u2013 21 dic"));
+    QLocale::setDefault(QLocale::c());
     using Chip = WeeklyRecapText::Chip;
     EXPECT_EQ(WeeklyRecapText::chips(s), (QList<Chip>{{"0m", "coding"}, {"0", "sessions"}, {"0", "files"}}));
     s.sessionCount = 1;

@@ -266,9 +266,18 @@ TEST(TaskAgendaFile, MidnightRelabelsWithoutAChangedFile)
 
 // ---- Lines ---------------------------------------------------------------------------------------
 
+// The default locale, as the program sets it at start, for one test.
+struct DefaultLocale
+{
+    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(saved); }
+    QLocale saved;
+};
+
 TEST(TaskAgendaLines, Labels)
 {
     LocalZone zone("Europe/Madrid");
+    DefaultLocale spanish(QLocale(QLocale::Spanish, QLocale::Spain));
     const QDateTime now(QDate(2025, 3, 4), QTime(12, 0));
     const QString today = TaskAgenda::dayString(now);
     ASSERT_EQ(today, QStringLiteral("2025-03-04"));
@@ -282,7 +291,7 @@ TEST(TaskAgendaLines, Labels)
         {item("Pay rent", "2025-03-04"), "Hoy · Pay rent"},
         {item("Pay rent", "2025-03-04", "14:30"), "14:30 · Pay rent"},
         {item("Pay rent", "2025-03-05"), "Mañana · Pay rent"},
-        {item("Pay rent", "2025-03-05", "08:15"), "Mañana 08:15 · Pay rent"},
+        {item("Pay rent", "2025-03-05", "08:15"), "Mañana 8:15 · Pay rent"},
         {item("Pay rent", "2025-12-05"), "5 dic · Pay rent"},
         {item("Pay rent", "2025-13-05"), "Pay rent"},
         {item("Pay rent", "2025-3-07"), "7 mar · Pay rent"},
@@ -295,6 +304,16 @@ TEST(TaskAgendaLines, Labels)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line.toStdString());
         EXPECT_EQ(TaskAgenda::line(c.item, today, now), c.line);
+    }
+    // Days and times are written as the chosen language writes them.
+    {
+        DefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+        EXPECT_EQ(TaskAgenda::line(item("Pay rent", "2025-12-05"), today, now), "Dec 5 · Pay rent");
+        const QString afternoon = TaskAgenda::line(item("Pay rent", "2025-03-04", "14:30"), today, now);
+        EXPECT_TRUE(afternoon.startsWith("2:30") && afternoon.endsWith("PM · Pay rent")) << afternoon.toStdString();
+        EXPECT_EQ(TaskAgenda::line(item("Pay rent", "2025-03-04", "soon"), today, now), "soon · Pay rent");
+        DefaultLocale french(QLocale(QLocale::French, QLocale::France));
+        EXPECT_EQ(TaskAgenda::line(item("Pay rent", "2025-12-05"), today, now), QString::fromUtf8("5 déc. · Pay rent"));
     }
     // The day after 30 December is found by the calendar.
     const QDateTime dec30(QDate(2025, 12, 30), QTime(23, 0));
