@@ -2,6 +2,7 @@
 
 #include "app/app_delegate.h"
 #include "app/app_language.h"
+#include "platform/settings_store.h"
 #include "app/command_line.h"
 #include "platform/app_log.h"
 #include "app/desktop_entry.h"
@@ -153,19 +154,28 @@ int main(int argc, char **argv)
     const CommandLine commandLine = CommandLine::parse(rawArguments);
     switch (commandLine.action) {
     case CommandLine::Action::help:
-        std::fputs(CommandLine::usage().toLocal8Bit().constData(), stdout);
-        return 0;
+    case CommandLine::Action::error: {
+        // The help and the mistakes in the chosen language: read again once
+        // its table is installed.
+        QCoreApplication core(argc, argv);
+        AppLanguage::install(AppState::storedLanguage(JsonSettingsStore()));
+        const CommandLine told = CommandLine::parse(rawArguments);
+        if (told.action == CommandLine::Action::help) {
+            std::fputs(CommandLine::usage().toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+        std::fprintf(stderr, "pebblo: %s\n\n%s", told.error.toLocal8Bit().constData(),
+                     CommandLine::usage().toLocal8Bit().constData());
+        return 2;
+    }
     case CommandLine::Action::version:
         std::fputs(CommandLine::version().toLocal8Bit().constData(), stdout);
         return 0;
-    case CommandLine::Action::error:
-        std::fprintf(stderr, "pebblo: %s\n\n%s", commandLine.error.toLocal8Bit().constData(),
-                     CommandLine::usage().toLocal8Bit().constData());
-        return 2;
     case CommandLine::Action::perform: {
         // A key binding of the desktop's asks the running Pebblo; nothing
         // here needs a display.
         QCoreApplication core(argc, argv);
+        AppLanguage::install(AppState::storedLanguage(JsonSettingsStore()));
         QString error;
         switch (SingleInstance::askAction(commandLine.shortcutAction, &error)) {
         case SingleInstance::ActionOutcome::performed:
@@ -349,9 +359,10 @@ int main(int argc, char **argv)
     {
         PebbloWorkspace::Dependencies ws;
         ws.state = &state;
-        ws.makeDelegate = [&state, &islandController]() -> std::unique_ptr<WorkspaceDelegate> {
+        ws.makeDelegate = [&state, &islandController, language]() -> std::unique_ptr<WorkspaceDelegate> {
             FenwaDelegate::Dependencies fenwa;
             fenwa.settings = &state.settings();
+            fenwa.language = AppLanguage::webName(language);
             // The page is made in the island's engine: a second engine would
             // cost another loader thread and its own copy of the types.
             fenwa.qmlEngine = [&islandController]() -> QQmlEngine * {

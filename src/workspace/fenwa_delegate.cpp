@@ -88,8 +88,15 @@ bool linkClicked(const QObject &request)
     return key && qstrcmp(key, "LinkClickedNavigation") == 0;
 }
 
-const QString notStartedText = QStringLiteral("El servicio de Pebblo aún no ha arrancado.");
-const QString noConnectionText = QStringLiteral("No se pudo comprobar la conexión.");
+// Looked up when shown, once the chosen language's table is installed.
+QString notStartedText()
+{
+    return QCoreApplication::translate("Workspace", "El servicio de Pebblo aún no ha arrancado.");
+}
+QString noConnectionText()
+{
+    return QCoreApplication::translate("Workspace", "No se pudo comprobar la conexión.");
+}
 
 // A version 4 UUID from the system's random source, upper case.
 QString randomUuidText()
@@ -364,12 +371,12 @@ ListenerOwner FenwaDelegate::listenerOwner() const
 QString FenwaDelegate::missingReason() const
 {
     if (m_projectRoot.isEmpty() || !QFileInfo(m_projectRoot + QStringLiteral("/dist/index.html")).isFile())
-        return QStringLiteral("No encuentro el espacio de trabajo en %1: hace falta la carpeta workspace del "
+        return QCoreApplication::translate("Workspace", "No encuentro el espacio de trabajo en %1: hace falta la carpeta workspace del "
                               "código de Pebblo, con sus páginas en dist/ (dist/index.html). Indica otra carpeta "
                               "con PEBBLO_WORKSPACE_ROOT.")
-            .arg(m_projectRoot.isEmpty() ? QStringLiteral("(ninguna carpeta)") : m_projectRoot);
+            .arg(m_projectRoot.isEmpty() ? QCoreApplication::translate("Workspace", "(ninguna carpeta)") : m_projectRoot);
     if (!isExecutableFile(m_nodePath))
-        return QStringLiteral("No encuentro Node.js, que el espacio de trabajo necesita: instala el paquete "
+        return QCoreApplication::translate("Workspace", "No encuentro Node.js, que el espacio de trabajo necesita: instala el paquete "
                               "nodejs de Debian (script/bootstrap lo instala).");
     return QString();
 }
@@ -460,14 +467,14 @@ void FenwaDelegate::startServer()
     QString error;
     const QString folder = QFileInfo(logPath()).absolutePath();
     if (!makeFolders(folder, &error)) {
-        giveUp(QStringLiteral("No se pudo iniciar Node.js"), error);
+        giveUp(QCoreApplication::translate("Workspace", "No se pudo iniciar Node.js"), error);
         return;
     }
     // Every start begins a fresh log, readable only by the user.
     const QByteArray native = QFile::encodeName(logPath());
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        giveUp(QStringLiteral("No se pudo iniciar Node.js"),
+        giveUp(QCoreApplication::translate("Workspace", "No se pudo iniciar Node.js"),
                QStringLiteral("%1: %2").arg(logPath(), QString::fromLocal8Bit(std::strerror(errno))));
         return;
     }
@@ -483,14 +490,14 @@ void FenwaDelegate::startServer()
     int tokenPipe[2];
     int portPipe[2];
     if (::pipe2(tokenPipe, O_CLOEXEC) != 0) {
-        giveUp(QStringLiteral("No se pudo iniciar Node.js"), QString::fromLocal8Bit(std::strerror(errno)));
+        giveUp(QCoreApplication::translate("Workspace", "No se pudo iniciar Node.js"), QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
     if (::pipe2(portPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         const int saved = errno;
         ::close(tokenPipe[0]);
         ::close(tokenPipe[1]);
-        giveUp(QStringLiteral("No se pudo iniciar Node.js"), QString::fromLocal8Bit(std::strerror(saved)));
+        giveUp(QCoreApplication::translate("Workspace", "No se pudo iniciar Node.js"), QString::fromLocal8Bit(std::strerror(saved)));
         return;
     }
     // The server's end of the port pipe blocks as a plain descriptor would.
@@ -503,7 +510,7 @@ void FenwaDelegate::startServer()
         ::close(tokenPipe[0]);
         ::close(portPipe[0]);
         ::close(portPipe[1]);
-        giveUp(QStringLiteral("No se pudo iniciar Node.js"), QStringLiteral("No se pudo pasar el token al servicio."));
+        giveUp(QCoreApplication::translate("Workspace", "No se pudo iniciar Node.js"), QCoreApplication::translate("Workspace", "No se pudo pasar el token al servicio."));
         return;
     }
     const int tokenFd = tokenPipe[0];
@@ -542,7 +549,7 @@ void FenwaDelegate::startServer()
         disconnect(process, nullptr, this, nullptr);
         process->deleteLater();
         closePipes();
-        giveUp(QStringLiteral("No se pudo iniciar Node.js"), why);
+        giveUp(QCoreApplication::translate("Workspace", "No se pudo iniciar Node.js"), why);
         return;
     }
     m_server = process;
@@ -567,8 +574,8 @@ void FenwaDelegate::onServerFinished(int exitCode, QProcess::ExitStatus status)
     m_verified = false;
     if (QCoreApplication::closingDown() || m_shuttingDown)
         return;
-    const QString how = status != QProcess::NormalExit ? QStringLiteral("El servicio local se ha cerrado de golpe.")
-                                                       : QStringLiteral("El servicio local ha terminado (estado %1).")
+    const QString how = status != QProcess::NormalExit ? QCoreApplication::translate("Workspace", "El servicio local se ha cerrado de golpe.")
+                                                       : QCoreApplication::translate("Workspace", "El servicio local ha terminado (estado %1).")
                                                              .arg(exitCode);
     serverFailure(how);
 }
@@ -591,11 +598,11 @@ void FenwaDelegate::serverFailure(const QString &reason)
         const QString tail = logTail(10);
         if (!tail.isEmpty())
             text += QStringLiteral("\n\nÚltimas líneas del registro:\n") + tail;
-        giveUp(QStringLiteral("El espacio de trabajo no está disponible"), text);
+        giveUp(QCoreApplication::translate("Workspace", "El espacio de trabajo no está disponible"), text);
         return;
     }
     event(QJsonObject{{QStringLiteral("event"), QStringLiteral("serverError")},
-                      {QStringLiteral("error"), QStringLiteral("El servicio local se ha detenido; se está reiniciando.")}});
+                      {QStringLiteral("error"), QCoreApplication::translate("Workspace", "El servicio local se ha detenido; se está reiniciando.")}});
     emit serverRestarting();
     QPointer<FenwaDelegate> self(this);
     const int generation = m_startGeneration;
@@ -622,9 +629,9 @@ void FenwaDelegate::waitForServer(int attempt)
     if (attempt >= m_deps.probeAttempts) {
         const QString reason =
             m_foreignListener
-                ? QStringLiteral("Otro programa escucha en el puerto %1 del servicio local.")
+                ? QCoreApplication::translate("Workspace", "Otro programa escucha en el puerto %1 del servicio local.")
                       .arg(m_port != 0 ? m_port : m_deps.port)
-                : QStringLiteral("El servicio local no responde.");
+                : QCoreApplication::translate("Workspace", "El servicio local no responde.");
         stopServerQuietly();
         serverFailure(reason);
         return;
@@ -687,6 +694,8 @@ void FenwaDelegate::waitForServer(int attempt)
                 if (self->embeddedSidebar)
                     url += QStringLiteral("&sidebar=1");
             }
+            if (!self->m_deps.language.isEmpty())
+                url += QStringLiteral("&lang=") + QString::fromLatin1(QUrl::toPercentEncoding(self->m_deps.language));
             url += QStringLiteral("#token=") + self->m_token;
             self->m_firstPageUrl = QUrl(url);
             self->loadPage(self->m_firstPageUrl);
@@ -709,24 +718,27 @@ void FenwaDelegate::serviceRequest(const QString &path, const QString &method,
         });
     };
     if (!isServicePath(path)) {
-        failLater(QStringLiteral("La dirección del servicio no es válida."));
+        failLater(QCoreApplication::translate("Workspace", "La dirección del servicio no es válida."));
         return;
     }
     // No call, and so no token, while our own server is not the one listening.
     if (!m_verified || listenerOwner() != ListenerOwner::process) {
-        failLater(notStartedText);
+        failLater(notStartedText());
         return;
     }
     HttpRequest request;
     request.method = method.toUtf8();
     request.url = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port) + path, QUrl::StrictMode);
     if (!request.url.isValid()) {
-        failLater(QStringLiteral("La dirección del servicio no es válida."));
+        failLater(QCoreApplication::translate("Workspace", "La dirección del servicio no es válida."));
         return;
     }
     request.timeoutMs = m_deps.serviceTimeoutMs;
     request.maxRedirects = 0;
     request.secretHeaders.append({QByteArrayLiteral("X-Fenwa-Token"), m_token.toLatin1()});
+    // The server's sentences (its errors) in the program's language.
+    if (!m_deps.language.isEmpty())
+        request.headers.append({QByteArrayLiteral("X-Fenwa-Language"), m_deps.language.toLatin1()});
     if (method != QStringLiteral("GET")) {
         request.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
         QJsonObject object;
@@ -749,7 +761,7 @@ void FenwaDelegate::serviceRequest(const QString &path, const QString &method,
             result.object = object;
         } else {
             const QJsonValue error = object.value(QStringLiteral("error"));
-            result.error = ServiceError{QStringLiteral("Pebblo"), 1, error.isString() ? error.toString() : noConnectionText};
+            result.error = ServiceError{QStringLiteral("Pebblo"), 1, error.isString() ? error.toString() : noConnectionText()};
         }
         done(result);
     });
@@ -993,8 +1005,8 @@ void FenwaDelegate::chooseFiles(bool multiple, const QJSValue &answer)
         return;
     }
     FileChooser::Request request;
-    request.title = QStringLiteral("Elige una imagen");
-    request.acceptLabel = QStringLiteral("Elegir");
+    request.title = QCoreApplication::translate("Workspace", "Elige una imagen");
+    request.acceptLabel = QCoreApplication::translate("Workspace", "Elegir");
     request.multiple = multiple;
     request.imagesOnly = true;
     (m_deps.chooser ? *m_deps.chooser : FileChooser::desktop())
@@ -1069,7 +1081,7 @@ void FenwaDelegate::finishRestart(int attempt)
         m_restarting = false;
         event(QJsonObject{{QStringLiteral("event"), QStringLiteral("serverError")},
                           {QStringLiteral("error"),
-                           QStringLiteral("El servicio no termina. Cierra Pebblo y vuelve a abrirlo.")}});
+                           QCoreApplication::translate("Workspace", "El servicio no termina. Cierra Pebblo y vuelve a abrirlo.")}});
         return;
     }
     QPointer<FenwaDelegate> self(this);

@@ -90,6 +90,10 @@ public:
         // the program keeps one engine (and one loader thread). The delegate
         // makes its own when this is empty or answers none.
         std::function<QQmlEngine *()> qmlEngine;
+        // The program's language in the page's form (es, zh-CN, pt-BR...):
+        // the page and the server's sentences speak it. Empty leaves the
+        // page to the browser's languages.
+        QString language;
     };
 
     // What the page's posts reach: the body as the page sent it, the page's

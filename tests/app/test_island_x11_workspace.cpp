@@ -208,8 +208,9 @@ TEST(IslandX11Workspace, AKilledWorkspaceServerComesBackAndTheIslandStays)
     EXPECT_EQ(reported(report, QStringLiteral("start")).size(), 2);
     EXPECT_EQ(app.process.state(), QProcess::Running);
     EXPECT_TRUE(compactShown(d, 640)) << "the island is gone";
-    // No message box stands in front of the island.
+    // No message box stands in front of the island (in English, or in the
+    // Spanish of the source texts).
     const QString boxes = capture(d.display(), {QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                QStringLiteral("--name"), QStringLiteral("No se pudo")});
+                                                QStringLiteral("--name"), QStringLiteral("Could not|No se pudo")});
     EXPECT_TRUE(boxes.trimmed().isEmpty()) << boxes.toStdString();
 }

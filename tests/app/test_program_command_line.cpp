@@ -76,6 +76,7 @@ TEST(ProgramCommandLine, HelpVersionAndMistakesAnswerWithoutStarting)
         bool withDisplay;
         int code;
         QByteArray out, err; // a text each stream must hold; empty: the stream stays empty
+        const char *language = ""; // LANGUAGE, with no language chosen in the settings
     } cases[] = {
         {{"--help"}, true, 0, "Usage: pebblo", {}},
         {{"-h"}, true, 0, "Usage: pebblo", {}},
@@ -88,15 +89,20 @@ TEST(ProgramCommandLine, HelpVersionAndMistakesAnswerWithoutStarting)
         // No Pebblo runs, and an action starts none, display or not.
         {{"--action", "toggleIsland"}, true, 1, {}, "pebblo: Pebblo is not running.\n"},
         {{"--action", "toggleIsland"}, false, 1, {}, "pebblo: Pebblo is not running.\n"},
+        // The help and the mistakes in the chosen language.
+        {{"--help"}, false, 0, "Uso: pebblo", {}, "es"},
+        {{"--bogus"}, false, 2, {}, "pebblo: opción desconocida '--bogus'\n\nUso: pebblo", "es"},
+        {{"--action", "toggleIsland"}, false, 1, {}, "pebblo: Pebblo no está en marcha.\n", "es"},
     };
     const QString socket =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Brimlet/bl.sock");
     for (const Case &c : cases) {
-        const std::string what = c.args.join(' ').toStdString() + (c.withDisplay ? "" : " (no display)");
+        const std::string what = c.args.join(' ').toStdString() + (c.withDisplay ? "" : " (no display)") + " " + c.language;
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.language));
         // A runtime folder of the test's own, where a running Pebblo's lock would be.
         const QString runtime = QDir::homePath() + QStringLiteral("/run");
         QDir().mkpath(runtime);

@@ -86,7 +86,22 @@ TEST(FenwaService, BodiesAndHeaders)
         ASSERT_TRUE(r.ok()) << (r.error ? r.error->description.toStdString() : "");
         EXPECT_EQ(r.object["body"], c.sentBody);
         EXPECT_EQ(r.object["contentType"], c.contentType);
+        EXPECT_EQ(r.object["language"], QJsonValue::Null) << "no language given, none named";
     }
+    delegate->applicationWillTerminate();
+}
+
+TEST(FenwaService, TheProgramsLanguageReachesTheServerAndThePage)
+{
+    FenwaFixture fx;
+    fx.deps.language = QStringLiteral("pt-BR");
+    auto delegate = fx.started();
+    ASSERT_TRUE(delegate->serverVerified());
+    EXPECT_EQ(delegate->firstPageUrl().toString(),
+              QStringLiteral("http://127.0.0.1:%1/?native=1&lang=pt-BR#token=%2").arg(delegate->port()).arg(delegate->token()));
+    const ServiceResult r = call(*delegate, QStringLiteral("/api/echo"), QStringLiteral("POST"));
+    ASSERT_TRUE(r.ok()) << (r.error ? r.error->description.toStdString() : "");
+    EXPECT_EQ(r.object["language"], QStringLiteral("pt-BR"));
     delegate->applicationWillTerminate();
 }
 
