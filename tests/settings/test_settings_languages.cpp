@@ -1,10 +1,12 @@
-// The settings window in each complete language: every pane's shown texts
-// are in the chosen language (none is the other language's source text),
-// and a right-to-left language mirrors the window.
+// The settings window in each language of the Language box: every pane's
+// shown texts are in the chosen language (none is a source text the table
+// translates), none draws a box, and a right-to-left language mirrors the
+// window.
 
 #include "settings_fixture.h"
 
 #include "support/quick_items.h"
+#include "support/string_tables.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +20,8 @@
 #include <QSet>
 #include <QTest>
 #include <QTranslator>
-#include <QXmlStreamReader>
+
+#include <iostream>
 
 namespace {
 
@@ -27,39 +30,6 @@ QString artifacts()
     const QString dir = QStringLiteral(PEBBLO_BINARY_DIR "/artifacts/languages");
     QDir().mkpath(dir);
     return dir;
-}
-
-// source → translation of one table.
-QHash<QString, QString> table(const QString &language)
-{
-    QHash<QString, QString> out;
-    QFile file(QStringLiteral(PEBBLO_SOURCE_DIR "/i18n/pebblo_") + language + QStringLiteral(".ts"));
-    if (!file.open(QIODevice::ReadOnly))
-        return out;
-    QXmlStreamReader xml(&file);
-    QString source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation"))
-            out.insert(source, xml.readElementText());
-    }
-    return out;
-}
-
-// The texts written in the other language: sources that table `other` keeps
-// as they are and the chosen table changes.
-QSet<QString> otherLanguagesTexts(const QString &chosen, const QString &other)
-{
-    const QHash<QString, QString> mine = table(chosen), theirs = table(other);
-    QSet<QString> out;
-    for (auto it = theirs.cbegin(); it != theirs.cend(); ++it)
-        if (it.value() == it.key() && mine.value(it.key(), it.key()) != it.key())
-            out.insert(it.key());
-    return out;
 }
 
 QStringList shownTexts(QQuickItem *root)
@@ -71,6 +41,24 @@ QStringList shownTexts(QQuickItem *root)
             if (v.typeId() == QMetaType::QString && !v.toString().trimmed().isEmpty())
                 out << v.toString();
         }
+    return out;
+}
+
+// The shown texts some character of which draws as a box in the item's font.
+QStringList boxedTexts(QQuickItem *root)
+{
+    QStringList out;
+    for (QQuickItem *item : findAll(root, [](QQuickItem *i) { return shown(i); })) {
+        const QVariant font = item->property("font");
+        if (font.typeId() != QMetaType::QFont)
+            continue;
+        for (const char *name : {"text", "placeholderText", "displayText"}) {
+            const QVariant v = item->property(name);
+            if (v.typeId() == QMetaType::QString && !v.toString().trimmed().isEmpty()
+                && drawsABox(v.toString(), font.value<QFont>()))
+                out << v.toString();
+        }
+    }
     return out;
 }
 
@@ -111,11 +99,13 @@ protected:
             view->chooseSection(id);
             QTest::qWait(80);
             out.insert(id, shownTexts(root.get()) << window.title());
+            boxes.insert(id, boxedTexts(root.get()));
             window.grabWindow().save(artifacts() + QStringLiteral("/settings-") + language + u'-' + id + ".png");
         }
         return out;
     }
 
+    QMap<QString, QStringList> boxes; // by pane, the texts that draw a box
     QTranslator translator;
     QQmlEngine engine;
     QQuickWindow window;
@@ -127,26 +117,36 @@ protected:
 
 TEST_F(SettingsLanguages, EveryPaneIsInTheChosenLanguage)
 {
-    const std::pair<const char *, const char *> languages[] = {{"es", "en"}, {"en", "es"}};
     static const QRegularExpression dottedKey(QStringLiteral(R"(^[a-z][a-z0-9]*(\.[a-z0-9-]+)+( %|$))"));
-    for (const auto &[chosen, other] : languages) {
-        SCOPED_TRACE(chosen);
-        open(QString::fromLatin1(chosen));
-        const QSet<QString> foreign = otherLanguagesTexts(QString::fromLatin1(chosen), QString::fromLatin1(other));
-        ASSERT_GT(foreign.size(), 50);
-        const auto panes = walk(QString::fromLatin1(chosen));
+    for (const QString &language : allStringTables()) {
+        SCOPED_TRACE(language.toStdString());
+        open(language);
+        const StringTable strings(language);
+        ASSERT_GT(strings.size(), 500);
+        const auto panes = walk(language);
         EXPECT_GE(panes.size(), 7);
-        int texts = 0;
+        int texts = 0, awaiting = 0;
         for (auto it = panes.cbegin(); it != panes.cend(); ++it) {
             texts += int(it.value().size());
             for (const QString &text : it.value()) {
-                EXPECT_FALSE(foreign.contains(text)) << it.key().toStdString() << ": \"" << text.toStdString()
-                                                     << "\" is the other language's";
+                // Texts the table leaves unfinished wait for its translators.
+                if (strings.unfinished(text)) {
+                    ++awaiting;
+                    continue;
+                }
+                const QString miss = strings.miss(text);
+                EXPECT_TRUE(miss.isEmpty()) << it.key().toStdString() << ": " << miss.toStdString();
                 EXPECT_FALSE(dottedKey.match(text).hasMatch()) << it.key().toStdString() << ": key \""
                                                               << text.toStdString() << "\" shown as it is";
             }
+            for (const QString &boxed : boxes.value(it.key()))
+                ADD_FAILURE() << it.key().toStdString() << ": \"" << boxed.toStdString() << "\" draws a box";
         }
         EXPECT_GT(texts, 100);
+        if (language == QLatin1String("en") || language == QLatin1String("es"))
+            EXPECT_EQ(awaiting, 0) << "the English and Spanish tables are complete";
+        else if (awaiting > 0)
+            std::cout << language.toStdString() << ": " << awaiting << " shown texts await the translators\n";
         TearDown();
     }
 }
@@ -177,8 +177,9 @@ TEST_F(SettingsLanguages, ArabicMirrorsTheWindow)
     view->chooseSection(QStringLiteral("general"));
     QTest::qWait(80);
     window.grabWindow().save(artifacts() + QStringLiteral("/settings-ar-general.png"));
-    // The sidebar's rows (the sections' titles) stand at the window's right.
+    // The sidebar's rows (the sections' titles, in Arabic) stand at the window's right.
     const QString integrations = QCoreApplication::translate("Settings", "Integrations");
+    ASSERT_NE(integrations, QStringLiteral("Integrations"));
     const QList<QQuickItem *> rows = findAll(root.get(), [&](QQuickItem *i) {
         return shown(i) && i->property("text").toString() == integrations;
     });

@@ -19,11 +19,22 @@ Item {
         height: root.height
         Column {
             anchors.verticalCenter: parent.verticalCenter
+            // The lines keep clear of the button; a longer one wraps.
+            width: parent.width - askClaude.width - 12
             spacing: 5
-            IslandText { text: qsTranslate("Island", "Nothing running right now."); size: 15; weight: Font.DemiBold }
-            IslandText { text: qsTranslate("Island", "Drop a file or window, or ask me anything."); size: 13; color: Kit.color("#9398A1") }
+            IslandText { width: parent.width; text: qsTranslate("Island", "Nothing running right now."); size: 15; weight: Font.DemiBold; elide: Text.ElideRight }
+            IslandText {
+                width: parent.width
+                text: qsTranslate("Island", "Drop a file or window, or ask me anything.")
+                size: 13
+                color: Kit.color("#9398A1")
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
         }
         PrimaryButton {
+            id: askClaude
             objectName: "askClaudeButton"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter

@@ -18,9 +18,13 @@ Item {
         x: 116
         width: root.width - 116 - 16
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 5
+        // Scripts whose lines stand taller than the island font's own
+        // (Devanagari, Bengali) close the gaps so the buttons stay on the card.
+        spacing: turnStopped.height > Math.ceil(latinLine.height) + 1 ? 3 : 5
+        FontMetrics { id: latinLine; font: turnStopped.font }
         AgentWho { hasTask: vm.hasAgent; taskName: vm.agentName; taskColor: vm.agentColor; label: qsTranslate("Island", "stopped on an error") }
         IslandText {
+            id: turnStopped
             text: qsTranslate("Island", "Turn stopped.")
             size: 15
             weight: Font.DemiBold
