@@ -94,3 +94,37 @@ TEST_F(IslandX11Languages, TheSettingsWindowSpeaksTheChosenLanguageAndArabicMirr
     ASSERT_FALSE(arabic.window.isEmpty());
     EXPECT_GT(arabic.badgeX, arabic.window.right() - 100) << "the sidebar is not on the right";
 }
+
+// The real program's island in Arabic (mirrored) and Chinese: still centred
+// at the top of the screen, compact after its greeting and open on hover;
+// pictures of both to look at.
+TEST_F(IslandX11Languages, TheIslandInArabicAndChineseStaysCentredAtTheTop)
+{
+    for (const char *code : {"ar", "zh-Hans"}) {
+        SCOPED_TRACE(code);
+        Desktop d;
+        ASSERT_TRUE(d.ready);
+        ClickCatcher background(d.display().toUtf8(), 1280, 800);
+        Pebblo app(d, {{QStringLiteral("AppleLanguages"), QVariantList{QString::fromLatin1(code)}},
+                       {QStringLiteral("openOnHover"), true}});
+        ASSERT_TRUE(waitFor([&] { return !panelWindow(d).isEmpty(); }, 15000))
+            << app.process.readAllStandardError().toStdString();
+        EXPECT_TRUE(waitFor([&] { return compactShown(d, 640); }, 20000)) << "not compact at the top centre";
+        d.shot(artifacts + QStringLiteral("/island-") + QString::fromLatin1(code) + QStringLiteral("-compact.png"));
+        mouse(d, 640, 10);
+        EXPECT_TRUE(waitFor([&] { return dark(d.shot(), 640, 100); }, 8000)) << "hover did not open the island";
+        QThread::msleep(600); // its page is laid out
+        const QImage open = d.shot(artifacts + QStringLiteral("/island-") + QString::fromLatin1(code) + QStringLiteral("-open.png"));
+        // Open, it spreads as far to each side of the screen's centre.
+        int left = -1, right = -1;
+        for (int x = 0; x < open.width(); ++x)
+            if (dark(open, x, 100)) {
+                if (left < 0)
+                    left = x;
+                right = x;
+            }
+        ASSERT_GE(left, 0);
+        EXPECT_LE(std::abs((left + right) / 2 - 640), 2) << left << ".." << right;
+        mouse(d, 640, 700);
+    }
+}
