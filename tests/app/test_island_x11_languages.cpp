@@ -90,7 +90,7 @@ TEST_F(IslandX11Languages, TheSettingsWindowSpeaksTheChosenLanguageAndArabicMirr
     const SettingsShot system = openSettings(d, {}, QStringLiteral("Ajustes de Pebblo"), QStringLiteral("languages-system-es"),
                                              {{QStringLiteral("LANGUAGE"), QStringLiteral("es")}});
     EXPECT_FALSE(system.window.isEmpty());
-    const SettingsShot arabic = openSettings(d, language("ar"), QStringLiteral("إعدادات Pebblo"), QStringLiteral("languages-ar"));
+    const SettingsShot arabic = openSettings(d, language("ar"), QString::fromUtf8("إعدادات Pebblo"), QStringLiteral("languages-ar"));
     ASSERT_FALSE(arabic.window.isEmpty());
     EXPECT_GT(arabic.badgeX, arabic.window.right() - 100) << "the sidebar is not on the right";
 }
