@@ -9,15 +9,7 @@ PlayerFeed::PlayerFeed(MprisBus &bus, QString busName, QObject *parent)
         // one read of the rest is coalesced for a burst.
         const QVariant status = changed.value(QStringLiteral("PlaybackStatus"));
         if (name == m_busName && m_last && status.typeId() == QMetaType::QString) {
-            // A player folds a pause and a play that come close together
-            // into one change (mpv does): a signal of the status alone that
-            // says "Playing" while it was playing tells of the pause too.
-            const QString now = status.toString();
-            if (now == QLatin1String("Playing") && m_last->state == now && changed.size() == 1) {
-                m_last->state = QStringLiteral("Paused");
-                emit notified(*m_last);
-            }
-            m_last->state = now;
+            m_last->state = status.toString();
             emit notified(*m_last);
         }
         onChange(name);

@@ -253,28 +253,3 @@ TEST_F(MusicTest, APauseAndAPlayInQuickSuccessionRevealOnce)
     EXPECT_TRUE(t.state->musicPlaying());
     EXPECT_EQ(t.reveals, before + 1);
 }
-
-// mpv folds a pause and a play that come close together into one change:
-// the only signal is the status alone, "Playing", while it was playing. That
-// is a playback start; a track change that repeats the status is not, nor
-// is a signal of the other properties.
-TEST_F(MusicTest, APauseAndAPlayFoldedIntoOneStatusSignalReveal)
-{
-    playerChanged(player, mprisProperties("Playing", "/org/gnome/Rhythmbox3/Track/7", "Tune"));
-    ASSERT_TRUE(t.state->musicPlaying());
-    const int before = t.reveals;
-    emit bus.propertiesChanged(player, {{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")}});
-    t.settle();
-    EXPECT_TRUE(t.state->musicPlaying());
-    EXPECT_EQ(t.reveals, before + 1);
-
-    bus.properties(player) = mprisProperties("Playing", "/org/gnome/Rhythmbox3/Track/8", "Next one");
-    emit bus.propertiesChanged(player, {{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")},
-                                        {QStringLiteral("Metadata"), QVariantMap{}}});
-    t.settle();
-    emit bus.propertiesChanged(player, {{QStringLiteral("Volume"), 0.5}});
-    t.settle();
-    EXPECT_EQ(c->trackTitle(), "Next one");
-    EXPECT_TRUE(t.state->musicPlaying());
-    EXPECT_EQ(t.reveals, before + 1);
-}

@@ -364,18 +364,3 @@ TEST(SpotifyAddresses, OnlySpotifysImageHostsOverHttps)
 }
 
 } // namespace
-
-// A pause and a play the player told as one status signal, "Playing" while it
-// played: Spotify's pill opens the island for it too, and the track and its
-// place stay.
-TEST_F(SpotifyTest, APauseAndAPlayFoldedIntoOneStatusSignalReveal)
-{
-    playerChanged(mprisProperties("Playing", "/com/spotify/track/abc", "Song", {}, {}, 215000000, 42000000));
-    ASSERT_EQ(t.reveals, 1);
-    emit bus.propertiesChanged(spotify, {{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")}});
-    t.settle();
-    EXPECT_EQ(t.reveals, 2);
-    EXPECT_TRUE(c->isPlaying());
-    ASSERT_TRUE(c->track());
-    EXPECT_EQ(c->track()->id, "spotify:track:abc");
-}
