@@ -18,24 +18,24 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <source>option '%1' needs a value</source>
+        <translation>الخيار '%1' يحتاج إلى قيمة</translation>
     </message>
     <message>
-        <source>unknown action &apos;%1&apos;; the actions are: %2</source>
-        <translation type="unfinished"></translation>
+        <source>unknown action '%1'; the actions are: %2</source>
+        <translation>إجراء غير معروف '%1'؛ الإجراءات هي: %2</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown option '%1'</source>
+        <translation>خيار غير معروف '%1'</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>unexpected argument '%1'</source>
+        <translation>وسيط غير متوقع '%1'</translation>
     </message>
     <message>
-        <source>option &apos;--action&apos; goes alone</source>
-        <translation type="unfinished"></translation>
+        <source>option '--action' goes alone</source>
+        <translation>الخيار '--action' يُستخدم وحده</translation>
     </message>
     <message>
         <source>Usage: pebblo [--settings]
@@ -49,39 +49,57 @@ Options:
   --settings         open the settings window (of the running Pebblo, if any)
   --workspace        open the web workspace on its own, at a screen edge,
                      without the island
-  --root &lt;folder&gt;    the workspace&apos;s project folder (implies --workspace)
-  --node &lt;program&gt;   the node program that runs the workspace&apos;s server
+  --root &lt;folder&gt;    the workspace's project folder (implies --workspace)
+  --node &lt;program&gt;   the node program that runs the workspace's server
                      (implies --workspace)
   --action &lt;name&gt;    have the running Pebblo do what that global shortcut does
-                     (the desktop&apos;s own key bindings run this); the names:
+                     (the desktop's own key bindings run this); the names:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: pebblo [--settings]
+       pebblo --workspace [--root &lt;folder&gt;] [--node &lt;program&gt;]
+       pebblo --action &lt;name&gt;
+
+يشغّل Pebblo، الجزيرة أعلى الشاشة لوكلاء البرمجة بالذكاء الاصطناعي.
+إن كان Pebblo قيد التشغيل، يفتح جزيرته بدلًا من ذلك.
+
+الخيارات:
+  --settings         يفتح نافذة الإعدادات (لـ Pebblo قيد التشغيل، إن وُجد)
+  --workspace        يفتح مساحة العمل على الويب وحدها، عند حافة الشاشة،
+                     دون الجزيرة
+  --root &lt;folder&gt;    مجلد مشروع مساحة العمل (يستلزم --workspace)
+  --node &lt;program&gt;   برنامج node الذي يشغّل خادم مساحة العمل
+                     (يستلزم --workspace)
+  --action &lt;name&gt;    يطلب من Pebblo قيد التشغيل ما يفعله ذلك الاختصار العام
+                     (تستخدمه اختصارات لوحة المفاتيح في سطح المكتب)؛ الأسماء:
+</translation>
     </message>
     <message>
         <source>  -h, --help         show this help and exit
   --version          show the version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help         يعرض هذه المساعدة ويخرج
+  --version          يعرض الإصدار ويخرج
+</translation>
     </message>
     <message>
         <source>Pebblo is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pebblo ليس قيد التشغيل.</translation>
     </message>
     <message>
         <source>there is no session bus, so the running Pebblo cannot be asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ناقل جلسة، لذا لا يمكن مراسلة Pebblo قيد التشغيل.</translation>
     </message>
     <message>
         <source>Pebblo is not running on this session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pebblo ليس قيد التشغيل على ناقل الجلسة هذا.</translation>
     </message>
     <message>
-        <source>the running Pebblo does not know the action &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>the running Pebblo does not know the action '%1'.</source>
+        <translation>لا يعرف Pebblo قيد التشغيل الإجراء '%1'.</translation>
     </message>
     <message>
         <source>the running Pebblo did not answer (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستجب Pebblo قيد التشغيل (%1).</translation>
     </message>
 </context>
 <context>
@@ -312,7 +330,7 @@ Options:
         <translation>افتح الطرفية</translation>
     </message>
     <message>
-        <source>The agent&apos;s turn stopped on an error.</source>
+        <source>The agent's turn stopped on an error.</source>
         <translation>توقّف دور الوكيل بسبب خطأ.</translation>
     </message>
     <message>
@@ -585,35 +603,35 @@ Options:
     </message>
     <message>
         <source>GNOME no deja traer el terminal al frente; ábrelo tú.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يسمح GNOME لـ Pebblo بإظهار الطرفية في المقدمة؛ افتحها بنفسك.</translation>
     </message>
     <message>
         <source>Connected · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>متصل · %1</translation>
     </message>
     <message>
         <source>Key configured · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح مضبوط · %1</translation>
     </message>
     <message>
         <source>%1 abierta</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مفتوحة</translation>
     </message>
     <message>
         <source>%1 abiertas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مفتوحة</translation>
     </message>
     <message>
         <source>%1 · %2 hoy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 اليوم</translation>
     </message>
     <message>
         <source>No se puede leer la lista de tareas (state.json).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة قائمة المهام (state.json).</translation>
     </message>
     <message>
         <source>Sin tareas abiertas</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مهام مفتوحة</translation>
     </message>
 </context>
 <context>
@@ -847,31 +865,31 @@ Options:
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ…</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخت!</translation>
     </message>
     <message>
         <source>Copy image</source>
-        <translation type="unfinished"></translation>
+        <translation>انسخ الصورة</translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>شارك…</translation>
     </message>
     <message>
         <source>recap.lines</source>
-        <translation type="unfinished"></translation>
+        <translation>أسطر</translation>
     </message>
     <message>
         <source>recap.question</source>
-        <translation type="unfinished"></translation>
+        <translation>سؤال</translation>
     </message>
     <message>
         <source>recap.questions</source>
-        <translation type="unfinished"></translation>
+        <translation>أسئلة</translation>
     </message>
 </context>
 <context>
@@ -1036,91 +1054,91 @@ Options:
     </message>
     <message>
         <source>No se puede iniciar PipeWire.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل PipeWire.</translation>
     </message>
     <message>
         <source>No se puede conectar con PipeWire para recibir la pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الاتصال بـ PipeWire لاستقبال الشاشة.</translation>
     </message>
     <message>
         <source>No se puede recibir la pantalla compartida (PipeWire: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر استقبال الشاشة المشارَكة (PipeWire: %1).</translation>
     </message>
     <message>
         <source>Se ha dejado de compartir la pantalla antes de empezar a grabar.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقفت مشاركة الشاشة قبل بدء التسجيل.</translation>
     </message>
     <message>
         <source>El escritorio no ha enviado ninguna imagen de la pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يرسل سطح المكتب أي صورة للشاشة.</translation>
     </message>
     <message>
         <source>Se ha perdido la pantalla compartida: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فُقدت الشاشة المشارَكة: %1</translation>
     </message>
     <message>
         <source>No hay bus de sesión: no se puede pedir la pantalla al escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ناقل جلسة: لا يمكن طلب الشاشة من سطح المكتب.</translation>
     </message>
     <message>
         <source>Has cancelado la grabación en el diálogo del escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغيت التسجيل في مربع حوار سطح المكتب.</translation>
     </message>
     <message>
         <source>El escritorio no ha dado acceso a la pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يمنح سطح المكتب الوصول إلى الشاشة.</translation>
     </message>
     <message>
         <source>El portal de captura de pantalla no ha abierto una sesión.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تفتح بوابة التقاط الشاشة أي جلسة.</translation>
     </message>
     <message>
         <source>El escritorio no ha compartido ninguna pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يشارك سطح المكتب أي شاشة.</translation>
     </message>
     <message>
         <source>El escritorio ha cerrado la sesión de captura.</source>
-        <translation type="unfinished"></translation>
+        <translation>أغلق سطح المكتب جلسة الالتقاط.</translation>
     </message>
     <message>
         <source>El portal no ha dado acceso a PipeWire.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تمنح البوابة الوصول إلى PipeWire.</translation>
     </message>
     <message>
         <source>Este escritorio no ofrece la grabación de pantalla por el portal (xdg-desktop-portal con ScreenCast).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوفّر سطح المكتب هذا تسجيل الشاشة عبر البوابة (xdg-desktop-portal مع ScreenCast).</translation>
     </message>
     <message>
         <source>El portal de captura de pantalla no responde.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تستجيب بوابة التقاط الشاشة.</translation>
     </message>
     <message>
         <source>El portal de captura de pantalla ha fallado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت بوابة التقاط الشاشة: %1</translation>
     </message>
     <message>
         <source>La captura ya está en marcha.</source>
-        <translation type="unfinished"></translation>
+        <translation>الالتقاط قيد التشغيل مسبقًا.</translation>
     </message>
     <message>
         <source>Grabación cancelada antes de empezar.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي التسجيل قبل أن يبدأ.</translation>
     </message>
     <message>
         <source>La pantalla que elijas en el escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاشة التي تختارها في مربع حوار سطح المكتب</translation>
     </message>
     <message>
         <source>Grabar pantalla</source>
-        <translation type="unfinished">سجّل الشاشة</translation>
+        <translation>سجّل الشاشة</translation>
     </message>
     <message>
         <source>Grabación</source>
-        <translation type="unfinished">التسجيل</translation>
+        <translation>التسجيل</translation>
     </message>
     <message>
         <source>Opciones de grabación</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات التسجيل</translation>
     </message>
 </context>
 <context>
@@ -1372,7 +1390,7 @@ Options:
         <translation>%lld مخصّصة</translation>
     </message>
     <message>
-        <source>Drop a file named like one of Nubbo&apos;s sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
+        <source>Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
         <translation>ضع في مجلد الأصوات ملفًا يحمل اسم أحد أصوات Nubbo (finish.wav، approval.mp3، greet.m4a…) ليحلّ محله، ثم أعد التحميل.</translation>
     </message>
     <message>
@@ -1412,7 +1430,7 @@ Options:
         <translation>اعرض Nubbo على</translation>
     </message>
     <message>
-        <source>On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor&apos;s screen while it is closed.</source>
+        <source>On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor's screen while it is closed.</source>
         <translation>يستقر Nubbo في شريط صغير أعلى الشاشة. مع «اتبع الفأرة» ينتقل إلى شاشة المؤشر حين يكون مغلقًا.</translation>
     </message>
     <message>
@@ -1997,7 +2015,7 @@ Options:
     </message>
     <message>
         <source>hooks.codex.untrusted</source>
-        <translation>لم يُدرج Codex خطافات Pebblo ضمن الموثوقة. شغّل Codex مرة واحدة واختر &quot;Trust all and continue&quot;.</translation>
+        <translation>لم يُدرج Codex خطافات Pebblo ضمن الموثوقة. شغّل Codex مرة واحدة واختر "Trust all and continue".</translation>
     </message>
     <message>
         <source>hooks.codex.trust-offer</source>
@@ -2401,163 +2419,163 @@ Options:
     </message>
     <message>
         <source>%1 key bindings</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصارات لوحة المفاتيح في %1</translation>
     </message>
     <message>
         <source>%1 cannot be read — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة %1 — لم يعدّله Pebblo.</translation>
     </message>
     <message>
         <source>%1 is not valid JSON — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ليس JSON صالحًا — لم يعدّله Pebblo.</translation>
     </message>
     <message>
         <source>%1 changed since the preview. Nothing was written — review it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر %1 منذ المعاينة. لم يُكتب شيء — راجعه مجددًا.</translation>
     </message>
     <message>
         <source>Could not back up %1. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر أخذ نسخة احتياطية من %1. لم يُكتب شيء.</translation>
     </message>
     <message>
         <source>Could not write %1. The original is untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة %1. بقي الأصل كما هو.</translation>
     </message>
     <message>
         <source>%1 names a key twice — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>يذكر %1 مفتاحًا مرتين — لم يعدّله Pebblo.</translation>
     </message>
     <message>
-        <source>%1: &quot;hooks&quot; has an unexpected type — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "hooks" has an unexpected type — Pebblo has not touched it.</source>
+        <translation>%1: للمفتاح "hooks" نوع غير متوقع — لم يعدّله Pebblo.</translation>
     </message>
     <message>
         <source>Could not back up %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر أخذ نسخة احتياطية من %1: %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة %1: %2</translation>
     </message>
     <message>
         <source>Python 3 is required but %1 is missing or not executable. Run: sudo apt install python3</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم Python 3 لكن %1 مفقود أو غير قابل للتنفيذ. نفّذ: sudo apt install python3</translation>
     </message>
     <message>
         <source>Could not save the former status line to %1: %2 — Pebblo has not touched settings.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ سطر الحالة السابق في %1: %2 — لم يعدّل Pebblo ملف settings.json.</translation>
     </message>
     <message>
-        <source>%1: &quot;hooks&quot;[&quot;%2&quot;] has an unexpected type — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "hooks"["%2"] has an unexpected type — Pebblo has not touched it.</source>
+        <translation>%1: للمفتاح "hooks"["%2"] نوع غير متوقع — لم يعدّله Pebblo.</translation>
     </message>
     <message>
         <source>%1 changed since preview. Refresh and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر %1 منذ المعاينة. حدّث وأعد المحاولة.</translation>
     </message>
     <message>
         <source>~/.codex/hooks.json cannot be read — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ~/.codex/hooks.json — لم يعدّله Pebblo.</translation>
     </message>
     <message>
-        <source>Codex was not found. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Codex was not found. Start Codex once and choose "Trust all and continue".</source>
+        <translation>لم يُعثر على Codex. شغّل Codex مرة واحدة واختر "Trust all and continue".</translation>
     </message>
     <message>
         <source>Codex could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل Codex: %1</translation>
     </message>
     <message>
-        <source>Codex did not list its hooks. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Codex did not list its hooks. Start Codex once and choose "Trust all and continue".</source>
+        <translation>لم يسرد Codex خطافاته. شغّل Codex مرة واحدة واختر "Trust all and continue".</translation>
     </message>
     <message>
         <source>~/.codex/config.toml cannot be read — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ~/.codex/config.toml — لم يعدّله Pebblo.</translation>
     </message>
     <message>
         <source>Could not write ~/.codex/config.toml: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة ~/.codex/config.toml: %1</translation>
     </message>
     <message>
         <source>No Antigravity hooks to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا خطافات Antigravity لإزالتها.</translation>
     </message>
     <message>
         <source>No Copilot hooks to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا خطافات Copilot لإزالتها.</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حذف %1: %2</translation>
     </message>
     <message>
         <source>%1 was not generated by Pebblo — not deleting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُنشئ Pebblo الملف %1 — لن يُحذف.</translation>
     </message>
     <message>
         <source>No OpenCode plugin to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا ملحق OpenCode لإزالته.</translation>
     </message>
     <message>
         <source>No Amp plugin to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا ملحق Amp لإزالته.</translation>
     </message>
     <message>
         <source>No Hermes plugin to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا ملحق Hermes لإزالته.</translation>
     </message>
     <message>
         <source>~/.hermes/plugins/pebblo/__init__.py was not generated by Pebblo — not deleting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُنشئ Pebblo الملف ~/.hermes/plugins/pebblo/__init__.py — لن يُحذف.</translation>
     </message>
     <message>
-        <source>GNOME&apos;s keyboard settings are not installed (gnome-settings-daemon).</source>
-        <translation type="unfinished"></translation>
+        <source>GNOME's keyboard settings are not installed (gnome-settings-daemon).</source>
+        <translation>إعدادات لوحة المفاتيح في GNOME غير مثبّتة (gnome-settings-daemon).</translation>
     </message>
     <message>
-        <source>GNOME&apos;s settings did not take the shortcut &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>GNOME's settings did not take the shortcut "%1".</source>
+        <translation>لم تقبل إعدادات GNOME الاختصار "%1".</translation>
     </message>
     <message>
-        <source>GNOME&apos;s settings did not take the list of custom shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <source>GNOME's settings did not take the list of custom shortcuts.</source>
+        <translation>لم تقبل إعدادات GNOME قائمة الاختصارات المخصّصة.</translation>
     </message>
     <message>
-        <source>These shortcuts are bound in sway, each running “pebblo --action …”. Unbinding takes away only Pebblo&apos;s keys.</source>
-        <translation type="unfinished"></translation>
+        <source>These shortcuts are bound in sway, each running “pebblo --action …”. Unbinding takes away only Pebblo's keys.</source>
+        <translation>هذه الاختصارات مربوطة في sway، وكل منها ينفّذ “pebblo --action …”. إلغاء الربط لا يزيل إلا مفاتيح Pebblo.</translation>
     </message>
     <message>
         <source>In a Wayland session sway gives no program keys of its own. Pebblo can bind these shortcuts in sway (bindsym, sent again when sway reloads), each running “pebblo --action …”. Your config file is not changed; a binding of yours on the same keys is replaced until sway reloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>في جلسة Wayland لا يمنح sway أي برنامج مفاتيح خاصة به. يمكن لـ Pebblo ربط هذه الاختصارات في sway (bindsym، تُرسَل مجددًا عند إعادة تحميل sway)، وكل منها ينفّذ “pebblo --action …”. لا يتغيّر ملف إعداداتك؛ وأي ربط لك على المفاتيح نفسها يُستبدَل حتى يُعاد تحميل sway.</translation>
     </message>
     <message>
-        <source>These shortcuts are in %1&apos;s custom keyboard shortcuts as “Pebblo: …”, each running “pebblo --action …”. Removing them takes away only Pebblo&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <source>These shortcuts are in %1's custom keyboard shortcuts as “Pebblo: …”, each running “pebblo --action …”. Removing them takes away only Pebblo's.</source>
+        <translation>هذه الاختصارات موجودة في اختصارات لوحة المفاتيح المخصّصة في %1 باسم “Pebblo: …”، وكل منها ينفّذ “pebblo --action …”. إزالتها لا تمسّ إلا اختصارات Pebblo.</translation>
     </message>
     <message>
-        <source>In a Wayland session %1 gives no program keys of its own. Pebblo can add these shortcuts to %1&apos;s custom keyboard shortcuts (Settings, Keyboard), each running “pebblo --action …”. Your own custom shortcuts stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <source>In a Wayland session %1 gives no program keys of its own. Pebblo can add these shortcuts to %1's custom keyboard shortcuts (Settings, Keyboard), each running “pebblo --action …”. Your own custom shortcuts stay as they are.</source>
+        <translation>في جلسة Wayland لا يمنح %1 أي برنامج مفاتيح خاصة به. يمكن لـ Pebblo إضافة هذه الاختصارات إلى اختصارات لوحة المفاتيح المخصّصة في %1 (الإعدادات، لوحة المفاتيح)، وكل منها ينفّذ “pebblo --action …”. تبقى اختصاراتك المخصّصة كما هي.</translation>
     </message>
     <message>
         <source>Unbind from sway</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغِ الربط من sway</translation>
     </message>
     <message>
         <source>Bind in sway</source>
-        <translation type="unfinished"></translation>
+        <translation>اربط في sway</translation>
     </message>
     <message>
-        <source>Remove from %1&apos;s shortcuts</source>
-        <translation type="unfinished"></translation>
+        <source>Remove from %1's shortcuts</source>
+        <translation>أزل من اختصارات %1</translation>
     </message>
     <message>
-        <source>Add to %1&apos;s shortcuts</source>
-        <translation type="unfinished"></translation>
+        <source>Add to %1's shortcuts</source>
+        <translation>أضف إلى اختصارات %1</translation>
     </message>
     <message>
         <source>This desktop has no key bindings Pebblo can add to.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد في سطح المكتب هذا اختصارات لوحة مفاتيح يمكن لـ Pebblo الإضافة إليها.</translation>
     </message>
 </context>
 <context>
@@ -2681,203 +2699,203 @@ Options:
     <name>Wardrobe</name>
     <message>
         <source>Party hat</source>
-        <translation type="unfinished"></translation>
+        <translation>قبعة حفلة</translation>
     </message>
     <message>
         <source>Beanie</source>
-        <translation type="unfinished"></translation>
+        <translation>قبعة صوفية</translation>
     </message>
     <message>
         <source>Crown</source>
-        <translation type="unfinished"></translation>
+        <translation>تاج</translation>
     </message>
     <message>
         <source>Sunglasses</source>
-        <translation type="unfinished"></translation>
+        <translation>نظارة شمسية</translation>
     </message>
     <message>
         <source>Round glasses</source>
-        <translation type="unfinished"></translation>
+        <translation>نظارة مستديرة</translation>
     </message>
     <message>
         <source>Bow</source>
-        <translation type="unfinished"></translation>
+        <translation>شريطة</translation>
     </message>
     <message>
         <source>Scarf</source>
-        <translation type="unfinished"></translation>
+        <translation>وشاح</translation>
     </message>
     <message>
         <source>Witch hat</source>
-        <translation type="unfinished"></translation>
+        <translation>قبعة ساحرة</translation>
     </message>
     <message>
         <source>Pumpkin</source>
-        <translation type="unfinished"></translation>
+        <translation>يقطينة</translation>
     </message>
     <message>
         <source>Santa hat</source>
-        <translation type="unfinished"></translation>
+        <translation>قبعة بابا نويل</translation>
     </message>
     <message>
         <source>Bunny ears</source>
-        <translation type="unfinished"></translation>
+        <translation>أذنا أرنب</translation>
     </message>
     <message>
         <source>Cuernos de diablo</source>
-        <translation type="unfinished"></translation>
+        <translation>قرنا شيطان</translation>
     </message>
     <message>
         <source>Orejas de gato</source>
-        <translation type="unfinished"></translation>
+        <translation>أذنا قطة</translation>
     </message>
     <message>
         <source>Vampiro</source>
-        <translation type="unfinished"></translation>
+        <translation>مصاص دماء</translation>
     </message>
     <message>
         <source>Tornillos de Frankenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>براغي فرانكنشتاين</translation>
     </message>
     <message>
         <source>Gorro de elfo</source>
-        <translation type="unfinished"></translation>
+        <translation>قبعة قزم</translation>
     </message>
     <message>
         <source>Gorra</source>
-        <translation type="unfinished"></translation>
+        <translation>قبعة رياضية</translation>
     </message>
     <message>
         <source>Cascos</source>
-        <translation type="unfinished"></translation>
+        <translation>سماعات</translation>
     </message>
     <message>
         <source>Gorro de cocinero</source>
-        <translation type="unfinished"></translation>
+        <translation>قبعة طاهٍ</translation>
     </message>
     <message>
         <source>Sombrero vaquero</source>
-        <translation type="unfinished"></translation>
+        <translation>قبعة رعاة البقر</translation>
     </message>
     <message>
         <source>Corona de flores</source>
-        <translation type="unfinished"></translation>
+        <translation>إكليل زهور</translation>
     </message>
     <message>
         <source>Pajarita</source>
-        <translation type="unfinished"></translation>
+        <translation>ربطة فراشة</translation>
     </message>
     <message>
         <source>Dino</source>
-        <translation type="unfinished"></translation>
+        <translation>ديناصور</translation>
     </message>
     <message>
         <source>Oso</source>
-        <translation type="unfinished"></translation>
+        <translation>دب</translation>
     </message>
     <message>
         <source>Rana</source>
-        <translation type="unfinished"></translation>
+        <translation>ضفدع</translation>
     </message>
     <message>
         <source>Tiburón</source>
-        <translation type="unfinished"></translation>
+        <translation>قرش</translation>
     </message>
     <message>
         <source>Gallina</source>
-        <translation type="unfinished"></translation>
+        <translation>دجاجة</translation>
     </message>
     <message>
         <source>Sushi</source>
-        <translation type="unfinished"></translation>
+        <translation>سوشي</translation>
     </message>
     <message>
         <source>Astronauta</source>
-        <translation type="unfinished"></translation>
+        <translation>رائد فضاء</translation>
     </message>
     <message>
         <source>Caballero</source>
-        <translation type="unfinished"></translation>
+        <translation>فارس</translation>
     </message>
     <message>
         <source>Dragón</source>
-        <translation type="unfinished"></translation>
+        <translation>تنين</translation>
     </message>
     <message>
         <source>Abeja</source>
-        <translation type="unfinished"></translation>
+        <translation>نحلة</translation>
     </message>
     <message>
         <source>Panda</source>
-        <translation type="unfinished"></translation>
+        <translation>باندا</translation>
     </message>
     <message>
         <source>Vaca</source>
-        <translation type="unfinished"></translation>
+        <translation>بقرة</translation>
     </message>
     <message>
         <source>Pirata</source>
-        <translation type="unfinished"></translation>
+        <translation>قرصان</translation>
     </message>
     <message>
         <source>Ninja</source>
-        <translation type="unfinished"></translation>
+        <translation>نينجا</translation>
     </message>
     <message>
         <source>Gamer</source>
-        <translation type="unfinished"></translation>
+        <translation>لاعب</translation>
     </message>
     <message>
         <source>Gato</source>
-        <translation type="unfinished"></translation>
+        <translation>قطة</translation>
     </message>
     <message>
         <source>Perro</source>
-        <translation type="unfinished"></translation>
+        <translation>كلب</translation>
     </message>
     <message>
         <source>Ajolote</source>
-        <translation type="unfinished"></translation>
+        <translation>أكسولوتل</translation>
     </message>
     <message>
         <source>Mago</source>
-        <translation type="unfinished"></translation>
+        <translation>ساحر</translation>
     </message>
     <message>
         <source>Navidad</source>
-        <translation type="unfinished"></translation>
+        <translation>عيد الميلاد</translation>
     </message>
     <message>
         <source>Detective</source>
-        <translation type="unfinished"></translation>
+        <translation>محقق</translation>
     </message>
     <message>
         <source>Piloto</source>
-        <translation type="unfinished"></translation>
+        <translation>طيار</translation>
     </message>
     <message>
         <source>Vaquero</source>
-        <translation type="unfinished"></translation>
+        <translation>راعي بقر</translation>
     </message>
     <message>
         <source>Alien</source>
-        <translation type="unfinished"></translation>
+        <translation>كائن فضائي</translation>
     </message>
     <message>
         <source>Auto (seasons)</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي (المواسم)</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا</translation>
     </message>
     <message>
         <source>Auto · follows the seasons (now: </source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي · يتبع المواسم (الآن: </translation>
     </message>
     <message>
         <source>Auto · </source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي · </translation>
     </message>
 </context>
 <context>
@@ -2911,67 +2929,67 @@ Options:
     </message>
     <message>
         <source>El servicio de Pebblo aún no ha arrancado.</source>
-        <translation type="unfinished">لم تبدأ خدمة Pebblo بعد.</translation>
+        <translation>لم تبدأ خدمة Pebblo بعد.</translation>
     </message>
     <message>
         <source>No se pudo comprobar la conexión.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر التحقق من الاتصال.</translation>
     </message>
     <message>
         <source>No encuentro el espacio de trabajo en %1: hace falta la carpeta workspace del código de Pebblo, con sus páginas en dist/ (dist/index.html). Indica otra carpeta con PEBBLO_WORKSPACE_ROOT.</source>
-        <translation type="unfinished"></translation>
+        <translation>مساحة العمل غير موجودة في %1: يلزم مجلد workspace من شيفرة Pebblo، مع صفحاته في dist/ (dist/index.html). حدّد مجلدًا آخر عبر PEBBLO_WORKSPACE_ROOT.</translation>
     </message>
     <message>
         <source>No encuentro Node.js, que el espacio de trabajo necesita: instala el paquete nodejs de Debian (script/bootstrap lo instala).</source>
-        <translation type="unfinished"></translation>
+        <translation>Node.js الذي تحتاجه مساحة العمل غير مثبّت: ثبّت حزمة nodejs من Debian (يثبّتها script/bootstrap).</translation>
     </message>
     <message>
         <source>No se pudo iniciar Node.js</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل Node.js</translation>
     </message>
     <message>
         <source>No se pudo pasar el token al servicio.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تمرير الرمز إلى الخدمة.</translation>
     </message>
     <message>
         <source>El servicio local se ha cerrado de golpe.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقفت الخدمة المحلية فجأة.</translation>
     </message>
     <message>
         <source>El servicio local ha terminado (estado %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت الخدمة المحلية (الحالة %1).</translation>
     </message>
     <message>
         <source>El espacio de trabajo no está disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>مساحة العمل غير متاحة</translation>
     </message>
     <message>
         <source>El servicio local se ha detenido; se está reiniciando.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقفت الخدمة المحلية؛ يُعاد تشغيلها.</translation>
     </message>
     <message>
         <source>Otro programa escucha en el puerto %1 del servicio local.</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج آخر يستمع على المنفذ %1 للخدمة المحلية.</translation>
     </message>
     <message>
         <source>El servicio local no responde.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تستجيب الخدمة المحلية.</translation>
     </message>
     <message>
         <source>La dirección del servicio no es válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الخدمة غير صالح.</translation>
     </message>
     <message>
         <source>Elige una imagen</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر صورة</translation>
     </message>
     <message>
         <source>Elegir</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر</translation>
     </message>
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تنتهي الخدمة. أنهِ Pebblo ثم افتحه مجددًا.</translation>
     </message>
 </context>
 <context>

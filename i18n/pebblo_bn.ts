@@ -18,24 +18,24 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <source>option '%1' needs a value</source>
+        <translation>'%1' বিকল্পের একটি মান প্রয়োজন</translation>
     </message>
     <message>
-        <source>unknown action &apos;%1&apos;; the actions are: %2</source>
-        <translation type="unfinished"></translation>
+        <source>unknown action '%1'; the actions are: %2</source>
+        <translation>অজানা অ্যাকশন '%1'; অ্যাকশনগুলো হলো: %2</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown option '%1'</source>
+        <translation>অজানা বিকল্প '%1'</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>unexpected argument '%1'</source>
+        <translation>অপ্রত্যাশিত আর্গুমেন্ট '%1'</translation>
     </message>
     <message>
-        <source>option &apos;--action&apos; goes alone</source>
-        <translation type="unfinished"></translation>
+        <source>option '--action' goes alone</source>
+        <translation>'--action' বিকল্পটি একাই ব্যবহার করতে হয়</translation>
     </message>
     <message>
         <source>Usage: pebblo [--settings]
@@ -49,39 +49,57 @@ Options:
   --settings         open the settings window (of the running Pebblo, if any)
   --workspace        open the web workspace on its own, at a screen edge,
                      without the island
-  --root &lt;folder&gt;    the workspace&apos;s project folder (implies --workspace)
-  --node &lt;program&gt;   the node program that runs the workspace&apos;s server
+  --root &lt;folder&gt;    the workspace's project folder (implies --workspace)
+  --node &lt;program&gt;   the node program that runs the workspace's server
                      (implies --workspace)
   --action &lt;name&gt;    have the running Pebblo do what that global shortcut does
-                     (the desktop&apos;s own key bindings run this); the names:
+                     (the desktop's own key bindings run this); the names:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ব্যবহার: pebblo [--settings]
+       pebblo --workspace [--root &lt;folder&gt;] [--node &lt;program&gt;]
+       pebblo --action &lt;name&gt;
+
+Pebblo চালু করে, আপনার AI কোডিং এজেন্টদের জন্য স্ক্রিনের উপরের আইল্যান্ড।
+Pebblo আগে থেকেই চললে, এর বদলে তার আইল্যান্ড খোলে।
+
+বিকল্প:
+  --settings         সেটিংস উইন্ডো খোলে (চলমান Pebblo-র, যদি থাকে)
+  --workspace        আইল্যান্ড ছাড়া, স্ক্রিনের এক প্রান্তে শুধু ওয়েব
+                     ওয়ার্কস্পেস খোলে
+  --root &lt;folder&gt;    ওয়ার্কস্পেসের প্রকল্প ফোল্ডার (--workspace বোঝায়)
+  --node &lt;program&gt;   যে node প্রোগ্রাম ওয়ার্কস্পেসের সার্ভার চালায়
+                     (--workspace বোঝায়)
+  --action &lt;name&gt;    চলমান Pebblo-কে দিয়ে সেই গ্লোবাল শর্টকাটের কাজটি করায়
+                     (ডেস্কটপের নিজস্ব কী বাইন্ডিং এটি চালায়); নামগুলো:
+</translation>
     </message>
     <message>
         <source>  -h, --help         show this help and exit
   --version          show the version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help         এই সহায়তা দেখিয়ে বেরিয়ে যায়
+  --version          সংস্করণ দেখিয়ে বেরিয়ে যায়
+</translation>
     </message>
     <message>
         <source>Pebblo is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pebblo চলছে না।</translation>
     </message>
     <message>
         <source>there is no session bus, so the running Pebblo cannot be asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>কোনো সেশন বাস নেই, তাই চলমান Pebblo-কে অনুরোধ পাঠানো যাচ্ছে না।</translation>
     </message>
     <message>
         <source>Pebblo is not running on this session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>এই সেশন বাসে Pebblo চলছে না।</translation>
     </message>
     <message>
-        <source>the running Pebblo does not know the action &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>the running Pebblo does not know the action '%1'.</source>
+        <translation>চলমান Pebblo '%1' অ্যাকশনটি চেনে না।</translation>
     </message>
     <message>
         <source>the running Pebblo did not answer (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>চলমান Pebblo উত্তর দেয়নি (%1)।</translation>
     </message>
 </context>
 <context>
@@ -312,7 +330,7 @@ Options:
         <translation>টার্মিনাল খুলুন</translation>
     </message>
     <message>
-        <source>The agent&apos;s turn stopped on an error.</source>
+        <source>The agent's turn stopped on an error.</source>
         <translation>ত্রুটির কারণে এজেন্টের পালা থেমে গেছে।</translation>
     </message>
     <message>
@@ -585,35 +603,35 @@ Options:
     </message>
     <message>
         <source>GNOME no deja traer el terminal al frente; ábrelo tú.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME Pebblo-কে টার্মিনাল সামনে আনতে দেয় না; নিজে খুলুন।</translation>
     </message>
     <message>
         <source>Connected · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>সংযুক্ত · %1</translation>
     </message>
     <message>
         <source>Key configured · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>কী কনফিগার করা আছে · %1</translation>
     </message>
     <message>
         <source>%1 abierta</source>
-        <translation type="unfinished"></translation>
+        <translation>%1টি খোলা</translation>
     </message>
     <message>
         <source>%1 abiertas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1টি খোলা</translation>
     </message>
     <message>
         <source>%1 · %2 hoy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · আজ %2</translation>
     </message>
     <message>
         <source>No se puede leer la lista de tareas (state.json).</source>
-        <translation type="unfinished"></translation>
+        <translation>টাস্ক তালিকা পড়া যাচ্ছে না (state.json)।</translation>
     </message>
     <message>
         <source>Sin tareas abiertas</source>
-        <translation type="unfinished"></translation>
+        <translation>কোনো খোলা টাস্ক নেই</translation>
     </message>
 </context>
 <context>
@@ -847,31 +865,31 @@ Options:
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>সংরক্ষণ…</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>কপি হয়েছে!</translation>
     </message>
     <message>
         <source>Copy image</source>
-        <translation type="unfinished"></translation>
+        <translation>ছবি কপি করুন</translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>শেয়ার…</translation>
     </message>
     <message>
         <source>recap.lines</source>
-        <translation type="unfinished"></translation>
+        <translation>লাইন</translation>
     </message>
     <message>
         <source>recap.question</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রশ্ন</translation>
     </message>
     <message>
         <source>recap.questions</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রশ্ন</translation>
     </message>
 </context>
 <context>
@@ -897,7 +915,7 @@ Options:
     </message>
     <message>
         <source>Elige la pantalla en el selector al pulsar Grabar.</source>
-        <translation>&quot;রেকর্ড করুন&quot; চাপলে পিকার থেকে স্ক্রিন বেছে নিন।</translation>
+        <translation>"রেকর্ড করুন" চাপলে পিকার থেকে স্ক্রিন বেছে নিন।</translation>
     </message>
     <message>
         <source>Micrófono</source>
@@ -956,11 +974,11 @@ Options:
     </message>
     <message>
         <source>Permite el micrófono en Ajustes del Sistema o desactiva Voz.</source>
-        <translation>সিস্টেমের গোপনীয়তা সেটিংসে মাইক্রোফোনের অনুমতি দিন অথবা &quot;ভয়েস&quot; বন্ধ করুন।</translation>
+        <translation>সিস্টেমের গোপনীয়তা সেটিংসে মাইক্রোফোনের অনুমতি দিন অথবা "ভয়েস" বন্ধ করুন।</translation>
     </message>
     <message>
         <source>Permite la cámara en Ajustes del Sistema o desactiva Cámara.</source>
-        <translation>সিস্টেমের গোপনীয়তা সেটিংসে ক্যামেরার অনুমতি দিন অথবা &quot;ক্যামেরা&quot; বন্ধ করুন।</translation>
+        <translation>সিস্টেমের গোপনীয়তা সেটিংসে ক্যামেরার অনুমতি দিন অথবা "ক্যামেরা" বন্ধ করুন।</translation>
     </message>
     <message>
         <source>Iniciando grabación…</source>
@@ -1036,91 +1054,91 @@ Options:
     </message>
     <message>
         <source>No se puede iniciar PipeWire.</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire চালু করা যাচ্ছে না।</translation>
     </message>
     <message>
         <source>No se puede conectar con PipeWire para recibir la pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>স্ক্রিন গ্রহণের জন্য PipeWire-এর সাথে সংযোগ করা যাচ্ছে না।</translation>
     </message>
     <message>
         <source>No se puede recibir la pantalla compartida (PipeWire: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>শেয়ার করা স্ক্রিন গ্রহণ করা যাচ্ছে না (PipeWire: %1)।</translation>
     </message>
     <message>
         <source>Se ha dejado de compartir la pantalla antes de empezar a grabar.</source>
-        <translation type="unfinished"></translation>
+        <translation>রেকর্ডিং শুরুর আগেই স্ক্রিন শেয়ার করা বন্ধ হয়ে গেছে।</translation>
     </message>
     <message>
         <source>El escritorio no ha enviado ninguna imagen de la pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>ডেস্কটপ স্ক্রিনের কোনো ছবি পাঠায়নি।</translation>
     </message>
     <message>
         <source>Se ha perdido la pantalla compartida: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>শেয়ার করা স্ক্রিন হারিয়ে গেছে: %1</translation>
     </message>
     <message>
         <source>No hay bus de sesión: no se puede pedir la pantalla al escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>কোনো সেশন বাস নেই: ডেস্কটপের কাছে স্ক্রিন চাওয়া যাচ্ছে না।</translation>
     </message>
     <message>
         <source>Has cancelado la grabación en el diálogo del escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>আপনি ডেস্কটপের ডায়ালগে রেকর্ডিং বাতিল করেছেন।</translation>
     </message>
     <message>
         <source>El escritorio no ha dado acceso a la pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>ডেস্কটপ স্ক্রিনে অ্যাক্সেস দেয়নি।</translation>
     </message>
     <message>
         <source>El portal de captura de pantalla no ha abierto una sesión.</source>
-        <translation type="unfinished"></translation>
+        <translation>স্ক্রিন ক্যাপচার পোর্টাল কোনো সেশন খোলেনি।</translation>
     </message>
     <message>
         <source>El escritorio no ha compartido ninguna pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>ডেস্কটপ কোনো স্ক্রিন শেয়ার করেনি।</translation>
     </message>
     <message>
         <source>El escritorio ha cerrado la sesión de captura.</source>
-        <translation type="unfinished"></translation>
+        <translation>ডেস্কটপ ক্যাপচার সেশন বন্ধ করেছে।</translation>
     </message>
     <message>
         <source>El portal no ha dado acceso a PipeWire.</source>
-        <translation type="unfinished"></translation>
+        <translation>পোর্টাল PipeWire-এ অ্যাক্সেস দেয়নি।</translation>
     </message>
     <message>
         <source>Este escritorio no ofrece la grabación de pantalla por el portal (xdg-desktop-portal con ScreenCast).</source>
-        <translation type="unfinished"></translation>
+        <translation>এই ডেস্কটপ পোর্টালের মাধ্যমে স্ক্রিন রেকর্ডিং দেয় না (ScreenCast-সহ xdg-desktop-portal)।</translation>
     </message>
     <message>
         <source>El portal de captura de pantalla no responde.</source>
-        <translation type="unfinished"></translation>
+        <translation>স্ক্রিন ক্যাপচার পোর্টাল সাড়া দিচ্ছে না।</translation>
     </message>
     <message>
         <source>El portal de captura de pantalla ha fallado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>স্ক্রিন ক্যাপচার পোর্টাল ব্যর্থ হয়েছে: %1</translation>
     </message>
     <message>
         <source>La captura ya está en marcha.</source>
-        <translation type="unfinished"></translation>
+        <translation>ক্যাপচার আগে থেকেই চলছে।</translation>
     </message>
     <message>
         <source>Grabación cancelada antes de empezar.</source>
-        <translation type="unfinished"></translation>
+        <translation>শুরুর আগেই রেকর্ডিং বাতিল হয়েছে।</translation>
     </message>
     <message>
         <source>La pantalla que elijas en el escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>ডেস্কটপের ডায়ালগে আপনি যে স্ক্রিন বেছে নেবেন</translation>
     </message>
     <message>
         <source>Grabar pantalla</source>
-        <translation type="unfinished">স্ক্রিন রেকর্ড করুন</translation>
+        <translation>স্ক্রিন রেকর্ড করুন</translation>
     </message>
     <message>
         <source>Grabación</source>
-        <translation type="unfinished">রেকর্ডিং</translation>
+        <translation>রেকর্ডিং</translation>
     </message>
     <message>
         <source>Opciones de grabación</source>
-        <translation type="unfinished"></translation>
+        <translation>রেকর্ডিংয়ের বিকল্প</translation>
     </message>
 </context>
 <context>
@@ -1285,7 +1303,7 @@ Options:
     </message>
     <message>
         <source>«Conectar» de Claude Code exige un plan Pro o Max. Sin él, pega una clave de console.anthropic.com: se paga por uso y Pebblo muestra el coste antes de Organizar. Nunca se usa sin guardarla aquí.</source>
-        <translation>Claude Code-এর &quot;সংযুক্ত করুন&quot;-এর জন্য Pro বা Max প্ল্যান লাগে। না থাকলে console.anthropic.com থেকে একটি কী পেস্ট করুন: এর খরচ ব্যবহার অনুযায়ী, আর &quot;গোছান&quot;-এর আগে Pebblo খরচ দেখায়। এখানে সংরক্ষণ না করলে এটি কখনও ব্যবহার হয় না।</translation>
+        <translation>Claude Code-এর "সংযুক্ত করুন"-এর জন্য Pro বা Max প্ল্যান লাগে। না থাকলে console.anthropic.com থেকে একটি কী পেস্ট করুন: এর খরচ ব্যবহার অনুযায়ী, আর "গোছান"-এর আগে Pebblo খরচ দেখায়। এখানে সংরক্ষণ না করলে এটি কখনও ব্যবহার হয় না।</translation>
     </message>
     <message>
         <source>Clave guardada (%1).</source>
@@ -1333,7 +1351,7 @@ Options:
     </message>
     <message>
         <source>Cada aplicación tiene su muñeco. Elige hasta ocho en Pestañas activas.</source>
-        <translation>প্রতিটি অ্যাপের নিজস্ব মাসকট আছে। &quot;সক্রিয় পিল&quot;-এ আটটি পর্যন্ত বেছে নিন।</translation>
+        <translation>প্রতিটি অ্যাপের নিজস্ব মাসকট আছে। "সক্রিয় পিল"-এ আটটি পর্যন্ত বেছে নিন।</translation>
     </message>
     <message>
         <source>Animaciones del personaje</source>
@@ -1341,7 +1359,7 @@ Options:
     </message>
     <message>
         <source>Reducir movimiento está activado en macOS. El personaje se muestra quieto.</source>
-        <translation>ডেস্কটপ সেটিংসে &quot;গতি কমান&quot; চালু আছে। চরিত্রটি স্থির থাকে।</translation>
+        <translation>ডেস্কটপ সেটিংসে "গতি কমান" চালু আছে। চরিত্রটি স্থির থাকে।</translation>
     </message>
     <message>
         <source>Desactiva las animaciones para mantener el personaje visible y quieto.</source>
@@ -1372,7 +1390,7 @@ Options:
         <translation>%lld কাস্টম</translation>
     </message>
     <message>
-        <source>Drop a file named like one of Nubbo&apos;s sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
+        <source>Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
         <translation>Nubbo-র কোনো শব্দ বদলাতে, সেটির নামে (finish.wav, approval.mp3, greet.m4a…) একটি ফাইল শব্দের ফোল্ডারে রাখুন, তারপর আবার লোড করুন।</translation>
     </message>
     <message>
@@ -1412,8 +1430,8 @@ Options:
         <translation>Nubbo দেখানোর স্ক্রিন</translation>
     </message>
     <message>
-        <source>On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor&apos;s screen while it is closed.</source>
-        <translation>Nubbo স্ক্রিনের ওপরে একটি ছোট বারে থাকে। &quot;মাউস অনুসরণ করুন&quot; চালু থাকলে, বন্ধ অবস্থায় এটি কার্সরের স্ক্রিনে চলে যায়।</translation>
+        <source>On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor's screen while it is closed.</source>
+        <translation>Nubbo স্ক্রিনের ওপরে একটি ছোট বারে থাকে। "মাউস অনুসরণ করুন" চালু থাকলে, বন্ধ অবস্থায় এটি কার্সরের স্ক্রিনে চলে যায়।</translation>
     </message>
     <message>
         <source>Restablecer posición</source>
@@ -1997,7 +2015,7 @@ Options:
     </message>
     <message>
         <source>hooks.codex.untrusted</source>
-        <translation>Codex Pebblo-র হুকগুলোকে বিশ্বস্ত হিসেবে তালিকাভুক্ত করেনি। একবার Codex চালু করে &quot;Trust all and continue&quot; বেছে নিন।</translation>
+        <translation>Codex Pebblo-র হুকগুলোকে বিশ্বস্ত হিসেবে তালিকাভুক্ত করেনি। একবার Codex চালু করে "Trust all and continue" বেছে নিন।</translation>
     </message>
     <message>
         <source>hooks.codex.trust-offer</source>
@@ -2401,163 +2419,163 @@ Options:
     </message>
     <message>
         <source>%1 key bindings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এর কী বাইন্ডিং</translation>
     </message>
     <message>
         <source>%1 cannot be read — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 পড়া যাচ্ছে না — Pebblo এটিতে হাত দেয়নি।</translation>
     </message>
     <message>
         <source>%1 is not valid JSON — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 বৈধ JSON নয় — Pebblo এটিতে হাত দেয়নি।</translation>
     </message>
     <message>
         <source>%1 changed since the preview. Nothing was written — review it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রিভিউয়ের পর %1 বদলে গেছে। কিছুই লেখা হয়নি — আবার পর্যালোচনা করুন।</translation>
     </message>
     <message>
         <source>Could not back up %1. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এর ব্যাকআপ নেওয়া যায়নি। কিছুই লেখা হয়নি।</translation>
     </message>
     <message>
         <source>Could not write %1. The original is untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 লেখা যায়নি। মূল ফাইলটি অপরিবর্তিত আছে।</translation>
     </message>
     <message>
         <source>%1 names a key twice — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এ একটি কী দুবার আছে — Pebblo এটিতে হাত দেয়নি।</translation>
     </message>
     <message>
-        <source>%1: &quot;hooks&quot; has an unexpected type — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "hooks" has an unexpected type — Pebblo has not touched it.</source>
+        <translation>%1: "hooks"-এর ধরন অপ্রত্যাশিত — Pebblo এটিতে হাত দেয়নি।</translation>
     </message>
     <message>
         <source>Could not back up %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-এর ব্যাকআপ নেওয়া যায়নি: %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 লেখা যায়নি: %2</translation>
     </message>
     <message>
         <source>Python 3 is required but %1 is missing or not executable. Run: sudo apt install python3</source>
-        <translation type="unfinished"></translation>
+        <translation>Python 3 প্রয়োজন, কিন্তু %1 নেই বা চালানো যায় না। চালান: sudo apt install python3</translation>
     </message>
     <message>
         <source>Could not save the former status line to %1: %2 — Pebblo has not touched settings.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>আগের স্ট্যাটাস লাইন %1-এ সংরক্ষণ করা যায়নি: %2 — Pebblo settings.json-এ হাত দেয়নি।</translation>
     </message>
     <message>
-        <source>%1: &quot;hooks&quot;[&quot;%2&quot;] has an unexpected type — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "hooks"["%2"] has an unexpected type — Pebblo has not touched it.</source>
+        <translation>%1: "hooks"["%2"]-এর ধরন অপ্রত্যাশিত — Pebblo এটিতে হাত দেয়নি।</translation>
     </message>
     <message>
         <source>%1 changed since preview. Refresh and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>প্রিভিউয়ের পর %1 বদলে গেছে। রিফ্রেশ করে আবার চেষ্টা করুন।</translation>
     </message>
     <message>
         <source>~/.codex/hooks.json cannot be read — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>~/.codex/hooks.json পড়া যাচ্ছে না — Pebblo এটিতে হাত দেয়নি।</translation>
     </message>
     <message>
-        <source>Codex was not found. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Codex was not found. Start Codex once and choose "Trust all and continue".</source>
+        <translation>Codex পাওয়া যায়নি। একবার Codex চালু করে "Trust all and continue" বেছে নিন।</translation>
     </message>
     <message>
         <source>Codex could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codex চালু করা যায়নি: %1</translation>
     </message>
     <message>
-        <source>Codex did not list its hooks. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Codex did not list its hooks. Start Codex once and choose "Trust all and continue".</source>
+        <translation>Codex তার হুকগুলোর তালিকা দেয়নি। একবার Codex চালু করে "Trust all and continue" বেছে নিন।</translation>
     </message>
     <message>
         <source>~/.codex/config.toml cannot be read — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>~/.codex/config.toml পড়া যাচ্ছে না — Pebblo এটিতে হাত দেয়নি।</translation>
     </message>
     <message>
         <source>Could not write ~/.codex/config.toml: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>~/.codex/config.toml লেখা যায়নি: %1</translation>
     </message>
     <message>
         <source>No Antigravity hooks to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>সরানোর মতো কোনো Antigravity হুক নেই।</translation>
     </message>
     <message>
         <source>No Copilot hooks to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>সরানোর মতো কোনো Copilot হুক নেই।</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 মোছা যায়নি: %2</translation>
     </message>
     <message>
         <source>%1 was not generated by Pebblo — not deleting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pebblo তৈরি করেনি — এটি মোছা হচ্ছে না।</translation>
     </message>
     <message>
         <source>No OpenCode plugin to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>সরানোর মতো কোনো OpenCode প্লাগইন নেই।</translation>
     </message>
     <message>
         <source>No Amp plugin to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>সরানোর মতো কোনো Amp প্লাগইন নেই।</translation>
     </message>
     <message>
         <source>No Hermes plugin to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>সরানোর মতো কোনো Hermes প্লাগইন নেই।</translation>
     </message>
     <message>
         <source>~/.hermes/plugins/pebblo/__init__.py was not generated by Pebblo — not deleting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>~/.hermes/plugins/pebblo/__init__.py Pebblo তৈরি করেনি — এটি মোছা হচ্ছে না।</translation>
     </message>
     <message>
-        <source>GNOME&apos;s keyboard settings are not installed (gnome-settings-daemon).</source>
-        <translation type="unfinished"></translation>
+        <source>GNOME's keyboard settings are not installed (gnome-settings-daemon).</source>
+        <translation>GNOME-এর কীবোর্ড সেটিংস ইনস্টল করা নেই (gnome-settings-daemon)।</translation>
     </message>
     <message>
-        <source>GNOME&apos;s settings did not take the shortcut &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>GNOME's settings did not take the shortcut "%1".</source>
+        <translation>GNOME-এর সেটিংস "%1" শর্টকাটটি গ্রহণ করেনি।</translation>
     </message>
     <message>
-        <source>GNOME&apos;s settings did not take the list of custom shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <source>GNOME's settings did not take the list of custom shortcuts.</source>
+        <translation>GNOME-এর সেটিংস কাস্টম শর্টকাটের তালিকা গ্রহণ করেনি।</translation>
     </message>
     <message>
-        <source>These shortcuts are bound in sway, each running “pebblo --action …”. Unbinding takes away only Pebblo&apos;s keys.</source>
-        <translation type="unfinished"></translation>
+        <source>These shortcuts are bound in sway, each running “pebblo --action …”. Unbinding takes away only Pebblo's keys.</source>
+        <translation>এই শর্টকাটগুলো sway-তে বাঁধা আছে, প্রতিটি “pebblo --action …” চালায়। বাঁধন সরালে শুধু Pebblo-র কীগুলো সরে যায়।</translation>
     </message>
     <message>
         <source>In a Wayland session sway gives no program keys of its own. Pebblo can bind these shortcuts in sway (bindsym, sent again when sway reloads), each running “pebblo --action …”. Your config file is not changed; a binding of yours on the same keys is replaced until sway reloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland সেশনে sway কোনো প্রোগ্রামকে নিজস্ব কী দেয় না। Pebblo এই শর্টকাটগুলো sway-তে বাঁধতে পারে (bindsym, sway রিলোড হলে আবার পাঠানো হয়), প্রতিটি “pebblo --action …” চালায়। আপনার কনফিগ ফাইল বদলায় না; একই কীতে আপনার কোনো বাইন্ডিং থাকলে sway রিলোড না হওয়া পর্যন্ত সেটি প্রতিস্থাপিত থাকে।</translation>
     </message>
     <message>
-        <source>These shortcuts are in %1&apos;s custom keyboard shortcuts as “Pebblo: …”, each running “pebblo --action …”. Removing them takes away only Pebblo&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <source>These shortcuts are in %1's custom keyboard shortcuts as “Pebblo: …”, each running “pebblo --action …”. Removing them takes away only Pebblo's.</source>
+        <translation>এই শর্টকাটগুলো %1-এর কাস্টম কীবোর্ড শর্টকাটে “Pebblo: …” নামে আছে, প্রতিটি “pebblo --action …” চালায়। সরালে শুধু Pebblo-র শর্টকাটগুলো সরে যায়।</translation>
     </message>
     <message>
-        <source>In a Wayland session %1 gives no program keys of its own. Pebblo can add these shortcuts to %1&apos;s custom keyboard shortcuts (Settings, Keyboard), each running “pebblo --action …”. Your own custom shortcuts stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <source>In a Wayland session %1 gives no program keys of its own. Pebblo can add these shortcuts to %1's custom keyboard shortcuts (Settings, Keyboard), each running “pebblo --action …”. Your own custom shortcuts stay as they are.</source>
+        <translation>Wayland সেশনে %1 কোনো প্রোগ্রামকে নিজস্ব কী দেয় না। Pebblo এই শর্টকাটগুলো %1-এর কাস্টম কীবোর্ড শর্টকাটে (সেটিংস, কীবোর্ড) যোগ করতে পারে, প্রতিটি “pebblo --action …” চালায়। আপনার নিজের কাস্টম শর্টকাট যেমন আছে তেমনই থাকে।</translation>
     </message>
     <message>
         <source>Unbind from sway</source>
-        <translation type="unfinished"></translation>
+        <translation>sway থেকে সরান</translation>
     </message>
     <message>
         <source>Bind in sway</source>
-        <translation type="unfinished"></translation>
+        <translation>sway-তে বাঁধুন</translation>
     </message>
     <message>
-        <source>Remove from %1&apos;s shortcuts</source>
-        <translation type="unfinished"></translation>
+        <source>Remove from %1's shortcuts</source>
+        <translation>%1-এর শর্টকাট থেকে সরান</translation>
     </message>
     <message>
-        <source>Add to %1&apos;s shortcuts</source>
-        <translation type="unfinished"></translation>
+        <source>Add to %1's shortcuts</source>
+        <translation>%1-এর শর্টকাটে যোগ করুন</translation>
     </message>
     <message>
         <source>This desktop has no key bindings Pebblo can add to.</source>
-        <translation type="unfinished"></translation>
+        <translation>এই ডেস্কটপে এমন কোনো কী বাইন্ডিং নেই যেখানে Pebblo যোগ করতে পারে।</translation>
     </message>
 </context>
 <context>
@@ -2681,203 +2699,203 @@ Options:
     <name>Wardrobe</name>
     <message>
         <source>Party hat</source>
-        <translation type="unfinished"></translation>
+        <translation>পার্টি টুপি</translation>
     </message>
     <message>
         <source>Beanie</source>
-        <translation type="unfinished"></translation>
+        <translation>উলের টুপি</translation>
     </message>
     <message>
         <source>Crown</source>
-        <translation type="unfinished"></translation>
+        <translation>মুকুট</translation>
     </message>
     <message>
         <source>Sunglasses</source>
-        <translation type="unfinished"></translation>
+        <translation>সানগ্লাস</translation>
     </message>
     <message>
         <source>Round glasses</source>
-        <translation type="unfinished"></translation>
+        <translation>গোল চশমা</translation>
     </message>
     <message>
         <source>Bow</source>
-        <translation type="unfinished"></translation>
+        <translation>ফিতার ফুল</translation>
     </message>
     <message>
         <source>Scarf</source>
-        <translation type="unfinished"></translation>
+        <translation>স্কার্ফ</translation>
     </message>
     <message>
         <source>Witch hat</source>
-        <translation type="unfinished"></translation>
+        <translation>ডাইনির টুপি</translation>
     </message>
     <message>
         <source>Pumpkin</source>
-        <translation type="unfinished"></translation>
+        <translation>কুমড়া</translation>
     </message>
     <message>
         <source>Santa hat</source>
-        <translation type="unfinished"></translation>
+        <translation>সান্তার টুপি</translation>
     </message>
     <message>
         <source>Bunny ears</source>
-        <translation type="unfinished"></translation>
+        <translation>খরগোশের কান</translation>
     </message>
     <message>
         <source>Cuernos de diablo</source>
-        <translation type="unfinished"></translation>
+        <translation>শয়তানের শিং</translation>
     </message>
     <message>
         <source>Orejas de gato</source>
-        <translation type="unfinished"></translation>
+        <translation>বিড়ালের কান</translation>
     </message>
     <message>
         <source>Vampiro</source>
-        <translation type="unfinished"></translation>
+        <translation>ভ্যাম্পায়ার</translation>
     </message>
     <message>
         <source>Tornillos de Frankenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>ফ্রাঙ্কেনস্টাইনের বল্টু</translation>
     </message>
     <message>
         <source>Gorro de elfo</source>
-        <translation type="unfinished"></translation>
+        <translation>এলফের টুপি</translation>
     </message>
     <message>
         <source>Gorra</source>
-        <translation type="unfinished"></translation>
+        <translation>ক্যাপ</translation>
     </message>
     <message>
         <source>Cascos</source>
-        <translation type="unfinished"></translation>
+        <translation>হেডফোন</translation>
     </message>
     <message>
         <source>Gorro de cocinero</source>
-        <translation type="unfinished"></translation>
+        <translation>শেফের টুপি</translation>
     </message>
     <message>
         <source>Sombrero vaquero</source>
-        <translation type="unfinished"></translation>
+        <translation>কাউবয় টুপি</translation>
     </message>
     <message>
         <source>Corona de flores</source>
-        <translation type="unfinished"></translation>
+        <translation>ফুলের মুকুট</translation>
     </message>
     <message>
         <source>Pajarita</source>
-        <translation type="unfinished"></translation>
+        <translation>বো টাই</translation>
     </message>
     <message>
         <source>Dino</source>
-        <translation type="unfinished"></translation>
+        <translation>ডাইনো</translation>
     </message>
     <message>
         <source>Oso</source>
-        <translation type="unfinished"></translation>
+        <translation>ভালুক</translation>
     </message>
     <message>
         <source>Rana</source>
-        <translation type="unfinished"></translation>
+        <translation>ব্যাঙ</translation>
     </message>
     <message>
         <source>Tiburón</source>
-        <translation type="unfinished"></translation>
+        <translation>হাঙর</translation>
     </message>
     <message>
         <source>Gallina</source>
-        <translation type="unfinished"></translation>
+        <translation>মুরগি</translation>
     </message>
     <message>
         <source>Sushi</source>
-        <translation type="unfinished"></translation>
+        <translation>সুশি</translation>
     </message>
     <message>
         <source>Astronauta</source>
-        <translation type="unfinished"></translation>
+        <translation>নভোচারী</translation>
     </message>
     <message>
         <source>Caballero</source>
-        <translation type="unfinished"></translation>
+        <translation>নাইট</translation>
     </message>
     <message>
         <source>Dragón</source>
-        <translation type="unfinished"></translation>
+        <translation>ড্রাগন</translation>
     </message>
     <message>
         <source>Abeja</source>
-        <translation type="unfinished"></translation>
+        <translation>মৌমাছি</translation>
     </message>
     <message>
         <source>Panda</source>
-        <translation type="unfinished"></translation>
+        <translation>পান্ডা</translation>
     </message>
     <message>
         <source>Vaca</source>
-        <translation type="unfinished"></translation>
+        <translation>গরু</translation>
     </message>
     <message>
         <source>Pirata</source>
-        <translation type="unfinished"></translation>
+        <translation>জলদস্যু</translation>
     </message>
     <message>
         <source>Ninja</source>
-        <translation type="unfinished"></translation>
+        <translation>নিনজা</translation>
     </message>
     <message>
         <source>Gamer</source>
-        <translation type="unfinished"></translation>
+        <translation>গেমার</translation>
     </message>
     <message>
         <source>Gato</source>
-        <translation type="unfinished"></translation>
+        <translation>বিড়াল</translation>
     </message>
     <message>
         <source>Perro</source>
-        <translation type="unfinished"></translation>
+        <translation>কুকুর</translation>
     </message>
     <message>
         <source>Ajolote</source>
-        <translation type="unfinished"></translation>
+        <translation>অ্যাক্সোলোটল</translation>
     </message>
     <message>
         <source>Mago</source>
-        <translation type="unfinished"></translation>
+        <translation>জাদুকর</translation>
     </message>
     <message>
         <source>Navidad</source>
-        <translation type="unfinished"></translation>
+        <translation>বড়দিন</translation>
     </message>
     <message>
         <source>Detective</source>
-        <translation type="unfinished"></translation>
+        <translation>গোয়েন্দা</translation>
     </message>
     <message>
         <source>Piloto</source>
-        <translation type="unfinished"></translation>
+        <translation>পাইলট</translation>
     </message>
     <message>
         <source>Vaquero</source>
-        <translation type="unfinished"></translation>
+        <translation>কাউবয়</translation>
     </message>
     <message>
         <source>Alien</source>
-        <translation type="unfinished"></translation>
+        <translation>এলিয়েন</translation>
     </message>
     <message>
         <source>Auto (seasons)</source>
-        <translation type="unfinished"></translation>
+        <translation>স্বয়ংক্রিয় (ঋতু)</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>কোনোটি নয়</translation>
     </message>
     <message>
         <source>Auto · follows the seasons (now: </source>
-        <translation type="unfinished"></translation>
+        <translation>স্বয়ংক্রিয় · ঋতু অনুসরণ করে (এখন: </translation>
     </message>
     <message>
         <source>Auto · </source>
-        <translation type="unfinished"></translation>
+        <translation>স্বয়ংক্রিয় · </translation>
     </message>
 </context>
 <context>
@@ -2911,67 +2929,67 @@ Options:
     </message>
     <message>
         <source>El servicio de Pebblo aún no ha arrancado.</source>
-        <translation type="unfinished">Pebblo-র সার্ভিস এখনও চালু হয়নি।</translation>
+        <translation>Pebblo-র সার্ভিস এখনও চালু হয়নি।</translation>
     </message>
     <message>
         <source>No se pudo comprobar la conexión.</source>
-        <translation type="unfinished"></translation>
+        <translation>সংযোগ যাচাই করা যায়নি।</translation>
     </message>
     <message>
         <source>No encuentro el espacio de trabajo en %1: hace falta la carpeta workspace del código de Pebblo, con sus páginas en dist/ (dist/index.html). Indica otra carpeta con PEBBLO_WORKSPACE_ROOT.</source>
-        <translation type="unfinished"></translation>
+        <translation>ওয়ার্কস্পেস %1-এ নেই: Pebblo-র কোডের workspace ফোল্ডার দরকার, যার পৃষ্ঠাগুলো dist/-এ থাকবে (dist/index.html)। PEBBLO_WORKSPACE_ROOT দিয়ে অন্য ফোল্ডার দিন।</translation>
     </message>
     <message>
         <source>No encuentro Node.js, que el espacio de trabajo necesita: instala el paquete nodejs de Debian (script/bootstrap lo instala).</source>
-        <translation type="unfinished"></translation>
+        <translation>ওয়ার্কস্পেসের জন্য প্রয়োজনীয় Node.js ইনস্টল করা নেই: Debian-এর nodejs প্যাকেজ ইনস্টল করুন (script/bootstrap এটি ইনস্টল করে)।</translation>
     </message>
     <message>
         <source>No se pudo iniciar Node.js</source>
-        <translation type="unfinished"></translation>
+        <translation>Node.js চালু করা যায়নি</translation>
     </message>
     <message>
         <source>No se pudo pasar el token al servicio.</source>
-        <translation type="unfinished"></translation>
+        <translation>সার্ভিসে টোকেন পাঠানো যায়নি।</translation>
     </message>
     <message>
         <source>El servicio local se ha cerrado de golpe.</source>
-        <translation type="unfinished"></translation>
+        <translation>স্থানীয় সার্ভিস হঠাৎ বন্ধ হয়ে গেছে।</translation>
     </message>
     <message>
         <source>El servicio local ha terminado (estado %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>স্থানীয় সার্ভিস শেষ হয়েছে (স্ট্যাটাস %1)।</translation>
     </message>
     <message>
         <source>El espacio de trabajo no está disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>ওয়ার্কস্পেস উপলভ্য নয়</translation>
     </message>
     <message>
         <source>El servicio local se ha detenido; se está reiniciando.</source>
-        <translation type="unfinished"></translation>
+        <translation>স্থানীয় সার্ভিস থেমে গেছে; আবার চালু হচ্ছে।</translation>
     </message>
     <message>
         <source>Otro programa escucha en el puerto %1 del servicio local.</source>
-        <translation type="unfinished"></translation>
+        <translation>স্থানীয় সার্ভিসের %1 পোর্টে অন্য একটি প্রোগ্রাম শুনছে।</translation>
     </message>
     <message>
         <source>El servicio local no responde.</source>
-        <translation type="unfinished"></translation>
+        <translation>স্থানীয় সার্ভিস সাড়া দিচ্ছে না।</translation>
     </message>
     <message>
         <source>La dirección del servicio no es válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>সার্ভিসের ঠিকানা বৈধ নয়।</translation>
     </message>
     <message>
         <source>Elige una imagen</source>
-        <translation type="unfinished"></translation>
+        <translation>একটি ছবি বেছে নিন</translation>
     </message>
     <message>
         <source>Elegir</source>
-        <translation type="unfinished"></translation>
+        <translation>বেছে নিন</translation>
     </message>
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>সার্ভিস শেষ হচ্ছে না। Pebblo থেকে প্রস্থান করে আবার খুলুন।</translation>
     </message>
 </context>
 <context>

@@ -881,15 +881,15 @@ Options:
     </message>
     <message>
         <source>recap.lines</source>
-        <translation>recap.lines</translation>
+        <translation>lines</translation>
     </message>
     <message>
         <source>recap.question</source>
-        <translation>recap.question</translation>
+        <translation>question</translation>
     </message>
     <message>
         <source>recap.questions</source>
-        <translation>recap.questions</translation>
+        <translation>questions</translation>
     </message>
 </context>
 <context>

@@ -18,24 +18,24 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <source>option '%1' needs a value</source>
+        <translation>l'option '%1' exige une valeur</translation>
     </message>
     <message>
-        <source>unknown action &apos;%1&apos;; the actions are: %2</source>
-        <translation type="unfinished"></translation>
+        <source>unknown action '%1'; the actions are: %2</source>
+        <translation>action inconnue '%1' ; les actions sont : %2</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown option '%1'</source>
+        <translation>option inconnue '%1'</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>unexpected argument '%1'</source>
+        <translation>argument inattendu '%1'</translation>
     </message>
     <message>
-        <source>option &apos;--action&apos; goes alone</source>
-        <translation type="unfinished"></translation>
+        <source>option '--action' goes alone</source>
+        <translation>l'option '--action' s'utilise seule</translation>
     </message>
     <message>
         <source>Usage: pebblo [--settings]
@@ -49,39 +49,60 @@ Options:
   --settings         open the settings window (of the running Pebblo, if any)
   --workspace        open the web workspace on its own, at a screen edge,
                      without the island
-  --root &lt;folder&gt;    the workspace&apos;s project folder (implies --workspace)
-  --node &lt;program&gt;   the node program that runs the workspace&apos;s server
+  --root &lt;folder&gt;    the workspace's project folder (implies --workspace)
+  --node &lt;program&gt;   the node program that runs the workspace's server
                      (implies --workspace)
   --action &lt;name&gt;    have the running Pebblo do what that global shortcut does
-                     (the desktop&apos;s own key bindings run this); the names:
+                     (the desktop's own key bindings run this); the names:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : pebblo [--settings]
+              pebblo --workspace [--root &lt;dossier&gt;] [--node &lt;programme&gt;]
+              pebblo --action &lt;nom&gt;
+
+Lance Pebblo, l'île en haut de l'écran pour vos agents de code IA.
+Si Pebblo est déjà lancé, ouvre plutôt son île.
+
+Options :
+  --settings         ouvre la fenêtre des paramètres (du Pebblo déjà lancé,
+                     s'il y en a un)
+  --workspace        ouvre l'espace de travail web seul, sur un bord de
+                     l'écran, sans l'île
+  --root &lt;dossier&gt;   le dossier du projet de l'espace de travail (implique
+                     --workspace)
+  --node &lt;programme&gt; le programme node qui exécute le serveur de l'espace
+                     de travail (implique --workspace)
+  --action &lt;nom&gt;     demande au Pebblo lancé de faire ce que fait ce raccourci
+                     global (les raccourcis clavier du bureau l'exécutent) ;
+                     les noms :
+</translation>
     </message>
     <message>
         <source>  -h, --help         show this help and exit
   --version          show the version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help         affiche cette aide et quitte
+  --version          affiche la version et quitte
+</translation>
     </message>
     <message>
         <source>Pebblo is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pebblo n'est pas lancé.</translation>
     </message>
     <message>
         <source>there is no session bus, so the running Pebblo cannot be asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>il n'y a pas de bus de session, impossible d'interroger le Pebblo lancé.</translation>
     </message>
     <message>
         <source>Pebblo is not running on this session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pebblo n'est pas lancé sur ce bus de session.</translation>
     </message>
     <message>
-        <source>the running Pebblo does not know the action &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>the running Pebblo does not know the action '%1'.</source>
+        <translation>le Pebblo lancé ne connaît pas l'action '%1'.</translation>
     </message>
     <message>
         <source>the running Pebblo did not answer (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>le Pebblo lancé n'a pas répondu (%1).</translation>
     </message>
 </context>
 <context>
@@ -122,7 +143,7 @@ Options:
     <name>HideIslandButton</name>
     <message>
         <source>Ocultar del todo (vuelve desde el icono de la barra de menús)</source>
-        <translation>Masquer complètement (réafficher depuis l&apos;icône de la zone de notification)</translation>
+        <translation>Masquer complètement (réafficher depuis l'icône de la zone de notification)</translation>
     </message>
     <message>
         <source>Ocultar del todo</source>
@@ -169,7 +190,7 @@ Options:
     </message>
     <message>
         <source>Too many hits at once.</source>
-        <translation>Trop de tapes d&apos;un coup.</translation>
+        <translation>Trop de tapes d'un coup.</translation>
     </message>
     <message>
         <source>Give me a sec — back to work in three seconds.</source>
@@ -205,7 +226,7 @@ Options:
     </message>
     <message>
         <source>stopped on an error</source>
-        <translation>s&apos;est arrêté sur une erreur</translation>
+        <translation>s'est arrêté sur une erreur</translation>
     </message>
     <message>
         <source>Turn stopped.</source>
@@ -297,7 +318,7 @@ Options:
     </message>
     <message>
         <source>What do you want to do with it?</source>
-        <translation>Que voulez-vous en faire&#xa0;?</translation>
+        <translation>Que voulez-vous en faire ?</translation>
     </message>
     <message>
         <source>Session finished</source>
@@ -312,8 +333,8 @@ Options:
         <translation>Ouvrir le terminal</translation>
     </message>
     <message>
-        <source>The agent&apos;s turn stopped on an error.</source>
-        <translation>Le tour de l&apos;agent s&apos;est arrêté sur une erreur.</translation>
+        <source>The agent's turn stopped on an error.</source>
+        <translation>Le tour de l'agent s'est arrêté sur une erreur.</translation>
     </message>
     <message>
         <source>1 contribution</source>
@@ -345,7 +366,7 @@ Options:
     </message>
     <message>
         <source>This card is not available in this version yet.</source>
-        <translation>Cette carte n&apos;est pas encore disponible dans cette version.</translation>
+        <translation>Cette carte n'est pas encore disponible dans cette version.</translation>
     </message>
     <message>
         <source>Acceso web</source>
@@ -405,7 +426,7 @@ Options:
     </message>
     <message>
         <source>Grabar pantalla</source>
-        <translation>Enregistrer l&apos;écran</translation>
+        <translation>Enregistrer l'écran</translation>
     </message>
     <message>
         <source>Ver vídeo</source>
@@ -461,7 +482,7 @@ Options:
     </message>
     <message>
         <source>just now</source>
-        <translation>à l&apos;instant</translation>
+        <translation>à l'instant</translation>
     </message>
     <message>
         <source>Sesiones</source>
@@ -473,27 +494,27 @@ Options:
     </message>
     <message>
         <source>Sending mail from the island is not available yet.</source>
-        <translation>L&apos;envoi de courriel depuis l&apos;île n&apos;est pas encore disponible.</translation>
+        <translation>L'envoi de courriel depuis l'île n'est pas encore disponible.</translation>
     </message>
     <message>
         <source>The chat page is not available yet.</source>
-        <translation>La page de discussion n&apos;est pas encore disponible.</translation>
+        <translation>La page de discussion n'est pas encore disponible.</translation>
     </message>
     <message>
         <source>The web workspace is not available yet.</source>
-        <translation>L&apos;espace de travail web n&apos;est pas encore disponible.</translation>
+        <translation>L'espace de travail web n'est pas encore disponible.</translation>
     </message>
     <message>
         <source>Island settings are not available yet: use the settings window.</source>
-        <translation>Les paramètres de l&apos;île ne sont pas encore disponibles&#xa0;: utilisez la fenêtre des paramètres.</translation>
+        <translation>Les paramètres de l'île ne sont pas encore disponibles : utilisez la fenêtre des paramètres.</translation>
     </message>
     <message>
         <source>The wardrobe is not available yet.</source>
-        <translation>La garde-robe n&apos;est pas encore disponible.</translation>
+        <translation>La garde-robe n'est pas encore disponible.</translation>
     </message>
     <message>
         <source>The weekly recap is not available yet.</source>
-        <translation>Le bilan hebdomadaire n&apos;est pas encore disponible.</translation>
+        <translation>Le bilan hebdomadaire n'est pas encore disponible.</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -553,7 +574,7 @@ Options:
     </message>
     <message>
         <source>Hoy</source>
-        <translation>Aujourd&apos;hui</translation>
+        <translation>Aujourd'hui</translation>
     </message>
     <message>
         <source>Mañana</source>
@@ -585,35 +606,35 @@ Options:
     </message>
     <message>
         <source>GNOME no deja traer el terminal al frente; ábrelo tú.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME ne permet pas à Pebblo de mettre le terminal au premier plan ; ouvrez-le vous-même.</translation>
     </message>
     <message>
         <source>Connected · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté · %1</translation>
     </message>
     <message>
         <source>Key configured · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé configurée · %1</translation>
     </message>
     <message>
         <source>%1 abierta</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ouverte</translation>
     </message>
     <message>
         <source>%1 abiertas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ouvertes</translation>
     </message>
     <message>
         <source>%1 · %2 hoy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 aujourd'hui</translation>
     </message>
     <message>
         <source>No se puede leer la lista de tareas (state.json).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la liste des tâches (state.json).</translation>
     </message>
     <message>
         <source>Sin tareas abiertas</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune tâche ouverte</translation>
     </message>
 </context>
 <context>
@@ -643,11 +664,11 @@ Options:
     <name>IslandMoveGrip</name>
     <message>
         <source>Mover la isla</source>
-        <translation>Déplacer l&apos;île</translation>
+        <translation>Déplacer l'île</translation>
     </message>
     <message>
         <source>Arrastra para mover la isla</source>
-        <translation>Faites glisser pour déplacer l&apos;île</translation>
+        <translation>Faites glisser pour déplacer l'île</translation>
     </message>
 </context>
 <context>
@@ -688,7 +709,7 @@ Options:
     <name>MonitorChooserView</name>
     <message>
         <source>Elige la pantalla que quieres grabar</source>
-        <translation>Choisissez l&apos;écran à enregistrer</translation>
+        <translation>Choisissez l'écran à enregistrer</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -729,7 +750,7 @@ Options:
     </message>
     <message>
         <source>plan.just-now</source>
-        <translation>à l&apos;instant</translation>
+        <translation>à l'instant</translation>
     </message>
     <message>
         <source>plan.mins-ago %lld</source>
@@ -775,7 +796,7 @@ Options:
     </message>
     <message>
         <source>recap.no-activity</source>
-        <translation>Aucune activité d&apos;agent la semaine dernière</translation>
+        <translation>Aucune activité d'agent la semaine dernière</translation>
     </message>
     <message>
         <source>recap.coding</source>
@@ -803,7 +824,7 @@ Options:
     </message>
     <message>
         <source>recap.share-image</source>
-        <translation>Partager l&apos;image</translation>
+        <translation>Partager l'image</translation>
     </message>
     <message>
         <source>recap.image.time-coding</source>
@@ -847,31 +868,31 @@ Options:
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer…</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiée !</translation>
     </message>
     <message>
         <source>Copy image</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l'image</translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager…</translation>
     </message>
     <message>
         <source>recap.lines</source>
-        <translation type="unfinished"></translation>
+        <translation>lignes</translation>
     </message>
     <message>
         <source>recap.question</source>
-        <translation type="unfinished"></translation>
+        <translation>question</translation>
     </message>
     <message>
         <source>recap.questions</source>
-        <translation type="unfinished"></translation>
+        <translation>questions</translation>
     </message>
 </context>
 <context>
@@ -897,7 +918,7 @@ Options:
     </message>
     <message>
         <source>Elige la pantalla en el selector al pulsar Grabar.</source>
-        <translation>Choisissez l&apos;écran dans le sélecteur en appuyant sur Enregistrer.</translation>
+        <translation>Choisissez l'écran dans le sélecteur en appuyant sur Enregistrer.</translation>
     </message>
     <message>
         <source>Micrófono</source>
@@ -916,7 +937,7 @@ Options:
     <name>Recording</name>
     <message>
         <source>No se puede abrir el selector de pantalla.</source>
-        <translation>Impossible d&apos;ouvrir le sélecteur d&apos;écran.</translation>
+        <translation>Impossible d'ouvrir le sélecteur d'écran.</translation>
     </message>
     <message>
         <source>No hay una cámara disponible.</source>
@@ -924,15 +945,15 @@ Options:
     </message>
     <message>
         <source>La cámara no ha podido iniciarse.</source>
-        <translation>La caméra n&apos;a pas pu démarrer.</translation>
+        <translation>La caméra n'a pas pu démarrer.</translation>
     </message>
     <message>
         <source>Detener y guardar grabación</source>
-        <translation>Arrêter et sauvegarder l&apos;enregistrement</translation>
+        <translation>Arrêter et sauvegarder l'enregistrement</translation>
     </message>
     <message>
         <source>Pebblo está grabando la pantalla</source>
-        <translation>Pebblo enregistre l&apos;écran</translation>
+        <translation>Pebblo enregistre l'écran</translation>
     </message>
     <message>
         <source>Pantalla y voz · guardado local</source>
@@ -940,15 +961,15 @@ Options:
     </message>
     <message>
         <source>La operación se ha cancelado.</source>
-        <translation>L&apos;opération a été annulée.</translation>
+        <translation>L'opération a été annulée.</translation>
     </message>
     <message>
         <source>Preparando grabación…</source>
-        <translation>Préparation de l&apos;enregistrement…</translation>
+        <translation>Préparation de l'enregistrement…</translation>
     </message>
     <message>
         <source>No hay forma de grabar la pantalla en este sistema.</source>
-        <translation>Aucun moyen d&apos;enregistrer l&apos;écran sur ce système.</translation>
+        <translation>Aucun moyen d'enregistrer l'écran sur ce système.</translation>
     </message>
     <message>
         <source>Grabación cancelada</source>
@@ -964,7 +985,7 @@ Options:
     </message>
     <message>
         <source>Iniciando grabación…</source>
-        <translation>Démarrage de l&apos;enregistrement…</translation>
+        <translation>Démarrage de l'enregistrement…</translation>
     </message>
     <message>
         <source>ya existe un archivo con ese nombre</source>
@@ -972,7 +993,7 @@ Options:
     </message>
     <message>
         <source> Archivo parcial: </source>
-        <translation> Fichier partiel&#xa0;: </translation>
+        <translation> Fichier partiel : </translation>
     </message>
     <message>
         <source>Grabación interrumpida</source>
@@ -980,23 +1001,23 @@ Options:
     </message>
     <message>
         <source>Guardando grabación…</source>
-        <translation>Sauvegarde de l&apos;enregistrement…</translation>
+        <translation>Sauvegarde de l'enregistrement…</translation>
     </message>
     <message>
         <source>No se ha confirmado el guardado.</source>
-        <translation>La sauvegarde n&apos;a pas été confirmée.</translation>
+        <translation>La sauvegarde n'a pas été confirmée.</translation>
     </message>
     <message>
         <source>Grabando pantalla y voz</source>
-        <translation>Enregistrement de l&apos;écran et de la voix</translation>
+        <translation>Enregistrement de l'écran et de la voix</translation>
     </message>
     <message>
         <source>Grabando pantalla</source>
-        <translation>Enregistrement de l&apos;écran</translation>
+        <translation>Enregistrement de l'écran</translation>
     </message>
     <message>
         <source>El archivo de destino cambió durante la grabación; no se ha reemplazado.</source>
-        <translation>Le fichier de destination a changé pendant l&apos;enregistrement&#xa0;; il n&apos;a pas été remplacé.</translation>
+        <translation>Le fichier de destination a changé pendant l'enregistrement ; il n'a pas été remplacé.</translation>
     </message>
     <message>
         <source>Grabación guardada</source>
@@ -1004,23 +1025,23 @@ Options:
     </message>
     <message>
         <source>No se pudo guardar: </source>
-        <translation>Impossible de sauvegarder&#xa0;: </translation>
+        <translation>Impossible de sauvegarder : </translation>
     </message>
     <message>
         <source>. Archivo recuperable: </source>
-        <translation>. Fichier récupérable&#xa0;: </translation>
+        <translation>. Fichier récupérable : </translation>
     </message>
     <message>
         <source>La grabación anterior se interrumpió. Se ha guardado en: </source>
-        <translation>L&apos;enregistrement précédent a été interrompu. Il a été sauvegardé dans&#xa0;: </translation>
+        <translation>L'enregistrement précédent a été interrompu. Il a été sauvegardé dans : </translation>
     </message>
     <message>
         <source>Las grabaciones anteriores se interrumpieron. Se han guardado en: </source>
-        <translation>Les enregistrements précédents ont été interrompus. Ils ont été sauvegardés dans&#xa0;: </translation>
+        <translation>Les enregistrements précédents ont été interrompus. Ils ont été sauvegardés dans : </translation>
     </message>
     <message>
         <source>No se ha podido dar nombre a una grabación interrumpida. Archivo recuperable: </source>
-        <translation>Un enregistrement interrompu n&apos;a pas pu être nommé. Fichier récupérable&#xa0;: </translation>
+        <translation>Un enregistrement interrompu n'a pas pu être nommé. Fichier récupérable : </translation>
     </message>
     <message>
         <source>Grabación recuperada</source>
@@ -1028,99 +1049,99 @@ Options:
     </message>
     <message>
         <source>Preparación cancelada al cerrar la aplicación.</source>
-        <translation>Préparation annulée à la fermeture de l&apos;application.</translation>
+        <translation>Préparation annulée à la fermeture de l'application.</translation>
     </message>
     <message>
         <source>Grabación cancelada al cerrar la aplicación.</source>
-        <translation>Enregistrement annulé à la fermeture de l&apos;application.</translation>
+        <translation>Enregistrement annulé à la fermeture de l'application.</translation>
     </message>
     <message>
         <source>No se puede iniciar PipeWire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer PipeWire.</translation>
     </message>
     <message>
         <source>No se puede conectar con PipeWire para recibir la pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à PipeWire pour recevoir l'écran.</translation>
     </message>
     <message>
         <source>No se puede recibir la pantalla compartida (PipeWire: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de recevoir l'écran partagé (PipeWire : %1).</translation>
     </message>
     <message>
         <source>Se ha dejado de compartir la pantalla antes de empezar a grabar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le partage de l'écran s'est arrêté avant le début de l'enregistrement.</translation>
     </message>
     <message>
         <source>El escritorio no ha enviado ninguna imagen de la pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau n'a envoyé aucune image de l'écran.</translation>
     </message>
     <message>
         <source>Se ha perdido la pantalla compartida: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L'écran partagé a été perdu : %1</translation>
     </message>
     <message>
         <source>No hay bus de sesión: no se puede pedir la pantalla al escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun bus de session : impossible de demander l'écran au bureau.</translation>
     </message>
     <message>
         <source>Has cancelado la grabación en el diálogo del escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez annulé l'enregistrement dans la boîte de dialogue du bureau.</translation>
     </message>
     <message>
         <source>El escritorio no ha dado acceso a la pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau n'a pas donné accès à l'écran.</translation>
     </message>
     <message>
         <source>El portal de captura de pantalla no ha abierto una sesión.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le portail de capture d'écran n'a pas ouvert de session.</translation>
     </message>
     <message>
         <source>El escritorio no ha compartido ninguna pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau n'a partagé aucun écran.</translation>
     </message>
     <message>
         <source>El escritorio ha cerrado la sesión de captura.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau a fermé la session de capture.</translation>
     </message>
     <message>
         <source>El portal no ha dado acceso a PipeWire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le portail n'a pas donné accès à PipeWire.</translation>
     </message>
     <message>
         <source>Este escritorio no ofrece la grabación de pantalla por el portal (xdg-desktop-portal con ScreenCast).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau ne propose pas l'enregistrement d'écran via le portail (xdg-desktop-portal avec ScreenCast).</translation>
     </message>
     <message>
         <source>El portal de captura de pantalla no responde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le portail de capture d'écran ne répond pas.</translation>
     </message>
     <message>
         <source>El portal de captura de pantalla ha fallado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le portail de capture d'écran a échoué : %1</translation>
     </message>
     <message>
         <source>La captura ya está en marcha.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capture est déjà en cours.</translation>
     </message>
     <message>
         <source>Grabación cancelada antes de empezar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement annulé avant de commencer.</translation>
     </message>
     <message>
         <source>La pantalla que elijas en el escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>L'écran choisi dans la boîte de dialogue du bureau</translation>
     </message>
     <message>
         <source>Grabar pantalla</source>
-        <translation type="unfinished">Enregistrer l&apos;écran</translation>
+        <translation>Enregistrer l'écran</translation>
     </message>
     <message>
         <source>Grabación</source>
-        <translation type="unfinished">Enregistrement</translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Opciones de grabación</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d'enregistrement</translation>
     </message>
 </context>
 <context>
@@ -1143,7 +1164,7 @@ Options:
     </message>
     <message>
         <source>Detener y guardar la grabación</source>
-        <translation>Arrêter et sauvegarder l&apos;enregistrement</translation>
+        <translation>Arrêter et sauvegarder l'enregistrement</translation>
     </message>
 </context>
 <context>
@@ -1173,7 +1194,7 @@ Options:
     </message>
     <message>
         <source>Usuario</source>
-        <translation>Nom d&apos;utilisateur</translation>
+        <translation>Nom d'utilisateur</translation>
     </message>
     <message>
         <source>Contraseña</source>
@@ -1193,7 +1214,7 @@ Options:
     </message>
     <message>
         <source>Código de invitación</source>
-        <translation>Code d&apos;invitation</translation>
+        <translation>Code d'invitation</translation>
     </message>
     <message>
         <source>Crear cuenta e iniciar sesión</source>
@@ -1205,7 +1226,7 @@ Options:
     </message>
     <message>
         <source>Choose the tools you use. Pebblo only shows what you declare here.</source>
-        <translation>Choisissez les outils que vous utilisez. Pebblo n&apos;affiche que ce que vous déclarez ici.</translation>
+        <translation>Choisissez les outils que vous utilisez. Pebblo n'affiche que ce que vous déclarez ici.</translation>
     </message>
     <message>
         <source>Color</source>
@@ -1217,19 +1238,19 @@ Options:
     </message>
     <message>
         <source>Answer questions and permissions from terminal sessions in the notch</source>
-        <translation>Répondre dans l&apos;île aux questions et autorisations des sessions de terminal</translation>
+        <translation>Répondre dans l'île aux questions et autorisations des sessions de terminal</translation>
     </message>
     <message>
         <source>Requires a newer version of Hermes — run: hermes update</source>
-        <translation>Nécessite une version plus récente de Hermes — exécutez&#xa0;: hermes update</translation>
+        <translation>Nécessite une version plus récente de Hermes — exécutez : hermes update</translation>
     </message>
     <message>
         <source>Shows your Codex plan usage (weekly limit and free resets left) in the notch header. Pebblo asks the Codex CLI (codex app-server) when the pill shows; nothing is installed. Codex must be signed in with ChatGPT.</source>
-        <translation>Affiche l&apos;utilisation de votre forfait Codex (limite hebdomadaire et réinitialisations gratuites restantes) dans l&apos;en-tête de l&apos;île. Pebblo interroge la CLI Codex (codex app-server) quand la pastille s&apos;affiche&#xa0;; rien n&apos;est installé. Codex doit être connecté avec ChatGPT.</translation>
+        <translation>Affiche l'utilisation de votre forfait Codex (limite hebdomadaire et réinitialisations gratuites restantes) dans l'en-tête de l'île. Pebblo interroge la CLI Codex (codex app-server) quand la pastille s'affiche ; rien n'est installé. Codex doit être connecté avec ChatGPT.</translation>
     </message>
     <message>
         <source>Show Codex plan in the notch</source>
-        <translation>Afficher le forfait Codex dans l&apos;île</translation>
+        <translation>Afficher le forfait Codex dans l'île</translation>
     </message>
     <message>
         <source>Claude y Codex</source>
@@ -1285,7 +1306,7 @@ Options:
     </message>
     <message>
         <source>«Conectar» de Claude Code exige un plan Pro o Max. Sin él, pega una clave de console.anthropic.com: se paga por uso y Pebblo muestra el coste antes de Organizar. Nunca se usa sin guardarla aquí.</source>
-        <translation>«&#xa0;Connecter&#xa0;» de Claude Code exige un forfait Pro ou Max. Sans forfait, collez une clé de console.anthropic.com&#xa0;: elle est payée à l&apos;usage et Pebblo affiche le coût avant Organiser. Elle n&apos;est jamais utilisée sans être enregistrée ici.</translation>
+        <translation>« Connecter » de Claude Code exige un forfait Pro ou Max. Sans forfait, collez une clé de console.anthropic.com : elle est payée à l'usage et Pebblo affiche le coût avant Organiser. Elle n'est jamais utilisée sans être enregistrée ici.</translation>
     </message>
     <message>
         <source>Clave guardada (%1).</source>
@@ -1317,7 +1338,7 @@ Options:
     </message>
     <message>
         <source>Cualquier cuenta de Google (Gmail o de empresa), y varias a la vez. Nubbo avisa del correo nuevo: sólo remitente y asunto, nunca el contenido.</source>
-        <translation>N&apos;importe quel compte Google (Gmail ou professionnel), et plusieurs à la fois. Nubbo signale les nouveaux courriels&#xa0;: seulement l&apos;expéditeur et l&apos;objet, jamais le contenu.</translation>
+        <translation>N'importe quel compte Google (Gmail ou professionnel), et plusieurs à la fois. Nubbo signale les nouveaux courriels : seulement l'expéditeur et l'objet, jamais le contenu.</translation>
     </message>
     <message>
         <source>Conectar con Google…</source>
@@ -1333,7 +1354,7 @@ Options:
     </message>
     <message>
         <source>Cada aplicación tiene su muñeco. Elige hasta ocho en Pestañas activas.</source>
-        <translation>Chaque application a sa mascotte. Choisissez-en jusqu&apos;à huit dans Pastilles actives.</translation>
+        <translation>Chaque application a sa mascotte. Choisissez-en jusqu'à huit dans Pastilles actives.</translation>
     </message>
     <message>
         <source>Animaciones del personaje</source>
@@ -1372,8 +1393,8 @@ Options:
         <translation>%lld personnalisés</translation>
     </message>
     <message>
-        <source>Drop a file named like one of Nubbo&apos;s sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
-        <translation>Déposez dans le dossier des sons un fichier nommé comme l&apos;un des sons de Nubbo (finish.wav, approval.mp3, greet.m4a…) pour le remplacer, puis rechargez.</translation>
+        <source>Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
+        <translation>Déposez dans le dossier des sons un fichier nommé comme l'un des sons de Nubbo (finish.wav, approval.mp3, greet.m4a…) pour le remplacer, puis rechargez.</translation>
     </message>
     <message>
         <source>Behavior</source>
@@ -1385,7 +1406,7 @@ Options:
     </message>
     <message>
         <source>Hovering the island opens it; it folds again shortly after the pointer leaves. Click inside to keep it open.</source>
-        <translation>Survoler l&apos;île l&apos;ouvre&#xa0;; elle se replie peu après le départ du pointeur. Cliquez dedans pour la garder ouverte.</translation>
+        <translation>Survoler l'île l'ouvre ; elle se replie peu après le départ du pointeur. Cliquez dedans pour la garder ouverte.</translation>
     </message>
     <message>
         <source>Close after</source>
@@ -1393,7 +1414,7 @@ Options:
     </message>
     <message>
         <source>s inactive</source>
-        <translation>s d&apos;inactivité</translation>
+        <translation>s d'inactivité</translation>
     </message>
     <message>
         <source>Hide after</source>
@@ -1412,8 +1433,8 @@ Options:
         <translation>Afficher Nubbo sur</translation>
     </message>
     <message>
-        <source>On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor&apos;s screen while it is closed.</source>
-        <translation>Nubbo se place dans une petite barre en haut de l&apos;écran. Suivre la souris le déplace vers l&apos;écran du pointeur tant qu&apos;il est fermé.</translation>
+        <source>On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor's screen while it is closed.</source>
+        <translation>Nubbo se place dans une petite barre en haut de l'écran. Suivre la souris le déplace vers l'écran du pointeur tant qu'il est fermé.</translation>
     </message>
     <message>
         <source>Restablecer posición</source>
@@ -1421,7 +1442,7 @@ Options:
     </message>
     <message>
         <source>Panel de Tasks: arrastra sus bordes para cambiar el tamaño</source>
-        <translation>Panneau Tâches&#xa0;: faites glisser ses bords pour le redimensionner</translation>
+        <translation>Panneau Tâches : faites glisser ses bords pour le redimensionner</translation>
     </message>
     <message>
         <source>Restablecer tamaño</source>
@@ -1429,7 +1450,7 @@ Options:
     </message>
     <message>
         <source>Abre la isla y arrastra el icono de flechas de su cabecera para moverla.</source>
-        <translation>Ouvrez l&apos;île et faites glisser l&apos;icône de flèches de son en-tête pour la déplacer.</translation>
+        <translation>Ouvrez l'île et faites glisser l'icône de flèches de son en-tête pour la déplacer.</translation>
     </message>
     <message>
         <source>Hotkey</source>
@@ -1437,7 +1458,7 @@ Options:
     </message>
     <message>
         <source>Show island with shortcut</source>
-        <translation>Afficher l&apos;île avec un raccourci</translation>
+        <translation>Afficher l'île avec un raccourci</translation>
     </message>
     <message>
         <source>Shortcut</source>
@@ -1445,7 +1466,7 @@ Options:
     </message>
     <message>
         <source>presses this → island opens</source>
-        <translation>appuyer → l&apos;île s&apos;ouvre</translation>
+        <translation>appuyer → l'île s'ouvre</translation>
     </message>
     <message>
         <source>Startup</source>
@@ -1453,7 +1474,7 @@ Options:
     </message>
     <message>
         <source>Start Pebblo when I log in</source>
-        <translation>Lancer Pebblo à l&apos;ouverture de session</translation>
+        <translation>Lancer Pebblo à l'ouverture de session</translation>
     </message>
     <message>
         <source>Weekly recap</source>
@@ -1465,7 +1486,7 @@ Options:
     </message>
     <message>
         <source>Stored locally on this computer. Nothing leaves it. Retained for 12 weeks.</source>
-        <translation>Stocké localement sur cet ordinateur. Rien n&apos;en sort. Conservé 12 semaines.</translation>
+        <translation>Stocké localement sur cet ordinateur. Rien n'en sort. Conservé 12 semaines.</translation>
     </message>
     <message>
         <source>Hide project names in shared images</source>
@@ -1473,7 +1494,7 @@ Options:
     </message>
     <message>
         <source>Clear history</source>
-        <translation>Effacer l&apos;historique</translation>
+        <translation>Effacer l'historique</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1485,7 +1506,7 @@ Options:
     </message>
     <message>
         <source>Applies on next launch</source>
-        <translation>S&apos;applique au prochain lancement</translation>
+        <translation>S'applique au prochain lancement</translation>
     </message>
     <message>
         <source>Load list</source>
@@ -1597,7 +1618,7 @@ Options:
     </message>
     <message>
         <source>Llega a quien mantiene Pebblo junto con tu usuario, la versión y el sistema. Necesitas haber iniciado sesión en Cuenta Pebblo (General).</source>
-        <translation>Elle parvient au mainteneur de Pebblo avec votre nom d&apos;utilisateur, la version et le système. Vous devez être connecté à Compte Pebblo (Général).</translation>
+        <translation>Elle parvient au mainteneur de Pebblo avec votre nom d'utilisateur, la version et le système. Vous devez être connecté à Compte Pebblo (Général).</translation>
     </message>
     <message>
         <source>Tipo</source>
@@ -1617,19 +1638,19 @@ Options:
     </message>
     <message>
         <source>Nadie ha enviado peticiones todavía.</source>
-        <translation>Personne n&apos;a encore envoyé de demande.</translation>
+        <translation>Personne n'a encore envoyé de demande.</translation>
     </message>
     <message>
         <source>Aún no has enviado ninguna.</source>
-        <translation>Vous n&apos;en avez encore envoyé aucune.</translation>
+        <translation>Vous n'en avez encore envoyé aucune.</translation>
     </message>
     <message>
         <source>Respuesta para quien la envió</source>
-        <translation>Réponse à l&apos;expéditeur</translation>
+        <translation>Réponse à l'expéditeur</translation>
     </message>
     <message>
         <source>Respuesta: </source>
-        <translation>Réponse&#xa0;: </translation>
+        <translation>Réponse : </translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1653,7 +1674,7 @@ Options:
     </message>
     <message>
         <source>El servicio de Pebblo aún no ha arrancado.</source>
-        <translation>Le service de Pebblo n&apos;a pas encore démarré.</translation>
+        <translation>Le service de Pebblo n'a pas encore démarré.</translation>
     </message>
     <message>
         <source>Sesión iniciada como **%1**</source>
@@ -1661,7 +1682,7 @@ Options:
     </message>
     <message>
         <source>Se sincroniza sola cada 5 minutos y unos segundos después de cada cambio. Última: </source>
-        <translation>Se synchronise seule toutes les 5 minutes et quelques secondes après chaque modification. Dernière&#xa0;: </translation>
+        <translation>Se synchronise seule toutes les 5 minutes et quelques secondes après chaque modification. Dernière : </translation>
     </message>
     <message>
         <source>Tareas sincronizadas.</source>
@@ -1681,7 +1702,7 @@ Options:
     </message>
     <message>
         <source>Todavía no se puede: falta dar de alta Pebblo en Google (se hace una sola vez). En cuanto esté, este botón abrirá el inicio de sesión de Google.</source>
-        <translation>Pas encore possible&#xa0;: Pebblo doit encore être enregistré auprès de Google (une seule fois). Dès que ce sera fait, ce bouton ouvrira la connexion Google.</translation>
+        <translation>Pas encore possible : Pebblo doit encore être enregistré auprès de Google (une seule fois). Dès que ce sera fait, ce bouton ouvrira la connexion Google.</translation>
     </message>
     <message>
         <source>Elige la cuenta en el navegador.</source>
@@ -1709,11 +1730,11 @@ Options:
     </message>
     <message>
         <source>Esta petición no se puede guardar: no tiene un identificador válido.</source>
-        <translation>Cette demande ne peut pas être enregistrée&#xa0;: elle n&apos;a pas d&apos;identifiant valide.</translation>
+        <translation>Cette demande ne peut pas être enregistrée : elle n'a pas d'identifiant valide.</translation>
     </message>
     <message>
         <source>Screen with the notch</source>
-        <translation>Écran avec l&apos;île</translation>
+        <translation>Écran avec l'île</translation>
     </message>
     <message>
         <source>Main screen (menu bar)</source>
@@ -1729,11 +1750,11 @@ Options:
     </message>
     <message>
         <source>Posición de la isla: movida por ti</source>
-        <translation>Position de l&apos;île&#xa0;: déplacée par vous</translation>
+        <translation>Position de l'île : déplacée par vous</translation>
     </message>
     <message>
         <source>Posición de la isla: arriba en el centro</source>
-        <translation>Position de l&apos;île&#xa0;: en haut au centre</translation>
+        <translation>Position de l'île : en haut au centre</translation>
     </message>
     <message>
         <source>System</source>
@@ -1765,7 +1786,7 @@ Options:
     </message>
     <message>
         <source>❌ Type the n8n URL and API key first.</source>
-        <translation>❌ Saisissez d&apos;abord l&apos;URL et la clé API de n8n.</translation>
+        <translation>❌ Saisissez d'abord l'URL et la clé API de n8n.</translation>
     </message>
     <message>
         <source>❌ No n8n workflows found.</source>
@@ -1773,7 +1794,7 @@ Options:
     </message>
     <message>
         <source>❌ Type the Vercel token first.</source>
-        <translation>❌ Saisissez d&apos;abord le jeton Vercel.</translation>
+        <translation>❌ Saisissez d'abord le jeton Vercel.</translation>
     </message>
     <message>
         <source>❌ No Vercel projects found.</source>
@@ -1825,7 +1846,7 @@ Options:
     </message>
     <message>
         <source>hooks.terminal-cards.note</source>
-        <translation>Désactivé&#xa0;: les sessions Claude Code dans un terminal (GNOME Terminal, Konsole, kitty, Tilix, xterm et les autres, y compris dans tmux ou screen) s&apos;affichent dans l&apos;île, mais leurs questions et demandes d&apos;autorisation sont posées dans le terminal. Activé&#xa0;: l&apos;île les affiche d&apos;abord, et le terminal attend que vous y répondiez ou que vous fermiez l&apos;île (jusqu&apos;à 2 min). Les sessions dans VS Code et Cursor demandent toujours dans l&apos;île.</translation>
+        <translation>Désactivé : les sessions Claude Code dans un terminal (GNOME Terminal, Konsole, kitty, Tilix, xterm et les autres, y compris dans tmux ou screen) s'affichent dans l'île, mais leurs questions et demandes d'autorisation sont posées dans le terminal. Activé : l'île les affiche d'abord, et le terminal attend que vous y répondiez ou que vous fermiez l'île (jusqu'à 2 min). Les sessions dans VS Code et Cursor demandent toujours dans l'île.</translation>
     </message>
     <message>
         <source>hooks.outdated</source>
@@ -1849,7 +1870,7 @@ Options:
     </message>
     <message>
         <source>hooks.review-json</source>
-        <translation>Vérifiez le fichier proposé, puis confirmez pour l&apos;écrire.</translation>
+        <translation>Vérifiez le fichier proposé, puis confirmez pour l'écrire.</translation>
     </message>
     <message>
         <source>plugin.install</source>
@@ -1893,15 +1914,15 @@ Options:
     </message>
     <message>
         <source>plugin.hermes.approvals</source>
-        <translation>Répondre dans l&apos;île aux approbations de Hermes</translation>
+        <translation>Répondre dans l'île aux approbations de Hermes</translation>
     </message>
     <message>
         <source>plugin.hermes.approvals.enabled</source>
-        <translation>Hermes demande l&apos;approbation dans l&apos;île, sinon dans sa propre invite.</translation>
+        <translation>Hermes demande l'approbation dans l'île, sinon dans sa propre invite.</translation>
     </message>
     <message>
         <source>plugin.hermes.approvals.disabled</source>
-        <translation>Hermes demande l&apos;approbation dans son terminal.</translation>
+        <translation>Hermes demande l'approbation dans son terminal.</translation>
     </message>
     <message>
         <source>status.hooks-installed-settings</source>
@@ -1921,7 +1942,7 @@ Options:
     </message>
     <message>
         <source>status.keyring-failed %@</source>
-        <translation>Le trousseau n&apos;a pas accepté ces éléments, rien d&apos;autre n&apos;a été écrit pour eux&#xa0;: %@</translation>
+        <translation>Le trousseau n'a pas accepté ces éléments, rien d'autre n'a été écrit pour eux : %@</translation>
     </message>
     <message>
         <source>integrations.save</source>
@@ -1937,11 +1958,11 @@ Options:
     </message>
     <message>
         <source>integrations.no-keyring</source>
-        <translation>Aucun trousseau n&apos;est actif (Secret Service), les clés ne peuvent donc pas être enregistrées. Pebblo ne les écrit jamais dans un fichier en clair&#xa0;: lancez GNOME Keyring, KWallet ou KeePassXC et rouvrez cette fenêtre.</translation>
+        <translation>Aucun trousseau n'est actif (Secret Service), les clés ne peuvent donc pas être enregistrées. Pebblo ne les écrit jamais dans un fichier en clair : lancez GNOME Keyring, KWallet ou KeePassXC et rouvrez cette fenêtre.</translation>
     </message>
     <message>
         <source>status.local.url-invalid</source>
-        <translation>❌ L&apos;adresse doit commencer par http:// ou https://.</translation>
+        <translation>❌ L'adresse doit commencer par http:// ou https://.</translation>
     </message>
     <message>
         <source>status.local.unreachable %1$@ %2$@</source>
@@ -1953,7 +1974,7 @@ Options:
     </message>
     <message>
         <source>status.local.connected %lld</source>
-        <translation>Connecté&#xa0;: %lld modèles.</translation>
+        <translation>Connecté : %lld modèles.</translation>
     </message>
     <message>
         <source>status.local.no-lister</source>
@@ -1997,11 +2018,11 @@ Options:
     </message>
     <message>
         <source>hooks.codex.untrusted</source>
-        <translation>Codex n&apos;a pas listé les hooks de Pebblo comme fiables. Lancez Codex une fois et choisissez &quot;Trust all and continue&quot;.</translation>
+        <translation>Codex n'a pas listé les hooks de Pebblo comme fiables. Lancez Codex une fois et choisissez "Trust all and continue".</translation>
     </message>
     <message>
         <source>hooks.codex.trust-offer</source>
-        <translation>Ou laissez Pebblo enregistrer la confiance maintenant&#xa0;: il demande à votre Codex les empreintes des hooks et les écrit dans ~/.codex/config.toml, après une sauvegarde.</translation>
+        <translation>Ou laissez Pebblo enregistrer la confiance maintenant : il demande à votre Codex les empreintes des hooks et les écrit dans ~/.codex/config.toml, après une sauvegarde.</translation>
     </message>
     <message>
         <source>status.copilot-hooks-installed</source>
@@ -2045,27 +2066,27 @@ Options:
     </message>
     <message>
         <source>status.statusline-installed</source>
-        <translation>Relais de la ligne d&apos;état installé.</translation>
+        <translation>Relais de la ligne d'état installé.</translation>
     </message>
     <message>
         <source>status.statusline-removed</source>
-        <translation>Relais de la ligne d&apos;état supprimé.</translation>
+        <translation>Relais de la ligne d'état supprimé.</translation>
     </message>
     <message>
         <source>plan.description</source>
-        <translation>Claude Code indique l&apos;utilisation de votre forfait via sa ligne d&apos;état&#xa0;; le relais de Pebblo la transmet et exécute toujours votre propre ligne d&apos;état.</translation>
+        <translation>Claude Code indique l'utilisation de votre forfait via sa ligne d'état ; le relais de Pebblo la transmet et exécute toujours votre propre ligne d'état.</translation>
     </message>
     <message>
         <source>plan.show-in-notch</source>
-        <translation>Afficher le forfait Claude dans l&apos;île</translation>
+        <translation>Afficher le forfait Claude dans l'île</translation>
     </message>
     <message>
         <source>plan.relay.installed</source>
-        <translation>Relais de la ligne d&apos;état installé</translation>
+        <translation>Relais de la ligne d'état installé</translation>
     </message>
     <message>
         <source>plan.relay.not-installed</source>
-        <translation>Relais de la ligne d&apos;état non installé</translation>
+        <translation>Relais de la ligne d'état non installé</translation>
     </message>
     <message>
         <source>plan.relay.install</source>
@@ -2081,7 +2102,7 @@ Options:
     </message>
     <message>
         <source>shortcut.group.island</source>
-        <translation>Dans l&apos;île</translation>
+        <translation>Dans l'île</translation>
     </message>
     <message>
         <source>shortcut.reset-defaults</source>
@@ -2101,7 +2122,7 @@ Options:
     </message>
     <message>
         <source>shortcut.open-close-island</source>
-        <translation>Afficher ou masquer l&apos;île</translation>
+        <translation>Afficher ou masquer l'île</translation>
     </message>
     <message>
         <source>shortcut.open-chat</source>
@@ -2109,7 +2130,7 @@ Options:
     </message>
     <message>
         <source>shortcut.go-to-alert</source>
-        <translation>Aller à l&apos;alerte en attente</translation>
+        <translation>Aller à l'alerte en attente</translation>
     </message>
     <message>
         <source>shortcut.jump-to-terminal</source>
@@ -2157,11 +2178,11 @@ Options:
     </message>
     <message>
         <source>shortcut.island.nav-items</source>
-        <translation>Parcourir les éléments d&apos;une carte</translation>
+        <translation>Parcourir les éléments d'une carte</translation>
     </message>
     <message>
         <source>shortcut.island.open</source>
-        <translation>Ouvrir l&apos;élément sélectionné</translation>
+        <translation>Ouvrir l'élément sélectionné</translation>
     </message>
     <message>
         <source>shortcut.island.diff</source>
@@ -2181,11 +2202,11 @@ Options:
     </message>
     <message>
         <source>shortcut.island.pin</source>
-        <translation>Garder l&apos;île ouverte</translation>
+        <translation>Garder l'île ouverte</translation>
     </message>
     <message>
         <source>shortcut.island.close</source>
-        <translation>Fermer l&apos;île</translation>
+        <translation>Fermer l'île</translation>
     </message>
     <message>
         <source>settings.main-pill</source>
@@ -2197,7 +2218,7 @@ Options:
     </message>
     <message>
         <source>demo.description</source>
-        <translation>Joue dans l&apos;île une session d&apos;agent scénarisée.</translation>
+        <translation>Joue dans l'île une session d'agent scénarisée.</translation>
     </message>
     <message>
         <source>demo.start</source>
@@ -2269,7 +2290,7 @@ Options:
     </message>
     <message>
         <source>Filtros: Abiertas, Hoy, En curso, Esperando, Cerradas, Todas</source>
-        <translation>Filtres&#xa0;: Ouvertes, Aujourd&apos;hui, En cours, En attente, Fermées, Toutes</translation>
+        <translation>Filtres : Ouvertes, Aujourd'hui, En cours, En attente, Fermées, Toutes</translation>
     </message>
     <message>
         <source>Tareas, Agenda, Conexiones, Memoria</source>
@@ -2277,7 +2298,7 @@ Options:
     </message>
     <message>
         <source>Organizar la idea con Claude</source>
-        <translation>Organiser l&apos;idée avec Claude</translation>
+        <translation>Organiser l'idée avec Claude</translation>
     </message>
     <message>
         <source>Cerrar o volver</source>
@@ -2293,11 +2314,11 @@ Options:
     </message>
     <message>
         <source>From address  (you@example.com…)</source>
-        <translation>Adresse d&apos;expéditeur  (vous@exemple.com…)</translation>
+        <translation>Adresse d'expéditeur  (vous@exemple.com…)</translation>
     </message>
     <message>
         <source>Instance URL  (https://…)</source>
-        <translation>URL de l&apos;instance  (https://…)</translation>
+        <translation>URL de l'instance  (https://…)</translation>
     </message>
     <message>
         <source>API key</source>
@@ -2313,7 +2334,7 @@ Options:
     </message>
     <message>
         <source>O autoriza tu cuenta en el navegador desde Cuentas. Con la CLI de GitHub iniciada (gh auth login) no hace falta token.</source>
-        <translation>Ou autorisez votre compte dans le navigateur depuis Comptes. Avec la CLI GitHub connectée (gh auth login), aucun jeton n&apos;est nécessaire.</translation>
+        <translation>Ou autorisez votre compte dans le navigateur depuis Comptes. Avec la CLI GitHub connectée (gh auth login), aucun jeton n'est nécessaire.</translation>
     </message>
     <message>
         <source>Secret key  (sk_live_… or sk_test_…)</source>
@@ -2337,7 +2358,7 @@ Options:
     </message>
     <message>
         <source>Private app token</source>
-        <translation>Jeton d&apos;application privée</translation>
+        <translation>Jeton d'application privée</translation>
     </message>
     <message>
         <source>API key  (pat…)</source>
@@ -2353,7 +2374,7 @@ Options:
     </message>
     <message>
         <source>Access token  (sl.…)</source>
-        <translation>Jeton d&apos;accès  (sl.…)</translation>
+        <translation>Jeton d'accès  (sl.…)</translation>
     </message>
     <message>
         <source>Where you code</source>
@@ -2401,163 +2422,163 @@ Options:
     </message>
     <message>
         <source>%1 key bindings</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier de %1</translation>
     </message>
     <message>
         <source>%1 cannot be read — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 — Pebblo n'y a pas touché.</translation>
     </message>
     <message>
         <source>%1 is not valid JSON — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas un JSON valide — Pebblo n'y a pas touché.</translation>
     </message>
     <message>
         <source>%1 changed since the preview. Nothing was written — review it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a changé depuis l'aperçu. Rien n'a été écrit — vérifiez-le à nouveau.</translation>
     </message>
     <message>
         <source>Could not back up %1. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer une sauvegarde de %1. Rien n'a été écrit.</translation>
     </message>
     <message>
         <source>Could not write %1. The original is untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire %1. L'original est intact.</translation>
     </message>
     <message>
         <source>%1 names a key twice — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient une clé en double — Pebblo n'y a pas touché.</translation>
     </message>
     <message>
-        <source>%1: &quot;hooks&quot; has an unexpected type — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "hooks" has an unexpected type — Pebblo has not touched it.</source>
+        <translation>%1 : "hooks" a un type inattendu — Pebblo n'y a pas touché.</translation>
     </message>
     <message>
         <source>Could not back up %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer une sauvegarde de %1 : %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire %1 : %2</translation>
     </message>
     <message>
         <source>Python 3 is required but %1 is missing or not executable. Run: sudo apt install python3</source>
-        <translation type="unfinished"></translation>
+        <translation>Python 3 est requis, mais %1 est absent ou non exécutable. Exécutez : sudo apt install python3</translation>
     </message>
     <message>
         <source>Could not save the former status line to %1: %2 — Pebblo has not touched settings.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer l'ancienne ligne d'état dans %1 : %2 — Pebblo n'a pas touché à settings.json.</translation>
     </message>
     <message>
-        <source>%1: &quot;hooks&quot;[&quot;%2&quot;] has an unexpected type — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "hooks"["%2"] has an unexpected type — Pebblo has not touched it.</source>
+        <translation>%1 : "hooks"["%2"] a un type inattendu — Pebblo n'y a pas touché.</translation>
     </message>
     <message>
         <source>%1 changed since preview. Refresh and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a changé depuis l'aperçu. Actualisez et réessayez.</translation>
     </message>
     <message>
         <source>~/.codex/hooks.json cannot be read — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire ~/.codex/hooks.json — Pebblo n'y a pas touché.</translation>
     </message>
     <message>
-        <source>Codex was not found. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Codex was not found. Start Codex once and choose "Trust all and continue".</source>
+        <translation>Codex est introuvable. Lancez Codex une fois et choisissez "Trust all and continue".</translation>
     </message>
     <message>
         <source>Codex could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer Codex : %1</translation>
     </message>
     <message>
-        <source>Codex did not list its hooks. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Codex did not list its hooks. Start Codex once and choose "Trust all and continue".</source>
+        <translation>Codex n'a pas listé ses hooks. Lancez Codex une fois et choisissez "Trust all and continue".</translation>
     </message>
     <message>
         <source>~/.codex/config.toml cannot be read — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire ~/.codex/config.toml — Pebblo n'y a pas touché.</translation>
     </message>
     <message>
         <source>Could not write ~/.codex/config.toml: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire ~/.codex/config.toml : %1</translation>
     </message>
     <message>
         <source>No Antigravity hooks to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun hook Antigravity à supprimer.</translation>
     </message>
     <message>
         <source>No Copilot hooks to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun hook Copilot à supprimer.</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer %1 : %2</translation>
     </message>
     <message>
         <source>%1 was not generated by Pebblo — not deleting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'a pas été généré par Pebblo — il n'est pas supprimé.</translation>
     </message>
     <message>
         <source>No OpenCode plugin to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun plugin OpenCode à supprimer.</translation>
     </message>
     <message>
         <source>No Amp plugin to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun plugin Amp à supprimer.</translation>
     </message>
     <message>
         <source>No Hermes plugin to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun plugin Hermes à supprimer.</translation>
     </message>
     <message>
         <source>~/.hermes/plugins/pebblo/__init__.py was not generated by Pebblo — not deleting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>~/.hermes/plugins/pebblo/__init__.py n'a pas été généré par Pebblo — il n'est pas supprimé.</translation>
     </message>
     <message>
-        <source>GNOME&apos;s keyboard settings are not installed (gnome-settings-daemon).</source>
-        <translation type="unfinished"></translation>
+        <source>GNOME's keyboard settings are not installed (gnome-settings-daemon).</source>
+        <translation>Les paramètres clavier de GNOME ne sont pas installés (gnome-settings-daemon).</translation>
     </message>
     <message>
-        <source>GNOME&apos;s settings did not take the shortcut &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>GNOME's settings did not take the shortcut "%1".</source>
+        <translation>Les paramètres de GNOME n'ont pas accepté le raccourci « %1 ».</translation>
     </message>
     <message>
-        <source>GNOME&apos;s settings did not take the list of custom shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <source>GNOME's settings did not take the list of custom shortcuts.</source>
+        <translation>Les paramètres de GNOME n'ont pas accepté la liste des raccourcis personnalisés.</translation>
     </message>
     <message>
-        <source>These shortcuts are bound in sway, each running “pebblo --action …”. Unbinding takes away only Pebblo&apos;s keys.</source>
-        <translation type="unfinished"></translation>
+        <source>These shortcuts are bound in sway, each running “pebblo --action …”. Unbinding takes away only Pebblo's keys.</source>
+        <translation>Ces raccourcis sont attribués dans sway, chacun exécutant « pebblo --action … ». Les retirer n'enlève que les touches de Pebblo.</translation>
     </message>
     <message>
         <source>In a Wayland session sway gives no program keys of its own. Pebblo can bind these shortcuts in sway (bindsym, sent again when sway reloads), each running “pebblo --action …”. Your config file is not changed; a binding of yours on the same keys is replaced until sway reloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans une session Wayland, sway ne donne aux programmes aucune touche propre. Pebblo peut attribuer ces raccourcis dans sway (bindsym, renvoyés à chaque rechargement de sway), chacun exécutant « pebblo --action … ». Votre fichier de configuration n'est pas modifié ; un raccourci à vous sur les mêmes touches est remplacé jusqu'au rechargement de sway.</translation>
     </message>
     <message>
-        <source>These shortcuts are in %1&apos;s custom keyboard shortcuts as “Pebblo: …”, each running “pebblo --action …”. Removing them takes away only Pebblo&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <source>These shortcuts are in %1's custom keyboard shortcuts as “Pebblo: …”, each running “pebblo --action …”. Removing them takes away only Pebblo's.</source>
+        <translation>Ces raccourcis figurent dans les raccourcis clavier personnalisés de %1 sous le nom « Pebblo : … », chacun exécutant « pebblo --action … ». Les supprimer n'enlève que ceux de Pebblo.</translation>
     </message>
     <message>
-        <source>In a Wayland session %1 gives no program keys of its own. Pebblo can add these shortcuts to %1&apos;s custom keyboard shortcuts (Settings, Keyboard), each running “pebblo --action …”. Your own custom shortcuts stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <source>In a Wayland session %1 gives no program keys of its own. Pebblo can add these shortcuts to %1's custom keyboard shortcuts (Settings, Keyboard), each running “pebblo --action …”. Your own custom shortcuts stay as they are.</source>
+        <translation>Dans une session Wayland, %1 ne donne aux programmes aucune touche propre. Pebblo peut ajouter ces raccourcis aux raccourcis clavier personnalisés de %1 (Paramètres, Clavier), chacun exécutant « pebblo --action … ». Vos propres raccourcis personnalisés restent inchangés.</translation>
     </message>
     <message>
         <source>Unbind from sway</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de sway</translation>
     </message>
     <message>
         <source>Bind in sway</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer dans sway</translation>
     </message>
     <message>
-        <source>Remove from %1&apos;s shortcuts</source>
-        <translation type="unfinished"></translation>
+        <source>Remove from %1's shortcuts</source>
+        <translation>Retirer des raccourcis de %1</translation>
     </message>
     <message>
-        <source>Add to %1&apos;s shortcuts</source>
-        <translation type="unfinished"></translation>
+        <source>Add to %1's shortcuts</source>
+        <translation>Ajouter aux raccourcis de %1</translation>
     </message>
     <message>
         <source>This desktop has no key bindings Pebblo can add to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau n'a pas de raccourcis clavier auxquels Pebblo peut s'ajouter.</translation>
     </message>
 </context>
 <context>
@@ -2576,7 +2597,7 @@ Options:
     </message>
     <message>
         <source>Probar animación de aviso</source>
-        <translation>Tester l&apos;animation d&apos;alerte</translation>
+        <translation>Tester l'animation d'alerte</translation>
     </message>
     <message>
         <source>Settings…</source>
@@ -2595,7 +2616,7 @@ Options:
     </message>
     <message>
         <source>Spotify not installed</source>
-        <translation>Spotify n&apos;est pas installé</translation>
+        <translation>Spotify n'est pas installé</translation>
     </message>
     <message>
         <source>Open Spotify</source>
@@ -2681,203 +2702,203 @@ Options:
     <name>Wardrobe</name>
     <message>
         <source>Party hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chapeau de fête</translation>
     </message>
     <message>
         <source>Beanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonnet</translation>
     </message>
     <message>
         <source>Crown</source>
-        <translation type="unfinished"></translation>
+        <translation>Couronne</translation>
     </message>
     <message>
         <source>Sunglasses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunettes de soleil</translation>
     </message>
     <message>
         <source>Round glasses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunettes rondes</translation>
     </message>
     <message>
         <source>Bow</source>
-        <translation type="unfinished"></translation>
+        <translation>Nœud</translation>
     </message>
     <message>
         <source>Scarf</source>
-        <translation type="unfinished"></translation>
+        <translation>Écharpe</translation>
     </message>
     <message>
         <source>Witch hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chapeau de sorcière</translation>
     </message>
     <message>
         <source>Pumpkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Citrouille</translation>
     </message>
     <message>
         <source>Santa hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonnet de Noël</translation>
     </message>
     <message>
         <source>Bunny ears</source>
-        <translation type="unfinished"></translation>
+        <translation>Oreilles de lapin</translation>
     </message>
     <message>
         <source>Cuernos de diablo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornes de diable</translation>
     </message>
     <message>
         <source>Orejas de gato</source>
-        <translation type="unfinished"></translation>
+        <translation>Oreilles de chat</translation>
     </message>
     <message>
         <source>Vampiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Vampire</translation>
     </message>
     <message>
         <source>Tornillos de Frankenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Boulons de Frankenstein</translation>
     </message>
     <message>
         <source>Gorro de elfo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonnet d'elfe</translation>
     </message>
     <message>
         <source>Gorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Casquette</translation>
     </message>
     <message>
         <source>Cascos</source>
-        <translation type="unfinished"></translation>
+        <translation>Casque audio</translation>
     </message>
     <message>
         <source>Gorro de cocinero</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque de chef</translation>
     </message>
     <message>
         <source>Sombrero vaquero</source>
-        <translation type="unfinished"></translation>
+        <translation>Chapeau de cowboy</translation>
     </message>
     <message>
         <source>Corona de flores</source>
-        <translation type="unfinished"></translation>
+        <translation>Couronne de fleurs</translation>
     </message>
     <message>
         <source>Pajarita</source>
-        <translation type="unfinished"></translation>
+        <translation>Nœud papillon</translation>
     </message>
     <message>
         <source>Dino</source>
-        <translation type="unfinished"></translation>
+        <translation>Dino</translation>
     </message>
     <message>
         <source>Oso</source>
-        <translation type="unfinished"></translation>
+        <translation>Ours</translation>
     </message>
     <message>
         <source>Rana</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenouille</translation>
     </message>
     <message>
         <source>Tiburón</source>
-        <translation type="unfinished"></translation>
+        <translation>Requin</translation>
     </message>
     <message>
         <source>Gallina</source>
-        <translation type="unfinished"></translation>
+        <translation>Poule</translation>
     </message>
     <message>
         <source>Sushi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sushi</translation>
     </message>
     <message>
         <source>Astronauta</source>
-        <translation type="unfinished"></translation>
+        <translation>Astronaute</translation>
     </message>
     <message>
         <source>Caballero</source>
-        <translation type="unfinished"></translation>
+        <translation>Chevalier</translation>
     </message>
     <message>
         <source>Dragón</source>
-        <translation type="unfinished"></translation>
+        <translation>Dragon</translation>
     </message>
     <message>
         <source>Abeja</source>
-        <translation type="unfinished"></translation>
+        <translation>Abeille</translation>
     </message>
     <message>
         <source>Panda</source>
-        <translation type="unfinished"></translation>
+        <translation>Panda</translation>
     </message>
     <message>
         <source>Vaca</source>
-        <translation type="unfinished"></translation>
+        <translation>Vache</translation>
     </message>
     <message>
         <source>Pirata</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirate</translation>
     </message>
     <message>
         <source>Ninja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninja</translation>
     </message>
     <message>
         <source>Gamer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamer</translation>
     </message>
     <message>
         <source>Gato</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Perro</source>
-        <translation type="unfinished"></translation>
+        <translation>Chien</translation>
     </message>
     <message>
         <source>Ajolote</source>
-        <translation type="unfinished"></translation>
+        <translation>Axolotl</translation>
     </message>
     <message>
         <source>Mago</source>
-        <translation type="unfinished"></translation>
+        <translation>Magicien</translation>
     </message>
     <message>
         <source>Navidad</source>
-        <translation type="unfinished"></translation>
+        <translation>Noël</translation>
     </message>
     <message>
         <source>Detective</source>
-        <translation type="unfinished"></translation>
+        <translation>Détective</translation>
     </message>
     <message>
         <source>Piloto</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilote</translation>
     </message>
     <message>
         <source>Vaquero</source>
-        <translation type="unfinished"></translation>
+        <translation>Cowboy</translation>
     </message>
     <message>
         <source>Alien</source>
-        <translation type="unfinished"></translation>
+        <translation>Alien</translation>
     </message>
     <message>
         <source>Auto (seasons)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto (saisons)</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Auto · follows the seasons (now: </source>
-        <translation type="unfinished"></translation>
+        <translation>Auto · suit les saisons (actuellement : </translation>
     </message>
     <message>
         <source>Auto · </source>
-        <translation type="unfinished"></translation>
+        <translation>Auto · </translation>
     </message>
 </context>
 <context>
@@ -2911,67 +2932,67 @@ Options:
     </message>
     <message>
         <source>El servicio de Pebblo aún no ha arrancado.</source>
-        <translation type="unfinished">Le service de Pebblo n&apos;a pas encore démarré.</translation>
+        <translation>Le service de Pebblo n'a pas encore démarré.</translation>
     </message>
     <message>
         <source>No se pudo comprobar la conexión.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de vérifier la connexion.</translation>
     </message>
     <message>
         <source>No encuentro el espacio de trabajo en %1: hace falta la carpeta workspace del código de Pebblo, con sus páginas en dist/ (dist/index.html). Indica otra carpeta con PEBBLO_WORKSPACE_ROOT.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'espace de travail est introuvable dans %1 : il faut le dossier workspace du code de Pebblo, avec ses pages dans dist/ (dist/index.html). Indiquez un autre dossier avec PEBBLO_WORKSPACE_ROOT.</translation>
     </message>
     <message>
         <source>No encuentro Node.js, que el espacio de trabajo necesita: instala el paquete nodejs de Debian (script/bootstrap lo instala).</source>
-        <translation type="unfinished"></translation>
+        <translation>Node.js, dont l'espace de travail a besoin, n'est pas installé : installez le paquet nodejs de Debian (script/bootstrap l'installe).</translation>
     </message>
     <message>
         <source>No se pudo iniciar Node.js</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer Node.js</translation>
     </message>
     <message>
         <source>No se pudo pasar el token al servicio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de transmettre le jeton au service.</translation>
     </message>
     <message>
         <source>El servicio local se ha cerrado de golpe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service local s'est arrêté brusquement.</translation>
     </message>
     <message>
         <source>El servicio local ha terminado (estado %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service local s'est terminé (état %1).</translation>
     </message>
     <message>
         <source>El espacio de trabajo no está disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>L'espace de travail n'est pas disponible</translation>
     </message>
     <message>
         <source>El servicio local se ha detenido; se está reiniciando.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service local s'est arrêté ; il redémarre.</translation>
     </message>
     <message>
         <source>Otro programa escucha en el puerto %1 del servicio local.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme écoute sur le port %1 du service local.</translation>
     </message>
     <message>
         <source>El servicio local no responde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service local ne répond pas.</translation>
     </message>
     <message>
         <source>La dirección del servicio no es válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'adresse du service n'est pas valide.</translation>
     </message>
     <message>
         <source>Elige una imagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une image</translation>
     </message>
     <message>
         <source>Elegir</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service ne se termine pas. Quittez Pebblo et rouvrez-le.</translation>
     </message>
 </context>
 <context>

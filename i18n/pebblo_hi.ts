@@ -18,24 +18,24 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <source>option '%1' needs a value</source>
+        <translation>विकल्प '%1' के लिए मान चाहिए</translation>
     </message>
     <message>
-        <source>unknown action &apos;%1&apos;; the actions are: %2</source>
-        <translation type="unfinished"></translation>
+        <source>unknown action '%1'; the actions are: %2</source>
+        <translation>अज्ञात कार्रवाई '%1'; कार्रवाइयाँ ये हैं: %2</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown option '%1'</source>
+        <translation>अज्ञात विकल्प '%1'</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>unexpected argument '%1'</source>
+        <translation>अनपेक्षित आर्ग्युमेंट '%1'</translation>
     </message>
     <message>
-        <source>option &apos;--action&apos; goes alone</source>
-        <translation type="unfinished"></translation>
+        <source>option '--action' goes alone</source>
+        <translation>विकल्प '--action' अकेले ही दिया जाता है</translation>
     </message>
     <message>
         <source>Usage: pebblo [--settings]
@@ -49,39 +49,57 @@ Options:
   --settings         open the settings window (of the running Pebblo, if any)
   --workspace        open the web workspace on its own, at a screen edge,
                      without the island
-  --root &lt;folder&gt;    the workspace&apos;s project folder (implies --workspace)
-  --node &lt;program&gt;   the node program that runs the workspace&apos;s server
+  --root &lt;folder&gt;    the workspace's project folder (implies --workspace)
+  --node &lt;program&gt;   the node program that runs the workspace's server
                      (implies --workspace)
   --action &lt;name&gt;    have the running Pebblo do what that global shortcut does
-                     (the desktop&apos;s own key bindings run this); the names:
+                     (the desktop's own key bindings run this); the names:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>इस्तेमाल: pebblo [--settings]
+       pebblo --workspace [--root &lt;फ़ोल्डर&gt;] [--node &lt;प्रोग्राम&gt;]
+       pebblo --action &lt;नाम&gt;
+
+Pebblo शुरू करता है: आपके AI कोडिंग एजेंट के लिए स्क्रीन के ऊपर वाला आइलैंड।
+अगर Pebblo पहले से चल रहा है, तो उसकी जगह उसका आइलैंड खोलता है।
+
+विकल्प:
+  --settings         सेटिंग विंडो खोलें (चल रहे Pebblo की, अगर कोई है)
+  --workspace        वेब वर्कस्पेस को अलग से, स्क्रीन के किनारे पर,
+                     आइलैंड के बिना खोलें
+  --root &lt;फ़ोल्डर&gt;   वर्कस्पेस का प्रोजेक्ट फ़ोल्डर (--workspace भी लागू)
+  --node &lt;प्रोग्राम&gt;  वह node प्रोग्राम जो वर्कस्पेस का सर्वर चलाता है
+                     (--workspace भी लागू)
+  --action &lt;नाम&gt;     चल रहे Pebblo से वही करवाएँ जो वह ग्लोबल शॉर्टकट करता है
+                     (डेस्कटॉप के अपने की-बाइंडिंग इसे चलाते हैं); नाम:
+</translation>
     </message>
     <message>
         <source>  -h, --help         show this help and exit
   --version          show the version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help         यह सहायता दिखाएँ और बाहर निकलें
+  --version          वर्शन दिखाएँ और बाहर निकलें
+</translation>
     </message>
     <message>
         <source>Pebblo is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pebblo नहीं चल रहा है।</translation>
     </message>
     <message>
         <source>there is no session bus, so the running Pebblo cannot be asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई सेशन बस नहीं है, इसलिए चल रहे Pebblo से पूछा नहीं जा सकता।</translation>
     </message>
     <message>
         <source>Pebblo is not running on this session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pebblo इस सेशन बस पर नहीं चल रहा है।</translation>
     </message>
     <message>
-        <source>the running Pebblo does not know the action &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>the running Pebblo does not know the action '%1'.</source>
+        <translation>चल रहा Pebblo कार्रवाई '%1' नहीं जानता।</translation>
     </message>
     <message>
         <source>the running Pebblo did not answer (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>चल रहे Pebblo ने जवाब नहीं दिया (%1)।</translation>
     </message>
 </context>
 <context>
@@ -312,7 +330,7 @@ Options:
         <translation>टर्मिनल खोलें</translation>
     </message>
     <message>
-        <source>The agent&apos;s turn stopped on an error.</source>
+        <source>The agent's turn stopped on an error.</source>
         <translation>एजेंट का टर्न एक गड़बड़ी के कारण रुक गया।</translation>
     </message>
     <message>
@@ -585,35 +603,35 @@ Options:
     </message>
     <message>
         <source>GNOME no deja traer el terminal al frente; ábrelo tú.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME, Pebblo को टर्मिनल सामने लाने नहीं देता; उसे खुद खोलें।</translation>
     </message>
     <message>
         <source>Connected · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्ट है · %1</translation>
     </message>
     <message>
         <source>Key configured · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>कुंजी कॉन्फ़िगर है · %1</translation>
     </message>
     <message>
         <source>%1 abierta</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 खुला</translation>
     </message>
     <message>
         <source>%1 abiertas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 खुले</translation>
     </message>
     <message>
         <source>%1 · %2 hoy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · आज %2</translation>
     </message>
     <message>
         <source>No se puede leer la lista de tareas (state.json).</source>
-        <translation type="unfinished"></translation>
+        <translation>टास्क सूची पढ़ी नहीं जा सकती (state.json)।</translation>
     </message>
     <message>
         <source>Sin tareas abiertas</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई खुला टास्क नहीं</translation>
     </message>
 </context>
 <context>
@@ -847,31 +865,31 @@ Options:
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें…</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी हो गई!</translation>
     </message>
     <message>
         <source>Copy image</source>
-        <translation type="unfinished"></translation>
+        <translation>इमेज कॉपी करें</translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>शेयर करें…</translation>
     </message>
     <message>
         <source>recap.lines</source>
-        <translation type="unfinished"></translation>
+        <translation>लाइनें</translation>
     </message>
     <message>
         <source>recap.question</source>
-        <translation type="unfinished"></translation>
+        <translation>सवाल</translation>
     </message>
     <message>
         <source>recap.questions</source>
-        <translation type="unfinished"></translation>
+        <translation>सवाल</translation>
     </message>
 </context>
 <context>
@@ -1036,91 +1054,91 @@ Options:
     </message>
     <message>
         <source>No se puede iniciar PipeWire.</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire शुरू नहीं किया जा सकता।</translation>
     </message>
     <message>
         <source>No se puede conectar con PipeWire para recibir la pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pebblo स्क्रीन पाने के लिए PipeWire से कनेक्ट नहीं कर सकता।</translation>
     </message>
     <message>
         <source>No se puede recibir la pantalla compartida (PipeWire: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>शेयर की गई स्क्रीन नहीं मिल रही (PipeWire: %1)।</translation>
     </message>
     <message>
         <source>Se ha dejado de compartir la pantalla antes de empezar a grabar.</source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्डिंग शुरू होने से पहले ही स्क्रीन शेयर होना बंद हो गई।</translation>
     </message>
     <message>
         <source>El escritorio no ha enviado ninguna imagen de la pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>डेस्कटॉप ने स्क्रीन की कोई इमेज नहीं भेजी।</translation>
     </message>
     <message>
         <source>Se ha perdido la pantalla compartida: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>शेयर की गई स्क्रीन खो गई: %1</translation>
     </message>
     <message>
         <source>No hay bus de sesión: no se puede pedir la pantalla al escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई सेशन बस नहीं है: डेस्कटॉप से स्क्रीन नहीं माँगी जा सकती।</translation>
     </message>
     <message>
         <source>Has cancelado la grabación en el diálogo del escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपने डेस्कटॉप के डायलॉग में रिकॉर्डिंग रद्द कर दी।</translation>
     </message>
     <message>
         <source>El escritorio no ha dado acceso a la pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>डेस्कटॉप ने स्क्रीन का ऐक्सेस नहीं दिया।</translation>
     </message>
     <message>
         <source>El portal de captura de pantalla no ha abierto una sesión.</source>
-        <translation type="unfinished"></translation>
+        <translation>स्क्रीन कैप्चर पोर्टल ने सेशन नहीं खोला।</translation>
     </message>
     <message>
         <source>El escritorio no ha compartido ninguna pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>डेस्कटॉप ने कोई स्क्रीन शेयर नहीं की।</translation>
     </message>
     <message>
         <source>El escritorio ha cerrado la sesión de captura.</source>
-        <translation type="unfinished"></translation>
+        <translation>डेस्कटॉप ने कैप्चर सेशन बंद कर दिया।</translation>
     </message>
     <message>
         <source>El portal no ha dado acceso a PipeWire.</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्टल ने PipeWire का ऐक्सेस नहीं दिया।</translation>
     </message>
     <message>
         <source>Este escritorio no ofrece la grabación de pantalla por el portal (xdg-desktop-portal con ScreenCast).</source>
-        <translation type="unfinished"></translation>
+        <translation>यह डेस्कटॉप पोर्टल से स्क्रीन रिकॉर्डिंग की सुविधा नहीं देता (ScreenCast वाला xdg-desktop-portal)।</translation>
     </message>
     <message>
         <source>El portal de captura de pantalla no responde.</source>
-        <translation type="unfinished"></translation>
+        <translation>स्क्रीन कैप्चर पोर्टल जवाब नहीं दे रहा।</translation>
     </message>
     <message>
         <source>El portal de captura de pantalla ha fallado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>स्क्रीन कैप्चर पोर्टल विफल रहा: %1</translation>
     </message>
     <message>
         <source>La captura ya está en marcha.</source>
-        <translation type="unfinished"></translation>
+        <translation>कैप्चर पहले से चल रहा है।</translation>
     </message>
     <message>
         <source>Grabación cancelada antes de empezar.</source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्डिंग शुरू होने से पहले रद्द कर दी गई।</translation>
     </message>
     <message>
         <source>La pantalla que elijas en el escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>डेस्कटॉप के डायलॉग में आपकी चुनी गई स्क्रीन</translation>
     </message>
     <message>
         <source>Grabar pantalla</source>
-        <translation type="unfinished">स्क्रीन रिकॉर्ड करें</translation>
+        <translation>स्क्रीन रिकॉर्ड करें</translation>
     </message>
     <message>
         <source>Grabación</source>
-        <translation type="unfinished">रिकॉर्डिंग</translation>
+        <translation>रिकॉर्डिंग</translation>
     </message>
     <message>
         <source>Opciones de grabación</source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्डिंग के विकल्प</translation>
     </message>
 </context>
 <context>
@@ -1372,7 +1390,7 @@ Options:
         <translation>%lld कस्टम</translation>
     </message>
     <message>
-        <source>Drop a file named like one of Nubbo&apos;s sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
+        <source>Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
         <translation>Nubbo की किसी साउंड (finish.wav, approval.mp3, greet.m4a…) के नाम वाली फ़ाइल साउंड फ़ोल्डर में डालें ताकि वह उसकी जगह ले ले, फिर ‘फिर से लोड करें’ दबाएँ।</translation>
     </message>
     <message>
@@ -1412,7 +1430,7 @@ Options:
         <translation>Nubbo यहाँ दिखाएँ</translation>
     </message>
     <message>
-        <source>On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor&apos;s screen while it is closed.</source>
+        <source>On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor's screen while it is closed.</source>
         <translation>Nubbo स्क्रीन के ऊपर एक छोटी पट्टी में रहता है। ‘माउस के साथ चलें’ चुनने पर, बंद रहते हुए यह उस स्क्रीन पर चला जाता है जहाँ आपका कर्सर है।</translation>
     </message>
     <message>
@@ -1997,7 +2015,7 @@ Options:
     </message>
     <message>
         <source>hooks.codex.untrusted</source>
-        <translation>Codex ने Pebblo के हुक को भरोसेमंद के रूप में नहीं दिखाया। Codex को एक बार शुरू करें और &quot;Trust all and continue&quot; चुनें।</translation>
+        <translation>Codex ने Pebblo के हुक को भरोसेमंद के रूप में नहीं दिखाया। Codex को एक बार शुरू करें और "Trust all and continue" चुनें।</translation>
     </message>
     <message>
         <source>hooks.codex.trust-offer</source>
@@ -2401,163 +2419,163 @@ Options:
     </message>
     <message>
         <source>%1 key bindings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 की-बाइंडिंग</translation>
     </message>
     <message>
         <source>%1 cannot be read — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 पढ़ी नहीं जा सकती — Pebblo ने इसे नहीं छुआ है।</translation>
     </message>
     <message>
         <source>%1 is not valid JSON — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 मान्य JSON नहीं है — Pebblo ने इसे नहीं छुआ है।</translation>
     </message>
     <message>
         <source>%1 changed since the preview. Nothing was written — review it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रीव्यू के बाद %1 बदल गई है। कुछ नहीं लिखा गया — इसकी फिर से समीक्षा करें।</translation>
     </message>
     <message>
         <source>Could not back up %1. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 का बैकअप नहीं लिया जा सका। कुछ नहीं लिखा गया।</translation>
     </message>
     <message>
         <source>Could not write %1. The original is untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 लिखी नहीं जा सकी। मूल फ़ाइल वैसी ही है।</translation>
     </message>
     <message>
         <source>%1 names a key twice — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 में एक कुंजी दो बार है — Pebblo ने इसे नहीं छुआ है।</translation>
     </message>
     <message>
-        <source>%1: &quot;hooks&quot; has an unexpected type — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "hooks" has an unexpected type — Pebblo has not touched it.</source>
+        <translation>%1: "hooks" का प्रकार अनपेक्षित है — Pebblo ने इसे नहीं छुआ है।</translation>
     </message>
     <message>
         <source>Could not back up %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 का बैकअप नहीं लिया जा सका: %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 लिखी नहीं जा सकी: %2</translation>
     </message>
     <message>
         <source>Python 3 is required but %1 is missing or not executable. Run: sudo apt install python3</source>
-        <translation type="unfinished"></translation>
+        <translation>Python 3 ज़रूरी है, लेकिन %1 मौजूद नहीं है या चलाने लायक नहीं है। यह चलाएँ: sudo apt install python3</translation>
     </message>
     <message>
         <source>Could not save the former status line to %1: %2 — Pebblo has not touched settings.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>पिछली स्टेटस लाइन %1 में सहेजी नहीं जा सकी: %2 — Pebblo ने settings.json को नहीं छुआ है।</translation>
     </message>
     <message>
-        <source>%1: &quot;hooks&quot;[&quot;%2&quot;] has an unexpected type — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "hooks"["%2"] has an unexpected type — Pebblo has not touched it.</source>
+        <translation>%1: "hooks"["%2"] का प्रकार अनपेक्षित है — Pebblo ने इसे नहीं छुआ है।</translation>
     </message>
     <message>
         <source>%1 changed since preview. Refresh and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रीव्यू के बाद %1 बदल गई है। रीफ़्रेश करें और फिर से कोशिश करें।</translation>
     </message>
     <message>
         <source>~/.codex/hooks.json cannot be read — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>~/.codex/hooks.json पढ़ी नहीं जा सकती — Pebblo ने इसे नहीं छुआ है।</translation>
     </message>
     <message>
-        <source>Codex was not found. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Codex was not found. Start Codex once and choose "Trust all and continue".</source>
+        <translation>Codex नहीं मिला। Codex को एक बार शुरू करें और "Trust all and continue" चुनें।</translation>
     </message>
     <message>
         <source>Codex could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codex शुरू नहीं हो सका: %1</translation>
     </message>
     <message>
-        <source>Codex did not list its hooks. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Codex did not list its hooks. Start Codex once and choose "Trust all and continue".</source>
+        <translation>Codex ने अपने हुक नहीं दिखाए। Codex को एक बार शुरू करें और "Trust all and continue" चुनें।</translation>
     </message>
     <message>
         <source>~/.codex/config.toml cannot be read — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>~/.codex/config.toml पढ़ी नहीं जा सकती — Pebblo ने इसे नहीं छुआ है।</translation>
     </message>
     <message>
         <source>Could not write ~/.codex/config.toml: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>~/.codex/config.toml लिखी नहीं जा सकी: %1</translation>
     </message>
     <message>
         <source>No Antigravity hooks to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाने के लिए Antigravity का कोई हुक नहीं है।</translation>
     </message>
     <message>
         <source>No Copilot hooks to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाने के लिए Copilot का कोई हुक नहीं है।</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 मिटाई नहीं जा सकी: %2</translation>
     </message>
     <message>
         <source>%1 was not generated by Pebblo — not deleting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को Pebblo ने नहीं बनाया है — इसे मिटाया नहीं जा रहा।</translation>
     </message>
     <message>
         <source>No OpenCode plugin to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाने के लिए OpenCode का कोई प्लगिन नहीं है।</translation>
     </message>
     <message>
         <source>No Amp plugin to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाने के लिए Amp का कोई प्लगिन नहीं है।</translation>
     </message>
     <message>
         <source>No Hermes plugin to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाने के लिए Hermes का कोई प्लगिन नहीं है।</translation>
     </message>
     <message>
         <source>~/.hermes/plugins/pebblo/__init__.py was not generated by Pebblo — not deleting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>~/.hermes/plugins/pebblo/__init__.py को Pebblo ने नहीं बनाया है — इसे मिटाया नहीं जा रहा।</translation>
     </message>
     <message>
-        <source>GNOME&apos;s keyboard settings are not installed (gnome-settings-daemon).</source>
-        <translation type="unfinished"></translation>
+        <source>GNOME's keyboard settings are not installed (gnome-settings-daemon).</source>
+        <translation>GNOME की कीबोर्ड सेटिंग इंस्टॉल नहीं है (gnome-settings-daemon)।</translation>
     </message>
     <message>
-        <source>GNOME&apos;s settings did not take the shortcut &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>GNOME's settings did not take the shortcut "%1".</source>
+        <translation>GNOME की सेटिंग ने शॉर्टकट "%1" नहीं लिया।</translation>
     </message>
     <message>
-        <source>GNOME&apos;s settings did not take the list of custom shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <source>GNOME's settings did not take the list of custom shortcuts.</source>
+        <translation>GNOME की सेटिंग ने कस्टम शॉर्टकट की सूची नहीं ली।</translation>
     </message>
     <message>
-        <source>These shortcuts are bound in sway, each running “pebblo --action …”. Unbinding takes away only Pebblo&apos;s keys.</source>
-        <translation type="unfinished"></translation>
+        <source>These shortcuts are bound in sway, each running “pebblo --action …”. Unbinding takes away only Pebblo's keys.</source>
+        <translation>ये शॉर्टकट sway में बाइंड हैं, और हर एक “pebblo --action …” चलाता है। अनबाइंड करने से सिर्फ़ Pebblo की कुंजियाँ हटती हैं।</translation>
     </message>
     <message>
         <source>In a Wayland session sway gives no program keys of its own. Pebblo can bind these shortcuts in sway (bindsym, sent again when sway reloads), each running “pebblo --action …”. Your config file is not changed; a binding of yours on the same keys is replaced until sway reloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland सेशन में sway किसी प्रोग्राम को अपनी कुंजियाँ नहीं देता। Pebblo ये शॉर्टकट sway में बाइंड कर सकता है (bindsym, sway के रीलोड होने पर फिर से भेजे जाते हैं), और हर एक “pebblo --action …” चलाता है। आपकी कॉन्फ़िग फ़ाइल नहीं बदलती; इन्हीं कुंजियों पर आपकी अपनी बाइंडिंग sway के रीलोड होने तक बदली रहती है।</translation>
     </message>
     <message>
-        <source>These shortcuts are in %1&apos;s custom keyboard shortcuts as “Pebblo: …”, each running “pebblo --action …”. Removing them takes away only Pebblo&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <source>These shortcuts are in %1's custom keyboard shortcuts as “Pebblo: …”, each running “pebblo --action …”. Removing them takes away only Pebblo's.</source>
+        <translation>ये शॉर्टकट %1 के कस्टम कीबोर्ड शॉर्टकट में “Pebblo: …” नाम से हैं, और हर एक “pebblo --action …” चलाता है। इन्हें हटाने से सिर्फ़ Pebblo के शॉर्टकट हटते हैं।</translation>
     </message>
     <message>
-        <source>In a Wayland session %1 gives no program keys of its own. Pebblo can add these shortcuts to %1&apos;s custom keyboard shortcuts (Settings, Keyboard), each running “pebblo --action …”. Your own custom shortcuts stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <source>In a Wayland session %1 gives no program keys of its own. Pebblo can add these shortcuts to %1's custom keyboard shortcuts (Settings, Keyboard), each running “pebblo --action …”. Your own custom shortcuts stay as they are.</source>
+        <translation>Wayland सेशन में %1 किसी प्रोग्राम को अपनी कुंजियाँ नहीं देता। Pebblo ये शॉर्टकट %1 के कस्टम कीबोर्ड शॉर्टकट में जोड़ सकता है (सेटिंग, कीबोर्ड), और हर एक “pebblo --action …” चलाता है। आपके अपने कस्टम शॉर्टकट वैसे ही रहते हैं।</translation>
     </message>
     <message>
         <source>Unbind from sway</source>
-        <translation type="unfinished"></translation>
+        <translation>sway से अनबाइंड करें</translation>
     </message>
     <message>
         <source>Bind in sway</source>
-        <translation type="unfinished"></translation>
+        <translation>sway में बाइंड करें</translation>
     </message>
     <message>
-        <source>Remove from %1&apos;s shortcuts</source>
-        <translation type="unfinished"></translation>
+        <source>Remove from %1's shortcuts</source>
+        <translation>%1 के शॉर्टकट से हटाएँ</translation>
     </message>
     <message>
-        <source>Add to %1&apos;s shortcuts</source>
-        <translation type="unfinished"></translation>
+        <source>Add to %1's shortcuts</source>
+        <translation>%1 के शॉर्टकट में जोड़ें</translation>
     </message>
     <message>
         <source>This desktop has no key bindings Pebblo can add to.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस डेस्कटॉप में ऐसी कोई की-बाइंडिंग नहीं है जिसमें Pebblo जोड़ सके।</translation>
     </message>
 </context>
 <context>
@@ -2681,203 +2699,203 @@ Options:
     <name>Wardrobe</name>
     <message>
         <source>Party hat</source>
-        <translation type="unfinished"></translation>
+        <translation>पार्टी टोपी</translation>
     </message>
     <message>
         <source>Beanie</source>
-        <translation type="unfinished"></translation>
+        <translation>ऊनी टोपी</translation>
     </message>
     <message>
         <source>Crown</source>
-        <translation type="unfinished"></translation>
+        <translation>मुकुट</translation>
     </message>
     <message>
         <source>Sunglasses</source>
-        <translation type="unfinished"></translation>
+        <translation>धूप का चश्मा</translation>
     </message>
     <message>
         <source>Round glasses</source>
-        <translation type="unfinished"></translation>
+        <translation>गोल चश्मा</translation>
     </message>
     <message>
         <source>Bow</source>
-        <translation type="unfinished"></translation>
+        <translation>रिबन</translation>
     </message>
     <message>
         <source>Scarf</source>
-        <translation type="unfinished"></translation>
+        <translation>मफ़लर</translation>
     </message>
     <message>
         <source>Witch hat</source>
-        <translation type="unfinished"></translation>
+        <translation>चुड़ैल की टोपी</translation>
     </message>
     <message>
         <source>Pumpkin</source>
-        <translation type="unfinished"></translation>
+        <translation>कद्दू</translation>
     </message>
     <message>
         <source>Santa hat</source>
-        <translation type="unfinished"></translation>
+        <translation>सांता टोपी</translation>
     </message>
     <message>
         <source>Bunny ears</source>
-        <translation type="unfinished"></translation>
+        <translation>खरगोश के कान</translation>
     </message>
     <message>
         <source>Cuernos de diablo</source>
-        <translation type="unfinished"></translation>
+        <translation>शैतान के सींग</translation>
     </message>
     <message>
         <source>Orejas de gato</source>
-        <translation type="unfinished"></translation>
+        <translation>बिल्ली के कान</translation>
     </message>
     <message>
         <source>Vampiro</source>
-        <translation type="unfinished"></translation>
+        <translation>वैम्पायर</translation>
     </message>
     <message>
         <source>Tornillos de Frankenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़्रैंकनस्टाइन के बोल्ट</translation>
     </message>
     <message>
         <source>Gorro de elfo</source>
-        <translation type="unfinished"></translation>
+        <translation>एल्फ़ टोपी</translation>
     </message>
     <message>
         <source>Gorra</source>
-        <translation type="unfinished"></translation>
+        <translation>कैप</translation>
     </message>
     <message>
         <source>Cascos</source>
-        <translation type="unfinished"></translation>
+        <translation>हेडफ़ोन</translation>
     </message>
     <message>
         <source>Gorro de cocinero</source>
-        <translation type="unfinished"></translation>
+        <translation>शेफ़ की टोपी</translation>
     </message>
     <message>
         <source>Sombrero vaquero</source>
-        <translation type="unfinished"></translation>
+        <translation>काउबॉय टोपी</translation>
     </message>
     <message>
         <source>Corona de flores</source>
-        <translation type="unfinished"></translation>
+        <translation>फूलों का ताज</translation>
     </message>
     <message>
         <source>Pajarita</source>
-        <translation type="unfinished"></translation>
+        <translation>बो टाई</translation>
     </message>
     <message>
         <source>Dino</source>
-        <translation type="unfinished"></translation>
+        <translation>डायनो</translation>
     </message>
     <message>
         <source>Oso</source>
-        <translation type="unfinished"></translation>
+        <translation>भालू</translation>
     </message>
     <message>
         <source>Rana</source>
-        <translation type="unfinished"></translation>
+        <translation>मेंढक</translation>
     </message>
     <message>
         <source>Tiburón</source>
-        <translation type="unfinished"></translation>
+        <translation>शार्क</translation>
     </message>
     <message>
         <source>Gallina</source>
-        <translation type="unfinished"></translation>
+        <translation>मुर्गी</translation>
     </message>
     <message>
         <source>Sushi</source>
-        <translation type="unfinished"></translation>
+        <translation>सुशी</translation>
     </message>
     <message>
         <source>Astronauta</source>
-        <translation type="unfinished"></translation>
+        <translation>अंतरिक्ष यात्री</translation>
     </message>
     <message>
         <source>Caballero</source>
-        <translation type="unfinished"></translation>
+        <translation>शूरवीर</translation>
     </message>
     <message>
         <source>Dragón</source>
-        <translation type="unfinished"></translation>
+        <translation>ड्रैगन</translation>
     </message>
     <message>
         <source>Abeja</source>
-        <translation type="unfinished"></translation>
+        <translation>मधुमक्खी</translation>
     </message>
     <message>
         <source>Panda</source>
-        <translation type="unfinished"></translation>
+        <translation>पांडा</translation>
     </message>
     <message>
         <source>Vaca</source>
-        <translation type="unfinished"></translation>
+        <translation>गाय</translation>
     </message>
     <message>
         <source>Pirata</source>
-        <translation type="unfinished"></translation>
+        <translation>समुद्री डाकू</translation>
     </message>
     <message>
         <source>Ninja</source>
-        <translation type="unfinished"></translation>
+        <translation>निंजा</translation>
     </message>
     <message>
         <source>Gamer</source>
-        <translation type="unfinished"></translation>
+        <translation>गेमर</translation>
     </message>
     <message>
         <source>Gato</source>
-        <translation type="unfinished"></translation>
+        <translation>बिल्ली</translation>
     </message>
     <message>
         <source>Perro</source>
-        <translation type="unfinished"></translation>
+        <translation>कुत्ता</translation>
     </message>
     <message>
         <source>Ajolote</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐक्सोलॉटल</translation>
     </message>
     <message>
         <source>Mago</source>
-        <translation type="unfinished"></translation>
+        <translation>जादूगर</translation>
     </message>
     <message>
         <source>Navidad</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रिसमस</translation>
     </message>
     <message>
         <source>Detective</source>
-        <translation type="unfinished"></translation>
+        <translation>जासूस</translation>
     </message>
     <message>
         <source>Piloto</source>
-        <translation type="unfinished"></translation>
+        <translation>पायलट</translation>
     </message>
     <message>
         <source>Vaquero</source>
-        <translation type="unfinished"></translation>
+        <translation>काउबॉय</translation>
     </message>
     <message>
         <source>Alien</source>
-        <translation type="unfinished"></translation>
+        <translation>एलियन</translation>
     </message>
     <message>
         <source>Auto (seasons)</source>
-        <translation type="unfinished"></translation>
+        <translation>अपने-आप (मौसम)</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई नहीं</translation>
     </message>
     <message>
         <source>Auto · follows the seasons (now: </source>
-        <translation type="unfinished"></translation>
+        <translation>अपने-आप · मौसम के हिसाब से (अभी: </translation>
     </message>
     <message>
         <source>Auto · </source>
-        <translation type="unfinished"></translation>
+        <translation>अपने-आप · </translation>
     </message>
 </context>
 <context>
@@ -2911,67 +2929,67 @@ Options:
     </message>
     <message>
         <source>El servicio de Pebblo aún no ha arrancado.</source>
-        <translation type="unfinished">Pebblo की सेवा अभी शुरू नहीं हुई है।</translation>
+        <translation>Pebblo की सेवा अभी शुरू नहीं हुई है।</translation>
     </message>
     <message>
         <source>No se pudo comprobar la conexión.</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन की जाँच नहीं हो सकी।</translation>
     </message>
     <message>
         <source>No encuentro el espacio de trabajo en %1: hace falta la carpeta workspace del código de Pebblo, con sus páginas en dist/ (dist/index.html). Indica otra carpeta con PEBBLO_WORKSPACE_ROOT.</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्कस्पेस %1 में नहीं है: इसके लिए Pebblo के कोड का workspace फ़ोल्डर चाहिए, जिसके पेज dist/ (dist/index.html) में हों। PEBBLO_WORKSPACE_ROOT से कोई दूसरा फ़ोल्डर बताएँ।</translation>
     </message>
     <message>
         <source>No encuentro Node.js, que el espacio de trabajo necesita: instala el paquete nodejs de Debian (script/bootstrap lo instala).</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्कस्पेस के लिए ज़रूरी Node.js इंस्टॉल नहीं है: Debian का nodejs पैकेज इंस्टॉल करें (script/bootstrap इसे इंस्टॉल करता है)।</translation>
     </message>
     <message>
         <source>No se pudo iniciar Node.js</source>
-        <translation type="unfinished"></translation>
+        <translation>Node.js शुरू नहीं हो सका</translation>
     </message>
     <message>
         <source>No se pudo pasar el token al servicio.</source>
-        <translation type="unfinished"></translation>
+        <translation>सेवा को टोकन नहीं दिया जा सका।</translation>
     </message>
     <message>
         <source>El servicio local se ha cerrado de golpe.</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल सेवा अचानक रुक गई।</translation>
     </message>
     <message>
         <source>El servicio local ha terminado (estado %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल सेवा बंद हो गई (स्टेटस %1)।</translation>
     </message>
     <message>
         <source>El espacio de trabajo no está disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्कस्पेस उपलब्ध नहीं है</translation>
     </message>
     <message>
         <source>El servicio local se ha detenido; se está reiniciando.</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल सेवा रुक गई; यह फिर से शुरू हो रही है।</translation>
     </message>
     <message>
         <source>Otro programa escucha en el puerto %1 del servicio local.</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल सेवा के पोर्ट %1 पर कोई दूसरा प्रोग्राम सुन रहा है।</translation>
     </message>
     <message>
         <source>El servicio local no responde.</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल सेवा जवाब नहीं दे रही।</translation>
     </message>
     <message>
         <source>La dirección del servicio no es válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>सेवा का पता मान्य नहीं है।</translation>
     </message>
     <message>
         <source>Elige una imagen</source>
-        <translation type="unfinished"></translation>
+        <translation>इमेज चुनें</translation>
     </message>
     <message>
         <source>Elegir</source>
-        <translation type="unfinished"></translation>
+        <translation>चुनें</translation>
     </message>
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>सेवा बंद नहीं हो रही। Pebblo से बाहर निकलें और इसे फिर से खोलें।</translation>
     </message>
 </context>
 <context>

@@ -18,24 +18,24 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <source>option '%1' needs a value</source>
+        <translation>a opção '%1' precisa de um valor</translation>
     </message>
     <message>
-        <source>unknown action &apos;%1&apos;; the actions are: %2</source>
-        <translation type="unfinished"></translation>
+        <source>unknown action '%1'; the actions are: %2</source>
+        <translation>ação desconhecida '%1'; as ações são: %2</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown option '%1'</source>
+        <translation>opção desconhecida '%1'</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>unexpected argument '%1'</source>
+        <translation>argumento inesperado '%1'</translation>
     </message>
     <message>
-        <source>option &apos;--action&apos; goes alone</source>
-        <translation type="unfinished"></translation>
+        <source>option '--action' goes alone</source>
+        <translation>a opção '--action' deve ser usada sozinha</translation>
     </message>
     <message>
         <source>Usage: pebblo [--settings]
@@ -49,39 +49,60 @@ Options:
   --settings         open the settings window (of the running Pebblo, if any)
   --workspace        open the web workspace on its own, at a screen edge,
                      without the island
-  --root &lt;folder&gt;    the workspace&apos;s project folder (implies --workspace)
-  --node &lt;program&gt;   the node program that runs the workspace&apos;s server
+  --root &lt;folder&gt;    the workspace's project folder (implies --workspace)
+  --node &lt;program&gt;   the node program that runs the workspace's server
                      (implies --workspace)
   --action &lt;name&gt;    have the running Pebblo do what that global shortcut does
-                     (the desktop&apos;s own key bindings run this); the names:
+                     (the desktop's own key bindings run this); the names:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: pebblo [--settings]
+     pebblo --workspace [--root &lt;pasta&gt;] [--node &lt;programa&gt;]
+     pebblo --action &lt;nome&gt;
+
+Inicia o Pebblo, a ilha no topo da tela para seus agentes de programação com IA.
+Se o Pebblo já estiver em execução, abre a ilha dele.
+
+Opções:
+  --settings         abre a janela de configurações (do Pebblo em execução, se
+                     houver)
+  --workspace        abre o espaço de trabalho web sozinho, em uma borda da
+                     tela, sem a ilha
+  --root &lt;pasta&gt;     a pasta do projeto do espaço de trabalho (implica
+                     --workspace)
+  --node &lt;programa&gt;  o programa node que executa o servidor do espaço de
+                     trabalho (implica --workspace)
+  --action &lt;nome&gt;    pede ao Pebblo em execução o que esse atalho global faz
+                     (usado pelos atalhos de teclado da área de trabalho);
+                     os nomes:
+</translation>
     </message>
     <message>
         <source>  -h, --help         show this help and exit
   --version          show the version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help         mostra esta ajuda e sai
+  --version          mostra a versão e sai
+</translation>
     </message>
     <message>
         <source>Pebblo is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Pebblo não está em execução.</translation>
     </message>
     <message>
         <source>there is no session bus, so the running Pebblo cannot be asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>não há barramento de sessão, então não é possível consultar o Pebblo em execução.</translation>
     </message>
     <message>
         <source>Pebblo is not running on this session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Pebblo não está em execução neste barramento de sessão.</translation>
     </message>
     <message>
-        <source>the running Pebblo does not know the action &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>the running Pebblo does not know the action '%1'.</source>
+        <translation>o Pebblo em execução não conhece a ação '%1'.</translation>
     </message>
     <message>
         <source>the running Pebblo did not answer (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>o Pebblo em execução não respondeu (%1).</translation>
     </message>
 </context>
 <context>
@@ -312,7 +333,7 @@ Options:
         <translation>Abrir terminal</translation>
     </message>
     <message>
-        <source>The agent&apos;s turn stopped on an error.</source>
+        <source>The agent's turn stopped on an error.</source>
         <translation>O turno do agente parou devido a um erro.</translation>
     </message>
     <message>
@@ -585,35 +606,35 @@ Options:
     </message>
     <message>
         <source>GNOME no deja traer el terminal al frente; ábrelo tú.</source>
-        <translation type="unfinished"></translation>
+        <translation>O GNOME não deixa o Pebblo trazer o terminal para a frente; abra-o você mesmo.</translation>
     </message>
     <message>
         <source>Connected · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado · %1</translation>
     </message>
     <message>
         <source>Key configured · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave configurada · %1</translation>
     </message>
     <message>
         <source>%1 abierta</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aberta</translation>
     </message>
     <message>
         <source>%1 abiertas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abertas</translation>
     </message>
     <message>
         <source>%1 · %2 hoy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 hoje</translation>
     </message>
     <message>
         <source>No se puede leer la lista de tareas (state.json).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a lista de tarefas (state.json).</translation>
     </message>
     <message>
         <source>Sin tareas abiertas</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma tarefa aberta</translation>
     </message>
 </context>
 <context>
@@ -847,31 +868,31 @@ Options:
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar…</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiada!</translation>
     </message>
     <message>
         <source>Copy image</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagem</translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar…</translation>
     </message>
     <message>
         <source>recap.lines</source>
-        <translation type="unfinished"></translation>
+        <translation>linhas</translation>
     </message>
     <message>
         <source>recap.question</source>
-        <translation type="unfinished"></translation>
+        <translation>pergunta</translation>
     </message>
     <message>
         <source>recap.questions</source>
-        <translation type="unfinished"></translation>
+        <translation>perguntas</translation>
     </message>
 </context>
 <context>
@@ -1036,91 +1057,91 @@ Options:
     </message>
     <message>
         <source>No se puede iniciar PipeWire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível iniciar o PipeWire.</translation>
     </message>
     <message>
         <source>No se puede conectar con PipeWire para recibir la pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível conectar ao PipeWire para receber a tela.</translation>
     </message>
     <message>
         <source>No se puede recibir la pantalla compartida (PipeWire: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível receber a tela compartilhada (PipeWire: %1).</translation>
     </message>
     <message>
         <source>Se ha dejado de compartir la pantalla antes de empezar a grabar.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tela deixou de ser compartilhada antes de a gravação começar.</translation>
     </message>
     <message>
         <source>El escritorio no ha enviado ninguna imagen de la pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de trabalho não enviou nenhuma imagem da tela.</translation>
     </message>
     <message>
         <source>Se ha perdido la pantalla compartida: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A tela compartilhada foi perdida: %1</translation>
     </message>
     <message>
         <source>No hay bus de sesión: no se puede pedir la pantalla al escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há barramento de sessão: não é possível pedir a tela à área de trabalho.</translation>
     </message>
     <message>
         <source>Has cancelado la grabación en el diálogo del escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você cancelou a gravação na caixa de diálogo da área de trabalho.</translation>
     </message>
     <message>
         <source>El escritorio no ha dado acceso a la pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de trabalho não deu acesso à tela.</translation>
     </message>
     <message>
         <source>El portal de captura de pantalla no ha abierto una sesión.</source>
-        <translation type="unfinished"></translation>
+        <translation>O portal de captura de tela não abriu uma sessão.</translation>
     </message>
     <message>
         <source>El escritorio no ha compartido ninguna pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de trabalho não compartilhou nenhuma tela.</translation>
     </message>
     <message>
         <source>El escritorio ha cerrado la sesión de captura.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de trabalho encerrou a sessão de captura.</translation>
     </message>
     <message>
         <source>El portal no ha dado acceso a PipeWire.</source>
-        <translation type="unfinished"></translation>
+        <translation>O portal não deu acesso ao PipeWire.</translation>
     </message>
     <message>
         <source>Este escritorio no ofrece la grabación de pantalla por el portal (xdg-desktop-portal con ScreenCast).</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta área de trabalho não oferece gravação de tela pelo portal (xdg-desktop-portal com ScreenCast).</translation>
     </message>
     <message>
         <source>El portal de captura de pantalla no responde.</source>
-        <translation type="unfinished"></translation>
+        <translation>O portal de captura de tela não responde.</translation>
     </message>
     <message>
         <source>El portal de captura de pantalla ha fallado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O portal de captura de tela falhou: %1</translation>
     </message>
     <message>
         <source>La captura ya está en marcha.</source>
-        <translation type="unfinished"></translation>
+        <translation>A captura já está em andamento.</translation>
     </message>
     <message>
         <source>Grabación cancelada antes de empezar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação cancelada antes de começar.</translation>
     </message>
     <message>
         <source>La pantalla que elijas en el escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>A tela que você escolher na caixa de diálogo da área de trabalho</translation>
     </message>
     <message>
         <source>Grabar pantalla</source>
-        <translation type="unfinished">Gravar tela</translation>
+        <translation>Gravar tela</translation>
     </message>
     <message>
         <source>Grabación</source>
-        <translation type="unfinished">Gravação</translation>
+        <translation>Gravação</translation>
     </message>
     <message>
         <source>Opciones de grabación</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de gravação</translation>
     </message>
 </context>
 <context>
@@ -1372,7 +1393,7 @@ Options:
         <translation>%lld personalizados</translation>
     </message>
     <message>
-        <source>Drop a file named like one of Nubbo&apos;s sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
+        <source>Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
         <translation>Coloque na pasta de sons um arquivo com o nome de um dos sons do Nubbo (finish.wav, approval.mp3, greet.m4a…) para substituí-lo e clique em Recarregar.</translation>
     </message>
     <message>
@@ -1412,7 +1433,7 @@ Options:
         <translation>Mostrar o Nubbo em</translation>
     </message>
     <message>
-        <source>On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor&apos;s screen while it is closed.</source>
+        <source>On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor's screen while it is closed.</source>
         <translation>O Nubbo fica em uma pequena barra no topo da tela. Seguir o mouse o leva para a tela do cursor enquanto está fechado.</translation>
     </message>
     <message>
@@ -1997,7 +2018,7 @@ Options:
     </message>
     <message>
         <source>hooks.codex.untrusted</source>
-        <translation>O Codex não listou os hooks do Pebblo como confiáveis. Inicie o Codex uma vez e escolha &quot;Trust all and continue&quot;.</translation>
+        <translation>O Codex não listou os hooks do Pebblo como confiáveis. Inicie o Codex uma vez e escolha "Trust all and continue".</translation>
     </message>
     <message>
         <source>hooks.codex.trust-offer</source>
@@ -2401,163 +2422,163 @@ Options:
     </message>
     <message>
         <source>%1 key bindings</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos de teclado do %1</translation>
     </message>
     <message>
         <source>%1 cannot be read — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler %1 — o Pebblo não mexeu nele.</translation>
     </message>
     <message>
         <source>%1 is not valid JSON — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um JSON válido — o Pebblo não mexeu nele.</translation>
     </message>
     <message>
         <source>%1 changed since the preview. Nothing was written — review it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mudou desde a pré-visualização. Nada foi escrito — revise-o de novo.</translation>
     </message>
     <message>
         <source>Could not back up %1. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível fazer backup de %1. Nada foi escrito.</translation>
     </message>
     <message>
         <source>Could not write %1. The original is untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever %1. O original está intacto.</translation>
     </message>
     <message>
         <source>%1 names a key twice — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem uma chave repetida — o Pebblo não mexeu nele.</translation>
     </message>
     <message>
-        <source>%1: &quot;hooks&quot; has an unexpected type — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "hooks" has an unexpected type — Pebblo has not touched it.</source>
+        <translation>%1: "hooks" tem um tipo inesperado — o Pebblo não mexeu nele.</translation>
     </message>
     <message>
         <source>Could not back up %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível fazer backup de %1: %2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever %1: %2</translation>
     </message>
     <message>
         <source>Python 3 is required but %1 is missing or not executable. Run: sudo apt install python3</source>
-        <translation type="unfinished"></translation>
+        <translation>O Python 3 é necessário, mas %1 não existe ou não é executável. Execute: sudo apt install python3</translation>
     </message>
     <message>
         <source>Could not save the former status line to %1: %2 — Pebblo has not touched settings.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a linha de status anterior em %1: %2 — o Pebblo não mexeu em settings.json.</translation>
     </message>
     <message>
-        <source>%1: &quot;hooks&quot;[&quot;%2&quot;] has an unexpected type — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "hooks"["%2"] has an unexpected type — Pebblo has not touched it.</source>
+        <translation>%1: "hooks"["%2"] tem um tipo inesperado — o Pebblo não mexeu nele.</translation>
     </message>
     <message>
         <source>%1 changed since preview. Refresh and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mudou desde a pré-visualização. Atualize e tente de novo.</translation>
     </message>
     <message>
         <source>~/.codex/hooks.json cannot be read — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler ~/.codex/hooks.json — o Pebblo não mexeu nele.</translation>
     </message>
     <message>
-        <source>Codex was not found. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Codex was not found. Start Codex once and choose "Trust all and continue".</source>
+        <translation>O Codex não foi encontrado. Inicie o Codex uma vez e escolha "Trust all and continue".</translation>
     </message>
     <message>
         <source>Codex could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o Codex: %1</translation>
     </message>
     <message>
-        <source>Codex did not list its hooks. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Codex did not list its hooks. Start Codex once and choose "Trust all and continue".</source>
+        <translation>O Codex não listou os próprios hooks. Inicie o Codex uma vez e escolha "Trust all and continue".</translation>
     </message>
     <message>
         <source>~/.codex/config.toml cannot be read — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler ~/.codex/config.toml — o Pebblo não mexeu nele.</translation>
     </message>
     <message>
         <source>Could not write ~/.codex/config.toml: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever ~/.codex/config.toml: %1</translation>
     </message>
     <message>
         <source>No Antigravity hooks to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há hooks do Antigravity para remover.</translation>
     </message>
     <message>
         <source>No Copilot hooks to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há hooks do Copilot para remover.</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível excluir %1: %2</translation>
     </message>
     <message>
         <source>%1 was not generated by Pebblo — not deleting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foi gerado pelo Pebblo — não será excluído.</translation>
     </message>
     <message>
         <source>No OpenCode plugin to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há plugin do OpenCode para remover.</translation>
     </message>
     <message>
         <source>No Amp plugin to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há plugin do Amp para remover.</translation>
     </message>
     <message>
         <source>No Hermes plugin to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há plugin do Hermes para remover.</translation>
     </message>
     <message>
         <source>~/.hermes/plugins/pebblo/__init__.py was not generated by Pebblo — not deleting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>~/.hermes/plugins/pebblo/__init__.py não foi gerado pelo Pebblo — não será excluído.</translation>
     </message>
     <message>
-        <source>GNOME&apos;s keyboard settings are not installed (gnome-settings-daemon).</source>
-        <translation type="unfinished"></translation>
+        <source>GNOME's keyboard settings are not installed (gnome-settings-daemon).</source>
+        <translation>As configurações de teclado do GNOME não estão instaladas (gnome-settings-daemon).</translation>
     </message>
     <message>
-        <source>GNOME&apos;s settings did not take the shortcut &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>GNOME's settings did not take the shortcut "%1".</source>
+        <translation>As configurações do GNOME não aceitaram o atalho "%1".</translation>
     </message>
     <message>
-        <source>GNOME&apos;s settings did not take the list of custom shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <source>GNOME's settings did not take the list of custom shortcuts.</source>
+        <translation>As configurações do GNOME não aceitaram a lista de atalhos personalizados.</translation>
     </message>
     <message>
-        <source>These shortcuts are bound in sway, each running “pebblo --action …”. Unbinding takes away only Pebblo&apos;s keys.</source>
-        <translation type="unfinished"></translation>
+        <source>These shortcuts are bound in sway, each running “pebblo --action …”. Unbinding takes away only Pebblo's keys.</source>
+        <translation>Estes atalhos estão atribuídos no sway, cada um executando “pebblo --action …”. Ao desatribuí-los, só as teclas do Pebblo são removidas.</translation>
     </message>
     <message>
         <source>In a Wayland session sway gives no program keys of its own. Pebblo can bind these shortcuts in sway (bindsym, sent again when sway reloads), each running “pebblo --action …”. Your config file is not changed; a binding of yours on the same keys is replaced until sway reloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em uma sessão Wayland, o sway não dá teclas próprias a nenhum programa. O Pebblo pode atribuir estes atalhos no sway (bindsym, enviados de novo quando o sway recarrega), cada um executando “pebblo --action …”. Seu arquivo de configuração não é alterado; uma atribuição sua nas mesmas teclas é substituída até o sway recarregar.</translation>
     </message>
     <message>
-        <source>These shortcuts are in %1&apos;s custom keyboard shortcuts as “Pebblo: …”, each running “pebblo --action …”. Removing them takes away only Pebblo&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <source>These shortcuts are in %1's custom keyboard shortcuts as “Pebblo: …”, each running “pebblo --action …”. Removing them takes away only Pebblo's.</source>
+        <translation>Estes atalhos estão nos atalhos de teclado personalizados do %1 como “Pebblo: …”, cada um executando “pebblo --action …”. Ao removê-los, só os do Pebblo são retirados.</translation>
     </message>
     <message>
-        <source>In a Wayland session %1 gives no program keys of its own. Pebblo can add these shortcuts to %1&apos;s custom keyboard shortcuts (Settings, Keyboard), each running “pebblo --action …”. Your own custom shortcuts stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <source>In a Wayland session %1 gives no program keys of its own. Pebblo can add these shortcuts to %1's custom keyboard shortcuts (Settings, Keyboard), each running “pebblo --action …”. Your own custom shortcuts stay as they are.</source>
+        <translation>Em uma sessão Wayland, o %1 não dá teclas próprias a nenhum programa. O Pebblo pode adicionar estes atalhos aos atalhos de teclado personalizados do %1 (Configurações, Teclado), cada um executando “pebblo --action …”. Seus próprios atalhos personalizados ficam como estão.</translation>
     </message>
     <message>
         <source>Unbind from sway</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover do sway</translation>
     </message>
     <message>
         <source>Bind in sway</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuir no sway</translation>
     </message>
     <message>
-        <source>Remove from %1&apos;s shortcuts</source>
-        <translation type="unfinished"></translation>
+        <source>Remove from %1's shortcuts</source>
+        <translation>Remover dos atalhos do %1</translation>
     </message>
     <message>
-        <source>Add to %1&apos;s shortcuts</source>
-        <translation type="unfinished"></translation>
+        <source>Add to %1's shortcuts</source>
+        <translation>Adicionar aos atalhos do %1</translation>
     </message>
     <message>
         <source>This desktop has no key bindings Pebblo can add to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta área de trabalho não tem atalhos de teclado aos quais o Pebblo possa adicionar.</translation>
     </message>
 </context>
 <context>
@@ -2681,203 +2702,203 @@ Options:
     <name>Wardrobe</name>
     <message>
         <source>Party hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chapéu de festa</translation>
     </message>
     <message>
         <source>Beanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorro</translation>
     </message>
     <message>
         <source>Crown</source>
-        <translation type="unfinished"></translation>
+        <translation>Coroa</translation>
     </message>
     <message>
         <source>Sunglasses</source>
-        <translation type="unfinished"></translation>
+        <translation>Óculos de sol</translation>
     </message>
     <message>
         <source>Round glasses</source>
-        <translation type="unfinished"></translation>
+        <translation>Óculos redondos</translation>
     </message>
     <message>
         <source>Bow</source>
-        <translation type="unfinished"></translation>
+        <translation>Laço</translation>
     </message>
     <message>
         <source>Scarf</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachecol</translation>
     </message>
     <message>
         <source>Witch hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chapéu de bruxa</translation>
     </message>
     <message>
         <source>Pumpkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Abóbora</translation>
     </message>
     <message>
         <source>Santa hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorro de Papai Noel</translation>
     </message>
     <message>
         <source>Bunny ears</source>
-        <translation type="unfinished"></translation>
+        <translation>Orelhas de coelho</translation>
     </message>
     <message>
         <source>Cuernos de diablo</source>
-        <translation type="unfinished"></translation>
+        <translation>Chifres de diabo</translation>
     </message>
     <message>
         <source>Orejas de gato</source>
-        <translation type="unfinished"></translation>
+        <translation>Orelhas de gato</translation>
     </message>
     <message>
         <source>Vampiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Vampiro</translation>
     </message>
     <message>
         <source>Tornillos de Frankenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Parafusos de Frankenstein</translation>
     </message>
     <message>
         <source>Gorro de elfo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorro de elfo</translation>
     </message>
     <message>
         <source>Gorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Boné</translation>
     </message>
     <message>
         <source>Cascos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fones de ouvido</translation>
     </message>
     <message>
         <source>Gorro de cocinero</source>
-        <translation type="unfinished"></translation>
+        <translation>Chapéu de chef</translation>
     </message>
     <message>
         <source>Sombrero vaquero</source>
-        <translation type="unfinished"></translation>
+        <translation>Chapéu de caubói</translation>
     </message>
     <message>
         <source>Corona de flores</source>
-        <translation type="unfinished"></translation>
+        <translation>Coroa de flores</translation>
     </message>
     <message>
         <source>Pajarita</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravata-borboleta</translation>
     </message>
     <message>
         <source>Dino</source>
-        <translation type="unfinished"></translation>
+        <translation>Dino</translation>
     </message>
     <message>
         <source>Oso</source>
-        <translation type="unfinished"></translation>
+        <translation>Urso</translation>
     </message>
     <message>
         <source>Rana</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapo</translation>
     </message>
     <message>
         <source>Tiburón</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubarão</translation>
     </message>
     <message>
         <source>Gallina</source>
-        <translation type="unfinished"></translation>
+        <translation>Galinha</translation>
     </message>
     <message>
         <source>Sushi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sushi</translation>
     </message>
     <message>
         <source>Astronauta</source>
-        <translation type="unfinished"></translation>
+        <translation>Astronauta</translation>
     </message>
     <message>
         <source>Caballero</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavaleiro</translation>
     </message>
     <message>
         <source>Dragón</source>
-        <translation type="unfinished"></translation>
+        <translation>Dragão</translation>
     </message>
     <message>
         <source>Abeja</source>
-        <translation type="unfinished"></translation>
+        <translation>Abelha</translation>
     </message>
     <message>
         <source>Panda</source>
-        <translation type="unfinished"></translation>
+        <translation>Panda</translation>
     </message>
     <message>
         <source>Vaca</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaca</translation>
     </message>
     <message>
         <source>Pirata</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirata</translation>
     </message>
     <message>
         <source>Ninja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninja</translation>
     </message>
     <message>
         <source>Gamer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamer</translation>
     </message>
     <message>
         <source>Gato</source>
-        <translation type="unfinished"></translation>
+        <translation>Gato</translation>
     </message>
     <message>
         <source>Perro</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachorro</translation>
     </message>
     <message>
         <source>Ajolote</source>
-        <translation type="unfinished"></translation>
+        <translation>Axolote</translation>
     </message>
     <message>
         <source>Mago</source>
-        <translation type="unfinished"></translation>
+        <translation>Mago</translation>
     </message>
     <message>
         <source>Navidad</source>
-        <translation type="unfinished"></translation>
+        <translation>Natal</translation>
     </message>
     <message>
         <source>Detective</source>
-        <translation type="unfinished"></translation>
+        <translation>Detetive</translation>
     </message>
     <message>
         <source>Piloto</source>
-        <translation type="unfinished"></translation>
+        <translation>Piloto</translation>
     </message>
     <message>
         <source>Vaquero</source>
-        <translation type="unfinished"></translation>
+        <translation>Caubói</translation>
     </message>
     <message>
         <source>Alien</source>
-        <translation type="unfinished"></translation>
+        <translation>Alienígena</translation>
     </message>
     <message>
         <source>Auto (seasons)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto (estações)</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Auto · follows the seasons (now: </source>
-        <translation type="unfinished"></translation>
+        <translation>Auto · segue as estações (agora: </translation>
     </message>
     <message>
         <source>Auto · </source>
-        <translation type="unfinished"></translation>
+        <translation>Auto · </translation>
     </message>
 </context>
 <context>
@@ -2911,67 +2932,67 @@ Options:
     </message>
     <message>
         <source>El servicio de Pebblo aún no ha arrancado.</source>
-        <translation type="unfinished">O serviço do Pebblo ainda não foi iniciado.</translation>
+        <translation>O serviço do Pebblo ainda não foi iniciado.</translation>
     </message>
     <message>
         <source>No se pudo comprobar la conexión.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível verificar a conexão.</translation>
     </message>
     <message>
         <source>No encuentro el espacio de trabajo en %1: hace falta la carpeta workspace del código de Pebblo, con sus páginas en dist/ (dist/index.html). Indica otra carpeta con PEBBLO_WORKSPACE_ROOT.</source>
-        <translation type="unfinished"></translation>
+        <translation>O espaço de trabalho não está em %1: é preciso a pasta workspace do código do Pebblo, com suas páginas em dist/ (dist/index.html). Indique outra pasta com PEBBLO_WORKSPACE_ROOT.</translation>
     </message>
     <message>
         <source>No encuentro Node.js, que el espacio de trabajo necesita: instala el paquete nodejs de Debian (script/bootstrap lo instala).</source>
-        <translation type="unfinished"></translation>
+        <translation>O Node.js, necessário para o espaço de trabalho, não está instalado: instale o pacote nodejs do Debian (script/bootstrap o instala).</translation>
     </message>
     <message>
         <source>No se pudo iniciar Node.js</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o Node.js</translation>
     </message>
     <message>
         <source>No se pudo pasar el token al servicio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível passar o token ao serviço.</translation>
     </message>
     <message>
         <source>El servicio local se ha cerrado de golpe.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço local parou de repente.</translation>
     </message>
     <message>
         <source>El servicio local ha terminado (estado %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço local terminou (status %1).</translation>
     </message>
     <message>
         <source>El espacio de trabajo no está disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>O espaço de trabalho não está disponível</translation>
     </message>
     <message>
         <source>El servicio local se ha detenido; se está reiniciando.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço local parou; está sendo reiniciado.</translation>
     </message>
     <message>
         <source>Otro programa escucha en el puerto %1 del servicio local.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro programa está escutando na porta %1 do serviço local.</translation>
     </message>
     <message>
         <source>El servicio local no responde.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço local não responde.</translation>
     </message>
     <message>
         <source>La dirección del servicio no es válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço do serviço não é válido.</translation>
     </message>
     <message>
         <source>Elige una imagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma imagem</translation>
     </message>
     <message>
         <source>Elegir</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher</translation>
     </message>
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço não termina. Saia do Pebblo e abra-o de novo.</translation>
     </message>
 </context>
 <context>

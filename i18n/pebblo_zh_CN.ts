@@ -18,24 +18,24 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <source>option '%1' needs a value</source>
+        <translation>选项“%1”需要一个值</translation>
     </message>
     <message>
-        <source>unknown action &apos;%1&apos;; the actions are: %2</source>
-        <translation type="unfinished"></translation>
+        <source>unknown action '%1'; the actions are: %2</source>
+        <translation>未知操作“%1”；可用操作：%2</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown option '%1'</source>
+        <translation>未知选项“%1”</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>unexpected argument '%1'</source>
+        <translation>意外的参数“%1”</translation>
     </message>
     <message>
-        <source>option &apos;--action&apos; goes alone</source>
-        <translation type="unfinished"></translation>
+        <source>option '--action' goes alone</source>
+        <translation>选项“--action”必须单独使用</translation>
     </message>
     <message>
         <source>Usage: pebblo [--settings]
@@ -49,39 +49,57 @@ Options:
   --settings         open the settings window (of the running Pebblo, if any)
   --workspace        open the web workspace on its own, at a screen edge,
                      without the island
-  --root &lt;folder&gt;    the workspace&apos;s project folder (implies --workspace)
-  --node &lt;program&gt;   the node program that runs the workspace&apos;s server
+  --root &lt;folder&gt;    the workspace's project folder (implies --workspace)
+  --node &lt;program&gt;   the node program that runs the workspace's server
                      (implies --workspace)
   --action &lt;name&gt;    have the running Pebblo do what that global shortcut does
-                     (the desktop&apos;s own key bindings run this); the names:
+                     (the desktop's own key bindings run this); the names:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：pebblo [--settings]
+       pebblo --workspace [--root &lt;文件夹&gt;] [--node &lt;程序&gt;]
+       pebblo --action &lt;名称&gt;
+
+启动 Pebblo：位于屏幕顶部、为您的 AI 编程代理服务的浮岛。
+如果 Pebblo 已在运行，则改为打开其浮岛。
+
+选项：
+  --settings         打开设置窗口（如有正在运行的 Pebblo，则打开它的）
+  --workspace        单独打开网页工作区，位于屏幕边缘，
+                     不显示浮岛
+  --root &lt;文件夹&gt;    工作区的项目文件夹（隐含 --workspace）
+  --node &lt;程序&gt;      运行工作区服务器的 node 程序
+                     （隐含 --workspace）
+  --action &lt;名称&gt;    让正在运行的 Pebblo 执行该全局快捷键的操作
+                     （由桌面自身的按键绑定调用）；名称如下：
+</translation>
     </message>
     <message>
         <source>  -h, --help         show this help and exit
   --version          show the version and exit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -h, --help         显示此帮助并退出
+  --version          显示版本并退出
+</translation>
     </message>
     <message>
         <source>Pebblo is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pebblo 未在运行。</translation>
     </message>
     <message>
         <source>there is no session bus, so the running Pebblo cannot be asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有会话总线，因此无法向正在运行的 Pebblo 发出请求。</translation>
     </message>
     <message>
         <source>Pebblo is not running on this session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pebblo 未在此会话总线上运行。</translation>
     </message>
     <message>
-        <source>the running Pebblo does not know the action &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>the running Pebblo does not know the action '%1'.</source>
+        <translation>正在运行的 Pebblo 不认识操作“%1”。</translation>
     </message>
     <message>
         <source>the running Pebblo did not answer (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行的 Pebblo 没有响应（%1）。</translation>
     </message>
 </context>
 <context>
@@ -312,7 +330,7 @@ Options:
         <translation>打开终端</translation>
     </message>
     <message>
-        <source>The agent&apos;s turn stopped on an error.</source>
+        <source>The agent's turn stopped on an error.</source>
         <translation>代理的本轮因错误而停止。</translation>
     </message>
     <message>
@@ -585,35 +603,35 @@ Options:
     </message>
     <message>
         <source>GNOME no deja traer el terminal al frente; ábrelo tú.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME 不允许 Pebblo 将终端置于前台；请自行打开。</translation>
     </message>
     <message>
         <source>Connected · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接 · %1</translation>
     </message>
     <message>
         <source>Key configured · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已配置密钥 · %1</translation>
     </message>
     <message>
         <source>%1 abierta</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个未完成</translation>
     </message>
     <message>
         <source>%1 abiertas</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个未完成</translation>
     </message>
     <message>
         <source>%1 · %2 hoy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 今天 %2</translation>
     </message>
     <message>
         <source>No se puede leer la lista de tareas (state.json).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取任务列表（state.json）。</translation>
     </message>
     <message>
         <source>Sin tareas abiertas</source>
-        <translation type="unfinished"></translation>
+        <translation>没有未完成的任务</translation>
     </message>
 </context>
 <context>
@@ -847,31 +865,31 @@ Options:
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>保存…</translation>
     </message>
     <message>
         <source>Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制！</translation>
     </message>
     <message>
         <source>Copy image</source>
-        <translation type="unfinished"></translation>
+        <translation>复制图片</translation>
     </message>
     <message>
         <source>Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>分享…</translation>
     </message>
     <message>
         <source>recap.lines</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>recap.question</source>
-        <translation type="unfinished"></translation>
+        <translation>个问题</translation>
     </message>
     <message>
         <source>recap.questions</source>
-        <translation type="unfinished"></translation>
+        <translation>个问题</translation>
     </message>
 </context>
 <context>
@@ -1036,91 +1054,91 @@ Options:
     </message>
     <message>
         <source>No se puede iniciar PipeWire.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动 PipeWire。</translation>
     </message>
     <message>
         <source>No se puede conectar con PipeWire para recibir la pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pebblo 无法连接到 PipeWire 以接收屏幕画面。</translation>
     </message>
     <message>
         <source>No se puede recibir la pantalla compartida (PipeWire: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法接收共享的屏幕（PipeWire：%1）。</translation>
     </message>
     <message>
         <source>Se ha dejado de compartir la pantalla antes de empezar a grabar.</source>
-        <translation type="unfinished"></translation>
+        <translation>录制开始前屏幕共享已停止。</translation>
     </message>
     <message>
         <source>El escritorio no ha enviado ninguna imagen de la pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面没有发送任何屏幕画面。</translation>
     </message>
     <message>
         <source>Se ha perdido la pantalla compartida: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>共享的屏幕已丢失：%1</translation>
     </message>
     <message>
         <source>No hay bus de sesión: no se puede pedir la pantalla al escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有会话总线：无法向桌面请求屏幕。</translation>
     </message>
     <message>
         <source>Has cancelado la grabación en el diálogo del escritorio.</source>
-        <translation type="unfinished"></translation>
+        <translation>您在桌面的对话框中取消了录制。</translation>
     </message>
     <message>
         <source>El escritorio no ha dado acceso a la pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面未授予屏幕访问权限。</translation>
     </message>
     <message>
         <source>El portal de captura de pantalla no ha abierto una sesión.</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕捕获门户未打开会话。</translation>
     </message>
     <message>
         <source>El escritorio no ha compartido ninguna pantalla.</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面没有共享任何屏幕。</translation>
     </message>
     <message>
         <source>El escritorio ha cerrado la sesión de captura.</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面关闭了捕获会话。</translation>
     </message>
     <message>
         <source>El portal no ha dado acceso a PipeWire.</source>
-        <translation type="unfinished"></translation>
+        <translation>门户未授予 PipeWire 访问权限。</translation>
     </message>
     <message>
         <source>Este escritorio no ofrece la grabación de pantalla por el portal (xdg-desktop-portal con ScreenCast).</source>
-        <translation type="unfinished"></translation>
+        <translation>此桌面不支持通过门户录制屏幕（带 ScreenCast 的 xdg-desktop-portal）。</translation>
     </message>
     <message>
         <source>El portal de captura de pantalla no responde.</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕捕获门户没有响应。</translation>
     </message>
     <message>
         <source>El portal de captura de pantalla ha fallado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕捕获门户出错：%1</translation>
     </message>
     <message>
         <source>La captura ya está en marcha.</source>
-        <translation type="unfinished"></translation>
+        <translation>捕获已在进行中。</translation>
     </message>
     <message>
         <source>Grabación cancelada antes de empezar.</source>
-        <translation type="unfinished"></translation>
+        <translation>录制在开始前已取消。</translation>
     </message>
     <message>
         <source>La pantalla que elijas en el escritorio</source>
-        <translation type="unfinished"></translation>
+        <translation>在桌面对话框中选择的屏幕</translation>
     </message>
     <message>
         <source>Grabar pantalla</source>
-        <translation type="unfinished">录制屏幕</translation>
+        <translation>录制屏幕</translation>
     </message>
     <message>
         <source>Grabación</source>
-        <translation type="unfinished">录制</translation>
+        <translation>录制</translation>
     </message>
     <message>
         <source>Opciones de grabación</source>
-        <translation type="unfinished"></translation>
+        <translation>录制选项</translation>
     </message>
 </context>
 <context>
@@ -1372,7 +1390,7 @@ Options:
         <translation>%lld 个自定义</translation>
     </message>
     <message>
-        <source>Drop a file named like one of Nubbo&apos;s sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
+        <source>Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
         <translation>将与 Nubbo 某个声音同名的文件（finish.wav、approval.mp3、greet.m4a…）放入声音文件夹即可替换该声音，然后点击“重新加载”。</translation>
     </message>
     <message>
@@ -1412,7 +1430,7 @@ Options:
         <translation>Nubbo 显示在</translation>
     </message>
     <message>
-        <source>On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor&apos;s screen while it is closed.</source>
+        <source>On a screen without a notch, Nubbo sits in a small bar at the top. Follow the mouse moves it to your cursor's screen while it is closed.</source>
         <translation>Nubbo 位于屏幕顶部的一个小栏中。选择“跟随鼠标”时，它在关闭状态下会移到光标所在的屏幕。</translation>
     </message>
     <message>
@@ -2401,163 +2419,163 @@ Options:
     </message>
     <message>
         <source>%1 key bindings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 按键绑定</translation>
     </message>
     <message>
         <source>%1 cannot be read — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1——Pebblo 未改动它。</translation>
     </message>
     <message>
         <source>%1 is not valid JSON — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是有效的 JSON——Pebblo 未改动它。</translation>
     </message>
     <message>
         <source>%1 changed since the preview. Nothing was written — review it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在预览后已更改。未写入任何内容——请重新检查。</translation>
     </message>
     <message>
         <source>Could not back up %1. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法备份 %1。未写入任何内容。</translation>
     </message>
     <message>
         <source>Could not write %1. The original is untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1。原文件未被改动。</translation>
     </message>
     <message>
         <source>%1 names a key twice — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中有重复的键——Pebblo 未改动它。</translation>
     </message>
     <message>
-        <source>%1: &quot;hooks&quot; has an unexpected type — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "hooks" has an unexpected type — Pebblo has not touched it.</source>
+        <translation>%1："hooks" 的类型不符合预期——Pebblo 未改动它。</translation>
     </message>
     <message>
         <source>Could not back up %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法备份 %1：%2</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2</translation>
     </message>
     <message>
         <source>Python 3 is required but %1 is missing or not executable. Run: sudo apt install python3</source>
-        <translation type="unfinished"></translation>
+        <translation>需要 Python 3，但 %1 不存在或不可执行。请运行：sudo apt install python3</translation>
     </message>
     <message>
         <source>Could not save the former status line to %1: %2 — Pebblo has not touched settings.json.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将原状态行保存到 %1：%2——Pebblo 未改动 settings.json。</translation>
     </message>
     <message>
-        <source>%1: &quot;hooks&quot;[&quot;%2&quot;] has an unexpected type — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <source>%1: "hooks"["%2"] has an unexpected type — Pebblo has not touched it.</source>
+        <translation>%1："hooks"["%2"] 的类型不符合预期——Pebblo 未改动它。</translation>
     </message>
     <message>
         <source>%1 changed since preview. Refresh and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在预览后已更改。请刷新后重试。</translation>
     </message>
     <message>
         <source>~/.codex/hooks.json cannot be read — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 ~/.codex/hooks.json——Pebblo 未改动它。</translation>
     </message>
     <message>
-        <source>Codex was not found. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Codex was not found. Start Codex once and choose "Trust all and continue".</source>
+        <translation>未找到 Codex。请启动一次 Codex 并选择“Trust all and continue”。</translation>
     </message>
     <message>
         <source>Codex could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动 Codex：%1</translation>
     </message>
     <message>
-        <source>Codex did not list its hooks. Start Codex once and choose &quot;Trust all and continue&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Codex did not list its hooks. Start Codex once and choose "Trust all and continue".</source>
+        <translation>Codex 未列出其钩子。请启动一次 Codex 并选择“Trust all and continue”。</translation>
     </message>
     <message>
         <source>~/.codex/config.toml cannot be read — Pebblo has not touched it.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 ~/.codex/config.toml——Pebblo 未改动它。</translation>
     </message>
     <message>
         <source>Could not write ~/.codex/config.toml: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 ~/.codex/config.toml：%1</translation>
     </message>
     <message>
         <source>No Antigravity hooks to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可移除的 Antigravity 钩子。</translation>
     </message>
     <message>
         <source>No Copilot hooks to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可移除的 Copilot 钩子。</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除 %1：%2</translation>
     </message>
     <message>
         <source>%1 was not generated by Pebblo — not deleting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是由 Pebblo 生成的——不会删除。</translation>
     </message>
     <message>
         <source>No OpenCode plugin to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可移除的 OpenCode 插件。</translation>
     </message>
     <message>
         <source>No Amp plugin to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可移除的 Amp 插件。</translation>
     </message>
     <message>
         <source>No Hermes plugin to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可移除的 Hermes 插件。</translation>
     </message>
     <message>
         <source>~/.hermes/plugins/pebblo/__init__.py was not generated by Pebblo — not deleting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>~/.hermes/plugins/pebblo/__init__.py 不是由 Pebblo 生成的——不会删除。</translation>
     </message>
     <message>
-        <source>GNOME&apos;s keyboard settings are not installed (gnome-settings-daemon).</source>
-        <translation type="unfinished"></translation>
+        <source>GNOME's keyboard settings are not installed (gnome-settings-daemon).</source>
+        <translation>未安装 GNOME 的键盘设置（gnome-settings-daemon）。</translation>
     </message>
     <message>
-        <source>GNOME&apos;s settings did not take the shortcut &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>GNOME's settings did not take the shortcut "%1".</source>
+        <translation>GNOME 设置未接受快捷键“%1”。</translation>
     </message>
     <message>
-        <source>GNOME&apos;s settings did not take the list of custom shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <source>GNOME's settings did not take the list of custom shortcuts.</source>
+        <translation>GNOME 设置未接受自定义快捷键列表。</translation>
     </message>
     <message>
-        <source>These shortcuts are bound in sway, each running “pebblo --action …”. Unbinding takes away only Pebblo&apos;s keys.</source>
-        <translation type="unfinished"></translation>
+        <source>These shortcuts are bound in sway, each running “pebblo --action …”. Unbinding takes away only Pebblo's keys.</source>
+        <translation>这些快捷键已在 sway 中绑定，每个都运行“pebblo --action …”。解除绑定只会移除 Pebblo 的按键。</translation>
     </message>
     <message>
         <source>In a Wayland session sway gives no program keys of its own. Pebblo can bind these shortcuts in sway (bindsym, sent again when sway reloads), each running “pebblo --action …”. Your config file is not changed; a binding of yours on the same keys is replaced until sway reloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Wayland 会话中，sway 不向程序提供自己的按键。Pebblo 可以在 sway 中绑定这些快捷键（bindsym，sway 重新加载时会再次发送），每个都运行“pebblo --action …”。您的配置文件不会被更改；在 sway 重新加载之前，您在相同按键上的绑定会被替换。</translation>
     </message>
     <message>
-        <source>These shortcuts are in %1&apos;s custom keyboard shortcuts as “Pebblo: …”, each running “pebblo --action …”. Removing them takes away only Pebblo&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <source>These shortcuts are in %1's custom keyboard shortcuts as “Pebblo: …”, each running “pebblo --action …”. Removing them takes away only Pebblo's.</source>
+        <translation>这些快捷键以“Pebblo: …”的名称位于 %1 的自定义键盘快捷键中，每个都运行“pebblo --action …”。移除它们只会移除 Pebblo 的快捷键。</translation>
     </message>
     <message>
-        <source>In a Wayland session %1 gives no program keys of its own. Pebblo can add these shortcuts to %1&apos;s custom keyboard shortcuts (Settings, Keyboard), each running “pebblo --action …”. Your own custom shortcuts stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <source>In a Wayland session %1 gives no program keys of its own. Pebblo can add these shortcuts to %1's custom keyboard shortcuts (Settings, Keyboard), each running “pebblo --action …”. Your own custom shortcuts stay as they are.</source>
+        <translation>在 Wayland 会话中，%1 不向程序提供自己的按键。Pebblo 可以将这些快捷键添加到 %1 的自定义键盘快捷键中（设置 › 键盘），每个都运行“pebblo --action …”。您自己的自定义快捷键保持不变。</translation>
     </message>
     <message>
         <source>Unbind from sway</source>
-        <translation type="unfinished"></translation>
+        <translation>从 sway 解除绑定</translation>
     </message>
     <message>
         <source>Bind in sway</source>
-        <translation type="unfinished"></translation>
+        <translation>在 sway 中绑定</translation>
     </message>
     <message>
-        <source>Remove from %1&apos;s shortcuts</source>
-        <translation type="unfinished"></translation>
+        <source>Remove from %1's shortcuts</source>
+        <translation>从 %1 快捷键中移除</translation>
     </message>
     <message>
-        <source>Add to %1&apos;s shortcuts</source>
-        <translation type="unfinished"></translation>
+        <source>Add to %1's shortcuts</source>
+        <translation>添加到 %1 快捷键</translation>
     </message>
     <message>
         <source>This desktop has no key bindings Pebblo can add to.</source>
-        <translation type="unfinished"></translation>
+        <translation>此桌面没有可供 Pebblo 添加的按键绑定。</translation>
     </message>
 </context>
 <context>
@@ -2681,203 +2699,203 @@ Options:
     <name>Wardrobe</name>
     <message>
         <source>Party hat</source>
-        <translation type="unfinished"></translation>
+        <translation>派对帽</translation>
     </message>
     <message>
         <source>Beanie</source>
-        <translation type="unfinished"></translation>
+        <translation>毛线帽</translation>
     </message>
     <message>
         <source>Crown</source>
-        <translation type="unfinished"></translation>
+        <translation>王冠</translation>
     </message>
     <message>
         <source>Sunglasses</source>
-        <translation type="unfinished"></translation>
+        <translation>墨镜</translation>
     </message>
     <message>
         <source>Round glasses</source>
-        <translation type="unfinished"></translation>
+        <translation>圆框眼镜</translation>
     </message>
     <message>
         <source>Bow</source>
-        <translation type="unfinished"></translation>
+        <translation>蝴蝶结</translation>
     </message>
     <message>
         <source>Scarf</source>
-        <translation type="unfinished"></translation>
+        <translation>围巾</translation>
     </message>
     <message>
         <source>Witch hat</source>
-        <translation type="unfinished"></translation>
+        <translation>女巫帽</translation>
     </message>
     <message>
         <source>Pumpkin</source>
-        <translation type="unfinished"></translation>
+        <translation>南瓜</translation>
     </message>
     <message>
         <source>Santa hat</source>
-        <translation type="unfinished"></translation>
+        <translation>圣诞帽</translation>
     </message>
     <message>
         <source>Bunny ears</source>
-        <translation type="unfinished"></translation>
+        <translation>兔耳朵</translation>
     </message>
     <message>
         <source>Cuernos de diablo</source>
-        <translation type="unfinished"></translation>
+        <translation>恶魔角</translation>
     </message>
     <message>
         <source>Orejas de gato</source>
-        <translation type="unfinished"></translation>
+        <translation>猫耳朵</translation>
     </message>
     <message>
         <source>Vampiro</source>
-        <translation type="unfinished"></translation>
+        <translation>吸血鬼</translation>
     </message>
     <message>
         <source>Tornillos de Frankenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>科学怪人螺栓</translation>
     </message>
     <message>
         <source>Gorro de elfo</source>
-        <translation type="unfinished"></translation>
+        <translation>精灵帽</translation>
     </message>
     <message>
         <source>Gorra</source>
-        <translation type="unfinished"></translation>
+        <translation>鸭舌帽</translation>
     </message>
     <message>
         <source>Cascos</source>
-        <translation type="unfinished"></translation>
+        <translation>耳机</translation>
     </message>
     <message>
         <source>Gorro de cocinero</source>
-        <translation type="unfinished"></translation>
+        <translation>厨师帽</translation>
     </message>
     <message>
         <source>Sombrero vaquero</source>
-        <translation type="unfinished"></translation>
+        <translation>牛仔帽</translation>
     </message>
     <message>
         <source>Corona de flores</source>
-        <translation type="unfinished"></translation>
+        <translation>花环</translation>
     </message>
     <message>
         <source>Pajarita</source>
-        <translation type="unfinished"></translation>
+        <translation>领结</translation>
     </message>
     <message>
         <source>Dino</source>
-        <translation type="unfinished"></translation>
+        <translation>恐龙</translation>
     </message>
     <message>
         <source>Oso</source>
-        <translation type="unfinished"></translation>
+        <translation>熊</translation>
     </message>
     <message>
         <source>Rana</source>
-        <translation type="unfinished"></translation>
+        <translation>青蛙</translation>
     </message>
     <message>
         <source>Tiburón</source>
-        <translation type="unfinished"></translation>
+        <translation>鲨鱼</translation>
     </message>
     <message>
         <source>Gallina</source>
-        <translation type="unfinished"></translation>
+        <translation>小鸡</translation>
     </message>
     <message>
         <source>Sushi</source>
-        <translation type="unfinished"></translation>
+        <translation>寿司</translation>
     </message>
     <message>
         <source>Astronauta</source>
-        <translation type="unfinished"></translation>
+        <translation>宇航员</translation>
     </message>
     <message>
         <source>Caballero</source>
-        <translation type="unfinished"></translation>
+        <translation>骑士</translation>
     </message>
     <message>
         <source>Dragón</source>
-        <translation type="unfinished"></translation>
+        <translation>龙</translation>
     </message>
     <message>
         <source>Abeja</source>
-        <translation type="unfinished"></translation>
+        <translation>蜜蜂</translation>
     </message>
     <message>
         <source>Panda</source>
-        <translation type="unfinished"></translation>
+        <translation>熊猫</translation>
     </message>
     <message>
         <source>Vaca</source>
-        <translation type="unfinished"></translation>
+        <translation>奶牛</translation>
     </message>
     <message>
         <source>Pirata</source>
-        <translation type="unfinished"></translation>
+        <translation>海盗</translation>
     </message>
     <message>
         <source>Ninja</source>
-        <translation type="unfinished"></translation>
+        <translation>忍者</translation>
     </message>
     <message>
         <source>Gamer</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏玩家</translation>
     </message>
     <message>
         <source>Gato</source>
-        <translation type="unfinished"></translation>
+        <translation>猫</translation>
     </message>
     <message>
         <source>Perro</source>
-        <translation type="unfinished"></translation>
+        <translation>狗</translation>
     </message>
     <message>
         <source>Ajolote</source>
-        <translation type="unfinished"></translation>
+        <translation>美西螈</translation>
     </message>
     <message>
         <source>Mago</source>
-        <translation type="unfinished"></translation>
+        <translation>巫师</translation>
     </message>
     <message>
         <source>Navidad</source>
-        <translation type="unfinished"></translation>
+        <translation>圣诞节</translation>
     </message>
     <message>
         <source>Detective</source>
-        <translation type="unfinished"></translation>
+        <translation>侦探</translation>
     </message>
     <message>
         <source>Piloto</source>
-        <translation type="unfinished"></translation>
+        <translation>飞行员</translation>
     </message>
     <message>
         <source>Vaquero</source>
-        <translation type="unfinished"></translation>
+        <translation>牛仔</translation>
     </message>
     <message>
         <source>Alien</source>
-        <translation type="unfinished"></translation>
+        <translation>外星人</translation>
     </message>
     <message>
         <source>Auto (seasons)</source>
-        <translation type="unfinished"></translation>
+        <translation>自动（季节）</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Auto · follows the seasons (now: </source>
-        <translation type="unfinished"></translation>
+        <translation>自动 · 随季节变化 (当前： </translation>
     </message>
     <message>
         <source>Auto · </source>
-        <translation type="unfinished"></translation>
+        <translation>自动 · </translation>
     </message>
 </context>
 <context>
@@ -2911,67 +2929,67 @@ Options:
     </message>
     <message>
         <source>El servicio de Pebblo aún no ha arrancado.</source>
-        <translation type="unfinished">Pebblo 服务尚未启动。</translation>
+        <translation>Pebblo 服务尚未启动。</translation>
     </message>
     <message>
         <source>No se pudo comprobar la conexión.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法检查连接。</translation>
     </message>
     <message>
         <source>No encuentro el espacio de trabajo en %1: hace falta la carpeta workspace del código de Pebblo, con sus páginas en dist/ (dist/index.html). Indica otra carpeta con PEBBLO_WORKSPACE_ROOT.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作区不在 %1：需要 Pebblo 代码中的 workspace 文件夹，其页面位于 dist/（dist/index.html）。可用 PEBBLO_WORKSPACE_ROOT 指定其他文件夹。</translation>
     </message>
     <message>
         <source>No encuentro Node.js, que el espacio de trabajo necesita: instala el paquete nodejs de Debian (script/bootstrap lo instala).</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装工作区所需的 Node.js：请安装 Debian 的 nodejs 软件包（script/bootstrap 会安装它）。</translation>
     </message>
     <message>
         <source>No se pudo iniciar Node.js</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动 Node.js</translation>
     </message>
     <message>
         <source>No se pudo pasar el token al servicio.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将令牌传递给服务。</translation>
     </message>
     <message>
         <source>El servicio local se ha cerrado de golpe.</source>
-        <translation type="unfinished"></translation>
+        <translation>本地服务意外停止。</translation>
     </message>
     <message>
         <source>El servicio local ha terminado (estado %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>本地服务已结束（状态 %1）。</translation>
     </message>
     <message>
         <source>El espacio de trabajo no está disponible</source>
-        <translation type="unfinished"></translation>
+        <translation>工作区不可用</translation>
     </message>
     <message>
         <source>El servicio local se ha detenido; se está reiniciando.</source>
-        <translation type="unfinished"></translation>
+        <translation>本地服务已停止，正在重新启动。</translation>
     </message>
     <message>
         <source>Otro programa escucha en el puerto %1 del servicio local.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个程序正在监听本地服务的端口 %1。</translation>
     </message>
     <message>
         <source>El servicio local no responde.</source>
-        <translation type="unfinished"></translation>
+        <translation>本地服务没有响应。</translation>
     </message>
     <message>
         <source>La dirección del servicio no es válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务地址无效。</translation>
     </message>
     <message>
         <source>Elige una imagen</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图片</translation>
     </message>
     <message>
         <source>Elegir</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务无法结束。请退出 Pebblo 后重新打开。</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,17 @@ IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model
     m_canvas = windowRect(frame);
     m_part = QRect(QPoint(0, 0), m_canvas.size());
     m_view->setGeometry(m_canvas);
+    m_shownAt = m_canvas.topLeft();
+    // The content is shifted by where the X server has the window, not by
+    // where it was asked to go: until the move is configured, the pointer's
+    // window coordinates still count from the old place.
+    const auto follow = [this] {
+        m_shownAt = m_view->position();
+        if (m_canvasItem)
+            m_canvasItem->setPosition(-QPointF(m_shownAt - m_canvas.topLeft()));
+    };
+    connect(m_view, &QWindow::xChanged, this, follow);
+    connect(m_view, &QWindow::yChanged, this, follow);
     m_view->installEventFilter(this);
     if (QQuickItem *root = m_view->rootObject()) {
         // Content without a canvas item fills the whole canvas-sized window.
@@ -188,11 +199,9 @@ void IslandPanelWindow::updateWindowPart()
 
 void IslandPanelWindow::placeWindow()
 {
-    // The content first: the frame drawn for the new geometry is already
-    // shifted.
     if (m_canvasItem) {
         m_canvasItem->setSize(m_canvas.size());
-        m_canvasItem->setPosition(-QPointF(m_part.topLeft()));
+        m_canvasItem->setPosition(-QPointF(m_shownAt - m_canvas.topLeft()));
     }
     m_view->setGeometry(m_part.translated(m_canvas.topLeft()));
     updateMask();

@@ -104,6 +104,7 @@ private:
     // The canvas (desktop coordinates) and the window's part of it.
     QRect m_canvas;
     QRect m_part;
+    QPoint m_shownAt; // the window's place as the X server last configured it
     QPointer<QQuickItem> m_canvasItem;
     DragHandleView m_grip;
     WindowSystem *m_windows = nullptr;

@@ -143,6 +143,9 @@ TEST_F(IslandX11Music, PlaybackStartingOpensTheCompactIslandAndTheOneTheUserHid)
     playerctl({QStringLiteral("pause")});
     ASSERT_TRUE(waitFor([&] { return playerctl({QStringLiteral("status")}) == QLatin1String("Paused"); }, 15000));
     EXPECT_TRUE(islandCompact(d.shot())) << "a pause opens nothing";
+    // A person's pause lasts: mpv tells a pause and a play within a few tens
+    // of milliseconds as one unchanged "Playing", which starts nothing.
+    QThread::msleep(800);
     playerctl({QStringLiteral("play")});
     EXPECT_TRUE(waitFor([&] { return islandOpen(d.shot()); }, 15000))
         << "play after pause left the island closed: "
