@@ -9,6 +9,7 @@
 #include "platform/window_system.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -87,6 +88,15 @@ IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model
         m_shownAt = m_view->position();
         if (m_canvasItem)
             m_canvasItem->setPosition(-QPointF(m_shownAt - m_canvas.topLeft()));
+        // Qt Quick hovers again each frame at the last pointer place it was
+        // told, in window coordinates: after a move that place is stale, and
+        // the item beside the pointer would take the hover.
+        if (m_view->isVisible()) {
+            const QPoint global = QCursor::pos();
+            QMouseEvent move(QEvent::MouseMove, QPointF(m_view->mapFromGlobal(global)), QPointF(global), Qt::NoButton,
+                             QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers());
+            QCoreApplication::sendEvent(m_view, &move);
+        }
     };
     connect(m_view, &QWindow::xChanged, this, follow);
     connect(m_view, &QWindow::yChanged, this, follow);

@@ -27,6 +27,8 @@ TEST_F(IslandPagesLanguages, EveryPageIsInTheChosenLanguageAndWhole)
         ASSERT_TRUE(translator.load(QStringLiteral(PEBBLO_BINARY_DIR "/src/app/pebblo_") + language))
             << "build the string tables first";
         QCoreApplication::installTranslator(&translator);
+        // Pages made ahead were made in the language before.
+        engine.retranslate();
         const bool rightToLeft = language == QLatin1String("ar");
         if (rightToLeft)
             QGuiApplication::setLayoutDirection(Qt::RightToLeft);

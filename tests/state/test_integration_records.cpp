@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <cstdlib>
 #include <ctime>
 
@@ -59,12 +61,19 @@ TEST(IntegrationRecords, MoneyUsesTheCurrencysOwnDecimals)
         {1000, "jpy", "1000"}, {1000, "JPY", "1000"}, {45000, "krw", "45000"},
         {1234, "kwd", "1.234"}, {5, "bhd", "0.005"}, {199, "", "1.99"},
     };
+    // Digits as the C locale writes them, without groups: the chosen
+    // language's groups are the tables' and the cards' concern.
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale before;
+    QLocale::setDefault(plain);
     for (const auto &c : cases) {
         StripePayment p;
         p.amount = c.amount;
         p.currency = QString::fromLatin1(c.currency);
         EXPECT_EQ(p.amountFormatted(), QString::fromLatin1(c.text)) << c.amount << c.currency;
     }
+    QLocale::setDefault(before);
     StripePayment p;
     p.status = QStringLiteral("succeeded");
     EXPECT_TRUE(p.isSuccess());
