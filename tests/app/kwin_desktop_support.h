@@ -6,6 +6,7 @@
 #include "hooks/hook_installer.h"
 #include "platform/kwin_window_system.h"
 #include "support/kwin_session.h"
+#include "support/native_window_log.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,6 @@
 
 inline const QString nativeWindow = QStringLiteral(PEBBLO_SOURCE_DIR "/tests/support/native_click_window.py");
 inline const QString pebbloBinary = QStringLiteral(PEBBLO_BINARY_DIR "/src/app/pebblo");
-
-inline QList<QJsonObject> logLines(const QString &path)
-{
-    QList<QJsonObject> out;
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly))
-        for (const QByteArray &line : f.readAll().split('\n'))
-            if (!line.isEmpty())
-                out.append(QJsonDocument::fromJson(line).object());
-    return out;
-}
 
 inline bool logHas(const QString &path, const QString &event)
 {

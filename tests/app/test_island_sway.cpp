@@ -3,6 +3,7 @@
 // does to it, clicks beside it reach the native window below, and the
 // agent's terminal, a native window, is brought forward from the island.
 
+#include "support/native_window_log.h"
 #include "support/sway_session.h"
 
 #include "app/window_targeting.h"
@@ -23,18 +24,6 @@ namespace {
 const QString pebbloPath = QStringLiteral(PEBBLO_BINARY_DIR "/src/app/pebblo");
 const QString artifacts = QStringLiteral(PEBBLO_BINARY_DIR "/artifacts/app");
 const QString nativeWindow = QStringLiteral(PEBBLO_SOURCE_DIR "/tests/support/native_click_window.py");
-
-QList<QJsonObject> logLines(const QString &path)
-{
-    QFile f(path);
-    QList<QJsonObject> out;
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (!line.trimmed().isEmpty())
-            out << QJsonDocument::fromJson(line).object();
-    return out;
-}
 
 int countOf(const QList<QJsonObject> &lines, const QString &event)
 {
@@ -58,16 +47,6 @@ int brightPixels(const QImage &img, const QRect &r)
 bool greetingShown(const QImage &img)
 {
     return brightPixels(img, QRect(605, 85, 70, 25)) > 500;
-}
-
-int pixelsWhere(const QImage &img, const QRect &r, const std::function<bool(QColor)> &test)
-{
-    int n = 0;
-    const QRect area = r.intersected(img.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += test(img.pixelColor(x, y));
-    return n;
 }
 
 // The open island's tabs: the grey "Sesiones" among them.

@@ -4,6 +4,7 @@
 // and a recording through the wlr screen-cast portal shows the native
 // window.
 
+#include "support/native_window_log.h"
 #include "support/sway_session.h"
 
 #include "platform/settings_store.h"
@@ -23,25 +24,6 @@ namespace {
 const QString pebbloPath = QStringLiteral(PEBBLO_BINARY_DIR "/src/app/pebblo");
 const QString artifacts = QStringLiteral(PEBBLO_BINARY_DIR "/artifacts/app");
 const QString nativeWindow = QStringLiteral(PEBBLO_SOURCE_DIR "/tests/support/native_click_window.py");
-
-QList<QJsonObject> logLines(const QString &path)
-{
-    QList<QJsonObject> out;
-    for (const QString &line : SwaySession::readFile(path).split(QLatin1Char('\n')))
-        if (!line.trimmed().isEmpty())
-            out << QJsonDocument::fromJson(line.toUtf8()).object();
-    return out;
-}
-
-int pixelsWhere(const QImage &img, const QRect &r, const std::function<bool(QColor)> &test)
-{
-    int n = 0;
-    const QRect area = r.intersected(img.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += test(img.pixelColor(x, y));
-    return n;
-}
 
 // The open island's tabs on a 1280 wide output: the grey "Sesiones" among them.
 bool tabsShown(const QImage &img)
