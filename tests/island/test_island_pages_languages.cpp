@@ -38,10 +38,7 @@ TEST_F(IslandPagesLanguages, EveryPageIsInTheChosenLanguageAndWhole)
             if (v == IslandView::upload || v == IslandView::prompt)
                 continue;
             const QString name = language + u'_' + rawValue(v);
-            // Arabic is laid out mirrored: its pictures are for the eye.
-            const QStringList faults = check(v, name);
-            if (!rightToLeft)
-                EXPECT_EQ(faults, QStringList()) << name.toStdString();
+            EXPECT_EQ(check(v, name), QStringList()) << name.toStdString();
             for (QQuickItem *i : findAll(root, [](QQuickItem *i) { return shown(i) && isText(i); })) {
                 const QString text = i->property("text").toString();
                 if (text.trimmed().isEmpty())
@@ -60,6 +57,11 @@ TEST_F(IslandPagesLanguages, EveryPageIsInTheChosenLanguageAndWhole)
                                                               << "\" shown as it is";
             }
         }
+        // The small island too: the mascot beside its mini grid.
+        t.state->setMode(IslandMode::compact);
+        QTest::qWait(120);
+        view->grabWindow().save(QStringLiteral(PEBBLO_BINARY_DIR "/artifacts/island/layout_1x_%1_compact.png").arg(language));
+        EXPECT_EQ(coverFaults(root), QStringList()) << language.toStdString() << "_compact";
         EXPECT_GT(texts, 30);
         if (language == QLatin1String("en") || language == QLatin1String("es"))
             EXPECT_EQ(awaiting, 0) << "the English and Spanish tables are complete";
