@@ -633,6 +633,34 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
         <source>Sin tareas abiertas</source>
         <translation>কোনো খোলা টাস্ক নেই</translation>
     </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 প্রস্তুত।</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>%1 কপি করা যায়নি।</translation>
+    </message>
+    <message>
+        <source>Uploading %1</source>
+        <translation>%1 আপলোড হচ্ছে</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Ask a question about it</source>
+        <translation>এটি নিয়ে প্রশ্ন করুন</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied</source>
+        <translation>%1 কপি করা যায়নি</translation>
+    </message>
+    <message>
+        <source>%1 is ready</source>
+        <translation>%1 প্রস্তুত</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -2990,6 +3018,10 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
         <translation>সার্ভিস শেষ হচ্ছে না। Pebblo থেকে প্রস্থান করে আবার খুলুন।</translation>
+    </message>
+    <message>
+        <source>Este Pebblo se ha compilado sin el espacio de trabajo.</source>
+        <translation>এই Pebblo ওয়ার্কস্পেস ছাড়াই তৈরি করা হয়েছে।</translation>
     </message>
 </context>
 <context>

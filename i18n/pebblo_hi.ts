@@ -633,6 +633,34 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
         <source>Sin tareas abiertas</source>
         <translation>कोई खुला टास्क नहीं</translation>
     </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 तैयार है।</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>%1 की प्रतिलिपि नहीं बन सकी।</translation>
+    </message>
+    <message>
+        <source>Uploading %1</source>
+        <translation>%1 अपलोड हो रही है</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Ask a question about it</source>
+        <translation>इसके बारे में प्रश्न पूछें</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied</source>
+        <translation>%1 की प्रतिलिपि नहीं बन सकी</translation>
+    </message>
+    <message>
+        <source>%1 is ready</source>
+        <translation>%1 तैयार है</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -2990,6 +3018,10 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
         <translation>सेवा बंद नहीं हो रही। Pebblo से बाहर निकलें और इसे फिर से खोलें।</translation>
+    </message>
+    <message>
+        <source>Este Pebblo se ha compilado sin el espacio de trabajo.</source>
+        <translation>यह Pebblo वर्कस्पेस के बिना बनाया गया है।</translation>
     </message>
 </context>
 <context>

@@ -635,6 +635,34 @@ Opsi:
         <source>Sin tareas abiertas</source>
         <translation>Tidak ada tugas terbuka</translation>
     </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 sudah siap.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>%1 tidak dapat disalin.</translation>
+    </message>
+    <message>
+        <source>Uploading %1</source>
+        <translation>Mengunggah %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Ask a question about it</source>
+        <translation>Ajukan pertanyaan tentangnya</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied</source>
+        <translation>%1 tidak dapat disalin</translation>
+    </message>
+    <message>
+        <source>%1 is ready</source>
+        <translation>%1 sudah siap</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -2992,6 +3020,10 @@ Opsi:
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
         <translation>Layanan tidak berhenti. Keluar dari Pebblo lalu buka lagi.</translation>
+    </message>
+    <message>
+        <source>Este Pebblo se ha compilado sin el espacio de trabajo.</source>
+        <translation>Pebblo ini dibuat tanpa ruang kerja.</translation>
     </message>
 </context>
 <context>

@@ -233,7 +233,7 @@ Options:
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Claude Code finished</source>
@@ -634,6 +634,34 @@ Options:
     <message>
         <source>Sin tareas abiertas</source>
         <translation>Нет открытых задач</translation>
+    </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 готов.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>Не удалось скопировать %1.</translation>
+    </message>
+    <message>
+        <source>Uploading %1</source>
+        <translation>Загрузка %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Ask a question about it</source>
+        <translation>Задать вопрос о нём</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied</source>
+        <translation>Не удалось скопировать %1</translation>
+    </message>
+    <message>
+        <source>%1 is ready</source>
+        <translation>%1 готов</translation>
     </message>
 </context>
 <context>
@@ -2992,6 +3020,10 @@ Options:
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
         <translation>Служба не завершается. Закройте Pebblo и откройте его снова.</translation>
+    </message>
+    <message>
+        <source>Este Pebblo se ha compilado sin el espacio de trabajo.</source>
+        <translation>Этот Pebblo собран без рабочего пространства.</translation>
     </message>
 </context>
 <context>

@@ -13,13 +13,65 @@
 #include <QGuiApplication>
 #include <QTranslator>
 
+#include <algorithm>
 #include <iostream>
+
+namespace {
+
+// Names and verbatim texts a page may show in Latin letters in any language:
+// the agents, services and products by their own names, and what this
+// walk's fixture hands the island as an agent or a service sent it.
+const QStringList &latinNames()
+{
+    static const QStringList names = {
+        // The fixture: the three agents' session ids and the dropped file.
+        QStringLiteral("agent_claude-desktop"), QStringLiteral("agent_codex"), QStringLiteral("agent_gemini"),
+        QStringLiteral("informe-trimestral.pdf"),
+        // The mail form's sample address.
+        QStringLiteral("name@example.com"),
+        // Agents and products.
+        QStringLiteral("Claude Code"), QStringLiteral("Claude"), QStringLiteral("Codex"), QStringLiteral("Gemini"),
+        QStringLiteral("Claude Desktop"), QStringLiteral("Gemini CLI"), QStringLiteral("Pebblo"), QStringLiteral("VS Code"),
+        // Services.
+        QStringLiteral("Gmail"), QStringLiteral("Google"), QStringLiteral("GitHub"), QStringLiteral("n8n"),
+        QStringLiteral("Notion"), QStringLiteral("Vercel"), QStringLiteral("Cal.com"), QStringLiteral("Spotify"),
+        QStringLiteral("Stripe"),
+    };
+    return names;
+}
+
+// The words of a shown text written in Latin letters once the names are
+// taken out: in a language of another script, each is a text never marked
+// for translation.
+QStringList latinWords(QString text)
+{
+    // The longest first: "Claude Desktop" before "Claude".
+    static const QStringList names = [] {
+        QStringList n = latinNames();
+        std::sort(n.begin(), n.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        return n;
+    }();
+    for (const QString &name : names)
+        text.replace(name, QStringLiteral(" "));
+    QStringList words;
+    static const QRegularExpression word(QStringLiteral(R"(\p{L}{2,})"));
+    for (auto m = word.globalMatch(text); m.hasNext();) {
+        const QString w = m.next().captured();
+        if (std::all_of(w.begin(), w.end(), [](QChar c) { return c.script() == QChar::Script_Latin; }))
+            words << w;
+    }
+    return words;
+}
+
+} // namespace
 
 TEST_F(IslandPagesLanguages, EveryPageIsInTheChosenLanguageAndWhole)
 {
     for (const char *id : {"agent_claude-desktop", "agent_codex", "agent_gemini"})
         t.state->addTask(islandTask(id));
     t.state->setDroppedFile(DroppedFile{QUrl::fromLocalFile("/tmp/informe-trimestral.pdf"), "informe-trimestral.pdf"});
+    // Each page's texts in the English and the Spanish walks.
+    QHash<QString, QSet<QString>> sourceTexts;
     static const QRegularExpression dottedKey(QStringLiteral(R"(^[a-z][a-z0-9]*(\.[a-z0-9-]+)+( %|$))"));
     for (const QString &language : allStringTables()) {
         SCOPED_TRACE(language.toStdString());
@@ -33,6 +85,8 @@ TEST_F(IslandPagesLanguages, EveryPageIsInTheChosenLanguageAndWhole)
         if (rightToLeft)
             QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         const StringTable strings(language);
+        const bool otherScript = QStringList{"zh_CN", "hi", "ar", "bn", "ru"}.contains(language);
+        const bool nearSource = QStringList{"fr", "pt_BR", "id"}.contains(language);
         int texts = 0, awaiting = 0;
         for (IslandView v : allCases<IslandView>()) {
             if (v == IslandView::upload || v == IslandView::prompt)
@@ -51,6 +105,20 @@ TEST_F(IslandPagesLanguages, EveryPageIsInTheChosenLanguageAndWhole)
                     ++awaiting;
                     continue;
                 }
+                if (language == QLatin1String("en") || language == QLatin1String("es"))
+                    sourceTexts[rawValue(v)].insert(text);
+                if (otherScript) {
+                    const QStringList latin = latinWords(text);
+                    EXPECT_TRUE(latin.isEmpty()) << name.toStdString() << ": \"" << text.toStdString()
+                                                 << "\" shows Latin words never marked for translation: "
+                                                 << latin.join(u' ').toStdString();
+                }
+                // In a language of Latin letters an unmarked text reads like
+                // one: the same page's English or Spanish text, which its
+                // table neither gives as a translation nor keeps as it is.
+                if (nearSource && sourceTexts.value(rawValue(v)).contains(text) && !strings.isTranslation(text)
+                    && !strings.keepsAsIs(text) && !latinWords(text).isEmpty())
+                    std::cout << name.toStdString() << ": suspect \"" << text.toStdString() << "\"\n";
                 const QString miss = strings.miss(text);
                 EXPECT_TRUE(miss.isEmpty()) << name.toStdString() << ": " << miss.toStdString();
                 EXPECT_FALSE(dottedKey.match(text).hasMatch()) << name.toStdString() << ": key \"" << text.toStdString()
