@@ -9,6 +9,8 @@
 #include "island_pages_layout.h"
 
 #include "support/string_tables.h"
+#include "tasks/recap_store.h"
+#include "tasks/weekly_recap_page_model.h"
 
 #include <QGuiApplication>
 #include <QTranslator>
@@ -70,6 +72,30 @@ TEST_F(IslandPagesLanguages, EveryPageIsInTheChosenLanguageAndWhole)
     for (const char *id : {"agent_claude-desktop", "agent_codex", "agent_gemini"})
         t.state->addTask(islandTask(id));
     t.state->setDroppedFile(DroppedFile{QUrl::fromLocalFile("/tmp/informe-trimestral.pdf"), "informe-trimestral.pdf"});
+    // Last week's recap, so that its page shows the summary's lines.
+    RecapData data;
+    const QDateTime start(QDate(2026, 3, 3), QTime(10, 0));
+    data.turns = {RecapTurn{"agent_codex", "pebblo", start, start.addSecs(65 * 60), 3, 120, 8, 4, 0}};
+    QDir().mkpath(dir.filePath("Brimlet"));
+    QFile recap(dir.filePath("Brimlet/recap.json"));
+    ASSERT_TRUE(recap.open(QIODevice::WriteOnly));
+    recap.write(RecapStore::encode(data));
+    recap.close();
+    RecapStore::Dependencies rd;
+    rd.settings = &t.settings;
+    rd.clock = &t.time;
+    rd.path = recap.fileName();
+    RecapStore store(rd);
+    WeeklyRecapPageModel::Services services;
+    services.store = &store;
+    services.state = t.state.get();
+    services.center = &center;
+    WeeklyRecapPageModel::setDefaults(services);
+    struct Reset
+    {
+        ~Reset() { WeeklyRecapPageModel::setDefaults({}); }
+    } reset;
+    const QLocale localeBefore;
     // Each page's texts in the English and the Spanish walks.
     QHash<QString, QSet<QString>> sourceTexts;
     static const QRegularExpression dottedKey(QStringLiteral(R"(^[a-z][a-z0-9]*(\.[a-z0-9-]+)+( %|$))"));
@@ -81,6 +107,10 @@ TEST_F(IslandPagesLanguages, EveryPageIsInTheChosenLanguageAndWhole)
         QCoreApplication::installTranslator(&translator);
         // Pages made ahead were made in the language before.
         engine.retranslate();
+        // Dates and numbers in the language's locale, as the program sets it.
+        QLocale::setDefault(language == QLatin1String("en")   ? QLocale(QLocale::English, QLocale::UnitedStates)
+                            : language == QLatin1String("es") ? QLocale(QLocale::Spanish, QLocale::Spain)
+                                                              : QLocale(language));
         const bool rightToLeft = language == QLatin1String("ar");
         if (rightToLeft)
             QGuiApplication::setLayoutDirection(Qt::RightToLeft);
@@ -137,6 +167,7 @@ TEST_F(IslandPagesLanguages, EveryPageIsInTheChosenLanguageAndWhole)
             std::cout << language.toStdString() << ": " << awaiting << " shown texts await the translators\n";
         QCoreApplication::removeTranslator(&translator);
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(localeBefore);
         t.state->setMode(IslandMode::compact);
         QTest::qWait(50);
     }
