@@ -1,7 +1,8 @@
 // The island's pages in each language of the Language box: every shown text
-// is in the chosen language (none is a source text the table translates),
-// none draws a box, none is cut off or laid over another; an Arabic picture
-// of each page to look at.
+// is in the chosen language (none is a source text the table translates, none
+// is Latin words in a language of another script), none draws a box, none is
+// cut off, off the island or laid over another, in Arabic laid out mirrored
+// too; a picture of each page in each language to look at.
 
 #define PAGES_LAYOUT IslandPagesLanguages
 #define PAGES_SCALE 1
