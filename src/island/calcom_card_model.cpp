@@ -115,7 +115,7 @@ QVariantList CalcomCardModel::weekRows() const
                 continue;
             }
             if (label.isEmpty())
-                label = QLocale().toString(d, QStringLiteral("dd/MM"));
+                label = QLocale().toString(d, yearlessDateFormat(QLocale(), QLocale::ShortFormat));
             days.append(QVariantMap{{QStringLiteral("date"), dayKey(d)},
                                     {QStringLiteral("day"), d.day()},
                                     {QStringLiteral("hasEvents"), booked.contains(dayKey(d))},
@@ -128,7 +128,8 @@ QVariantList CalcomCardModel::weekRows() const
 
 QString CalcomCardModel::dayLabel() const
 {
-    return m_selectedDate ? QLocale().toString(*m_selectedDate, QStringLiteral("dddd d MMMM")) : QString();
+    return m_selectedDate ? QLocale().toString(*m_selectedDate, yearlessDateFormat(QLocale(), QLocale::LongFormat))
+                         : QString();
 }
 
 QVariantList CalcomCardModel::dayRows() const

@@ -142,3 +142,17 @@ QString monthDayText(int month, int day)
     const QString number = locale.toString(day);
     return monthFirst ? name + QLatin1Char(' ') + number : number + QLatin1Char(' ') + name;
 }
+
+QString yearlessDateFormat(const QLocale &locale, int format)
+{
+    QString f = locale.dateFormat(QLocale::FormatType(format));
+    // A year that leads ("yyyy/M/d", "yyyy年M月d日") takes what follows it;
+    // any other takes the separators before it (", yyyy", " 'de' yyyy", the
+    // Arabic comma, the right-to-left mark before "/yyyy") and a quoted word
+    // after it (" 'г'.").
+    static const QRegularExpression leading(QStringLiteral(R"(^y+(?:\x{5E74}|[\s./\-]+))"));
+    static const QRegularExpression trailing(
+        QStringLiteral(R"((?:[\s,\x{060C}./\-\x{200F}]|'[^']*')*y+(?:\s*'[^']*'\.?)?)"));
+    f.remove(f.startsWith(QLatin1Char('y')) ? leading : trailing);
+    return f.trimmed();
+}

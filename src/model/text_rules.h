@@ -5,6 +5,8 @@
 // split a character; trimming uses exact character sets.
 
 #include <QString>
+
+class QLocale;
 #include <QStringView>
 
 // Number of user-perceived characters.
@@ -35,3 +37,7 @@ QString visibleText(const QString &text, bool keepLayout = false);
 // "5 dic", "Dec 5", the month before the day where that language's own
 // dates put it; the number of the month counts from 1.
 QString monthDayText(int month, int day);
+// A locale's date format (QLocale::ShortFormat "d/M/yy", LongFormat "dddd,
+// d 'de' MMMM 'de' yyyy") without its year and the separators that go with
+// it: "d/M", "dddd, d 'de' MMMM", "M月d日dddd".
+QString yearlessDateFormat(const QLocale &locale, int format);

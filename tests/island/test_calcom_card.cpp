@@ -138,9 +138,40 @@ TEST(CalcomCard, NavigationAcrossTheYearAndLabels)
     b.cal.goBack();
     EXPECT_EQ(b.cal.navLabel(), "diciembre 2025 Q2");
     b.cal.selectDate("2025-03-07");
-    EXPECT_EQ(b.cal.dayLabel(), "viernes 7 marzo");
+    EXPECT_EQ(b.cal.dayLabel(), "viernes, 7 de marzo");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    EXPECT_EQ(b.cal.dayLabel(), "Friday 7 March");
+    EXPECT_EQ(b.cal.dayLabel(), "Friday, 7 March");
+    QLocale::setDefault(QLocale::c());
+}
+
+// The week's first day and the day's title are written as the chosen
+// language writes a date, without its year: its order of day and month, its
+// digits, its month and weekday names.
+TEST(CalcomCard, WeekLabelsAndDayTitleFollowTheLanguage)
+{
+    struct Case
+    {
+        QLocale locale;
+        QStringList weeks; // the first two weeks of January 2026
+        QString day;       // 7 March 2025
+    };
+    const QList<Case> cases = {
+        {QLocale(QLocale::Spanish, QLocale::Spain), {"1/1", "8/1"}, "viernes, 7 de marzo"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), {"1/1", "1/8"}, "Friday, March 7"},
+        {QLocale(QLocale::Arabic, QLocale::Egypt), {"\u0661\u200f/\u0661", "\u0668\u200f/\u0661"},
+         "\u0627\u0644\u062c\u0645\u0639\u0629\u060c \u0667 \u0645\u0627\u0631\u0633"},
+        {QLocale(QLocale::Chinese, QLocale::China), {"1/1", "1/8"}, "3\u67087\u65e5\u661f\u671f\u4e94"},
+    };
+    CalcomBench b;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        b.cal.restart();
+        EXPECT_EQ(b.cal.weekRows().value(0).toMap().value("label").toString(), c.weeks.value(0));
+        EXPECT_EQ(b.cal.weekRows().value(1).toMap().value("label").toString(), c.weeks.value(1));
+        b.cal.selectDate("2025-03-07");
+        EXPECT_EQ(b.cal.dayLabel(), c.day);
+    }
     QLocale::setDefault(QLocale::c());
 }
 
