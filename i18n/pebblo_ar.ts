@@ -101,6 +101,18 @@ Options:
         <source>the running Pebblo did not answer (%1).</source>
         <translation>لم يستجب Pebblo قيد التشغيل (%1).</translation>
     </message>
+    <message>
+        <source>Pebblo needs an X11 display: this Wayland session has no XWayland (DISPLAY is not set).</source>
+        <translation>يحتاج Pebblo إلى شاشة X11: لا تتوفر في جلسة Wayland هذه واجهة XWayland (لم يُضبط DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Pebblo needs an X11 display, and DISPLAY is not set.</source>
+        <translation>يحتاج Pebblo إلى شاشة X11، ولم يُضبط DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Pebblo cannot open the X11 display &quot;%1&quot;.</source>
+        <translation>لا يستطيع Pebblo فتح شاشة X11 &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>GitHubCard</name>
@@ -128,8 +140,8 @@ Options:
         <translation>النشاط</translation>
     </message>
     <message>
-        <source>%@#%lld</source>
-        <translation>%@#%lld</translation>
+        <source>%1#%2</source>
+        <translation>%1#%2</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -333,9 +345,27 @@ Options:
         <source>The agent's turn stopped on an error.</source>
         <translation>توقّف دور الوكيل بسبب خطأ.</translation>
     </message>
-    <message>
-        <source>1 contribution</source>
-        <translation>مساهمة واحدة</translation>
+    <message numerus="yes">
+        <source>%Ln contributions</source>
+        <translation>
+            <numerusform>لا مساهمات</numerusform>
+            <numerusform>مساهمة واحدة</numerusform>
+            <numerusform>مساهمتان</numerusform>
+            <numerusform>%Ln مساهمات</numerusform>
+            <numerusform>%Ln مساهمة</numerusform>
+            <numerusform>%Ln مساهمة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln items</source>
+        <translation>
+            <numerusform>%1 · لا عناصر</numerusform>
+            <numerusform>%1 · عنصر واحد</numerusform>
+            <numerusform>%1 · عنصران</numerusform>
+            <numerusform>%1 · %Ln عناصر</numerusform>
+            <numerusform>%1 · %Ln عنصرًا</numerusform>
+            <numerusform>%1 · %Ln عنصر</numerusform>
+        </translation>
     </message>
     <message>
         <source>all green</source>
@@ -613,13 +643,16 @@ Options:
         <source>Key configured · %1</source>
         <translation>المفتاح مضبوط · %1</translation>
     </message>
-    <message>
-        <source>%1 abierta</source>
-        <translation>%1 مفتوحة</translation>
-    </message>
-    <message>
-        <source>%1 abiertas</source>
-        <translation>%1 مفتوحة</translation>
+    <message numerus="yes">
+        <source>%Ln abiertas</source>
+        <translation>
+            <numerusform>لا مهام مفتوحة</numerusform>
+            <numerusform>مهمة واحدة مفتوحة</numerusform>
+            <numerusform>مهمتان مفتوحتان</numerusform>
+            <numerusform>%Ln مهام مفتوحة</numerusform>
+            <numerusform>%Ln مهمة مفتوحة</numerusform>
+            <numerusform>%Ln مهمة مفتوحة</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · %2 hoy</source>
@@ -778,11 +811,11 @@ Options:
         <translation>الآن</translation>
     </message>
     <message>
-        <source>plan.mins-ago %lld</source>
+        <source>plan.mins-ago %1</source>
         <translation>قبل %1 د</translation>
     </message>
     <message>
-        <source>plan.hours-ago %lld</source>
+        <source>plan.hours-ago %1</source>
         <translation>قبل %1 س</translation>
     </message>
     <message>
@@ -798,11 +831,11 @@ Options:
         <translation>جارٍ إعادة التعيين</translation>
     </message>
     <message>
-        <source>plan.reset-in-m %lld</source>
+        <source>plan.reset-in-m %1</source>
         <translation>بعد %1 د</translation>
     </message>
     <message>
-        <source>plan.reset-in-hm %lld %lld</source>
+        <source>plan.reset-in-hm %1 %2</source>
         <translation>بعد %1 س %2 د</translation>
     </message>
 </context>
@@ -827,21 +860,27 @@ Options:
         <source>recap.coding</source>
         <translation>برمجة</translation>
     </message>
-    <message>
-        <source>recap.session</source>
-        <translation>جلسة</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.sessions</source>
-        <translation>جلسات</translation>
+        <translation>
+            <numerusform>جلسة</numerusform>
+            <numerusform>جلسة</numerusform>
+            <numerusform>جلستان</numerusform>
+            <numerusform>جلسات</numerusform>
+            <numerusform>جلسة</numerusform>
+            <numerusform>جلسة</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>recap.file</source>
-        <translation>ملف</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.files</source>
-        <translation>ملفات</translation>
+        <translation>
+            <numerusform>ملف</numerusform>
+            <numerusform>ملف</numerusform>
+            <numerusform>ملفان</numerusform>
+            <numerusform>ملفات</numerusform>
+            <numerusform>ملفًا</numerusform>
+            <numerusform>ملف</numerusform>
+        </translation>
     </message>
     <message>
         <source>recap.commands</source>
@@ -911,13 +950,16 @@ Options:
         <source>recap.lines</source>
         <translation>أسطر</translation>
     </message>
-    <message>
-        <source>recap.question</source>
-        <translation>سؤال</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.questions</source>
-        <translation>أسئلة</translation>
+        <translation>
+            <numerusform>سؤال</numerusform>
+            <numerusform>سؤال</numerusform>
+            <numerusform>سؤالان</numerusform>
+            <numerusform>أسئلة</numerusform>
+            <numerusform>سؤالًا</numerusform>
+            <numerusform>سؤال</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1279,7 +1321,7 @@ Options:
     </message>
     <message>
         <source>Claude y Codex</source>
-        <translation>Claude و Codex</translation>
+        <translation>‏Claude و Codex</translation>
     </message>
     <message>
         <source>Usa tus cuentas de Claude y Codex con su suscripción desde Sesiones.</source>
@@ -1327,7 +1369,7 @@ Options:
     </message>
     <message>
         <source>Claude sin Pro ni Max (clave API)</source>
-        <translation>Claude بدون Pro أو Max (مفتاح API)</translation>
+        <translation>‏Claude بدون Pro أو Max (مفتاح API)</translation>
     </message>
     <message>
         <source>«Conectar» de Claude Code exige un plan Pro o Max. Sin él, pega una clave de console.anthropic.com: se paga por uso y Pebblo muestra el coste antes de Organizar. Nunca se usa sin guardarla aquí.</source>
@@ -1359,7 +1401,7 @@ Options:
     </message>
     <message>
         <source>Google y Gmail</source>
-        <translation>Google و Gmail</translation>
+        <translation>‏Google و Gmail</translation>
     </message>
     <message>
         <source>Cualquier cuenta de Google (Gmail o de empresa), y varias a la vez. Nubbo avisa del correo nuevo: sólo remitente y asunto, nunca el contenido.</source>
@@ -2276,6 +2318,10 @@ Options:
     <message>
         <source>Shortcuts</source>
         <translation>الاختصارات</translation>
+    </message>
+    <message>
+        <source>Peticiones</source>
+        <translation>الطلبات</translation>
     </message>
     <message>
         <source>Nueva tarea</source>

@@ -101,6 +101,18 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
         <source>the running Pebblo did not answer (%1).</source>
         <translation>চলমান Pebblo উত্তর দেয়নি (%1)।</translation>
     </message>
+    <message>
+        <source>Pebblo needs an X11 display: this Wayland session has no XWayland (DISPLAY is not set).</source>
+        <translation>Pebblo-এর একটি X11 ডিসপ্লে দরকার: এই Wayland সেশনে XWayland নেই (DISPLAY সেট করা নেই)।</translation>
+    </message>
+    <message>
+        <source>Pebblo needs an X11 display, and DISPLAY is not set.</source>
+        <translation>Pebblo-এর একটি X11 ডিসপ্লে দরকার, কিন্তু DISPLAY সেট করা নেই।</translation>
+    </message>
+    <message>
+        <source>Pebblo cannot open the X11 display &quot;%1&quot;.</source>
+        <translation>Pebblo X11 ডিসপ্লে &quot;%1&quot; খুলতে পারছে না।</translation>
+    </message>
 </context>
 <context>
     <name>GitHubCard</name>
@@ -128,8 +140,8 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
         <translation>কার্যকলাপ</translation>
     </message>
     <message>
-        <source>%@#%lld</source>
-        <translation>%@#%lld</translation>
+        <source>%1#%2</source>
+        <translation>%1#%2</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -333,9 +345,19 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
         <source>The agent's turn stopped on an error.</source>
         <translation>ত্রুটির কারণে এজেন্টের পালা থেমে গেছে।</translation>
     </message>
-    <message>
-        <source>1 contribution</source>
-        <translation>1টি অবদান</translation>
+    <message numerus="yes">
+        <source>%Ln contributions</source>
+        <translation>
+            <numerusform>%Lnটি অবদান</numerusform>
+            <numerusform>%Lnটি অবদান</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln items</source>
+        <translation>
+            <numerusform>%1 · %Lnটি আইটেম</numerusform>
+            <numerusform>%1 · %Lnটি আইটেম</numerusform>
+        </translation>
     </message>
     <message>
         <source>all green</source>
@@ -613,13 +635,12 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
         <source>Key configured · %1</source>
         <translation>কী কনফিগার করা আছে · %1</translation>
     </message>
-    <message>
-        <source>%1 abierta</source>
-        <translation>%1টি খোলা</translation>
-    </message>
-    <message>
-        <source>%1 abiertas</source>
-        <translation>%1টি খোলা</translation>
+    <message numerus="yes">
+        <source>%Ln abiertas</source>
+        <translation>
+            <numerusform>%Lnটি খোলা</numerusform>
+            <numerusform>%Lnটি খোলা</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · %2 hoy</source>
@@ -778,11 +799,11 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
         <translation>এইমাত্র</translation>
     </message>
     <message>
-        <source>plan.mins-ago %lld</source>
+        <source>plan.mins-ago %1</source>
         <translation>%1 মিনিট আগে</translation>
     </message>
     <message>
-        <source>plan.hours-ago %lld</source>
+        <source>plan.hours-ago %1</source>
         <translation>%1 ঘণ্টা আগে</translation>
     </message>
     <message>
@@ -798,11 +819,11 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
         <translation>রিসেট হচ্ছে</translation>
     </message>
     <message>
-        <source>plan.reset-in-m %lld</source>
+        <source>plan.reset-in-m %1</source>
         <translation>%1 মিনিটে</translation>
     </message>
     <message>
-        <source>plan.reset-in-hm %lld %lld</source>
+        <source>plan.reset-in-hm %1 %2</source>
         <translation>%1 ঘণ্টা %2 মিনিটে</translation>
     </message>
 </context>
@@ -827,21 +848,19 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
         <source>recap.coding</source>
         <translation>কোডিং</translation>
     </message>
-    <message>
-        <source>recap.session</source>
-        <translation>সেশন</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.sessions</source>
-        <translation>সেশন</translation>
+        <translation>
+            <numerusform>সেশন</numerusform>
+            <numerusform>সেশন</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>recap.file</source>
-        <translation>ফাইল</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.files</source>
-        <translation>ফাইল</translation>
+        <translation>
+            <numerusform>ফাইল</numerusform>
+            <numerusform>ফাইল</numerusform>
+        </translation>
     </message>
     <message>
         <source>recap.commands</source>
@@ -911,13 +930,12 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
         <source>recap.lines</source>
         <translation>লাইন</translation>
     </message>
-    <message>
-        <source>recap.question</source>
-        <translation>প্রশ্ন</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.questions</source>
-        <translation>প্রশ্ন</translation>
+        <translation>
+            <numerusform>প্রশ্ন</numerusform>
+            <numerusform>প্রশ্ন</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2276,6 +2294,10 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
     <message>
         <source>Shortcuts</source>
         <translation>শর্টকাট</translation>
+    </message>
+    <message>
+        <source>Peticiones</source>
+        <translation>অনুরোধ</translation>
     </message>
     <message>
         <source>Nueva tarea</source>

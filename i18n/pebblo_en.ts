@@ -101,6 +101,18 @@ Options:
         <source>the running Pebblo did not answer (%1).</source>
         <translation>the running Pebblo did not answer (%1).</translation>
     </message>
+    <message>
+        <source>Pebblo needs an X11 display: this Wayland session has no XWayland (DISPLAY is not set).</source>
+        <translation>Pebblo needs an X11 display: this Wayland session has no XWayland (DISPLAY is not set).</translation>
+    </message>
+    <message>
+        <source>Pebblo needs an X11 display, and DISPLAY is not set.</source>
+        <translation>Pebblo needs an X11 display, and DISPLAY is not set.</translation>
+    </message>
+    <message>
+        <source>Pebblo cannot open the X11 display &quot;%1&quot;.</source>
+        <translation>Pebblo cannot open the X11 display &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>GitHubCard</name>
@@ -128,8 +140,8 @@ Options:
         <translation>Activity</translation>
     </message>
     <message>
-        <source>%@#%lld</source>
-        <translation>%@#%lld</translation>
+        <source>%1#%2</source>
+        <translation>%1#%2</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -333,9 +345,19 @@ Options:
         <source>The agent&apos;s turn stopped on an error.</source>
         <translation>The agent&apos;s turn stopped on an error.</translation>
     </message>
-    <message>
-        <source>1 contribution</source>
-        <translation>1 contribution</translation>
+    <message numerus="yes">
+        <source>%Ln contributions</source>
+        <translation>
+            <numerusform>%Ln contribution</numerusform>
+            <numerusform>%Ln contributions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln items</source>
+        <translation>
+            <numerusform>%1 · %Ln item</numerusform>
+            <numerusform>%1 · %Ln items</numerusform>
+        </translation>
     </message>
     <message>
         <source>all green</source>
@@ -613,13 +635,12 @@ Options:
         <source>Key configured · %1</source>
         <translation>Key configured · %1</translation>
     </message>
-    <message>
-        <source>%1 abierta</source>
-        <translation>%1 open</translation>
-    </message>
-    <message>
-        <source>%1 abiertas</source>
-        <translation>%1 open</translation>
+    <message numerus="yes">
+        <source>%Ln abiertas</source>
+        <translation>
+            <numerusform>%Ln open</numerusform>
+            <numerusform>%Ln open</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · %2 hoy</source>
@@ -778,11 +799,11 @@ Options:
         <translation>just now</translation>
     </message>
     <message>
-        <source>plan.mins-ago %lld</source>
+        <source>plan.mins-ago %1</source>
         <translation>%1 min ago</translation>
     </message>
     <message>
-        <source>plan.hours-ago %lld</source>
+        <source>plan.hours-ago %1</source>
         <translation>%1 h ago</translation>
     </message>
     <message>
@@ -798,11 +819,11 @@ Options:
         <translation>resetting</translation>
     </message>
     <message>
-        <source>plan.reset-in-m %lld</source>
+        <source>plan.reset-in-m %1</source>
         <translation>in %1 min</translation>
     </message>
     <message>
-        <source>plan.reset-in-hm %lld %lld</source>
+        <source>plan.reset-in-hm %1 %2</source>
         <translation>in %1 h %2 min</translation>
     </message>
 </context>
@@ -827,21 +848,19 @@ Options:
         <source>recap.coding</source>
         <translation>coding</translation>
     </message>
-    <message>
-        <source>recap.session</source>
-        <translation>session</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.sessions</source>
-        <translation>sessions</translation>
+        <translation>
+            <numerusform>session</numerusform>
+            <numerusform>sessions</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>recap.file</source>
-        <translation>file</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.files</source>
-        <translation>files</translation>
+        <translation>
+            <numerusform>file</numerusform>
+            <numerusform>files</numerusform>
+        </translation>
     </message>
     <message>
         <source>recap.commands</source>
@@ -911,13 +930,12 @@ Options:
         <source>recap.lines</source>
         <translation>lines</translation>
     </message>
-    <message>
-        <source>recap.question</source>
-        <translation>question</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.questions</source>
-        <translation>questions</translation>
+        <translation>
+            <numerusform>question</numerusform>
+            <numerusform>questions</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2276,6 +2294,10 @@ Options:
     <message>
         <source>Shortcuts</source>
         <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>Peticiones</source>
+        <translation>Requests</translation>
     </message>
     <message>
         <source>Nueva tarea</source>

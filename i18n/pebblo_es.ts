@@ -102,6 +102,18 @@ Opciones:
         <source>the running Pebblo did not answer (%1).</source>
         <translation>el Pebblo en marcha no ha respondido (%1).</translation>
     </message>
+    <message>
+        <source>Pebblo needs an X11 display: this Wayland session has no XWayland (DISPLAY is not set).</source>
+        <translation>Pebblo necesita una pantalla X11: esta sesión de Wayland no tiene XWayland (DISPLAY no está definida).</translation>
+    </message>
+    <message>
+        <source>Pebblo needs an X11 display, and DISPLAY is not set.</source>
+        <translation>Pebblo necesita una pantalla X11, y DISPLAY no está definida.</translation>
+    </message>
+    <message>
+        <source>Pebblo cannot open the X11 display &quot;%1&quot;.</source>
+        <translation>Pebblo no puede abrir la pantalla X11 &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>GitHubCard</name>
@@ -129,8 +141,8 @@ Opciones:
         <translation>Actividad</translation>
     </message>
     <message>
-        <source>%@#%lld</source>
-        <translation>%@#%lld</translation>
+        <source>%1#%2</source>
+        <translation>%1#%2</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -334,9 +346,19 @@ Opciones:
         <source>The agent&apos;s turn stopped on an error.</source>
         <translation>El turno del agente se detuvo por un error.</translation>
     </message>
-    <message>
-        <source>1 contribution</source>
-        <translation>1 contribución</translation>
+    <message numerus="yes">
+        <source>%Ln contributions</source>
+        <translation>
+            <numerusform>%Ln contribución</numerusform>
+            <numerusform>%Ln contribuciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln items</source>
+        <translation>
+            <numerusform>%1 · %Ln elemento</numerusform>
+            <numerusform>%1 · %Ln elementos</numerusform>
+        </translation>
     </message>
     <message>
         <source>all green</source>
@@ -614,13 +636,12 @@ Opciones:
         <source>Key configured · %1</source>
         <translation>Clave configurada · %1</translation>
     </message>
-    <message>
-        <source>%1 abierta</source>
-        <translation>%1 abierta</translation>
-    </message>
-    <message>
-        <source>%1 abiertas</source>
-        <translation>%1 abiertas</translation>
+    <message numerus="yes">
+        <source>%Ln abiertas</source>
+        <translation>
+            <numerusform>%Ln abierta</numerusform>
+            <numerusform>%Ln abiertas</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · %2 hoy</source>
@@ -779,11 +800,11 @@ Opciones:
         <translation>ahora mismo</translation>
     </message>
     <message>
-        <source>plan.mins-ago %lld</source>
+        <source>plan.mins-ago %1</source>
         <translation>hace %1 min</translation>
     </message>
     <message>
-        <source>plan.hours-ago %lld</source>
+        <source>plan.hours-ago %1</source>
         <translation>hace %1 h</translation>
     </message>
     <message>
@@ -799,11 +820,11 @@ Opciones:
         <translation>reiniciando</translation>
     </message>
     <message>
-        <source>plan.reset-in-m %lld</source>
+        <source>plan.reset-in-m %1</source>
         <translation>en %1 min</translation>
     </message>
     <message>
-        <source>plan.reset-in-hm %lld %lld</source>
+        <source>plan.reset-in-hm %1 %2</source>
         <translation>en %1 h %2 min</translation>
     </message>
 </context>
@@ -828,21 +849,19 @@ Opciones:
         <source>recap.coding</source>
         <translation>programando</translation>
     </message>
-    <message>
-        <source>recap.session</source>
-        <translation>sesión</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.sessions</source>
-        <translation>sesiones</translation>
+        <translation>
+            <numerusform>sesión</numerusform>
+            <numerusform>sesiones</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>recap.file</source>
-        <translation>archivo</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.files</source>
-        <translation>archivos</translation>
+        <translation>
+            <numerusform>archivo</numerusform>
+            <numerusform>archivos</numerusform>
+        </translation>
     </message>
     <message>
         <source>recap.commands</source>
@@ -912,13 +931,12 @@ Opciones:
         <source>recap.lines</source>
         <translation>líneas</translation>
     </message>
-    <message>
-        <source>recap.question</source>
-        <translation>pregunta</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.questions</source>
-        <translation>preguntas</translation>
+        <translation>
+            <numerusform>pregunta</numerusform>
+            <numerusform>preguntas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2277,6 +2295,10 @@ Opciones:
     <message>
         <source>Shortcuts</source>
         <translation>Atajos</translation>
+    </message>
+    <message>
+        <source>Peticiones</source>
+        <translation>Peticiones</translation>
     </message>
     <message>
         <source>Nueva tarea</source>

@@ -104,6 +104,18 @@ Options :
         <source>the running Pebblo did not answer (%1).</source>
         <translation>le Pebblo lancé n'a pas répondu (%1).</translation>
     </message>
+    <message>
+        <source>Pebblo needs an X11 display: this Wayland session has no XWayland (DISPLAY is not set).</source>
+        <translation>Pebblo a besoin d’un affichage X11 : cette session Wayland n’a pas de XWayland (DISPLAY n’est pas défini).</translation>
+    </message>
+    <message>
+        <source>Pebblo needs an X11 display, and DISPLAY is not set.</source>
+        <translation>Pebblo a besoin d’un affichage X11, et DISPLAY n’est pas défini.</translation>
+    </message>
+    <message>
+        <source>Pebblo cannot open the X11 display &quot;%1&quot;.</source>
+        <translation>Pebblo ne peut pas ouvrir l’affichage X11 « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>GitHubCard</name>
@@ -131,8 +143,8 @@ Options :
         <translation>Activité</translation>
     </message>
     <message>
-        <source>%@#%lld</source>
-        <translation>%@#%lld</translation>
+        <source>%1#%2</source>
+        <translation>%1#%2</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -336,9 +348,19 @@ Options :
         <source>The agent's turn stopped on an error.</source>
         <translation>Le tour de l'agent s'est arrêté sur une erreur.</translation>
     </message>
-    <message>
-        <source>1 contribution</source>
-        <translation>1 contribution</translation>
+    <message numerus="yes">
+        <source>%Ln contributions</source>
+        <translation>
+            <numerusform>%Ln contribution</numerusform>
+            <numerusform>%Ln contributions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln items</source>
+        <translation>
+            <numerusform>%1 · %Ln élément</numerusform>
+            <numerusform>%1 · %Ln éléments</numerusform>
+        </translation>
     </message>
     <message>
         <source>all green</source>
@@ -616,13 +638,12 @@ Options :
         <source>Key configured · %1</source>
         <translation>Clé configurée · %1</translation>
     </message>
-    <message>
-        <source>%1 abierta</source>
-        <translation>%1 ouverte</translation>
-    </message>
-    <message>
-        <source>%1 abiertas</source>
-        <translation>%1 ouvertes</translation>
+    <message numerus="yes">
+        <source>%Ln abiertas</source>
+        <translation>
+            <numerusform>%Ln ouverte</numerusform>
+            <numerusform>%Ln ouvertes</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · %2 hoy</source>
@@ -781,11 +802,11 @@ Options :
         <translation>à l'instant</translation>
     </message>
     <message>
-        <source>plan.mins-ago %lld</source>
+        <source>plan.mins-ago %1</source>
         <translation>il y a %1 min</translation>
     </message>
     <message>
-        <source>plan.hours-ago %lld</source>
+        <source>plan.hours-ago %1</source>
         <translation>il y a %1 h</translation>
     </message>
     <message>
@@ -801,11 +822,11 @@ Options :
         <translation>réinitialisation</translation>
     </message>
     <message>
-        <source>plan.reset-in-m %lld</source>
+        <source>plan.reset-in-m %1</source>
         <translation>dans %1 min</translation>
     </message>
     <message>
-        <source>plan.reset-in-hm %lld %lld</source>
+        <source>plan.reset-in-hm %1 %2</source>
         <translation>dans %1 h %2 min</translation>
     </message>
 </context>
@@ -830,21 +851,19 @@ Options :
         <source>recap.coding</source>
         <translation>de code</translation>
     </message>
-    <message>
-        <source>recap.session</source>
-        <translation>session</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.sessions</source>
-        <translation>sessions</translation>
+        <translation>
+            <numerusform>session</numerusform>
+            <numerusform>sessions</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>recap.file</source>
-        <translation>fichier</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.files</source>
-        <translation>fichiers</translation>
+        <translation>
+            <numerusform>fichier</numerusform>
+            <numerusform>fichiers</numerusform>
+        </translation>
     </message>
     <message>
         <source>recap.commands</source>
@@ -914,13 +933,12 @@ Options :
         <source>recap.lines</source>
         <translation>lignes</translation>
     </message>
-    <message>
-        <source>recap.question</source>
-        <translation>question</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.questions</source>
-        <translation>questions</translation>
+        <translation>
+            <numerusform>question</numerusform>
+            <numerusform>questions</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2279,6 +2297,10 @@ Options :
     <message>
         <source>Shortcuts</source>
         <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>Peticiones</source>
+        <translation>Demandes</translation>
     </message>
     <message>
         <source>Nueva tarea</source>

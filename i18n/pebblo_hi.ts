@@ -101,6 +101,18 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
         <source>the running Pebblo did not answer (%1).</source>
         <translation>चल रहे Pebblo ने जवाब नहीं दिया (%1)।</translation>
     </message>
+    <message>
+        <source>Pebblo needs an X11 display: this Wayland session has no XWayland (DISPLAY is not set).</source>
+        <translation>Pebblo को X11 डिस्प्ले चाहिए: इस Wayland सेशन में XWayland नहीं है (DISPLAY सेट नहीं है)।</translation>
+    </message>
+    <message>
+        <source>Pebblo needs an X11 display, and DISPLAY is not set.</source>
+        <translation>Pebblo को X11 डिस्प्ले चाहिए, और DISPLAY सेट नहीं है।</translation>
+    </message>
+    <message>
+        <source>Pebblo cannot open the X11 display &quot;%1&quot;.</source>
+        <translation>Pebblo X11 डिस्प्ले &quot;%1&quot; नहीं खोल पा रहा है।</translation>
+    </message>
 </context>
 <context>
     <name>GitHubCard</name>
@@ -128,8 +140,8 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
         <translation>गतिविधि</translation>
     </message>
     <message>
-        <source>%@#%lld</source>
-        <translation>%@#%lld</translation>
+        <source>%1#%2</source>
+        <translation>%1#%2</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -333,9 +345,19 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
         <source>The agent's turn stopped on an error.</source>
         <translation>एजेंट का टर्न एक गड़बड़ी के कारण रुक गया।</translation>
     </message>
-    <message>
-        <source>1 contribution</source>
-        <translation>1 योगदान</translation>
+    <message numerus="yes">
+        <source>%Ln contributions</source>
+        <translation>
+            <numerusform>%Ln योगदान</numerusform>
+            <numerusform>%Ln योगदान</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln items</source>
+        <translation>
+            <numerusform>%1 · %Ln आइटम</numerusform>
+            <numerusform>%1 · %Ln आइटम</numerusform>
+        </translation>
     </message>
     <message>
         <source>all green</source>
@@ -613,13 +635,12 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
         <source>Key configured · %1</source>
         <translation>कुंजी कॉन्फ़िगर है · %1</translation>
     </message>
-    <message>
-        <source>%1 abierta</source>
-        <translation>%1 खुला</translation>
-    </message>
-    <message>
-        <source>%1 abiertas</source>
-        <translation>%1 खुले</translation>
+    <message numerus="yes">
+        <source>%Ln abiertas</source>
+        <translation>
+            <numerusform>%Ln खुला</numerusform>
+            <numerusform>%Ln खुले</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · %2 hoy</source>
@@ -778,11 +799,11 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
         <translation>अभी-अभी</translation>
     </message>
     <message>
-        <source>plan.mins-ago %lld</source>
+        <source>plan.mins-ago %1</source>
         <translation>%1 मिनट पहले</translation>
     </message>
     <message>
-        <source>plan.hours-ago %lld</source>
+        <source>plan.hours-ago %1</source>
         <translation>%1 घंटे पहले</translation>
     </message>
     <message>
@@ -798,11 +819,11 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
         <translation>रीसेट हो रहा है</translation>
     </message>
     <message>
-        <source>plan.reset-in-m %lld</source>
+        <source>plan.reset-in-m %1</source>
         <translation>%1 मिनट में</translation>
     </message>
     <message>
-        <source>plan.reset-in-hm %lld %lld</source>
+        <source>plan.reset-in-hm %1 %2</source>
         <translation>%1 घंटे %2 मिनट में</translation>
     </message>
 </context>
@@ -827,21 +848,19 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
         <source>recap.coding</source>
         <translation>कोडिंग</translation>
     </message>
-    <message>
-        <source>recap.session</source>
-        <translation>सेशन</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.sessions</source>
-        <translation>सेशन</translation>
+        <translation>
+            <numerusform>सेशन</numerusform>
+            <numerusform>सेशन</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>recap.file</source>
-        <translation>फ़ाइल</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.files</source>
-        <translation>फ़ाइलें</translation>
+        <translation>
+            <numerusform>फ़ाइल</numerusform>
+            <numerusform>फ़ाइलें</numerusform>
+        </translation>
     </message>
     <message>
         <source>recap.commands</source>
@@ -911,13 +930,12 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
         <source>recap.lines</source>
         <translation>लाइनें</translation>
     </message>
-    <message>
-        <source>recap.question</source>
-        <translation>सवाल</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.questions</source>
-        <translation>सवाल</translation>
+        <translation>
+            <numerusform>सवाल</numerusform>
+            <numerusform>सवाल</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2276,6 +2294,10 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
     <message>
         <source>Shortcuts</source>
         <translation>शॉर्टकट</translation>
+    </message>
+    <message>
+        <source>Peticiones</source>
+        <translation>अनुरोध</translation>
     </message>
     <message>
         <source>Nueva tarea</source>

@@ -103,6 +103,18 @@ Opsi:
         <source>the running Pebblo did not answer (%1).</source>
         <translation>Pebblo yang berjalan tidak menjawab (%1).</translation>
     </message>
+    <message>
+        <source>Pebblo needs an X11 display: this Wayland session has no XWayland (DISPLAY is not set).</source>
+        <translation>Pebblo memerlukan tampilan X11: sesi Wayland ini tidak memiliki XWayland (DISPLAY tidak diatur).</translation>
+    </message>
+    <message>
+        <source>Pebblo needs an X11 display, and DISPLAY is not set.</source>
+        <translation>Pebblo memerlukan tampilan X11, dan DISPLAY tidak diatur.</translation>
+    </message>
+    <message>
+        <source>Pebblo cannot open the X11 display &quot;%1&quot;.</source>
+        <translation>Pebblo tidak dapat membuka tampilan X11 &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>GitHubCard</name>
@@ -130,8 +142,8 @@ Opsi:
         <translation>Aktivitas</translation>
     </message>
     <message>
-        <source>%@#%lld</source>
-        <translation>%@#%lld</translation>
+        <source>%1#%2</source>
+        <translation>%1#%2</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -335,9 +347,17 @@ Opsi:
         <source>The agent's turn stopped on an error.</source>
         <translation>Giliran agen berhenti karena kesalahan.</translation>
     </message>
-    <message>
-        <source>1 contribution</source>
-        <translation>1 kontribusi</translation>
+    <message numerus="yes">
+        <source>%Ln contributions</source>
+        <translation>
+            <numerusform>%Ln kontribusi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln items</source>
+        <translation>
+            <numerusform>%1 · %Ln item</numerusform>
+        </translation>
     </message>
     <message>
         <source>all green</source>
@@ -615,13 +635,11 @@ Opsi:
         <source>Key configured · %1</source>
         <translation>Kunci dikonfigurasi · %1</translation>
     </message>
-    <message>
-        <source>%1 abierta</source>
-        <translation>%1 terbuka</translation>
-    </message>
-    <message>
-        <source>%1 abiertas</source>
-        <translation>%1 terbuka</translation>
+    <message numerus="yes">
+        <source>%Ln abiertas</source>
+        <translation>
+            <numerusform>%Ln terbuka</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · %2 hoy</source>
@@ -780,11 +798,11 @@ Opsi:
         <translation>baru saja</translation>
     </message>
     <message>
-        <source>plan.mins-ago %lld</source>
+        <source>plan.mins-ago %1</source>
         <translation>%1 mnt lalu</translation>
     </message>
     <message>
-        <source>plan.hours-ago %lld</source>
+        <source>plan.hours-ago %1</source>
         <translation>%1 jam lalu</translation>
     </message>
     <message>
@@ -800,11 +818,11 @@ Opsi:
         <translation>mengatur ulang</translation>
     </message>
     <message>
-        <source>plan.reset-in-m %lld</source>
+        <source>plan.reset-in-m %1</source>
         <translation>dalam %1 mnt</translation>
     </message>
     <message>
-        <source>plan.reset-in-hm %lld %lld</source>
+        <source>plan.reset-in-hm %1 %2</source>
         <translation>dalam %1 jam %2 mnt</translation>
     </message>
 </context>
@@ -829,21 +847,17 @@ Opsi:
         <source>recap.coding</source>
         <translation>memprogram</translation>
     </message>
-    <message>
-        <source>recap.session</source>
-        <translation>sesi</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.sessions</source>
-        <translation>sesi</translation>
+        <translation>
+            <numerusform>sesi</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>recap.file</source>
-        <translation>berkas</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.files</source>
-        <translation>berkas</translation>
+        <translation>
+            <numerusform>file</numerusform>
+        </translation>
     </message>
     <message>
         <source>recap.commands</source>
@@ -913,13 +927,11 @@ Opsi:
         <source>recap.lines</source>
         <translation>baris</translation>
     </message>
-    <message>
-        <source>recap.question</source>
-        <translation>pertanyaan</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.questions</source>
-        <translation>pertanyaan</translation>
+        <translation>
+            <numerusform>pertanyaan</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2278,6 +2290,10 @@ Opsi:
     <message>
         <source>Shortcuts</source>
         <translation>Pintasan</translation>
+    </message>
+    <message>
+        <source>Peticiones</source>
+        <translation>Permintaan</translation>
     </message>
     <message>
         <source>Nueva tarea</source>

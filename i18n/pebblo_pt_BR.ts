@@ -104,6 +104,18 @@ Opções:
         <source>the running Pebblo did not answer (%1).</source>
         <translation>o Pebblo em execução não respondeu (%1).</translation>
     </message>
+    <message>
+        <source>Pebblo needs an X11 display: this Wayland session has no XWayland (DISPLAY is not set).</source>
+        <translation>O Pebblo precisa de uma tela X11: esta sessão Wayland não tem XWayland (DISPLAY não está definida).</translation>
+    </message>
+    <message>
+        <source>Pebblo needs an X11 display, and DISPLAY is not set.</source>
+        <translation>O Pebblo precisa de uma tela X11, e DISPLAY não está definida.</translation>
+    </message>
+    <message>
+        <source>Pebblo cannot open the X11 display &quot;%1&quot;.</source>
+        <translation>O Pebblo não consegue abrir a tela X11 &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>GitHubCard</name>
@@ -131,8 +143,8 @@ Opções:
         <translation>Atividade</translation>
     </message>
     <message>
-        <source>%@#%lld</source>
-        <translation>%@#%lld</translation>
+        <source>%1#%2</source>
+        <translation>%1#%2</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -336,9 +348,19 @@ Opções:
         <source>The agent's turn stopped on an error.</source>
         <translation>O turno do agente parou devido a um erro.</translation>
     </message>
-    <message>
-        <source>1 contribution</source>
-        <translation>1 contribuição</translation>
+    <message numerus="yes">
+        <source>%Ln contributions</source>
+        <translation>
+            <numerusform>%Ln contribuição</numerusform>
+            <numerusform>%Ln contribuições</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln items</source>
+        <translation>
+            <numerusform>%1 · %Ln item</numerusform>
+            <numerusform>%1 · %Ln itens</numerusform>
+        </translation>
     </message>
     <message>
         <source>all green</source>
@@ -616,13 +638,12 @@ Opções:
         <source>Key configured · %1</source>
         <translation>Chave configurada · %1</translation>
     </message>
-    <message>
-        <source>%1 abierta</source>
-        <translation>%1 aberta</translation>
-    </message>
-    <message>
-        <source>%1 abiertas</source>
-        <translation>%1 abertas</translation>
+    <message numerus="yes">
+        <source>%Ln abiertas</source>
+        <translation>
+            <numerusform>%Ln aberta</numerusform>
+            <numerusform>%Ln abertas</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · %2 hoy</source>
@@ -781,11 +802,11 @@ Opções:
         <translation>agora mesmo</translation>
     </message>
     <message>
-        <source>plan.mins-ago %lld</source>
+        <source>plan.mins-ago %1</source>
         <translation>há %1 min</translation>
     </message>
     <message>
-        <source>plan.hours-ago %lld</source>
+        <source>plan.hours-ago %1</source>
         <translation>há %1 h</translation>
     </message>
     <message>
@@ -801,11 +822,11 @@ Opções:
         <translation>reiniciando</translation>
     </message>
     <message>
-        <source>plan.reset-in-m %lld</source>
+        <source>plan.reset-in-m %1</source>
         <translation>em %1 min</translation>
     </message>
     <message>
-        <source>plan.reset-in-hm %lld %lld</source>
+        <source>plan.reset-in-hm %1 %2</source>
         <translation>em %1 h %2 min</translation>
     </message>
 </context>
@@ -830,21 +851,19 @@ Opções:
         <source>recap.coding</source>
         <translation>programando</translation>
     </message>
-    <message>
-        <source>recap.session</source>
-        <translation>sessão</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.sessions</source>
-        <translation>sessões</translation>
+        <translation>
+            <numerusform>sessão</numerusform>
+            <numerusform>sessões</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>recap.file</source>
-        <translation>arquivo</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.files</source>
-        <translation>arquivos</translation>
+        <translation>
+            <numerusform>arquivo</numerusform>
+            <numerusform>arquivos</numerusform>
+        </translation>
     </message>
     <message>
         <source>recap.commands</source>
@@ -914,13 +933,12 @@ Opções:
         <source>recap.lines</source>
         <translation>linhas</translation>
     </message>
-    <message>
-        <source>recap.question</source>
-        <translation>pergunta</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.questions</source>
-        <translation>perguntas</translation>
+        <translation>
+            <numerusform>pergunta</numerusform>
+            <numerusform>perguntas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2279,6 +2297,10 @@ Opções:
     <message>
         <source>Shortcuts</source>
         <translation>Atalhos</translation>
+    </message>
+    <message>
+        <source>Peticiones</source>
+        <translation>Pedidos</translation>
     </message>
     <message>
         <source>Nueva tarea</source>

@@ -103,6 +103,18 @@ Options:
         <source>the running Pebblo did not answer (%1).</source>
         <translation>запущенный Pebblo не ответил (%1).</translation>
     </message>
+    <message>
+        <source>Pebblo needs an X11 display: this Wayland session has no XWayland (DISPLAY is not set).</source>
+        <translation>Pebblo нужен дисплей X11: в этом сеансе Wayland нет XWayland (DISPLAY не задан).</translation>
+    </message>
+    <message>
+        <source>Pebblo needs an X11 display, and DISPLAY is not set.</source>
+        <translation>Pebblo нужен дисплей X11, а DISPLAY не задан.</translation>
+    </message>
+    <message>
+        <source>Pebblo cannot open the X11 display &quot;%1&quot;.</source>
+        <translation>Pebblo не может открыть дисплей X11 &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>GitHubCard</name>
@@ -130,8 +142,8 @@ Options:
         <translation>Активность</translation>
     </message>
     <message>
-        <source>%@#%lld</source>
-        <translation>%@#%lld</translation>
+        <source>%1#%2</source>
+        <translation>%1#%2</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -335,9 +347,21 @@ Options:
         <source>The agent's turn stopped on an error.</source>
         <translation>Ход агента прерван из-за ошибки.</translation>
     </message>
-    <message>
-        <source>1 contribution</source>
-        <translation>1 вклад</translation>
+    <message numerus="yes">
+        <source>%Ln contributions</source>
+        <translation>
+            <numerusform>%Ln вклад</numerusform>
+            <numerusform>%Ln вклада</numerusform>
+            <numerusform>%Ln вкладов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln items</source>
+        <translation>
+            <numerusform>%1 · %Ln элемент</numerusform>
+            <numerusform>%1 · %Ln элемента</numerusform>
+            <numerusform>%1 · %Ln элементов</numerusform>
+        </translation>
     </message>
     <message>
         <source>all green</source>
@@ -615,13 +639,13 @@ Options:
         <source>Key configured · %1</source>
         <translation>Ключ настроен · %1</translation>
     </message>
-    <message>
-        <source>%1 abierta</source>
-        <translation>Открыто: %1</translation>
-    </message>
-    <message>
-        <source>%1 abiertas</source>
-        <translation>Открыто: %1</translation>
+    <message numerus="yes">
+        <source>%Ln abiertas</source>
+        <translation>
+            <numerusform>%Ln открытая</numerusform>
+            <numerusform>%Ln открытые</numerusform>
+            <numerusform>%Ln открытых</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · %2 hoy</source>
@@ -780,11 +804,11 @@ Options:
         <translation>только что</translation>
     </message>
     <message>
-        <source>plan.mins-ago %lld</source>
+        <source>plan.mins-ago %1</source>
         <translation>%1 мин назад</translation>
     </message>
     <message>
-        <source>plan.hours-ago %lld</source>
+        <source>plan.hours-ago %1</source>
         <translation>%1 ч назад</translation>
     </message>
     <message>
@@ -800,11 +824,11 @@ Options:
         <translation>сбрасывается</translation>
     </message>
     <message>
-        <source>plan.reset-in-m %lld</source>
+        <source>plan.reset-in-m %1</source>
         <translation>через %1 мин</translation>
     </message>
     <message>
-        <source>plan.reset-in-hm %lld %lld</source>
+        <source>plan.reset-in-hm %1 %2</source>
         <translation>через %1 ч %2 мин</translation>
     </message>
 </context>
@@ -829,21 +853,21 @@ Options:
         <source>recap.coding</source>
         <translation>за кодом</translation>
     </message>
-    <message>
-        <source>recap.session</source>
-        <translation>сеанс</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.sessions</source>
-        <translation>сеансов</translation>
+        <translation>
+            <numerusform>сеанс</numerusform>
+            <numerusform>сеанса</numerusform>
+            <numerusform>сеансов</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>recap.file</source>
-        <translation>файл</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.files</source>
-        <translation>файлов</translation>
+        <translation>
+            <numerusform>файл</numerusform>
+            <numerusform>файла</numerusform>
+            <numerusform>файлов</numerusform>
+        </translation>
     </message>
     <message>
         <source>recap.commands</source>
@@ -913,13 +937,13 @@ Options:
         <source>recap.lines</source>
         <translation>строк</translation>
     </message>
-    <message>
-        <source>recap.question</source>
-        <translation>вопрос</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.questions</source>
-        <translation>вопросов</translation>
+        <translation>
+            <numerusform>вопрос</numerusform>
+            <numerusform>вопроса</numerusform>
+            <numerusform>вопросов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2278,6 +2302,10 @@ Options:
     <message>
         <source>Shortcuts</source>
         <translation>Комбинации клавиш</translation>
+    </message>
+    <message>
+        <source>Peticiones</source>
+        <translation>Запросы</translation>
     </message>
     <message>
         <source>Nueva tarea</source>

@@ -101,6 +101,18 @@ Options:
         <source>the running Pebblo did not answer (%1).</source>
         <translation>正在运行的 Pebblo 没有响应（%1）。</translation>
     </message>
+    <message>
+        <source>Pebblo needs an X11 display: this Wayland session has no XWayland (DISPLAY is not set).</source>
+        <translation>Pebblo 需要 X11 显示：此 Wayland 会话没有 XWayland（未设置 DISPLAY）。</translation>
+    </message>
+    <message>
+        <source>Pebblo needs an X11 display, and DISPLAY is not set.</source>
+        <translation>Pebblo 需要 X11 显示，但未设置 DISPLAY。</translation>
+    </message>
+    <message>
+        <source>Pebblo cannot open the X11 display &quot;%1&quot;.</source>
+        <translation>Pebblo 无法打开 X11 显示“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>GitHubCard</name>
@@ -128,8 +140,8 @@ Options:
         <translation>活动</translation>
     </message>
     <message>
-        <source>%@#%lld</source>
-        <translation>%@#%lld</translation>
+        <source>%1#%2</source>
+        <translation>%1#%2</translation>
     </message>
     <message>
         <source>Draft</source>
@@ -333,9 +345,17 @@ Options:
         <source>The agent's turn stopped on an error.</source>
         <translation>代理的本轮因错误而停止。</translation>
     </message>
-    <message>
-        <source>1 contribution</source>
-        <translation>1 次贡献</translation>
+    <message numerus="yes">
+        <source>%Ln contributions</source>
+        <translation>
+            <numerusform>%Ln 次贡献</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln items</source>
+        <translation>
+            <numerusform>%1 · %Ln 项</numerusform>
+        </translation>
     </message>
     <message>
         <source>all green</source>
@@ -613,13 +633,11 @@ Options:
         <source>Key configured · %1</source>
         <translation>已配置密钥 · %1</translation>
     </message>
-    <message>
-        <source>%1 abierta</source>
-        <translation>%1 个未完成</translation>
-    </message>
-    <message>
-        <source>%1 abiertas</source>
-        <translation>%1 个未完成</translation>
+    <message numerus="yes">
+        <source>%Ln abiertas</source>
+        <translation>
+            <numerusform>%Ln 个未完成</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 · %2 hoy</source>
@@ -778,11 +796,11 @@ Options:
         <translation>刚刚</translation>
     </message>
     <message>
-        <source>plan.mins-ago %lld</source>
+        <source>plan.mins-ago %1</source>
         <translation>%1 分钟前</translation>
     </message>
     <message>
-        <source>plan.hours-ago %lld</source>
+        <source>plan.hours-ago %1</source>
         <translation>%1 小时前</translation>
     </message>
     <message>
@@ -798,11 +816,11 @@ Options:
         <translation>正在重置</translation>
     </message>
     <message>
-        <source>plan.reset-in-m %lld</source>
+        <source>plan.reset-in-m %1</source>
         <translation>%1 分钟后</translation>
     </message>
     <message>
-        <source>plan.reset-in-hm %lld %lld</source>
+        <source>plan.reset-in-hm %1 %2</source>
         <translation>%1 小时 %2 分钟后</translation>
     </message>
 </context>
@@ -827,21 +845,17 @@ Options:
         <source>recap.coding</source>
         <translation>编程</translation>
     </message>
-    <message>
-        <source>recap.session</source>
-        <translation>次会话</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.sessions</source>
-        <translation>次会话</translation>
+        <translation>
+            <numerusform>次会话</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>recap.file</source>
-        <translation>个文件</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.files</source>
-        <translation>个文件</translation>
+        <translation>
+            <numerusform>个文件</numerusform>
+        </translation>
     </message>
     <message>
         <source>recap.commands</source>
@@ -911,13 +925,11 @@ Options:
         <source>recap.lines</source>
         <translation>行</translation>
     </message>
-    <message>
-        <source>recap.question</source>
-        <translation>个问题</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>recap.questions</source>
-        <translation>个问题</translation>
+        <translation>
+            <numerusform>个问题</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2276,6 +2288,10 @@ Options:
     <message>
         <source>Shortcuts</source>
         <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Peticiones</source>
+        <translation>请求</translation>
     </message>
     <message>
         <source>Nueva tarea</source>

@@ -198,9 +198,14 @@ int main(int argc, char **argv)
     std::signal(SIGXFSZ, SIG_IGN);
     // Everything the island does (placement over the top panel, the pointer
     // poll, click-through, hot keys) needs X11; under Wayland that is XWayland.
-    if (const auto problem = x11DisplayProblem()) {
-        std::fprintf(stderr, "pebblo: %s\n", problem->toLocal8Bit().constData());
-        return 2;
+    if (x11DisplayProblem()) {
+        // Told in the chosen language: asked again once its table is in.
+        QCoreApplication core(argc, argv);
+        AppLanguage::install(AppState::storedLanguage(JsonSettingsStore()));
+        if (const auto problem = x11DisplayProblem()) {
+            std::fprintf(stderr, "pebblo: %s\n", problem->toLocal8Bit().constData());
+            return 2;
+        }
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     // The island is a few flat shapes: the software renderer starts faster

@@ -3,8 +3,11 @@
 #include "state/app_state.h"
 #include "state/sound_engine.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <climits>
 
 namespace {
 
@@ -38,7 +41,9 @@ std::optional<QString> outputSummary(const QJsonObject &resultData)
     const QJsonArray main = runs.last().toObject().value(QLatin1String("data")).toObject()
                                 .value(QLatin1String("main")).toArray();
     const qsizetype items = main.isEmpty() ? 0 : main.first().toArray().size();
-    return QStringLiteral("%1 · %2 item%3").arg(last).arg(items).arg(items == 1 ? "" : "s");
+    // The node's name as n8n sent it; the count in the language's plural form.
+    const int count = items > INT_MAX ? INT_MAX : int(items);
+    return QCoreApplication::translate("Island", "%1 · %Ln items", nullptr, count).arg(last);
 }
 
 } // namespace

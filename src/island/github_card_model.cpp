@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <climits>
+
 namespace {
 
 const QString kGitHubHost = QStringLiteral("github.com");
@@ -145,9 +147,8 @@ QString countText(qint64 count)
 {
     if (count == 0)
         return tr("No contributions");
-    if (count == 1)
-        return QCoreApplication::translate("Island", "1 contribution");
-    return QString::number(count) + QStringLiteral(" contributions");
+    const int n = count > INT_MAX ? INT_MAX : int(count);
+    return QCoreApplication::translate("Island", "%Ln contributions", nullptr, n);
 }
 
 QString ownPRsValue(const QList<GitHubPR> &prs)
@@ -338,8 +339,7 @@ QVariantList GitHubCardModel::detailRows() const
     for (qsizetype i = 0; i < prs.size(); ++i) {
         const GitHubPR &pr = prs[i];
         out.append(QVariantMap{
-            {QStringLiteral("repo"), tr("%@#%lld").replace(QLatin1String("%@"), visibleText(shortRepo(pr.repo)))
-                                         .replace(QLatin1String("%lld"), QString::number(pr.number))},
+            {QStringLiteral("repo"), tr("%1#%2").arg(visibleText(shortRepo(pr.repo)), QString::number(pr.number))},
             {QStringLiteral("title"), visibleText(pr.title)},
             {QStringLiteral("draft"), pr.isDraft ? tr("Draft") : QString()},
             {QStringLiteral("dot"), ciDot(pr.ci)},

@@ -15,13 +15,13 @@ QString PlanCardText::localized(const QString &key)
         {QT_TRANSLATE_NOOP("Plan", "plan.card.title"), "Claude plan"},
         {QT_TRANSLATE_NOOP("Plan", "plan.waiting"), "Waiting for the first reading"},
         {QT_TRANSLATE_NOOP("Plan", "plan.just-now"), "just now"},
-        {QT_TRANSLATE_NOOP("Plan", "plan.mins-ago %lld"), "%1 min ago"},
-        {QT_TRANSLATE_NOOP("Plan", "plan.hours-ago %lld"), "%1 h ago"},
+        {QT_TRANSLATE_NOOP("Plan", "plan.mins-ago %1"), "%1 min ago"},
+        {QT_TRANSLATE_NOOP("Plan", "plan.hours-ago %1"), "%1 h ago"},
         {QT_TRANSLATE_NOOP("Plan", "plan.5hours"), "5 hours"},
         {QT_TRANSLATE_NOOP("Plan", "plan.week"), "Week"},
         {QT_TRANSLATE_NOOP("Plan", "plan.resetting"), "resetting"},
-        {QT_TRANSLATE_NOOP("Plan", "plan.reset-in-m %lld"), "in %1 min"},
-        {QT_TRANSLATE_NOOP("Plan", "plan.reset-in-hm %lld %lld"), "in %1 h %2 min"},
+        {QT_TRANSLATE_NOOP("Plan", "plan.reset-in-m %1"), "in %1 min"},
+        {QT_TRANSLATE_NOOP("Plan", "plan.reset-in-hm %1 %2"), "in %1 h %2 min"},
     };
     const QByteArray k = key.toUtf8();
     const QString translated = QCoreApplication::translate("Plan", k.constData());
@@ -72,11 +72,11 @@ QString PlanCardText::age(const QDateTime &updatedAt, const QDateTime &now, bool
         const qint64 hours = minutes / 60;
         if (codex)
             return QString::number(hours) + QStringLiteral(" h ago");
-        return localized("plan.hours-ago %lld").arg(hours);
+        return localized("plan.hours-ago %1").arg(hours);
     }
     if (codex)
         return QString::number(minutes) + QStringLiteral(" min ago");
-    return localized("plan.mins-ago %lld").arg(minutes);
+    return localized("plan.mins-ago %1").arg(minutes);
 }
 
 QString PlanCardText::claudeSubtitle(const std::optional<PlanUsage> &usage, const QDateTime &now)
@@ -99,8 +99,8 @@ QString PlanCardText::resetLabel(const PlanWindow &window, const QDateTime &now,
     const qint64 hours = left / 3600;
     const qint64 minutes = (left % 3600) / 60;
     if (hours == 0)
-        return localized("plan.reset-in-m %lld").arg(minutes);
-    return localized("plan.reset-in-hm %lld %lld").arg(hours).arg(minutes);
+        return localized("plan.reset-in-m %1").arg(minutes);
+    return localized("plan.reset-in-hm %1 %2").arg(hours).arg(minutes);
 }
 
 QString PlanCardText::codexSubtitle(const std::optional<CodexPlanUsage> &usage, const QDateTime &now)

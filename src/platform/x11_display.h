@@ -11,5 +11,6 @@ typedef struct xcb_connection_t xcb_connection_t;
 xcb_connection_t *openX11Connection(const char *display);
 
 // Why the program cannot open an X11 display (DISPLAY unset, or the server
-// does not answer), in one line for the user; none when it can.
+// does not answer), in one line for the user in the installed table's
+// language; none when it can.
 std::optional<QString> x11DisplayProblem();

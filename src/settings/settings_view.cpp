@@ -236,7 +236,7 @@ const QList<SettingsView::Section> &SettingsView::sectionList()
         {QStringLiteral("integrations"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Integrations")), QStringLiteral("puzzlepiece.extension.fill"),
          QStringLiteral("#7C5CFF")},
         {QStringLiteral("shortcuts"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Shortcuts")), QStringLiteral("keyboard.fill"), QStringLiteral("#6366F1")},
-        {QStringLiteral("requests"), QStringLiteral("Peticiones"), QStringLiteral("text.bubble.fill"), QStringLiteral("#22C55E")},
+        {QStringLiteral("requests"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Peticiones")), QStringLiteral("text.bubble.fill"), QStringLiteral("#22C55E")},
     };
     return sections;
 }

@@ -57,9 +57,8 @@ QString TasksTickerCardModel::subtitle(int open, int dueToday)
 {
     if (open == 0)
         return QStringLiteral("Tareas");
-    QString text = (open == 1 ? QCoreApplication::translate("Island", "%1 abierta")
-                              : QCoreApplication::translate("Island", "%1 abiertas"))
-                       .arg(QLocale().toString(open));
+    // Each table gives the count its language's plural forms.
+    QString text = QCoreApplication::translate("Island", "%Ln abiertas", nullptr, open);
     if (dueToday > 0)
         text = QCoreApplication::translate("Island", "%1 · %2 hoy").arg(text, QLocale().toString(dueToday));
     return text;

@@ -6,20 +6,19 @@
 #include <QHash>
 #include <QLocale>
 
-QString WeeklyRecapText::localized(const QString &key)
+#include <climits>
+
+QString WeeklyRecapText::localized(const QString &key, qint64 count)
 {
     static const QHash<QString, QString> english = {
         {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.title")), QStringLiteral("Your week with agents")},
         {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.no-activity")), QStringLiteral("No agent activity last week")},
         {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.coding")), QStringLiteral("coding")},
-        {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.session")), QStringLiteral("session")},
-        {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.sessions")), QStringLiteral("sessions")},
-        {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.file")), QStringLiteral("file")},
-        {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.files")), QStringLiteral("files")},
+        {QStringLiteral(QT_TRANSLATE_N_NOOP("Recap", "recap.sessions")), QStringLiteral("sessions")},
+        {QStringLiteral(QT_TRANSLATE_N_NOOP("Recap", "recap.files")), QStringLiteral("files")},
         {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.commands")), QStringLiteral("commands")},
         {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.lines")), QStringLiteral("lines")},
-        {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.question")), QStringLiteral("question")},
-        {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.questions")), QStringLiteral("questions")},
+        {QStringLiteral(QT_TRANSLATE_N_NOOP("Recap", "recap.questions")), QStringLiteral("questions")},
         {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.share-image")), QStringLiteral("Share image")},
         {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.image.time-coding")), QStringLiteral("TIME CODING WITH AGENTS")},
         {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.image.sessions")), QStringLiteral("SESSIONS")},
@@ -33,7 +32,8 @@ QString WeeklyRecapText::localized(const QString &key)
         {QStringLiteral(QT_TRANSLATE_NOOP("Recap", "recap.image.denied")), QStringLiteral("Denied")},
     };
     const QByteArray k = key.toUtf8();
-    const QString translated = QCoreApplication::translate("Recap", k.constData());
+    const int n = count > INT_MAX ? INT_MAX : int(count);
+    const QString translated = QCoreApplication::translate("Recap", k.constData(), nullptr, n);
     if (translated != key)
         return translated;
     return english.value(key, key);
@@ -61,15 +61,15 @@ QList<WeeklyRecapText::Chip> WeeklyRecapText::chips(const WeeklySummary &s)
     QList<Chip> out;
     out.append({formatDuration(s.totalMinutes), localized(QStringLiteral("recap.coding"))});
     out.append({QString::number(s.sessionCount),
-                localized(s.sessionCount == 1 ? QStringLiteral("recap.session") : QStringLiteral("recap.sessions"))});
+                localized(QStringLiteral("recap.sessions"), s.sessionCount)});
     out.append({QString::number(s.filesChanged),
-                localized(s.filesChanged == 1 ? QStringLiteral("recap.file") : QStringLiteral("recap.files"))});
+                localized(QStringLiteral("recap.files"), s.filesChanged)});
     if (s.commandsRun >= 1)
         out.append({QString::number(s.commandsRun), localized(QStringLiteral("recap.commands"))});
     if (s.linesAdded + s.linesRemoved >= 1)
         out.append({QStringLiteral("+%1 / -%2").arg(s.linesAdded).arg(s.linesRemoved), localized(QStringLiteral("recap.lines"))});
     if (s.questionsAnswered >= 1)
         out.append({QString::number(s.questionsAnswered),
-                    localized(s.questionsAnswered == 1 ? QStringLiteral("recap.question") : QStringLiteral("recap.questions"))});
+                    localized(QStringLiteral("recap.questions"), s.questionsAnswered)});
     return out;
 }

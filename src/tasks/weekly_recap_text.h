@@ -13,7 +13,8 @@ public:
 
     // The string table's text for a key; its English wording when the table
     // has none, and the key itself for a key it does not know.
-    static QString localized(const QString &key);
+    // With a count, the key's plural form for it in the table's language.
+    static QString localized(const QString &key, qint64 count = -1);
     // 45m, 1h, 2h 5m.
     static QString formatDuration(qint64 minutes);
     // "Dec 15 – Dec 21" in the user's locale and time zone.

@@ -77,6 +77,7 @@ TEST(ProgramCommandLine, HelpVersionAndMistakesAnswerWithoutStarting)
         int code;
         QByteArray out, err; // a text each stream must hold; empty: the stream stays empty
         const char *language = ""; // LANGUAGE, with no language chosen in the settings
+        const char *display = "";  // without a display: the DISPLAY set, none when empty
     } cases[] = {
         {{"--help"}, true, 0, "Usage: pebblo", {}},
         {{"-h"}, true, 0, "Usage: pebblo", {}},
@@ -93,6 +94,10 @@ TEST(ProgramCommandLine, HelpVersionAndMistakesAnswerWithoutStarting)
         {{"--help"}, false, 0, "Uso: pebblo", {}, "es"},
         {{"--bogus"}, false, 2, {}, "pebblo: opción desconocida '--bogus'\n\nUso: pebblo", "es"},
         {{"--action", "toggleIsland"}, false, 1, {}, "pebblo: Pebblo no está en marcha.\n", "es"},
+        // Starting without a display says why, in the chosen language too.
+        {{}, false, 2, {}, "pebblo: Pebblo needs an X11 display, and DISPLAY is not set.\n"},
+        {{}, false, 2, {}, "pebblo: Pebblo necesita una pantalla X11, y DISPLAY no está definida.\n", "es"},
+        {{}, false, 2, {}, "pebblo: Pebblo не может открыть дисплей X11 \":4093\".\n", "ru", ":4093"},
     };
     const QString socket =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Brimlet/bl.sock");
@@ -110,6 +115,8 @@ TEST(ProgramCommandLine, HelpVersionAndMistakesAnswerWithoutStarting)
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         if (c.withDisplay)
             env.insert(QStringLiteral("DISPLAY"), d.display());
+        else if (*c.display)
+            env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(c.display));
         else
             env.remove(QStringLiteral("DISPLAY"));
         p.setProcessEnvironment(env);

@@ -2,6 +2,8 @@
 // sources leaves no entry of a complete table unfinished, and every
 // translation keeps its source's placeholders.
 
+#include "support/string_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -26,6 +28,8 @@ struct Entry
     QString source;
     QString translation;
     QString type;
+    bool numerus = false; // a count's message, one form for each plural form
+    QStringList forms;
 };
 
 QList<Entry> readTable(const QString &path)
@@ -44,13 +48,17 @@ QList<Entry> readTable(const QString &path)
         if (xml.name() == QLatin1String("name"))
             context = xml.readElementText();
         else if (xml.name() == QLatin1String("message"))
-            e = Entry{context, {}, {}, {}};
+            e = Entry{context, {}, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), {}};
         else if (xml.name() == QLatin1String("source"))
             e.source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
             e.type = xml.attributes().value(QLatin1String("type")).toString();
-            e.translation = xml.readElementText();
-            out.append(e);
+            e.forms = StringTable::translationForms(xml);
+            // Each plural form stands as an entry of its own.
+            for (const QString &form : e.forms) {
+                e.translation = form;
+                out.append(e);
+            }
         }
     }
     return out;
@@ -157,6 +165,26 @@ TEST(StringTables, KeyedFormatsKeepTheirEnglishPlaceholders)
             const QString en = formats.value(e.context + u'|' + e.source);
             EXPECT_EQ(placeholders(e.translation), placeholders(en))
                 << language.toStdString() << ": " << e.source.toStdString() << " -> " << e.translation.toStdString();
+        }
+    }
+}
+
+// A count's message has the plural forms of its table's language, each
+// filled in: Chinese and Indonesian one, Russian three, Arabic six.
+TEST(StringTables, CountsHaveTheirLanguagesPluralForms)
+{
+    const QHash<QString, int> forms = {{"en", 2}, {"es", 2}, {"zh_CN", 1}, {"hi", 2}, {"ar", 6},
+                                       {"fr", 2}, {"bn", 2}, {"pt_BR", 2}, {"ru", 3}, {"id", 1}};
+    for (auto it = forms.cbegin(); it != forms.cend(); ++it) {
+        QHash<QString, QStringList> counts;
+        for (const Entry &e : readTable(QStringLiteral(PEBBLO_SOURCE_DIR "/i18n/pebblo_") + it.key() + ".ts"))
+            if (e.numerus)
+                counts.insert(e.context + u'|' + e.source, e.forms);
+        EXPECT_GE(counts.size(), 5) << it.key().toStdString();
+        for (auto c = counts.cbegin(); c != counts.cend(); ++c) {
+            EXPECT_EQ(c.value().size(), it.value()) << it.key().toStdString() << ": " << c.key().toStdString();
+            for (const QString &form : c.value())
+                EXPECT_FALSE(form.trimmed().isEmpty()) << it.key().toStdString() << ": " << c.key().toStdString();
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "island/integration_card_model.h"
 #include "session_views_support.h"
+#include "support/built_table.h"
 #include "support/hostile_names.h"
 
 namespace {
@@ -135,9 +136,13 @@ TEST(GitHubCard, CountsDatesAndTotals)
     EXPECT_EQ(totalLabel(1234), "1.234");
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(totalLabel(0), "0");
-    EXPECT_EQ(countText(0), "No contributions");
-    EXPECT_EQ(countText(1), "1 contribution");
-    EXPECT_EQ(countText(15), "15 contributions");
+    {
+        const BuiltTable english(QStringLiteral("en")); // the counts' plural forms
+        ASSERT_TRUE(english.loaded());
+        EXPECT_EQ(countText(0), "No contributions");
+        EXPECT_EQ(countText(1), "1 contribution");
+        EXPECT_EQ(countText(1234), "1,234 contributions");
+    }
     EXPECT_EQ(shortRepo("acme/app"), "app");
     EXPECT_EQ(shortRepo("solo"), "solo");
     EXPECT_EQ(actionsPage("https://github.com/a/b/"), "https://github.com/a/b/actions");
@@ -331,6 +336,8 @@ TEST(GitHubCard, ItemCountFollowsTheListWhileShown)
 
 TEST(GitHubCard, ActivityHeaderHoverAndProfile)
 {
+    const BuiltTable english(QStringLiteral("en")); // the counts' plural forms
+    ASSERT_TRUE(english.loaded());
     GitHubBench b;
     b.setPulse({});
     GitHubActivity activity;

@@ -12,6 +12,7 @@
 #include "tasks/weekly_recap_page_model.h"
 
 #include "island_test_support.h"
+#include "support/built_table.h"
 
 #include <QDir>
 #include <QFile>
@@ -237,6 +238,8 @@ TEST_F(TaskViews, TasksCardWithTasksAndAnAnnouncement)
                 QJsonObject{{"id", "4"}, {"title", "Preparar la demo"}, {"dueDate", "2026-03-20"}},
                 QJsonObject{{"id", "5"}, {"title", "Leer el informe"}, {"status", "in_progress"}}});
     agenda->poll();
+    const BuiltTable spanish(QStringLiteral("es")); // the counts' plural forms
+    ASSERT_TRUE(spanish.loaded());
     ASSERT_TRUE(load(kCard, 322, 98));
     agenda->tickerAppeared(); // a second client, so the index can be stepped by hand below
     t.time.advance(TaskAgenda::tickIntervalMs);
@@ -269,7 +272,7 @@ TEST_F(TaskViews, TasksCardWithTasksAndAnAnnouncement)
     tap(find("tickerArea"));
     EXPECT_FALSE(agenda->announcing());
     EXPECT_EQ(t.state->view(), IslandView::tasks);
-    EXPECT_EQ(text("title"), QStringLiteral("Tasks"));
+    EXPECT_EQ(text("title"), QStringLiteral("Tareas")); // in the Spanish table's words
     EXPECT_EQ(find("dot")->property("color").value<QColor>(), QColor("#22C55E"));
 }
 
@@ -280,6 +283,8 @@ TEST_F(TaskViews, TasksCardSaysWhenTheFileCannotBeRead)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write(R"({"tasks": [{"id": "1", "title": "Revisar el PR"},)");
     broken.close();
+    const BuiltTable spanish(QStringLiteral("es")); // the counts' plural forms
+    ASSERT_TRUE(spanish.loaded());
     ASSERT_TRUE(load(kCard, 322, 98));
     auto *model = find("card")->property("model").value<TasksTickerCardModel *>();
     ASSERT_NE(model, nullptr);
@@ -322,6 +327,8 @@ TEST_F(TaskViews, TasksCardSaysWhenTheFileCannotBeRead)
 
 TEST_F(TaskViews, WeeklyRecapPage)
 {
+    const BuiltTable english(QStringLiteral("en")); // the counts' plural forms
+    ASSERT_TRUE(english.loaded());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // dates in US English
     // Last week (2 to 8 March): three turns, one answered question.
     RecapData data;

@@ -1,10 +1,12 @@
-// The settings window in each language of the Language box: every pane's
-// shown texts are in the chosen language (none is a source text the table
-// translates), none draws a box, and a right-to-left language mirrors the
-// window.
+// The settings window in each language of the Language box, at its real
+// size: every pane's shown texts are in the chosen language (none is a source
+// text the table translates, none is Latin-script words in a language written
+// in another script), none draws a box, none is cut off, and a right-to-left
+// language mirrors the window.
 
 #include "settings_fixture.h"
 
+#include "support/cut_off_texts.h"
 #include "support/quick_items.h"
 #include "support/string_tables.h"
 
@@ -62,6 +64,92 @@ QStringList boxedTexts(QQuickItem *root)
     return out;
 }
 
+// The languages the Language box offers that are not written in Latin script.
+bool nonLatinScript(const QString &language)
+{
+    static const QStringList list = {QStringLiteral("zh_CN"), QStringLiteral("hi"), QStringLiteral("ar"),
+                                     QStringLiteral("bn"), QStringLiteral("ru")};
+    return list.contains(language);
+}
+
+// Words shown as written in every language: names of products, agents,
+// services, plans and programs, key names, and the acronyms every language
+// writes so. Anything else in Latin script is a text never marked for
+// translation.
+const QSet<QString> &verbatimWords()
+{
+    static const QSet<QString> words = {
+        // The program and its mascot.
+        QStringLiteral("Pebblo"), QStringLiteral("Nubbo"),
+        // Agents and editors.
+        QStringLiteral("Claude"), QStringLiteral("Code"), QStringLiteral("Desktop"), QStringLiteral("Gemini"),
+        QStringLiteral("Antigravity"), QStringLiteral("Codex"), QStringLiteral("Copilot"), QStringLiteral("Muse"),
+        QStringLiteral("OpenCode"), QStringLiteral("Amp"), QStringLiteral("Hermes"), QStringLiteral("Agent"),
+        QStringLiteral("Cursor"), QStringLiteral("VS"), QStringLiteral("ChatGPT"),
+        // Terminals and the programs around them.
+        QStringLiteral("GNOME"), QStringLiteral("Terminal"), QStringLiteral("Konsole"), QStringLiteral("kitty"),
+        QStringLiteral("Tilix"), QStringLiteral("xterm"), QStringLiteral("tmux"), QStringLiteral("screen"),
+        QStringLiteral("Windows"),
+        // Services, their plans and the local model servers.
+        QStringLiteral("GitHub"), QStringLiteral("Google"), QStringLiteral("Gmail"), QStringLiteral("Anthropic"),
+        QStringLiteral("OpenAI"), QStringLiteral("Ollama"), QStringLiteral("LM"), QStringLiteral("Studio"),
+        QStringLiteral("Pro"), QStringLiteral("Max"), QStringLiteral("Airtable"), QStringLiteral("Calendly"),
+        QStringLiteral("ClickUp"), QStringLiteral("DocuSign"), QStringLiteral("Dropbox"), QStringLiteral("Figma"),
+        QStringLiteral("Holded"), QStringLiteral("HubSpot"), QStringLiteral("Notion"), QStringLiteral("Resend"),
+        QStringLiteral("Slack"), QStringLiteral("Stripe"), QStringLiteral("Vercel"), QStringLiteral("Spotify"),
+        // Acronyms.
+        QStringLiteral("API"), QStringLiteral("AI"), QStringLiteral("URL"), QStringLiteral("CLI"),
+        // Keys.
+        QStringLiteral("Ctrl"), QStringLiteral("Shift"), QStringLiteral("Alt"), QStringLiteral("Super"),
+        QStringLiteral("Esc"), QStringLiteral("Enter"), QStringLiteral("Space"), QStringLiteral("Tab"),
+        // The Language box names each language in its own words.
+        QStringLiteral("English"), QStringLiteral("Español"), QStringLiteral("Français"),
+        QStringLiteral("Português"), QStringLiteral("Brasil"), QStringLiteral("Bahasa"), QStringLiteral("Indonesia"),
+    };
+    return words;
+}
+
+// The Latin-script words of a text that are no name, or empty. Written as
+// the program or a service writes them and never translated: a path, an
+// address, a file or key prefix, an identifier (dots, slashes, underscores,
+// digits, an ellipsis, lowercase words joined by dashes), and a command line
+// in parentheses.
+QStringList latinWords(QString text)
+{
+    static const QRegularExpression command(QStringLiteral(R"([(（]([a-z]+(-[a-z]+)*)( [a-z]+(-[a-z]+)*)*[)）])"));
+    static const QRegularExpression written(QStringLiteral(R"([\w.:/@~+…-]*[\d.:/@~_…][\w.:/@~+…-]*|[a-z]+(-[a-z]+)+)"));
+    static const QRegularExpression word(QStringLiteral(R"(\p{Latin}{2,})"));
+    text.replace(command, QStringLiteral(" "));
+    text.replace(written, QStringLiteral(" "));
+    QStringList out;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QString w = it.next().captured();
+        if (!verbatimWords().contains(w))
+            out << w;
+    }
+    return out;
+}
+
+// An Arabic sentence that starts with a name in Latin script ("Claude …")
+// reads left to right, its words in the wrong order, unless a right-to-left
+// mark opens it. A key's letter ("X · مسافة") may lead.
+bool readsLeftToRight(const QString &text)
+{
+    bool arabic = false;
+    for (QChar c : text)
+        arabic |= c.script() == QChar::Script_Arabic;
+    if (!arabic)
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar::Direction d = text[i].direction();
+        if (d == QChar::DirL)
+            return i + 1 < text.size() && text[i + 1].direction() == QChar::DirL;
+        if (d == QChar::DirR || d == QChar::DirAL)
+            return false;
+    }
+    return false;
+}
+
 class SettingsLanguages : public SettingsFixture
 {
 protected:
@@ -70,6 +158,8 @@ protected:
         ASSERT_TRUE(translator.load(QStringLiteral(PEBBLO_BINARY_DIR "/src/app/pebblo_") + language))
             << "build the string tables first";
         QCoreApplication::installTranslator(&translator);
+        // As the program does at its start: the language's direction.
+        QGuiApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         view = makeView();
         QQmlComponent component(&engine, QUrl("qrc:/Pebblo/Settings/SettingsRoot.qml"));
         ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
@@ -98,14 +188,24 @@ protected:
             const QString id = s.toMap().value(QStringLiteral("id")).toString();
             view->chooseSection(id);
             QTest::qWait(80);
-            out.insert(id, shownTexts(root.get()) << window.title());
+            QStringList texts = shownTexts(root.get());
+            // This one title is written so in every language; its sidebar row
+            // goes through the table like every other.
+            if (id == QLatin1String("requests")) {
+                QQuickItem *title = findNamed(root.get(), QStringLiteral("sectionTitle"));
+                EXPECT_TRUE(title && title->property("text").toString() == QLatin1String("Peticiones"));
+                texts.removeOne(QStringLiteral("Peticiones"));
+            }
+            out.insert(id, texts << window.title());
             boxes.insert(id, boxedTexts(root.get()));
+            cutOff.insert(id, cutOffTexts(root.get(), window));
             window.grabWindow().save(artifacts() + QStringLiteral("/settings-") + language + u'-' + id + ".png");
         }
         return out;
     }
 
     QMap<QString, QStringList> boxes; // by pane, the texts that draw a box
+    QMap<QString, QStringList> cutOff; // by pane, the texts cut off
     QTranslator translator;
     QQmlEngine engine;
     QQuickWindow window;
@@ -138,7 +238,18 @@ TEST_F(SettingsLanguages, EveryPaneIsInTheChosenLanguage)
                 EXPECT_TRUE(miss.isEmpty()) << it.key().toStdString() << ": " << miss.toStdString();
                 EXPECT_FALSE(dottedKey.match(text).hasMatch()) << it.key().toStdString() << ": key \""
                                                               << text.toStdString() << "\" shown as it is";
+                if (language == QLatin1String("ar"))
+                    EXPECT_FALSE(readsLeftToRight(text)) << it.key().toStdString() << ": \"" << text.toStdString()
+                                                         << "\" reads left to right";
+                if (nonLatinScript(language)) {
+                    const QStringList latin = latinWords(text);
+                    EXPECT_TRUE(latin.isEmpty()) << it.key().toStdString() << ": \"" << text.toStdString()
+                                                 << "\" is Latin-script words (" << latin.join(u' ').toStdString()
+                                                 << ")";
+                }
             }
+            for (const QString &cut : cutOff.value(it.key()))
+                ADD_FAILURE() << it.key().toStdString() << ": " << cut.toStdString();
             for (const QString &boxed : boxes.value(it.key()))
                 ADD_FAILURE() << it.key().toStdString() << ": \"" << boxed.toStdString() << "\" draws a box";
         }

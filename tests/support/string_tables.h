@@ -43,12 +43,13 @@ public:
                 source = xml.readElementText();
             } else if (xml.name() == QLatin1String("translation")) {
                 const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-                const QString translation = xml.readElementText();
-                if (unfinished) {
-                    m_unfinished.insert(source);
-                } else {
-                    m_translated.insert(source, translation);
-                    m_translations.insert(translation);
+                for (const QString &translation : translationForms(xml)) {
+                    if (unfinished) {
+                        m_unfinished.insert(source);
+                    } else {
+                        m_translated.insert(source, translation);
+                        m_translations.insert(translation);
+                    }
                 }
             }
         }
@@ -82,6 +83,24 @@ public:
     bool unfinished(const QString &shown) const
     {
         return m_unfinished.contains(shown) && !m_translations.contains(shown);
+    }
+
+    // The text of the <translation> the reader stands on; a count's message
+    // has one <numerusform> for each plural form of the language.
+    static QStringList translationForms(QXmlStreamReader &xml)
+    {
+        QStringList forms;
+        QString text;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                break;
+            if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                forms << xml.readElementText();
+            else if (xml.isCharacters())
+                text += xml.text();
+        }
+        return forms.isEmpty() ? QStringList{text} : forms;
     }
 
 private:

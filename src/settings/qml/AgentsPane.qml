@@ -35,7 +35,8 @@ ColumnLayout {
             font.pixelSize: 11
             color: pane.muted
             Layout.fillWidth: true
-            elide: Text.ElideMiddle
+            // A long home folder wraps rather than hiding part of the path.
+            wrapMode: Text.WrapAnywhere
         }
         RowLayout {
             spacing: 10

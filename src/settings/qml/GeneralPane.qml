@@ -59,7 +59,7 @@ ColumnLayout {
         }
         RowLayout {
             spacing: 8
-            Label { text: qsTranslate("Settings", "Volume"); Layout.preferredWidth: 56 }
+            Label { text: qsTranslate("Settings", "Volume"); Layout.preferredWidth: Math.max(56, implicitWidth) }
             Slider {
                 objectName: "volumeSlider"
                 from: 0; to: 0.2

@@ -12,6 +12,14 @@ GroupBox {
     implicitWidth: 200
     contentWidth: availableWidth
     contentHeight: column.implicitHeight + 12
+    // The title starts where the pane reads from, whatever script its first
+    // word is in ("Claude …" in Arabic stands on the right too).
+    Binding {
+        target: group.label
+        property: "horizontalAlignment"
+        value: Text.AlignLeft
+        when: group.label !== null && group.label.horizontalAlignment !== undefined
+    }
     ColumnLayout {
         id: column
         x: 6

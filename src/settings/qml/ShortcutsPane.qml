@@ -8,6 +8,8 @@ ColumnLayout {
     id: pane
     spacing: 18
     readonly property var model: view.makeShortcutsPane()
+    // The island keys' column: as wide as its widest key, 90 at least.
+    property real keyColumn: 90
     Component.onCompleted: model.reload()
 
     PaneGroup {
@@ -134,14 +136,26 @@ ColumnLayout {
                     spacing: 10
                     Layout.topMargin: 4
                     Layout.bottomMargin: 4
-                    Label { text: modelData.key; font.family: "JetBrains Mono"; font.pixelSize: 11; Layout.preferredWidth: 90 }
-                    Label { text: modelData.description; font.pixelSize: 12; color: secondary }
-                    Item { Layout.fillWidth: true }
+                    Label {
+                        text: modelData.key
+                        font.family: "JetBrains Mono"
+                        font.pixelSize: 11
+                        Layout.preferredWidth: pane.keyColumn
+                        onImplicitWidthChanged: pane.keyColumn = Math.max(pane.keyColumn, implicitWidth)
+                        Component.onCompleted: pane.keyColumn = Math.max(pane.keyColumn, implicitWidth)
+                    }
+                    Label {
+                        text: modelData.description
+                        font.pixelSize: 12
+                        color: secondary
+                        wrapMode: Text.WordWrap
+                        Layout.fillWidth: true
+                    }
                 }
                 Rectangle {
                     visible: modelData.divider
                     Layout.fillWidth: true
-                    Layout.leftMargin: 100
+                    Layout.leftMargin: pane.keyColumn + 10
                     height: 1
                     color: Qt.rgba(0.5, 0.5, 0.5, 0.25)
                 }
