@@ -15,6 +15,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -303,4 +305,51 @@ TEST_F(SettingsLanguages, ArabicMirrorsTheWindow)
              return shown(i) && i->property("text").toString() == integrations;
          }))
         EXPECT_LT(sceneRect(row).right(), window.width() / 2.0);
+}
+
+// The walk's eyes, on faults made on purpose in the real window: a title
+// elided, a button squeezed below its label, a number wider than its box, a
+// text pushed out of the pane, and English words in the Russian window.
+TEST_F(SettingsLanguages, TheWalkSeesFaultsMadeOnPurpose)
+{
+    open(QStringLiteral("es"));
+    view->chooseSection(QStringLiteral("general"));
+    QTest::qWait(80);
+    ASSERT_TRUE(cutOffTexts(root.get(), window).isEmpty()) << cutOffTexts(root.get(), window).join(u'\n').toStdString();
+
+    QQuickItem *title = findNamed(root.get(), QStringLiteral("sectionTitle"));
+    QQuickItem *button = findNamed(root.get(), QStringLiteral("openSounds"));
+    QQuickItem *percent = findNamed(root.get(), QStringLiteral("volumePercent"));
+    ASSERT_TRUE(title && button && percent);
+    title->setProperty("text", QStringLiteral("Un título de sección mucho más largo que la columna que lo muestra"));
+    ASSERT_TRUE(QQmlProperty::write(button, QStringLiteral("Layout.maximumWidth"), 40, qmlContext(button)));
+    percent->setProperty("text", QStringLiteral("100000000 %"));
+    QTest::qWait(50);
+    QString found = cutOffTexts(root.get(), window).join(u'\n');
+    EXPECT_TRUE(found.contains(QStringLiteral("elided"))) << found.toStdString();
+    EXPECT_TRUE(found.contains(QStringLiteral("button \"Abrir"))) << found.toStdString();
+    EXPECT_TRUE(found.contains(QStringLiteral("\"100000000 %\" is wider than its box"))) << found.toStdString();
+    EXPECT_FALSE(found.contains(QStringLiteral("is cut by"))) << found.toStdString();
+    // The pane pushed across its scroller's right edge.
+    findNamed(root.get(), QStringLiteral("pane"))->setX(300);
+    QTest::qWait(50);
+    found = cutOffTexts(root.get(), window).join(u'\n');
+    EXPECT_TRUE(found.contains(QStringLiteral("is cut by QQuickFlickable"))) << found.toStdString();
+    TearDown();
+
+    open(QStringLiteral("ru"));
+    view->chooseSection(QStringLiteral("general"));
+    QTest::qWait(80);
+    for (const QString &text : shownTexts(root.get()))
+        ASSERT_TRUE(latinWords(text).isEmpty()) << text.toStdString();
+    findNamed(root.get(), QStringLiteral("openSounds"))->setProperty("text", QStringLiteral("Open sounds folder"));
+    QStringList unmarked;
+    for (const QString &text : shownTexts(root.get()))
+        unmarked += latinWords(text);
+    unmarked.removeDuplicates(); // the button's text and its label's
+    EXPECT_EQ(unmarked, (QStringList{"Open", "sounds", "folder"}));
+    // Names and what the program writes stay as they are.
+    EXPECT_TRUE(latinWords(QStringLiteral("Ключ API Anthropic  (sk-ant-…)")).isEmpty());
+    EXPECT_TRUE(latinWords(QStringLiteral("Если в GitHub CLI выполнен вход (gh auth login)")).isEmpty());
+    EXPECT_EQ(latinWords(QStringLiteral("Nubbo Settings")), QStringList{"Settings"});
 }
