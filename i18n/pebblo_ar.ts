@@ -115,40 +115,6 @@ Options:
     </message>
 </context>
 <context>
-    <name>GitHubCard</name>
-    <message>
-        <source>No contributions</source>
-        <translation>لا مساهمات</translation>
-    </message>
-</context>
-<context>
-    <name>GitHubCardModel</name>
-    <message>
-        <source>★ %@</source>
-        <translation>★ %@</translation>
-    </message>
-    <message>
-        <source>My PRs</source>
-        <translation>طلباتي</translation>
-    </message>
-    <message>
-        <source>To review</source>
-        <translation>للمراجعة</translation>
-    </message>
-    <message>
-        <source>Activity</source>
-        <translation>النشاط</translation>
-    </message>
-    <message>
-        <source>%1#%2</source>
-        <translation>%1#%2</translation>
-    </message>
-    <message>
-        <source>Draft</source>
-        <translation>مسودة</translation>
-    </message>
-</context>
-<context>
     <name>HideIslandButton</name>
     <message>
         <source>Ocultar del todo (vuelve desde el icono de la barra de menús)</source>
@@ -355,6 +321,30 @@ Options:
             <numerusform>%Ln مساهمة</numerusform>
             <numerusform>%Ln مساهمة</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No contributions</source>
+        <translation>لا مساهمات</translation>
+    </message>
+    <message>
+        <source>★ %1</source>
+        <translation>★ %1</translation>
+    </message>
+    <message>
+        <source>My PRs</source>
+        <translation>طلباتي</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>للمراجعة</translation>
+    </message>
+    <message>
+        <source>%1#%2</source>
+        <translation>%1#%2</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>مسودة</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %Ln items</source>

@@ -115,40 +115,6 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
     </message>
 </context>
 <context>
-    <name>GitHubCard</name>
-    <message>
-        <source>No contributions</source>
-        <translation>কোনো অবদান নেই</translation>
-    </message>
-</context>
-<context>
-    <name>GitHubCardModel</name>
-    <message>
-        <source>★ %@</source>
-        <translation>★ %@</translation>
-    </message>
-    <message>
-        <source>My PRs</source>
-        <translation>আমার PR</translation>
-    </message>
-    <message>
-        <source>To review</source>
-        <translation>পর্যালোচনার জন্য</translation>
-    </message>
-    <message>
-        <source>Activity</source>
-        <translation>কার্যকলাপ</translation>
-    </message>
-    <message>
-        <source>%1#%2</source>
-        <translation>%1#%2</translation>
-    </message>
-    <message>
-        <source>Draft</source>
-        <translation>খসড়া</translation>
-    </message>
-</context>
-<context>
     <name>HideIslandButton</name>
     <message>
         <source>Ocultar del todo (vuelve desde el icono de la barra de menús)</source>
@@ -351,6 +317,30 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
             <numerusform>%Lnটি অবদান</numerusform>
             <numerusform>%Lnটি অবদান</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No contributions</source>
+        <translation>কোনো অবদান নেই</translation>
+    </message>
+    <message>
+        <source>★ %1</source>
+        <translation>★ %1</translation>
+    </message>
+    <message>
+        <source>My PRs</source>
+        <translation>আমার PR</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>পর্যালোচনার জন্য</translation>
+    </message>
+    <message>
+        <source>%1#%2</source>
+        <translation>%1#%2</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>খসড়া</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %Ln items</source>

@@ -115,40 +115,6 @@ Options:
     </message>
 </context>
 <context>
-    <name>GitHubCard</name>
-    <message>
-        <source>No contributions</source>
-        <translation>No contributions</translation>
-    </message>
-</context>
-<context>
-    <name>GitHubCardModel</name>
-    <message>
-        <source>★ %@</source>
-        <translation>★ %@</translation>
-    </message>
-    <message>
-        <source>My PRs</source>
-        <translation>My PRs</translation>
-    </message>
-    <message>
-        <source>To review</source>
-        <translation>To review</translation>
-    </message>
-    <message>
-        <source>Activity</source>
-        <translation>Activity</translation>
-    </message>
-    <message>
-        <source>%1#%2</source>
-        <translation>%1#%2</translation>
-    </message>
-    <message>
-        <source>Draft</source>
-        <translation>Draft</translation>
-    </message>
-</context>
-<context>
     <name>HideIslandButton</name>
     <message>
         <source>Ocultar del todo (vuelve desde el icono de la barra de menús)</source>
@@ -351,6 +317,30 @@ Options:
             <numerusform>%Ln contribution</numerusform>
             <numerusform>%Ln contributions</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No contributions</source>
+        <translation>No contributions</translation>
+    </message>
+    <message>
+        <source>★ %1</source>
+        <translation>★ %1</translation>
+    </message>
+    <message>
+        <source>My PRs</source>
+        <translation>My PRs</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>To review</translation>
+    </message>
+    <message>
+        <source>%1#%2</source>
+        <translation>%1#%2</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Draft</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %Ln items</source>

@@ -116,40 +116,6 @@ Opciones:
     </message>
 </context>
 <context>
-    <name>GitHubCard</name>
-    <message>
-        <source>No contributions</source>
-        <translation>Sin contribuciones</translation>
-    </message>
-</context>
-<context>
-    <name>GitHubCardModel</name>
-    <message>
-        <source>★ %@</source>
-        <translation>★ %@</translation>
-    </message>
-    <message>
-        <source>My PRs</source>
-        <translation>Mis PR</translation>
-    </message>
-    <message>
-        <source>To review</source>
-        <translation>Por revisar</translation>
-    </message>
-    <message>
-        <source>Activity</source>
-        <translation>Actividad</translation>
-    </message>
-    <message>
-        <source>%1#%2</source>
-        <translation>%1#%2</translation>
-    </message>
-    <message>
-        <source>Draft</source>
-        <translation>Borrador</translation>
-    </message>
-</context>
-<context>
     <name>HideIslandButton</name>
     <message>
         <source>Ocultar del todo (vuelve desde el icono de la barra de menús)</source>
@@ -352,6 +318,30 @@ Opciones:
             <numerusform>%Ln contribución</numerusform>
             <numerusform>%Ln contribuciones</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No contributions</source>
+        <translation>Sin contribuciones</translation>
+    </message>
+    <message>
+        <source>★ %1</source>
+        <translation>★ %1</translation>
+    </message>
+    <message>
+        <source>My PRs</source>
+        <translation>Mis PR</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>Por revisar</translation>
+    </message>
+    <message>
+        <source>%1#%2</source>
+        <translation>%1#%2</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Borrador</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %Ln items</source>

@@ -115,40 +115,6 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
     </message>
 </context>
 <context>
-    <name>GitHubCard</name>
-    <message>
-        <source>No contributions</source>
-        <translation>कोई योगदान नहीं</translation>
-    </message>
-</context>
-<context>
-    <name>GitHubCardModel</name>
-    <message>
-        <source>★ %@</source>
-        <translation>★ %@</translation>
-    </message>
-    <message>
-        <source>My PRs</source>
-        <translation>मेरे PR</translation>
-    </message>
-    <message>
-        <source>To review</source>
-        <translation>समीक्षा के लिए</translation>
-    </message>
-    <message>
-        <source>Activity</source>
-        <translation>गतिविधि</translation>
-    </message>
-    <message>
-        <source>%1#%2</source>
-        <translation>%1#%2</translation>
-    </message>
-    <message>
-        <source>Draft</source>
-        <translation>ड्राफ़्ट</translation>
-    </message>
-</context>
-<context>
     <name>HideIslandButton</name>
     <message>
         <source>Ocultar del todo (vuelve desde el icono de la barra de menús)</source>
@@ -351,6 +317,30 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
             <numerusform>%Ln योगदान</numerusform>
             <numerusform>%Ln योगदान</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No contributions</source>
+        <translation>कोई योगदान नहीं</translation>
+    </message>
+    <message>
+        <source>★ %1</source>
+        <translation>★ %1</translation>
+    </message>
+    <message>
+        <source>My PRs</source>
+        <translation>मेरे PR</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>समीक्षा के लिए</translation>
+    </message>
+    <message>
+        <source>%1#%2</source>
+        <translation>%1#%2</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>ड्राफ़्ट</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %Ln items</source>

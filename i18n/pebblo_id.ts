@@ -117,40 +117,6 @@ Opsi:
     </message>
 </context>
 <context>
-    <name>GitHubCard</name>
-    <message>
-        <source>No contributions</source>
-        <translation>Tidak ada kontribusi</translation>
-    </message>
-</context>
-<context>
-    <name>GitHubCardModel</name>
-    <message>
-        <source>★ %@</source>
-        <translation>★ %@</translation>
-    </message>
-    <message>
-        <source>My PRs</source>
-        <translation>PR Saya</translation>
-    </message>
-    <message>
-        <source>To review</source>
-        <translation>Untuk ditinjau</translation>
-    </message>
-    <message>
-        <source>Activity</source>
-        <translation>Aktivitas</translation>
-    </message>
-    <message>
-        <source>%1#%2</source>
-        <translation>%1#%2</translation>
-    </message>
-    <message>
-        <source>Draft</source>
-        <translation>Draf</translation>
-    </message>
-</context>
-<context>
     <name>HideIslandButton</name>
     <message>
         <source>Ocultar del todo (vuelve desde el icono de la barra de menús)</source>
@@ -352,6 +318,30 @@ Opsi:
         <translation>
             <numerusform>%Ln kontribusi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No contributions</source>
+        <translation>Tidak ada kontribusi</translation>
+    </message>
+    <message>
+        <source>★ %1</source>
+        <translation>★ %1</translation>
+    </message>
+    <message>
+        <source>My PRs</source>
+        <translation>PR Saya</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>Untuk ditinjau</translation>
+    </message>
+    <message>
+        <source>%1#%2</source>
+        <translation>%1#%2</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Draf</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %Ln items</source>

@@ -117,40 +117,6 @@ Options:
     </message>
 </context>
 <context>
-    <name>GitHubCard</name>
-    <message>
-        <source>No contributions</source>
-        <translation>Нет вкладов</translation>
-    </message>
-</context>
-<context>
-    <name>GitHubCardModel</name>
-    <message>
-        <source>★ %@</source>
-        <translation>★ %@</translation>
-    </message>
-    <message>
-        <source>My PRs</source>
-        <translation>Мои PR</translation>
-    </message>
-    <message>
-        <source>To review</source>
-        <translation>На проверку</translation>
-    </message>
-    <message>
-        <source>Activity</source>
-        <translation>Активность</translation>
-    </message>
-    <message>
-        <source>%1#%2</source>
-        <translation>%1#%2</translation>
-    </message>
-    <message>
-        <source>Draft</source>
-        <translation>Черновик</translation>
-    </message>
-</context>
-<context>
     <name>HideIslandButton</name>
     <message>
         <source>Ocultar del todo (vuelve desde el icono de la barra de menús)</source>
@@ -354,6 +320,30 @@ Options:
             <numerusform>%Ln вклада</numerusform>
             <numerusform>%Ln вкладов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No contributions</source>
+        <translation>Нет вкладов</translation>
+    </message>
+    <message>
+        <source>★ %1</source>
+        <translation>★ %1</translation>
+    </message>
+    <message>
+        <source>My PRs</source>
+        <translation>Мои PR</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>На проверку</translation>
+    </message>
+    <message>
+        <source>%1#%2</source>
+        <translation>%1#%2</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Черновик</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %Ln items</source>

@@ -17,11 +17,6 @@ const QString kGitHubHost = QStringLiteral("github.com");
 const QString kMiddleDot = QStringLiteral(" \u00B7 ");
 const QString kGrey = QStringLiteral("#6B7079");
 
-QString tr(const char *key)
-{
-    return QCoreApplication::translate("Island", key);
-}
-
 template<typename List>
 CIState worstOf(const List &list)
 {
@@ -146,7 +141,7 @@ QString totalLabel(qint64 total)
 QString countText(qint64 count)
 {
     if (count == 0)
-        return tr("No contributions");
+        return QCoreApplication::translate("Island", "No contributions");
     const int n = count > INT_MAX ? INT_MAX : int(count);
     return QCoreApplication::translate("Island", "%Ln contributions", nullptr, n);
 }
@@ -218,7 +213,7 @@ QString GitHubCardModel::starsText() const
     const auto stats = m_state.githubStats();
     if (!stats)
         return QString();
-    return tr("★ %@").replace(QLatin1String("%@"), formatCount(stats->totalStars));
+    return QCoreApplication::translate("Island", "★ %1").arg(formatCount(stats->totalStars));
 }
 
 QStringList GitHubCardModel::strip() const
@@ -256,9 +251,9 @@ QVariantList GitHubCardModel::pulseRows() const
         break;
     }
     return {
-        row(QStringLiteral("arrow.triangle.pull"), ciColor(worstState(pulse->myPRs)), tr("My PRs"),
+        row(QStringLiteral("arrow.triangle.pull"), ciColor(worstState(pulse->myPRs)), QCoreApplication::translate("Island", "My PRs"),
             ownPRsValue(pulse->myPRs), GitHubDetailSection::myPRs),
-        row(QStringLiteral("eye"), pulse->toReview.isEmpty() ? kGrey : QStringLiteral("#8AB4F8"), tr("To review"),
+        row(QStringLiteral("eye"), pulse->toReview.isEmpty() ? kGrey : QStringLiteral("#8AB4F8"), QCoreApplication::translate("Island", "To review"),
             QString::number(pulse->toReview.size()), GitHubDetailSection::toReview),
         // Never looked up in the string tables.
         row(mainIcon, ciColor(main), QCoreApplication::translate("Island", "Default branch CI"), mainValue, GitHubDetailSection::mainCI),
@@ -285,10 +280,10 @@ QVariantList GitHubCardModel::statsRows() const
 QString GitHubCardModel::detailTitle() const
 {
     switch (m_section) {
-    case GitHubDetailSection::myPRs: return tr("My PRs");
-    case GitHubDetailSection::toReview: return tr("To review");
+    case GitHubDetailSection::myPRs: return QCoreApplication::translate("Island", "My PRs");
+    case GitHubDetailSection::toReview: return QCoreApplication::translate("Island", "To review");
     case GitHubDetailSection::mainCI: return QCoreApplication::translate("Island", "Default branch CI");
-    case GitHubDetailSection::activity: return tr("Activity");
+    case GitHubDetailSection::activity: return QCoreApplication::translate("Island", "Activity");
     }
     return QString();
 }
@@ -339,9 +334,9 @@ QVariantList GitHubCardModel::detailRows() const
     for (qsizetype i = 0; i < prs.size(); ++i) {
         const GitHubPR &pr = prs[i];
         out.append(QVariantMap{
-            {QStringLiteral("repo"), tr("%1#%2").arg(visibleText(shortRepo(pr.repo)), QString::number(pr.number))},
+            {QStringLiteral("repo"), QCoreApplication::translate("Island", "%1#%2").arg(visibleText(shortRepo(pr.repo)), QString::number(pr.number))},
             {QStringLiteral("title"), visibleText(pr.title)},
-            {QStringLiteral("draft"), pr.isDraft ? tr("Draft") : QString()},
+            {QStringLiteral("draft"), pr.isDraft ? QCoreApplication::translate("Island", "Draft") : QString()},
             {QStringLiteral("dot"), ciDot(pr.ci)},
             {QStringLiteral("showDot"), m_section == GitHubDetailSection::myPRs},
             {QStringLiteral("word"), QString()},

@@ -248,6 +248,24 @@ TEST(GitHubCard, StatsCardBeforeAnyPulse)
     EXPECT_EQ(b.card.contentName(), "githubDetail");
 }
 
+// The card's words are looked up where the tables keep them: Russian here;
+// the pull request's repository and number stay as GitHub gives them.
+TEST(GitHubCard, TheCardsWordsAreInTheChosenLanguage)
+{
+    const BuiltTable russian(QStringLiteral("ru"));
+    ASSERT_TRUE(russian.loaded());
+    GitHubBench b;
+    b.setPulse({pr("1", CIState::failure), pr("2", CIState::unknown, {}, true)}, {pr("3", CIState::failure)}, {});
+    EXPECT_EQ(b.pulseRow(0).value("label"), QString::fromUtf8("Мои PR"));
+    EXPECT_EQ(b.pulseRow(1).value("label"), QString::fromUtf8("На проверку"));
+    b.card.openSection("myPRs");
+    EXPECT_EQ(b.gh.detailTitle(), QString::fromUtf8("Мои PR"));
+    const QVariantList rows = b.gh.detailRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].toMap().value("repo"), "app#42");
+    EXPECT_EQ(rows[1].toMap().value("draft"), QString::fromUtf8("Черновик"));
+}
+
 TEST(GitHubCard, DetailListsRowsAndItemCount)
 {
     GitHubBench b;
