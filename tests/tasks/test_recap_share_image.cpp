@@ -1,3 +1,4 @@
+#include "support/built_table.h"
 #include "tasks/recap_share_image_view.h"
 #include "tasks/weekly_recap_text.h"
 
@@ -221,6 +222,8 @@ TEST(RecapText, DurationsChipsAndRange)
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     EXPECT_EQ(WeeklyRecapText::weekRangeLabel(s), QString::fromUtf8("15 dic \u2013 21 dic"));
     QLocale::setDefault(QLocale::c());
+    const BuiltTable english(QStringLiteral("en")); // the counts' plural forms
+    ASSERT_TRUE(english.loaded());
     using Chip = WeeklyRecapText::Chip;
     EXPECT_EQ(WeeklyRecapText::chips(s), (QList<Chip>{{"0m", "coding"}, {"0", "sessions"}, {"0", "files"}}));
     s.sessionCount = 1;
