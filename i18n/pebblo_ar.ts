@@ -1445,9 +1445,16 @@ Options:
         <source>Reload sounds</source>
         <translation>أعد تحميل الأصوات</translation>
     </message>
-    <message>
-        <source>%lld custom</source>
-        <translation>%lld مخصّصة</translation>
+    <message numerus="yes">
+        <source>%n custom</source>
+        <translation>
+            <numerusform>لا أصوات مخصّصة</numerusform>
+            <numerusform>صوت مخصّص واحد</numerusform>
+            <numerusform>صوتان مخصّصان</numerusform>
+            <numerusform>%n أصوات مخصّصة</numerusform>
+            <numerusform>%n صوتًا مخصّصًا</numerusform>
+            <numerusform>%n صوت مخصّص</numerusform>
+        </translation>
     </message>
     <message>
         <source>Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
@@ -2029,9 +2036,16 @@ Options:
         <source>status.local.no-models %@</source>
         <translation>❌ لا يعرض %@ أي نموذج دردشة.</translation>
     </message>
-    <message>
-        <source>status.local.connected %lld</source>
-        <translation>متصل: %lld من النماذج.</translation>
+    <message numerus="yes">
+        <source>status.local.connected %n</source>
+        <translation>
+            <numerusform>متصل: لا نماذج.</numerusform>
+            <numerusform>متصل: نموذج واحد.</numerusform>
+            <numerusform>متصل: نموذجان.</numerusform>
+            <numerusform>متصل: %n نماذج.</numerusform>
+            <numerusform>متصل: %n نموذجًا.</numerusform>
+            <numerusform>متصل: %n نموذج.</numerusform>
+        </translation>
     </message>
     <message>
         <source>status.local.no-lister</source>

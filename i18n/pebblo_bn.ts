@@ -1421,9 +1421,12 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
         <source>Reload sounds</source>
         <translation>শব্দ আবার লোড করুন</translation>
     </message>
-    <message>
-        <source>%lld custom</source>
-        <translation>%lld কাস্টম</translation>
+    <message numerus="yes">
+        <source>%n custom</source>
+        <translation>
+            <numerusform>%n কাস্টম</numerusform>
+            <numerusform>%n কাস্টম</numerusform>
+        </translation>
     </message>
     <message>
         <source>Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
@@ -2005,9 +2008,12 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
         <source>status.local.no-models %@</source>
         <translation>❌ %@ কোনো চ্যাট মডেল দেখাচ্ছে না।</translation>
     </message>
-    <message>
-        <source>status.local.connected %lld</source>
-        <translation>সংযুক্ত: %lldটি মডেল।</translation>
+    <message numerus="yes">
+        <source>status.local.connected %n</source>
+        <translation>
+            <numerusform>সংযুক্ত: %nটি মডেল।</numerusform>
+            <numerusform>সংযুক্ত: %nটি মডেল।</numerusform>
+        </translation>
     </message>
     <message>
         <source>status.local.no-lister</source>

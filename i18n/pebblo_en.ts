@@ -1421,9 +1421,12 @@ Options:
         <source>Reload sounds</source>
         <translation>Reload sounds</translation>
     </message>
-    <message>
-        <source>%lld custom</source>
-        <translation>%lld custom</translation>
+    <message numerus="yes">
+        <source>%n custom</source>
+        <translation>
+            <numerusform>%n custom</numerusform>
+            <numerusform>%n custom</numerusform>
+        </translation>
     </message>
     <message>
         <source>Drop a file named like one of Nubbo&apos;s sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
@@ -2005,9 +2008,12 @@ Options:
         <source>status.local.no-models %@</source>
         <translation>❌ %@ lists no chat models.</translation>
     </message>
-    <message>
-        <source>status.local.connected %lld</source>
-        <translation>Connected: %lld models.</translation>
+    <message numerus="yes">
+        <source>status.local.connected %n</source>
+        <translation>
+            <numerusform>Connected: %n model.</numerusform>
+            <numerusform>Connected: %n models.</numerusform>
+        </translation>
     </message>
     <message>
         <source>status.local.no-lister</source>

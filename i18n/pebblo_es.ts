@@ -1422,9 +1422,12 @@ Opciones:
         <source>Reload sounds</source>
         <translation>Recargar sonidos</translation>
     </message>
-    <message>
-        <source>%lld custom</source>
-        <translation>%lld propios</translation>
+    <message numerus="yes">
+        <source>%n custom</source>
+        <translation>
+            <numerusform>%n propio</numerusform>
+            <numerusform>%n propios</numerusform>
+        </translation>
     </message>
     <message>
         <source>Drop a file named like one of Nubbo&apos;s sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
@@ -2006,9 +2009,12 @@ Opciones:
         <source>status.local.no-models %@</source>
         <translation>❌ %@ no ofrece ningún modelo de chat.</translation>
     </message>
-    <message>
-        <source>status.local.connected %lld</source>
-        <translation>Conectado: %lld modelos.</translation>
+    <message numerus="yes">
+        <source>status.local.connected %n</source>
+        <translation>
+            <numerusform>Conectado: %n modelo.</numerusform>
+            <numerusform>Conectado: %n modelos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>status.local.no-lister</source>

@@ -1424,9 +1424,12 @@ Options :
         <source>Reload sounds</source>
         <translation>Recharger les sons</translation>
     </message>
-    <message>
-        <source>%lld custom</source>
-        <translation>%lld personnalisés</translation>
+    <message numerus="yes">
+        <source>%n custom</source>
+        <translation>
+            <numerusform>%n personnalisé</numerusform>
+            <numerusform>%n personnalisés</numerusform>
+        </translation>
     </message>
     <message>
         <source>Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
@@ -2008,9 +2011,12 @@ Options :
         <source>status.local.no-models %@</source>
         <translation>❌ %@ ne propose aucun modèle de chat.</translation>
     </message>
-    <message>
-        <source>status.local.connected %lld</source>
-        <translation>Connecté : %lld modèles.</translation>
+    <message numerus="yes">
+        <source>status.local.connected %n</source>
+        <translation>
+            <numerusform>Connecté : %n modèle.</numerusform>
+            <numerusform>Connecté : %n modèles.</numerusform>
+        </translation>
     </message>
     <message>
         <source>status.local.no-lister</source>

@@ -1421,9 +1421,12 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
         <source>Reload sounds</source>
         <translation>साउंड फिर से लोड करें</translation>
     </message>
-    <message>
-        <source>%lld custom</source>
-        <translation>%lld कस्टम</translation>
+    <message numerus="yes">
+        <source>%n custom</source>
+        <translation>
+            <numerusform>%n कस्टम</numerusform>
+            <numerusform>%n कस्टम</numerusform>
+        </translation>
     </message>
     <message>
         <source>Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
@@ -2005,9 +2008,12 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
         <source>status.local.no-models %@</source>
         <translation>❌ %@ में कोई चैट मॉडल नहीं है।</translation>
     </message>
-    <message>
-        <source>status.local.connected %lld</source>
-        <translation>कनेक्ट है: %lld मॉडल।</translation>
+    <message numerus="yes">
+        <source>status.local.connected %n</source>
+        <translation>
+            <numerusform>कनेक्ट है: %n मॉडल।</numerusform>
+            <numerusform>कनेक्ट है: %n मॉडल।</numerusform>
+        </translation>
     </message>
     <message>
         <source>status.local.no-lister</source>

@@ -1417,9 +1417,11 @@ Opsi:
         <source>Reload sounds</source>
         <translation>Muat ulang suara</translation>
     </message>
-    <message>
-        <source>%lld custom</source>
-        <translation>%lld kustom</translation>
+    <message numerus="yes">
+        <source>%n custom</source>
+        <translation>
+            <numerusform>%n kustom</numerusform>
+        </translation>
     </message>
     <message>
         <source>Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
@@ -2001,9 +2003,11 @@ Opsi:
         <source>status.local.no-models %@</source>
         <translation>❌ %@ tidak memiliki model obrolan.</translation>
     </message>
-    <message>
-        <source>status.local.connected %lld</source>
-        <translation>Terhubung: %lld model.</translation>
+    <message numerus="yes">
+        <source>status.local.connected %n</source>
+        <translation>
+            <numerusform>Terhubung: %n model.</numerusform>
+        </translation>
     </message>
     <message>
         <source>status.local.no-lister</source>

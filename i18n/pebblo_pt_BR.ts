@@ -1424,9 +1424,12 @@ Opções:
         <source>Reload sounds</source>
         <translation>Recarregar sons</translation>
     </message>
-    <message>
-        <source>%lld custom</source>
-        <translation>%lld personalizados</translation>
+    <message numerus="yes">
+        <source>%n custom</source>
+        <translation>
+            <numerusform>%n personalizado</numerusform>
+            <numerusform>%n personalizados</numerusform>
+        </translation>
     </message>
     <message>
         <source>Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
@@ -2008,9 +2011,12 @@ Opções:
         <source>status.local.no-models %@</source>
         <translation>❌ %@ não lista nenhum modelo de chat.</translation>
     </message>
-    <message>
-        <source>status.local.connected %lld</source>
-        <translation>Conectado: %lld modelos.</translation>
+    <message numerus="yes">
+        <source>status.local.connected %n</source>
+        <translation>
+            <numerusform>Conectado: %n modelo.</numerusform>
+            <numerusform>Conectado: %n modelos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>status.local.no-lister</source>

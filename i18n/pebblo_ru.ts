@@ -1429,9 +1429,13 @@ Options:
         <source>Reload sounds</source>
         <translation>Перезагрузить звуки</translation>
     </message>
-    <message>
-        <source>%lld custom</source>
-        <translation>своих: %lld</translation>
+    <message numerus="yes">
+        <source>%n custom</source>
+        <translation>
+            <numerusform>своих: %n</numerusform>
+            <numerusform>своих: %n</numerusform>
+            <numerusform>своих: %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
@@ -2013,9 +2017,13 @@ Options:
         <source>status.local.no-models %@</source>
         <translation>❌ %@ не предлагает моделей для чата.</translation>
     </message>
-    <message>
-        <source>status.local.connected %lld</source>
-        <translation>Подключено, моделей: %lld.</translation>
+    <message numerus="yes">
+        <source>status.local.connected %n</source>
+        <translation>
+            <numerusform>Подключено: %n модель.</numerusform>
+            <numerusform>Подключено: %n модели.</numerusform>
+            <numerusform>Подключено: %n моделей.</numerusform>
+        </translation>
     </message>
     <message>
         <source>status.local.no-lister</source>

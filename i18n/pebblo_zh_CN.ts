@@ -1415,9 +1415,11 @@ Options:
         <source>Reload sounds</source>
         <translation>重新加载声音</translation>
     </message>
-    <message>
-        <source>%lld custom</source>
-        <translation>%lld 个自定义</translation>
+    <message numerus="yes">
+        <source>%n custom</source>
+        <translation>
+            <numerusform>%n 个自定义</numerusform>
+        </translation>
     </message>
     <message>
         <source>Drop a file named like one of Nubbo's sounds (finish.wav, approval.mp3, greet.m4a…) in the sounds folder to replace it, then Reload.</source>
@@ -1999,9 +2001,11 @@ Options:
         <source>status.local.no-models %@</source>
         <translation>❌ %@ 没有列出任何聊天模型。</translation>
     </message>
-    <message>
-        <source>status.local.connected %lld</source>
-        <translation>已连接：%lld 个模型。</translation>
+    <message numerus="yes">
+        <source>status.local.connected %n</source>
+        <translation>
+            <numerusform>已连接：%n 个模型。</numerusform>
+        </translation>
     </message>
     <message>
         <source>status.local.no-lister</source>

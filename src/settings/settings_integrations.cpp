@@ -217,8 +217,7 @@ void SettingsView::connectLocal(const QString &provider)
             ProviderErrorMap errors = state.providerModelFetchError();
             errors.remove(row.provider);
             state.setProviderModelFetchError(errors);
-            self->m_statusMessage = text(QStringLiteral("status.local.connected %lld"))
-                                        .replace(QLatin1String("%lld"), QString::number(models->size()));
+            self->m_statusMessage = countText(QStringLiteral("status.local.connected %n"), models->size());
         }
         Q_EMIT self->changed();
     });

@@ -11,6 +11,7 @@
 #include "state/sound_engine.h"
 
 #include <QCoreApplication>
+#include <climits>
 #include <QFile>
 #include <QHash>
 #include <QMetaObject>
@@ -85,7 +86,7 @@ const QHash<QString, QString> &englishTexts()
          QStringLiteral("\u274C The address must start with http:// or https://.")},
         {QStringLiteral(QT_TRANSLATE_NOOP("Settings", "status.local.unreachable %1$@ %2$@")), QStringLiteral("\u274C %1$@ does not answer at %2$@.")},
         {QStringLiteral(QT_TRANSLATE_NOOP("Settings", "status.local.no-models %@")), QStringLiteral("\u274C %@ lists no chat models.")},
-        {QStringLiteral(QT_TRANSLATE_NOOP("Settings", "status.local.connected %lld")), QStringLiteral("Connected: %lld models.")},
+        {QStringLiteral(QT_TRANSLATE_N_NOOP("Settings", "status.local.connected %n")), QStringLiteral("Connected: %n models.")},
         {QStringLiteral(QT_TRANSLATE_NOOP("Settings", "status.local.no-lister")), QStringLiteral("Local model servers cannot be listed in this build.")},
         {QStringLiteral(QT_TRANSLATE_NOOP("Settings", "status.gemini-hooks-installed")), QStringLiteral("Gemini CLI hooks installed.")},
         {QStringLiteral(QT_TRANSLATE_NOOP("Settings", "status.gemini-hooks-removed")), QStringLiteral("Gemini CLI hooks removed.")},
@@ -411,6 +412,18 @@ void SettingsView::chooseSection(const QString &id)
     m_statusMessage.clear();
     Q_EMIT sectionChanged();
     Q_EMIT changed();
+}
+
+QString SettingsView::countText(const QString &key, qint64 count)
+{
+    const int n = count > INT_MAX ? INT_MAX : int(count);
+    const QByteArray k = key.toUtf8();
+    const QString translated = QCoreApplication::translate("Settings", k.constData(), nullptr, n);
+    // Without an entry Qt gives the key back with its count filled in.
+    QString untranslated = key;
+    if (translated != untranslated.replace(QLatin1String("%n"), QString::number(n)))
+        return translated;
+    return englishTexts().value(key, key).replace(QLatin1String("%n"), QString::number(n));
 }
 
 QString SettingsView::text(const QString &key)

@@ -262,6 +262,9 @@ public:
     Q_INVOKABLE void chooseSection(const QString &id);
     // The localised text of a key, the key itself when untranslated.
     Q_INVOKABLE static QString text(const QString &key);
+    // A keyed text with a count ("%n" in it), in the plural form the table's
+    // language gives that count.
+    static QString countText(const QString &key, qint64 count);
     // The panes that talk to the workspace server, owned by `owner` (the
     // pane's item), so that they go with it.
     Q_INVOKABLE QObject *newAccountPane(QObject *owner);

@@ -6,6 +6,7 @@
 
 #include "settings_fixture.h"
 
+#include "support/built_table.h"
 #include "support/cut_off_texts.h"
 #include "support/quick_items.h"
 #include "support/string_tables.h"
@@ -197,6 +198,10 @@ protected:
                 QQuickItem *title = findNamed(root.get(), QStringLiteral("sectionTitle"));
                 EXPECT_TRUE(title && title->property("text").toString() == QLatin1String("Peticiones"));
                 texts.removeOne(QStringLiteral("Peticiones"));
+                const QString row = QCoreApplication::translate("Settings", "Peticiones");
+                EXPECT_TRUE(texts.contains(row)) << "the sidebar row reads " << row.toStdString();
+                if (language != QLatin1String("es"))
+                    EXPECT_NE(row, QStringLiteral("Peticiones")) << "the table translates the row";
             }
             out.insert(id, texts << window.title());
             boxes.insert(id, boxedTexts(root.get()));
@@ -352,4 +357,30 @@ TEST_F(SettingsLanguages, TheWalkSeesFaultsMadeOnPurpose)
     EXPECT_TRUE(latinWords(QStringLiteral("Ключ API Anthropic  (sk-ant-…)")).isEmpty());
     EXPECT_TRUE(latinWords(QStringLiteral("Если в GitHub CLI выполнен вход (gh auth login)")).isEmpty());
     EXPECT_EQ(latinWords(QStringLiteral("Nubbo Settings")), QStringList{"Settings"});
+}
+
+// The settings' counts take their language's plural forms; without a table
+// the English wording is shown.
+TEST(SettingsCounts, ReadInTheLanguagesPluralForms)
+{
+    const QString key = QStringLiteral("status.local.connected %n");
+    EXPECT_EQ(SettingsView::countText(key, 2), "Connected: 2 models.");
+    const QList<std::tuple<QString, int, QString>> cases = {
+        {"en", 1, "Connected: 1 model."},
+        {"es", 1, "Conectado: 1 modelo."},
+        {"es", 3, "Conectado: 3 modelos."},
+        {"ru", 1, "Подключено: 1 модель."},
+        {"ru", 3, "Подключено: 3 модели."},
+        {"ru", 11, "Подключено: 11 моделей."},
+        {"ru", 21, "Подключено: 21 модель."},
+        {"ar", 1, "متصل: نموذج واحد."},
+        {"ar", 2, "متصل: نموذجان."},
+        {"ar", 4, "متصل: 4 نماذج."},
+        {"ar", 12, "متصل: 12 نموذجًا."},
+    };
+    for (const auto &[language, n, text] : cases) {
+        const BuiltTable table(language);
+        ASSERT_TRUE(table.loaded());
+        EXPECT_EQ(SettingsView::countText(key, n), text) << language.toStdString() << " " << n;
+    }
 }

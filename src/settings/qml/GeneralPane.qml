@@ -84,7 +84,7 @@ ColumnLayout {
             Label {
                 objectName: "customSoundNote"
                 visible: v.customSoundCount >= 1
-                text: qsTranslate("Settings", "%lld custom").replace("%lld", v.customSoundCount)
+                text: qsTranslate("Settings", "%n custom", "", v.customSoundCount)
                 font.pixelSize: 11; color: secondary
             }
         }
