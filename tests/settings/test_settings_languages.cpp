@@ -207,6 +207,19 @@ protected:
             boxes.insert(id, boxedTexts(root.get()));
             cutOff.insert(id, cutOffTexts(root.get(), window));
             window.grabWindow().save(artifacts() + QStringLiteral("/settings-") + language + u'-' + id + ".png");
+            // And the rest of a pane taller than the window, a screen at a time.
+            if (QQuickItem *scroller = findNamed(root.get(), QStringLiteral("paneScroller"))) {
+                auto *flick = scroller->property("contentItem").value<QQuickItem *>();
+                const qreal page = scroller->height();
+                for (int i = 1; flick && i * page < flick->property("contentHeight").toReal(); ++i) {
+                    flick->setProperty("contentY", i * page);
+                    QTest::qWait(30);
+                    window.grabWindow().save(artifacts() + QStringLiteral("/settings-") + language + u'-' + id
+                                             + QStringLiteral("-%1.png").arg(i));
+                }
+                if (flick)
+                    flick->setProperty("contentY", 0);
+            }
         }
         return out;
     }

@@ -148,7 +148,6 @@ ColumnLayout {
                         text: modelData.description
                         font.pixelSize: 12
                         color: secondary
-                        wrapMode: Text.WordWrap
                         Layout.fillWidth: true
                     }
                 }
