@@ -327,7 +327,8 @@ TEST_F(SettingsLanguages, ArabicMirrorsTheWindow)
 
 // The walk's eyes, on faults made on purpose in the real window: a title
 // elided, a button squeezed below its label, a number wider than its box, a
-// text pushed out of the pane, and English words in the Russian window.
+// label under its check box, a text pushed out of the pane, and English
+// words in the Russian window.
 TEST_F(SettingsLanguages, TheWalkSeesFaultsMadeOnPurpose)
 {
     open(QStringLiteral("es"));
@@ -348,6 +349,15 @@ TEST_F(SettingsLanguages, TheWalkSeesFaultsMadeOnPurpose)
     EXPECT_TRUE(found.contains(QStringLiteral("button \"Abrir"))) << found.toStdString();
     EXPECT_TRUE(found.contains(QStringLiteral("\"100000000 %\" is wider than its box"))) << found.toStdString();
     EXPECT_FALSE(found.contains(QStringLiteral("is cut by"))) << found.toStdString();
+    // A check box's label drawn from its left edge, under the box.
+    QQuickItem *hover = findNamed(root.get(), QStringLiteral("hoverToggle"));
+    ASSERT_TRUE(hover);
+    auto *label = hover->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(label);
+    label->setProperty("leftPadding", 0);
+    QTest::qWait(50);
+    found = cutOffTexts(root.get(), window).join(u'\n');
+    EXPECT_TRUE(found.contains(QStringLiteral("is under its control's box"))) << found.toStdString();
     // The pane pushed across its scroller's right edge.
     findNamed(root.get(), QStringLiteral("pane"))->setX(300);
     QTest::qWait(50);

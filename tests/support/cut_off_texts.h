@@ -2,7 +2,8 @@
 
 // The shown texts of a window that a person cannot read whole: elided or
 // truncated, wider than their own box, cut by a clipping ancestor, running
-// out of the window, or a button's label wider than the button.
+// out of the window, drawn under their check box, or a button's label wider
+// than the button.
 
 #include "support/quick_items.h"
 
@@ -24,6 +25,40 @@ inline bool scrolls(QQuickItem *item)
         if (isFlickable(i))
             return true;
     return false;
+}
+
+// The check box's, switch's or radio button's box that a text is the label
+// of, or null.
+inline QQuickItem *indicatorOf(QQuickItem *text)
+{
+    for (QQuickItem *i = text->parentItem(); i; i = i->parentItem())
+        if (i->inherits("QQuickAbstractButton")) {
+            auto *indicator = i->property("indicator").value<QQuickItem *>();
+            return indicator && indicator->isVisible() && indicator != text ? indicator : nullptr;
+        }
+    return nullptr;
+}
+
+// Where a text item draws its glyphs, in its own coordinates: inside its
+// padding, placed by its alignment (as mirrored).
+inline QRectF glyphRect(QQuickItem *text)
+{
+    const auto real = [text](const char *name) { return text->property(name).toReal(); };
+    const qreal cw = real("contentWidth"), ch = real("contentHeight");
+    const qreal w = text->width() - real("leftPadding") - real("rightPadding");
+    const qreal h = text->height() - real("topPadding") - real("bottomPadding");
+    const int ha = text->property("effectiveHorizontalAlignment").toInt();
+    const int va = text->property("verticalAlignment").toInt();
+    qreal x = real("leftPadding"), y = real("topPadding");
+    if (ha & Qt::AlignRight)
+        x += w - cw;
+    else if (ha & Qt::AlignHCenter)
+        x += (w - cw) / 2;
+    if (va & Qt::AlignBottom)
+        y += h - ch;
+    else if (va & Qt::AlignVCenter)
+        y += (h - ch) / 2;
+    return QRectF(x, y, cw, ch);
 }
 
 inline QString describe(const QRectF &r)
@@ -73,8 +108,7 @@ inline QStringList cutOffTexts(QQuickItem *root, const QQuickWindow &window)
             continue;
         }
         // Where its glyphs are drawn, alignment and padding included.
-        const QRectF local = item->boundingRect();
-        const QRectF drawn = item->mapRectToScene(local);
+        const QRectF drawn = item->mapRectToScene(glyphRect(item));
         const bool wraps = item->property("wrapMode").toInt() != 0;
         if (!wraps && item->property("contentWidth").toReal() > item->width() + slack
             && item->property("leftPadding").toReal() + item->property("rightPadding").toReal()
@@ -85,6 +119,16 @@ inline QStringList cutOffTexts(QQuickItem *root, const QQuickWindow &window)
                        .arg(item->property("contentWidth").toReal())
                        .arg(item->width());
             continue;
+        }
+        // Drawn under its own check box (a mirrored layout whose padding
+        // stayed on the left).
+        if (QQuickItem *box = indicatorOf(item)) {
+            const QRectF under = drawn.intersected(sceneRect(box));
+            if (under.width() > slack && under.height() > slack) {
+                out << QStringLiteral("%1 at %2 is under its control's box at %3")
+                           .arg(quoted, describe(drawn), describe(sceneRect(box)));
+                continue;
+            }
         }
         const bool inScroller = scrolls(item);
         bool cut = false;

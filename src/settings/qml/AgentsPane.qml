@@ -53,7 +53,9 @@ ColumnLayout {
             // The sentence wraps in a narrow window rather than losing its end.
             contentItem: Text {
                 objectName: "terminalCardsLabel"
-                leftPadding: terminalCards.indicator.width + terminalCards.spacing
+                // Beside the switch, on the side it stands when mirrored.
+                leftPadding: terminalCards.mirrored ? 0 : terminalCards.indicator.width + terminalCards.spacing
+                rightPadding: terminalCards.mirrored ? terminalCards.indicator.width + terminalCards.spacing : 0
                 text: terminalCards.text
                 font: terminalCards.font
                 color: terminalCards.palette.windowText

@@ -53,7 +53,8 @@ ColumnLayout {
                     text: box.text
                     font: box.font
                     textFormat: Text.PlainText
-                    leftPadding: box.indicator.width + box.spacing
+                    leftPadding: box.mirrored ? 0 : box.indicator.width + box.spacing
+                    rightPadding: box.mirrored ? box.indicator.width + box.spacing : 0
                     verticalAlignment: Text.AlignVCenter
                 }
                 // Re-read whenever the filter changes.
