@@ -317,6 +317,16 @@ TEST_F(SettingsLanguages, ArabicMirrorsTheWindow)
     ASSERT_FALSE(rows.isEmpty());
     for (QQuickItem *row : rows)
         EXPECT_GT(sceneRect(row).left(), window.width() / 2.0) << "the sidebar is not on the right";
+    // A title in Latin letters starts at the right too, beside the sidebar.
+    view->chooseSection(QStringLiteral("requests"));
+    QTest::qWait(50);
+    QQuickItem *title = findNamed(root.get(), QStringLiteral("sectionTitle"));
+    ASSERT_TRUE(title);
+    const QRectF drawn = title->mapRectToScene(cutoff_detail::glyphRect(title));
+    const QRectF sidebar = sceneRect(rows.first());
+    EXPECT_GT(drawn.right(), sidebar.left() - 40) << "Peticiones stands at the left";
+    view->chooseSection(QStringLiteral("general"));
+    QTest::qWait(50);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     QTest::qWait(80);
     for (QQuickItem *row : findAll(root.get(), [&](QQuickItem *i) {

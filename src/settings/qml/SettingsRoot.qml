@@ -106,6 +106,8 @@ Item {
                 y: 20
                 width: parent.width - 40
                 elide: Text.ElideRight
+                // At the reading side even when it is a Latin word in Arabic ("Peticiones").
+                horizontalAlignment: Text.AlignLeft
             }
 
             ScrollView {
