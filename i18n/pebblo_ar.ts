@@ -1585,8 +1585,8 @@ Options:
         <translation>امسح</translation>
     </message>
     <message>
-        <source>Watching %lld of %lld</source>
-        <translation>مراقبة %lld من %lld</translation>
+        <source>Watching %1 of %2</source>
+        <translation>مراقبة %1 من %2</translation>
     </message>
     <message>
         <source>Resend</source>
@@ -2464,8 +2464,8 @@ Options:
         <translation>الخدمات</translation>
     </message>
     <message>
-        <source>%lld/%lld muñecos adicionales</source>
-        <translation>%lld/%lld تمائم إضافية</translation>
+        <source>%1/%2 muñecos adicionales</source>
+        <translation>%1/%2 تمائم إضافية</translation>
     </message>
     <message>
         <source>Integration</source>

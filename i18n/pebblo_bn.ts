@@ -1557,8 +1557,8 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
         <translation>মুছুন</translation>
     </message>
     <message>
-        <source>Watching %lld of %lld</source>
-        <translation>দেখা হচ্ছে %lld / %lld</translation>
+        <source>Watching %1 of %2</source>
+        <translation>দেখা হচ্ছে %1 / %2</translation>
     </message>
     <message>
         <source>Resend</source>
@@ -2432,8 +2432,8 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
         <translation>সার্ভিস</translation>
     </message>
     <message>
-        <source>%lld/%lld muñecos adicionales</source>
-        <translation>%lld/%lld অতিরিক্ত মাসকট</translation>
+        <source>%1/%2 muñecos adicionales</source>
+        <translation>%1/%2 অতিরিক্ত মাসকট</translation>
     </message>
     <message>
         <source>Integration</source>

@@ -1557,8 +1557,8 @@ Options:
         <translation>Clear</translation>
     </message>
     <message>
-        <source>Watching %lld of %lld</source>
-        <translation>Watching %lld of %lld</translation>
+        <source>Watching %1 of %2</source>
+        <translation>Watching %1 of %2</translation>
     </message>
     <message>
         <source>Resend</source>
@@ -2432,8 +2432,8 @@ Options:
         <translation>Services</translation>
     </message>
     <message>
-        <source>%lld/%lld muñecos adicionales</source>
-        <translation>%lld/%lld extra mascots</translation>
+        <source>%1/%2 muñecos adicionales</source>
+        <translation>%1/%2 extra mascots</translation>
     </message>
     <message>
         <source>Integration</source>

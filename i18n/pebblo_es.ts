@@ -1558,8 +1558,8 @@ Opciones:
         <translation>Borrar</translation>
     </message>
     <message>
-        <source>Watching %lld of %lld</source>
-        <translation>Siguiendo %lld de %lld</translation>
+        <source>Watching %1 of %2</source>
+        <translation>Siguiendo %1 de %2</translation>
     </message>
     <message>
         <source>Resend</source>
@@ -2433,8 +2433,8 @@ Opciones:
         <translation>Servicios</translation>
     </message>
     <message>
-        <source>%lld/%lld muñecos adicionales</source>
-        <translation>%lld/%lld muñecos adicionales</translation>
+        <source>%1/%2 muñecos adicionales</source>
+        <translation>%1/%2 muñecos adicionales</translation>
     </message>
     <message>
         <source>Integration</source>

@@ -1560,8 +1560,8 @@ Options :
         <translation>Effacer</translation>
     </message>
     <message>
-        <source>Watching %lld of %lld</source>
-        <translation>%lld suivis sur %lld</translation>
+        <source>Watching %1 of %2</source>
+        <translation>%1 suivis sur %2</translation>
     </message>
     <message>
         <source>Resend</source>
@@ -2435,8 +2435,8 @@ Options :
         <translation>Services</translation>
     </message>
     <message>
-        <source>%lld/%lld muñecos adicionales</source>
-        <translation>%lld/%lld mascottes en plus</translation>
+        <source>%1/%2 muñecos adicionales</source>
+        <translation>%1/%2 mascottes en plus</translation>
     </message>
     <message>
         <source>Integration</source>

@@ -1557,8 +1557,8 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
         <translation>मिटाएँ</translation>
     </message>
     <message>
-        <source>Watching %lld of %lld</source>
-        <translation>%lld पर नज़र, कुल %lld</translation>
+        <source>Watching %1 of %2</source>
+        <translation>%1 पर नज़र, कुल %2</translation>
     </message>
     <message>
         <source>Resend</source>
@@ -2432,8 +2432,8 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
         <translation>सेवाएँ</translation>
     </message>
     <message>
-        <source>%lld/%lld muñecos adicionales</source>
-        <translation>%lld/%lld अतिरिक्त मैस्कॉट</translation>
+        <source>%1/%2 muñecos adicionales</source>
+        <translation>%1/%2 अतिरिक्त मैस्कॉट</translation>
     </message>
     <message>
         <source>Integration</source>

@@ -1552,8 +1552,8 @@ Opsi:
         <translation>Bersihkan</translation>
     </message>
     <message>
-        <source>Watching %lld of %lld</source>
-        <translation>Memantau %lld dari %lld</translation>
+        <source>Watching %1 of %2</source>
+        <translation>Memantau %1 dari %2</translation>
     </message>
     <message>
         <source>Resend</source>
@@ -2426,8 +2426,8 @@ Opsi:
         <translation>Layanan</translation>
     </message>
     <message>
-        <source>%lld/%lld muñecos adicionales</source>
-        <translation>%lld/%lld maskot tambahan</translation>
+        <source>%1/%2 muñecos adicionales</source>
+        <translation>%1/%2 maskot tambahan</translation>
     </message>
     <message>
         <source>Integration</source>

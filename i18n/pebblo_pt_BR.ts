@@ -1560,8 +1560,8 @@ Opções:
         <translation>Limpar</translation>
     </message>
     <message>
-        <source>Watching %lld of %lld</source>
-        <translation>Monitorando %lld de %lld</translation>
+        <source>Watching %1 of %2</source>
+        <translation>Monitorando %1 de %2</translation>
     </message>
     <message>
         <source>Resend</source>
@@ -2435,8 +2435,8 @@ Opções:
         <translation>Serviços</translation>
     </message>
     <message>
-        <source>%lld/%lld muñecos adicionales</source>
-        <translation>%lld/%lld mascotes extras</translation>
+        <source>%1/%2 muñecos adicionales</source>
+        <translation>%1/%2 mascotes extras</translation>
     </message>
     <message>
         <source>Integration</source>

@@ -1566,8 +1566,8 @@ Options:
         <translation>Очистить</translation>
     </message>
     <message>
-        <source>Watching %lld of %lld</source>
-        <translation>Отслеживается %lld из %lld</translation>
+        <source>Watching %1 of %2</source>
+        <translation>Отслеживается %1 из %2</translation>
     </message>
     <message>
         <source>Resend</source>
@@ -2442,8 +2442,8 @@ Options:
         <translation>Сервисы</translation>
     </message>
     <message>
-        <source>%lld/%lld muñecos adicionales</source>
-        <translation>Доп. талисманы: %lld/%lld</translation>
+        <source>%1/%2 muñecos adicionales</source>
+        <translation>Доп. талисманы: %1/%2</translation>
     </message>
     <message>
         <source>Integration</source>

@@ -1550,8 +1550,8 @@ Options:
         <translation>清除</translation>
     </message>
     <message>
-        <source>Watching %lld of %lld</source>
-        <translation>已关注 %lld 个，共 %lld 个</translation>
+        <source>Watching %1 of %2</source>
+        <translation>已关注 %1 个，共 %2 个</translation>
     </message>
     <message>
         <source>Resend</source>
@@ -2424,8 +2424,8 @@ Options:
         <translation>服务</translation>
     </message>
     <message>
-        <source>%lld/%lld muñecos adicionales</source>
-        <translation>%lld/%lld 个额外吉祥物</translation>
+        <source>%1/%2 muñecos adicionales</source>
+        <translation>%1/%2 个额外吉祥物</translation>
     </message>
     <message>
         <source>Integration</source>

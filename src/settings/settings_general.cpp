@@ -393,8 +393,7 @@ void SettingsView::restartApp()
 
 QString SettingsView::pillCounterText() const
 {
-    return text(QStringLiteral(QT_TRANSLATE_NOOP("Settings", "%lld/%lld muñecos adicionales")))
-        .replace(QLatin1String("%lld/%lld"), QStringLiteral("%1/%2"))
+    return text(QStringLiteral(QT_TRANSLATE_NOOP("Settings", "%1/%2 muñecos adicionales")))
         .arg(m_deps.state->activeIntegrations().size())
         .arg(PillCatalog::maximumActivePills);
 }

@@ -65,7 +65,7 @@ ColumnLayout {
     }
     Label {
         visible: row.items.length > 0 && row.filter.length > 0
-        text: qsTranslate("Settings", "Watching %lld of %lld").replace("%lld", row.filter.length).replace("%lld", row.items.length)
+        text: qsTranslate("Settings", "Watching %1 of %2").arg(row.filter.length).arg(row.items.length)
         font.pixelSize: 10
         color: secondary
     }
