@@ -633,6 +633,10 @@ Options:
         <source>Sin tareas abiertas</source>
         <translation>لا مهام مفتوحة</translation>
     </message>
+    <message>
+        <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
+        <translation>لا يسمح GNOME لـ Pebblo بمعرفة النافذة الموجودة تحت Nubbo، لذا يبقى Nubbo على سطح المكتب دون إرفاق أي نافذة.</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>

@@ -633,6 +633,10 @@ Options:
         <source>Sin tareas abiertas</source>
         <translation>No open tasks</translation>
     </message>
+    <message>
+        <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
+        <translation>GNOME does not let Pebblo see which window is under Nubbo, so Nubbo stays on the desktop and attaches none.</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>

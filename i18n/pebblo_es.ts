@@ -634,6 +634,10 @@ Opciones:
         <source>Sin tareas abiertas</source>
         <translation>Sin tareas abiertas</translation>
     </message>
+    <message>
+        <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
+        <translation>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>

@@ -635,6 +635,10 @@ Opsi:
         <source>Sin tareas abiertas</source>
         <translation>Tidak ada tugas terbuka</translation>
     </message>
+    <message>
+        <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
+        <translation>GNOME tidak mengizinkan Pebblo mengetahui jendela apa yang ada di bawah Nubbo, jadi Nubbo tetap di desktop tanpa melampirkan jendela apa pun.</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>

@@ -636,6 +636,10 @@ Opções:
         <source>Sin tareas abiertas</source>
         <translation>Nenhuma tarefa aberta</translation>
     </message>
+    <message>
+        <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
+        <translation>O GNOME não deixa o Pebblo saber qual janela está sob o Nubbo, então ele fica na área de trabalho sem anexar nenhuma.</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>

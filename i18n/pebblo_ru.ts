@@ -635,6 +635,10 @@ Options:
         <source>Sin tareas abiertas</source>
         <translation>Нет открытых задач</translation>
     </message>
+    <message>
+        <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
+        <translation>GNOME не позволяет Pebblo узнать, какое окно находится под Nubbo, поэтому Nubbo остаётся на рабочем столе и ничего не прикрепляет.</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
