@@ -259,6 +259,8 @@ void IslandWindowController::explainDropFoundNoWindow()
         "Island", "GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar "
                   "ninguna.");
     state().setNoteMessage(text);
+    // Held open for its own time, not the hover's, since the pointer is away.
+    fsm.openedExternally();
     expand(IslandView::note);
     auto alive = std::weak_ptr<bool>(m_alive);
     m_deps.scheduler->after(std::llround(dropNoteSeconds * 1000), [this, alive, text] {

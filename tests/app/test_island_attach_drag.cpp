@@ -267,14 +267,18 @@ TEST(MascotAttachDrag, WhereTheDesktopHidesItsWindowsADropThatFoundNoneSaysWhyOn
         SCOPED_TRACE(hidden ? "windows hidden" : "windows found");
         DragRig rig;
         rig.findsWindowsUnderDrop = !hidden;
-        rig.startOn(IslandMode::compact);
+        // Short enough that an island left to its hover timers would close
+        // before the note is read.
+        rig.state->setAutoCloseInterval(1);
+        // Dragged out of the open island, as a person takes Nubbo out.
+        rig.startOn(IslandMode::expanded);
         rig.panel->onMouseDown(rig.bot);
         rig.dragTo(QPointF(1200, 300)); // no window known there
         rig.input.onLeftButtonUp();
         rig.tick(300);
         ASSERT_EQ(rig.desktop->phase(), DesktopNubboController::Phase::onDesktop);
         if (!hidden) {
-            EXPECT_EQ(rig.state->mode(), IslandMode::compact);
+            EXPECT_NE(rig.state->view(), IslandView::note);
             EXPECT_FALSE(rig.state->noteMessage().has_value());
             continue;
         }
@@ -282,7 +286,10 @@ TEST(MascotAttachDrag, WhereTheDesktopHidesItsWindowsADropThatFoundNoneSaysWhyOn
         EXPECT_EQ(rig.state->view(), IslandView::note);
         EXPECT_TRUE(rig.state->noteMessage().value_or(QString()).startsWith(QStringLiteral("GNOME ")))
             << rig.state->noteMessage().value_or(QString()).toStdString();
-        rig.tick(int(IslandWindowController::dropNoteSeconds * 1000) + 100);
+        rig.tick(int(IslandWindowController::dropNoteSeconds * 1000) - 400);
+        EXPECT_EQ(rig.state->mode(), IslandMode::expanded) << "the note stays up while it is read";
+        EXPECT_EQ(rig.state->view(), IslandView::note);
+        rig.tick(200);
         EXPECT_EQ(rig.state->mode(), IslandMode::compact);
 
         // The desktop mascot dragged and dropped on no window again.
