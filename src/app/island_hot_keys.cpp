@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include "hooks/claude_host.h"
 #include "platform/app_registry.h"
+#include "platform/desktop_session.h"
 #include "platform/window_system.h"
 #include "state/app_state.h"
 #include "state/shortcut_logic.h"
@@ -23,6 +24,11 @@ IslandHotKeys::IslandHotKeys(Dependencies deps)
 
 void IslandHotKeys::bringForward()
 {
+    // A native Wayland window with the keys is none that X knows (no window
+    // is active): taken from it, they could not be handed back when the
+    // island closes, so it keeps them.
+    if (DesktopSession::isWayland() && !m_deps.windows->activeWindow())
+        return;
     if (IslandPanel *panel = m_deps.controller->islandPanel())
         panel->makeKeyAndActivate();
 }
