@@ -24,11 +24,6 @@ IslandHotKeys::IslandHotKeys(Dependencies deps)
 
 void IslandHotKeys::bringForward()
 {
-    // A native Wayland window with the keys is none that X knows (no window
-    // is active): taken from it, they could not be handed back when the
-    // island closes, so it keeps them.
-    if (DesktopSession::isWayland() && !m_deps.windows->activeWindow())
-        return;
     if (IslandPanel *panel = m_deps.controller->islandPanel())
         panel->makeKeyAndActivate();
 }
@@ -98,7 +93,12 @@ void IslandHotKeys::handleHotKey(ShortcutAction action)
         if (expanded) {
             c.collapse(true);
         } else {
-            bringForward();
+            // A native Wayland window with the keys is none that X knows (no
+            // window is active): taken from it, they could not be handed back
+            // when the island closes, so it keeps them while the island only
+            // shows. The pages one types in still take them.
+            if (!(DesktopSession::isWayland() && !m_deps.windows->activeWindow()))
+                bringForward();
             c.fsm.openedExternally();
             c.expand(c.defaultView());
         }

@@ -27,7 +27,9 @@
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QSize>
@@ -286,6 +288,8 @@ sys.exit(0 if m is not None and m.type == Gst.MessageType.EOS else 1)
         const QString socket = QStringLiteral("/tmp/.X11-unix/X") + m_x11Display.mid(1);
         if (!waitFor([&] { return QFile::exists(socket); }, 10000))
             return fail(QStringLiteral("XWayland opened no socket"));
+        if (m_desktop == Desktop::gnomeShell && !waitForShellStarted(qint64(mutter->processId())))
+            return false;
 
         m_bus = std::make_unique<QDBusConnection>(
             QDBusConnection::connectToBus(m_busAddress, QStringLiteral("mutter-session-%1").arg(quintptr(this))));
@@ -374,6 +378,45 @@ sys.exit(0 if m is not None and m.type == Gst.MessageType.EOS else 1)
         if (!waitFor([&] { return grabbed(QStringLiteral("XF86AudioMute")); }, 20000))
             return fail(QStringLiteral("gsd-media-keys grabbed no keys: ") + log(QStringLiteral("media-keys")));
         return true;
+    }
+
+    // GNOME Shell 43 starts ibus-daemon with GLib.spawn_async and a
+    // JavaScript child-setup function, run in the forked child of a program
+    // with many threads: now and then that child deadlocks before it execs
+    // (seen: the shell's main thread blocked reading the spawn's pipe, the
+    // child, still gnome-shell, in futex_wait), and the shell hangs for
+    // good. Such a child is ended, as the shell then goes on without an
+    // input method daemon; any other stall still fails.
+    bool waitForShellStarted(qint64 shell)
+    {
+        const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(shell)).symLinkTarget();
+        QElapsedTimer clock;
+        clock.start();
+        QHash<qint64, qint64> seen; // forked children that are still gnome-shell: since when
+        const bool started = waitFor([&] {
+            if (log(QStringLiteral("gnome-shell")).contains(QStringLiteral("GNOME Shell started")))
+                return true;
+            const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            for (const QString &pid : pids) {
+                QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+                if (!stat.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray line = stat.readAll();
+                const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+                if (rest.size() < 2 || rest[1].toLongLong() != shell ||
+                    QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() != exe)
+                    continue;
+                // Two seconds unexeced: a spawn takes milliseconds.
+                const qint64 since = *seen.insert(pid.toLongLong(), seen.value(pid.toLongLong(), clock.elapsed()));
+                if (clock.elapsed() - since > 2000 && since >= 0) {
+                    seen.insert(pid.toLongLong(), -1);
+                    qWarning("gnome-shell's forked child %s never ran its program: ended", qPrintable(pid));
+                    ::kill(pid_t(pid.toLongLong()), SIGKILL);
+                }
+            }
+            return false;
+        }, 40000);
+        return started || fail(QStringLiteral("GNOME Shell did not finish starting: ") + log(QStringLiteral("gnome-shell")));
     }
 
     bool findXwayland(qint64 parent)
