@@ -637,6 +637,34 @@ Options:
         <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
         <translation>لا يسمح GNOME لـ Pebblo بمعرفة النافذة الموجودة تحت Nubbo، لذا يبقى Nubbo على سطح المكتب دون إرفاق أي نافذة.</translation>
     </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 جاهز.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>تعذّر نسخ %1.</translation>
+    </message>
+    <message>
+        <source>Uploading %1</source>
+        <translation>جارٍ رفع %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Ask a question about it</source>
+        <translation>اطرح سؤالًا عنه</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied</source>
+        <translation>تعذّر نسخ %1</translation>
+    </message>
+    <message>
+        <source>%1 is ready</source>
+        <translation>%1 جاهز</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -2994,6 +3022,10 @@ Options:
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
         <translation>لا تنتهي الخدمة. أنهِ Pebblo ثم افتحه مجددًا.</translation>
+    </message>
+    <message>
+        <source>Este Pebblo se ha compilado sin el espacio de trabajo.</source>
+        <translation>بُني Pebblo هذا دون مساحة العمل.</translation>
     </message>
 </context>
 <context>

@@ -637,6 +637,34 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
         <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
         <translation>GNOME Pebblo-কে জানতে দেয় না Nubbo-র নিচে কোন উইন্ডো আছে, তাই Nubbo ডেস্কটপেই থাকে এবং কোনো উইন্ডো সংযুক্ত করে না।</translation>
     </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 প্রস্তুত।</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>%1 কপি করা যায়নি।</translation>
+    </message>
+    <message>
+        <source>Uploading %1</source>
+        <translation>%1 আপলোড হচ্ছে</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Ask a question about it</source>
+        <translation>এটি নিয়ে প্রশ্ন করুন</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied</source>
+        <translation>%1 কপি করা যায়নি</translation>
+    </message>
+    <message>
+        <source>%1 is ready</source>
+        <translation>%1 প্রস্তুত</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -2994,6 +3022,10 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
         <translation>সার্ভিস শেষ হচ্ছে না। Pebblo থেকে প্রস্থান করে আবার খুলুন।</translation>
+    </message>
+    <message>
+        <source>Este Pebblo se ha compilado sin el espacio de trabajo.</source>
+        <translation>এই Pebblo ওয়ার্কস্পেস ছাড়াই তৈরি করা হয়েছে।</translation>
     </message>
 </context>
 <context>

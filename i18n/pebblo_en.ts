@@ -637,6 +637,34 @@ Options:
         <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
         <translation>GNOME does not let Pebblo see which window is under Nubbo, so Nubbo stays on the desktop and attaches none.</translation>
     </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 is ready.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>%1 could not be copied.</translation>
+    </message>
+    <message>
+        <source>Uploading %1</source>
+        <translation>Uploading %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Ask a question about it</source>
+        <translation>Ask a question about it</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied</source>
+        <translation>%1 could not be copied</translation>
+    </message>
+    <message>
+        <source>%1 is ready</source>
+        <translation>%1 is ready</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -2994,6 +3022,10 @@ Options:
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
         <translation>The service does not end. Quit Pebblo and open it again.</translation>
+    </message>
+    <message>
+        <source>Este Pebblo se ha compilado sin el espacio de trabajo.</source>
+        <translation>This Pebblo was built without the workspace.</translation>
     </message>
 </context>
 <context>

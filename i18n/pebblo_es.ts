@@ -638,6 +638,34 @@ Opciones:
         <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
         <translation>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</translation>
     </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 está listo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>No se pudo copiar %1.</translation>
+    </message>
+    <message>
+        <source>Uploading %1</source>
+        <translation>Subiendo %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Ask a question about it</source>
+        <translation>Hacer una pregunta sobre él</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied</source>
+        <translation>No se pudo copiar %1</translation>
+    </message>
+    <message>
+        <source>%1 is ready</source>
+        <translation>%1 está listo</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -2995,6 +3023,10 @@ Opciones:
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
         <translation>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</translation>
+    </message>
+    <message>
+        <source>Este Pebblo se ha compilado sin el espacio de trabajo.</source>
+        <translation>Este Pebblo se ha compilado sin el espacio de trabajo.</translation>
     </message>
 </context>
 <context>

@@ -640,6 +640,34 @@ Options :
         <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
         <translation>GNOME ne permet pas à Pebblo de savoir quelle fenêtre se trouve sous Nubbo : il reste donc sur le bureau sans en joindre aucune.</translation>
     </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 est prêt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>Impossible de copier %1.</translation>
+    </message>
+    <message>
+        <source>Uploading %1</source>
+        <translation>Téléversement de %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Ask a question about it</source>
+        <translation>Poser une question à son sujet</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied</source>
+        <translation>Impossible de copier %1</translation>
+    </message>
+    <message>
+        <source>%1 is ready</source>
+        <translation>%1 est prêt</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -2997,6 +3025,10 @@ Options :
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
         <translation>Le service ne se termine pas. Quittez Pebblo et rouvrez-le.</translation>
+    </message>
+    <message>
+        <source>Este Pebblo se ha compilado sin el espacio de trabajo.</source>
+        <translation>Ce Pebblo a été compilé sans l’espace de travail.</translation>
     </message>
 </context>
 <context>

@@ -637,6 +637,34 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
         <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
         <translation>GNOME, Pebblo को यह जानने नहीं देता कि Nubbo के नीचे कौन-सी विंडो है, इसलिए Nubbo डेस्कटॉप पर ही रहता है और कोई विंडो अटैच नहीं करता।</translation>
     </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 तैयार है।</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>%1 की प्रतिलिपि नहीं बन सकी।</translation>
+    </message>
+    <message>
+        <source>Uploading %1</source>
+        <translation>%1 अपलोड हो रही है</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Ask a question about it</source>
+        <translation>इसके बारे में प्रश्न पूछें</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied</source>
+        <translation>%1 की प्रतिलिपि नहीं बन सकी</translation>
+    </message>
+    <message>
+        <source>%1 is ready</source>
+        <translation>%1 तैयार है</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -2994,6 +3022,10 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
         <translation>सेवा बंद नहीं हो रही। Pebblo से बाहर निकलें और इसे फिर से खोलें।</translation>
+    </message>
+    <message>
+        <source>Este Pebblo se ha compilado sin el espacio de trabajo.</source>
+        <translation>यह Pebblo वर्कस्पेस के बिना बनाया गया है।</translation>
     </message>
 </context>
 <context>

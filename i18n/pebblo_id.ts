@@ -639,6 +639,34 @@ Opsi:
         <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
         <translation>GNOME tidak mengizinkan Pebblo mengetahui jendela apa yang ada di bawah Nubbo, jadi Nubbo tetap di desktop tanpa melampirkan jendela apa pun.</translation>
     </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 sudah siap.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>%1 tidak dapat disalin.</translation>
+    </message>
+    <message>
+        <source>Uploading %1</source>
+        <translation>Mengunggah %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Ask a question about it</source>
+        <translation>Ajukan pertanyaan tentangnya</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied</source>
+        <translation>%1 tidak dapat disalin</translation>
+    </message>
+    <message>
+        <source>%1 is ready</source>
+        <translation>%1 sudah siap</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -2996,6 +3024,10 @@ Opsi:
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
         <translation>Layanan tidak berhenti. Keluar dari Pebblo lalu buka lagi.</translation>
+    </message>
+    <message>
+        <source>Este Pebblo se ha compilado sin el espacio de trabajo.</source>
+        <translation>Pebblo ini dibuat tanpa ruang kerja.</translation>
     </message>
 </context>
 <context>

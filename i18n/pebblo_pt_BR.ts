@@ -640,6 +640,34 @@ Opções:
         <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
         <translation>O GNOME não deixa o Pebblo saber qual janela está sob o Nubbo, então ele fica na área de trabalho sem anexar nenhuma.</translation>
     </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 está pronto.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>Não foi possível copiar %1.</translation>
+    </message>
+    <message>
+        <source>Uploading %1</source>
+        <translation>Enviando %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Ask a question about it</source>
+        <translation>Fazer uma pergunta sobre ele</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied</source>
+        <translation>Não foi possível copiar %1</translation>
+    </message>
+    <message>
+        <source>%1 is ready</source>
+        <translation>%1 está pronto</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -2997,6 +3025,10 @@ Opções:
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
         <translation>O serviço não termina. Saia do Pebblo e abra-o de novo.</translation>
+    </message>
+    <message>
+        <source>Este Pebblo se ha compilado sin el espacio de trabajo.</source>
+        <translation>Este Pebblo foi compilado sem o espaço de trabalho.</translation>
     </message>
 </context>
 <context>

@@ -233,7 +233,7 @@ Options:
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Claude Code finished</source>
@@ -638,6 +638,34 @@ Options:
     <message>
         <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
         <translation>GNOME не позволяет Pebblo узнать, какое окно находится под Nubbo, поэтому Nubbo остаётся на рабочем столе и ничего не прикрепляет.</translation>
+    </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 готов.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>Не удалось скопировать %1.</translation>
+    </message>
+    <message>
+        <source>Uploading %1</source>
+        <translation>Загрузка %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Ask a question about it</source>
+        <translation>Задать вопрос о нём</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied</source>
+        <translation>Не удалось скопировать %1</translation>
+    </message>
+    <message>
+        <source>%1 is ready</source>
+        <translation>%1 готов</translation>
     </message>
 </context>
 <context>
@@ -2996,6 +3024,10 @@ Options:
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
         <translation>Служба не завершается. Закройте Pebblo и откройте его снова.</translation>
+    </message>
+    <message>
+        <source>Este Pebblo se ha compilado sin el espacio de trabajo.</source>
+        <translation>Этот Pebblo собран без рабочего пространства.</translation>
     </message>
 </context>
 <context>

@@ -637,6 +637,34 @@ Options:
         <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
         <translation>GNOME 不允许 Pebblo 得知 Nubbo 下方是哪个窗口，因此 Nubbo 留在桌面上，不附加任何窗口。</translation>
     </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 已就绪。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>无法复制 %1。</translation>
+    </message>
+    <message>
+        <source>Uploading %1</source>
+        <translation>正在上传 %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Ask a question about it</source>
+        <translation>就此提问</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied</source>
+        <translation>无法复制 %1</translation>
+    </message>
+    <message>
+        <source>%1 is ready</source>
+        <translation>%1 已就绪</translation>
+    </message>
 </context>
 <context>
     <name>IslandHeader</name>
@@ -2994,6 +3022,10 @@ Options:
     <message>
         <source>El servicio no termina. Cierra Pebblo y vuelve a abrirlo.</source>
         <translation>服务无法结束。请退出 Pebblo 后重新打开。</translation>
+    </message>
+    <message>
+        <source>Este Pebblo se ha compilado sin el espacio de trabajo.</source>
+        <translation>此 Pebblo 构建时未包含工作区。</translation>
     </message>
 </context>
 <context>

@@ -199,7 +199,12 @@ void IslandPanelWindow::updateWindowPart()
         if (m_model.animating() && !m_part.isEmpty())
             part |= m_part;
     }
-    if (part == m_part && m_view->geometry() == part.translated(m_canvas.topLeft())) {
+    // A window manager may keep a window larger than asked (sway's least
+    // floating size): asking again would only have it re-centred.
+    const QRect asked = part.translated(m_canvas.topLeft());
+    const QRect has = m_view->geometry();
+    if (part == m_part && has.topLeft() == asked.topLeft() && has.width() >= asked.width() &&
+        has.height() >= asked.height()) {
         updateMask();
         return;
     }

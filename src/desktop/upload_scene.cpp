@@ -30,11 +30,6 @@ QColor rgb(double r, double g, double b, double a = 1)
     return QColor::fromRgbF(float(r), float(g), float(b), float(std::clamp(a, 0.0, 1.0)));
 }
 
-QString tr(const char *key)
-{
-    return QCoreApplication::translate("Island", key);
-}
-
 QString nameOr(const UploadSceneInputs &in)
 {
     return in.fileName.isEmpty() ? QStringLiteral("file") : in.fileName;
@@ -208,7 +203,7 @@ USFrame stillFrame(IslandView view, double uploadProgress)
 
 QStringList chooseTitleLines(const QFontMetricsF &metrics, const UploadSceneInputs &in)
 {
-    const QString pattern = in.copyFailure.isEmpty() ? tr(QT_TRANSLATE_NOOP("Island", "%1 is ready.")) : tr(QT_TRANSLATE_NOOP("Island", "%1 could not be copied."));
+    const QString pattern = in.copyFailure.isEmpty() ? QCoreApplication::translate("Island", "%1 is ready.") : QCoreApplication::translate("Island", "%1 could not be copied.");
     const double room = chooseTextRight - 114;
     const QString full = pattern.arg(nameOr(in));
     if (metrics.horizontalAdvance(full) <= room)
@@ -240,8 +235,8 @@ QStringList chooseTitleLines(const QFontMetricsF &metrics, const UploadSceneInpu
 QString uploadLabel(const QFontMetricsF &metrics, const UploadSceneInputs &in)
 {
     // The name gives way to the percentage at its widest, 8 points apart.
-    const QString pattern = tr(QT_TRANSLATE_NOOP("Island", "Uploading %1"));
-    const double room = USC::BAR_X1 - USC::BAR_X0 - 8 - metrics.horizontalAdvance(tr(QT_TRANSLATE_NOOP("Island", "%1 %")).arg(100)) -
+    const QString pattern = QCoreApplication::translate("Island", "Uploading %1");
+    const double room = USC::BAR_X1 - USC::BAR_X0 - 8 - metrics.horizontalAdvance(QCoreApplication::translate("Island", "%1 %").arg(100)) -
                         metrics.horizontalAdvance(QString(pattern).remove(QLatin1String("%1")));
     return pattern.arg(metrics.elidedText(nameOr(in), Qt::ElideMiddle, std::max(room, 0.0)));
 }
@@ -298,7 +293,7 @@ void drawDropText(QPainter &p, const USFrame &f)
 {
     p.save();
     p.setOpacity(std::clamp(f.textAlpha, 0.0, 1.0));
-    drawText(p, tr(QT_TRANSLATE_NOOP("Island", "Drop your files here")), 13, QFont::Medium, hex("#D5D7DB"), {USC::TEXT_X, USC::TEXT_Y - 4},
+    drawText(p, QCoreApplication::translate("Island", "Drop your files here"), 13, QFont::Medium, hex("#D5D7DB"), {USC::TEXT_X, USC::TEXT_Y - 4},
              Anchor::leading);
     double x = USC::TEXT_X;
     for (const char *label : {"PDF", "Images", "Code", "Docs"}) {
@@ -333,7 +328,7 @@ void drawProgressBar(QPainter &p, const USFrame &f, const UploadSceneInputs &in)
         p.drawPolyline(mark, 3);
         p.restore();
     } else {
-        drawText(p, tr(QT_TRANSLATE_NOOP("Island", "%1 %")).arg(percentFor(f.progress)), 12.5, QFont::Medium, hex("#A9ADB5"),
+        drawText(p, QCoreApplication::translate("Island", "%1 %").arg(percentFor(f.progress)), 12.5, QFont::Medium, hex("#A9ADB5"),
                  {USC::BAR_X1, USC::BAR_Y - 30}, Anchor::trailing);
     }
     if (trackW > 0)
@@ -382,13 +377,13 @@ void drawChooseView(QPainter &p, const USFrame &f, const UploadSceneInputs &in)
         p.restore();
         return;
     }
-    drawText(p, tr(QT_TRANSLATE_NOOP("Island", "What do you want to do with it?")), 12.5, QFont::Normal, hex("#9398A1"), {114, 100},
+    drawText(p, QCoreApplication::translate("Island", "What do you want to do with it?"), 12.5, QFont::Normal, hex("#9398A1"), {114, 100},
              Anchor::leading);
     p.fillPath(roundedRect(askPillRect(), 13), hex("#F5F6F8"));
-    drawText(p, tr(QT_TRANSLATE_NOOP("Island", "Ask a question about it")), 12.5, QFont::Medium, rgb(0.043, 0.047, 0.055), {198, 126},
+    drawText(p, QCoreApplication::translate("Island", "Ask a question about it"), 12.5, QFont::Medium, rgb(0.043, 0.047, 0.055), {198, 126},
              Anchor::centre);
     p.fillPath(roundedRect(mailPillRect(), 13), rgb(1, 1, 1, 0.09));
-    drawText(p, tr(QT_TRANSLATE_NOOP("Island", "Send by email")), 12.5, QFont::Medium, hex("#F1F2F4"), {350, 126}, Anchor::centre);
+    drawText(p, QCoreApplication::translate("Island", "Send by email"), 12.5, QFont::Medium, hex("#F1F2F4"), {350, 126}, Anchor::centre);
     p.restore();
 }
 

@@ -22,12 +22,9 @@ void ChooseViewModel::setAppState(AppState *state)
 
 QString ChooseViewModel::headlineFor(const QString &name, bool copyFailed)
 {
-    const char *key = copyFailed ? "file.copyFailed %@" : "file.ready %@";
-    QString pattern = QCoreApplication::translate("Island", key);
-    // The key is not display text; English is the table's default.
-    if (pattern == QLatin1String(key))
-        pattern = copyFailed ? QStringLiteral("%@ could not be copied") : QStringLiteral("%@ is ready");
-    return pattern.replace(QLatin1String("%@"), name);
+    return (copyFailed ? QCoreApplication::translate("Island", "%1 could not be copied")
+                       : QCoreApplication::translate("Island", "%1 is ready"))
+        .arg(name);
 }
 
 QString ChooseViewModel::headline() const

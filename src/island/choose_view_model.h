@@ -24,8 +24,8 @@ public:
     AppState *appState() const { return m_state; }
     void setAppState(AppState *state);
 
-    // "file.ready %@" with the file's name ("file" without one), or
-    // "file.copyFailed %@" when its copy failed.
+    // "%1 is ready" with the file's name ("file" without one), or
+    // "%1 could not be copied" when its copy failed.
     QString headline() const;
     static QString headlineFor(const QString &name, bool copyFailed = false);
     // The question, or why the copy failed.

@@ -80,7 +80,7 @@ QString UploadingViewModel::percentText() const
 
 QString UploadingViewModel::runningText() const
 {
-    return fill("Uploading %@", fileName("file"));
+    return QCoreApplication::translate("Island", "Uploading %1").arg(fileName("file"));
 }
 
 QString UploadingViewModel::finishedText() const

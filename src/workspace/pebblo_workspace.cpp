@@ -101,7 +101,7 @@ QString PebbloWorkspace::statusText() const
 {
     if (m_bridge)
         return m_bridge->statusText();
-    return m_deps.makeDelegate ? QString() : QStringLiteral("Este Pebblo se ha compilado sin el espacio de trabajo.");
+    return m_deps.makeDelegate ? QString() : QCoreApplication::translate("Workspace", "Este Pebblo se ha compilado sin el espacio de trabajo.");
 }
 
 AppState &PebbloWorkspace::state() const

@@ -235,6 +235,11 @@ TEST_F(IslandSway, ClickBesideTheIslandReachesTheNativeWindowBelow)
     ASSERT_TRUE(s.click(QPoint(640, 10)));
     QThread::msleep(500);
     EXPECT_EQ(countOf(logLines(log), QStringLiteral("press")), reached) << "a click on the island went through it";
+    // and opens on it, drawn where sway shows the window: sway keeps a
+    // floating window at least 50 high and re-centres it when asked for less,
+    // which once left the content drawn out of sight.
+    EXPECT_TRUE(SwaySession::waitUntil([&] { return tabsShown(s.shot()); }, 8000))
+        << "the island did not open: " << s.shot(artifacts + QStringLiteral("/sway-island-not-opened.png")).isNull();
 }
 
 // The IPC client on the real sway: requests answered, events delivered to a

@@ -304,7 +304,7 @@ TEST_F(IslandX11, ASecondLaunchOpensTheFirstIslandAndSignalsQuit)
         ::kill(first.process.processId(), SIGTERM);
         ASSERT_TRUE(first.process.waitForFinished(5000));
         EXPECT_EQ(first.process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(first.process.exitCode(), 0);
+        EXPECT_EQ(first.process.exitCode(), 0) << first.process.readAllStandardError().right(3000).toStdString();
     }
     bus.stop();
 

@@ -22,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -129,6 +130,50 @@ struct Placed
     QRectF rect;
 };
 
+// The lines of a column start at one edge (the right one when the island is
+// laid out right to left): a text line wider than its words, whose alignment
+// draws them apart from where every other line starts, is a fault. A line is
+// where its texts and controls are drawn.
+QStringList columnFaults(QQuickItem *layer)
+{
+    QStringList faults;
+    const bool rightToLeft = QGuiApplication::isRightToLeft();
+    for (QQuickItem *column : findAll(layer, [](QQuickItem *i) { return i->inherits("QQuickColumn") && shown(i); })) {
+        const QRectF box = sceneRect(column);
+        QList<Placed> lines;
+        for (QQuickItem *child : column->childItems()) {
+            if (!shown(child) || child->width() <= 0 || child->height() <= 0)
+                continue;
+            QRectF drawn;
+            for (QQuickItem *i : findAll(child, [](QQuickItem *i) { return shown(i); })) {
+                if (isText(i) && !i->property("text").toString().trimmed().isEmpty())
+                    drawn |= paintedRect(i);
+                else if (isControl(i) && i->width() > 0)
+                    drawn |= sceneRect(i);
+            }
+            if (drawn.isEmpty() || std::abs(drawn.center().x() - box.center().x()) < 2)
+                continue;
+            lines.append({child, drawn});
+        }
+        if (lines.size() < 2)
+            continue;
+        const auto start = [&](const QRectF &r) { return rightToLeft ? r.right() : r.left(); };
+        for (const Placed &l : lines) {
+            // Only where the alignment places the words: indents are by design.
+            if (!isText(l.item) || sceneRect(l.item).width() - l.rect.width() <= 6)
+                continue;
+            double nearest = 1e9;
+            for (const Placed &o : lines)
+                if (o.item != l.item)
+                    nearest = std::min(nearest, std::abs(start(o.rect) - start(l.rect)));
+            if (nearest > 6)
+                faults << QStringLiteral("%1 stands %2 away from the start of its column's other lines: %3 in %4")
+                              .arg(describe(l.item)).arg(nearest, 0, 'f', 1).arg(rectText(l.rect), rectText(box));
+        }
+    }
+    return faults;
+}
+
 // The faults of what the island shows now: each visible text whole inside
 // the room its card, its clipping ancestors and the island body leave it (or
 // wholly scrolled out of it), clear of the mascot, and no two texts or controls
@@ -148,6 +193,7 @@ QStringList coverFaults(QQuickItem *root)
     for (QQuickItem *s : findAll(root, [](QQuickItem *i) { return i->objectName() == QLatin1String("cardSurface") && shown(i); }))
         cards << sceneRect(s);
     for (QQuickItem *layer : layers) {
+        faults += columnFaults(layer);
         for (QQuickItem *i : findAll(layer, [](QQuickItem *i) { return shown(i); })) {
             const bool text = isText(i) && !i->property("text").toString().trimmed().isEmpty();
             const bool control = isControl(i) && i->width() > 0 && i->height() > 0;

@@ -69,6 +69,14 @@ public:
                 return {};
         return QStringLiteral("\"%1\" is still its source text (the table says \"%2\")").arg(shown, m_translated.value(shown));
     }
+    // The text is one of the table's own translations.
+    bool isTranslation(const QString &shown) const { return m_translations.contains(shown); }
+    // The table has the text as a source it keeps as it is (a name).
+    bool keepsAsIs(const QString &shown) const
+    {
+        const QList<QString> translations = m_translated.values(shown);
+        return translations.contains(shown);
+    }
     // A source text the table has not translated yet: shown as it is until
     // the translators fill it in.
     bool unfinished(const QString &shown) const

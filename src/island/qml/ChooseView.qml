@@ -21,9 +21,12 @@ Item {
         width: Math.max(0, root.width - 98 - 18)
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
+        // Each line starts at the column's start edge (the right one, right to
+        // left), whatever the direction of its own words (a file's name).
         IslandText {
             objectName: "chooseHeadline"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: vm.headline
             size: 14
             weight: Font.DemiBold
@@ -32,12 +35,14 @@ Item {
         IslandText {
             objectName: "chooseQuestion"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: vm.question
             size: 12.5
             color: Kit.color("#9398A1")
             elide: Text.ElideRight
         }
         Row {
+            anchors.left: parent.left
             // Nothing to ask about or send when the copy failed.
             visible: !vm.copyFailed
             spacing: 8

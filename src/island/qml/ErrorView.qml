@@ -22,9 +22,12 @@ Item {
         // (Devanagari, Bengali) close the gaps so the buttons stay on the card.
         spacing: turnStopped.height > Math.ceil(latinLine.height) + 1 ? 3 : 5
         FontMetrics { id: latinLine; font: turnStopped.font }
-        AgentWho { hasTask: vm.hasAgent; taskName: vm.agentName; taskColor: vm.agentColor; label: qsTranslate("Island", "stopped on an error") }
+        // Each line starts at the column's start edge (the right one, right to
+        // left), whatever the direction of its own words (what the agent sent).
+        AgentWho { anchors.left: parent.left; hasTask: vm.hasAgent; taskName: vm.agentName; taskColor: vm.agentColor; label: qsTranslate("Island", "stopped on an error") }
         IslandText {
             id: turnStopped
+            anchors.left: parent.left
             text: qsTranslate("Island", "Turn stopped.")
             size: 15
             weight: Font.DemiBold
@@ -32,6 +35,7 @@ Item {
         IslandText {
             objectName: "errorDetail"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: vm.detail
             size: 12
             elide: Text.ElideRight
@@ -39,6 +43,7 @@ Item {
             color: Kit.color("#FF8D97")
         }
         Row {
+            anchors.left: parent.left
             spacing: 8
             PrimaryButton {
                 objectName: "returnButton"

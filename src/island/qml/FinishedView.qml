@@ -18,10 +18,13 @@ Item {
         width: root.width - 116 - 16
         anchors.verticalCenter: parent.verticalCenter
         spacing: 5
-        AgentWho { hasTask: vm.hasAgent; taskName: vm.agentName; taskColor: vm.agentColor; label: qsTranslate("Island", "Claude Code finished") }
+        // Each line starts at the column's start edge (the right one, right to
+        // left), whatever the direction of its own words.
+        AgentWho { anchors.left: parent.left; hasTask: vm.hasAgent; taskName: vm.agentName; taskColor: vm.agentColor; label: qsTranslate("Island", "Claude Code finished") }
         IslandText {
             objectName: "summaryText"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: vm.summary === "Session finished" ? Kit.tr(vm.summary) : vm.summary
             size: 15
             weight: Font.DemiBold
@@ -29,6 +32,7 @@ Item {
             maximumLineCount: 1
         }
         Row {
+            anchors.left: parent.left
             spacing: 8
             PrimaryButton {
                 objectName: "returnButton"

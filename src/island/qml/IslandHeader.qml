@@ -10,7 +10,8 @@ Item {
     Row {
         id: tabGroup
         objectName: "tabGroup"
-        x: 14
+        anchors.left: parent.left
+        anchors.leftMargin: 14
         anchors.verticalCenter: parent.verticalCenter
         spacing: 5
         Repeater {

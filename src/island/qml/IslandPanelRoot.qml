@@ -6,9 +6,6 @@ import QtQuick
 // program has one, `islandDemo` (the demo mode).
 Item {
     id: root
-    // Right-to-left languages lay the content out mirrored.
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
-    LayoutMirroring.childrenInherit: true
     // The island's frame model: the shell follows its grip signals.
     readonly property QtObject frame: islandRoot.frame
     // Set by the program's warm-up after the start: the pages are made ahead.

@@ -20,6 +20,9 @@ Item {
     property bool warmPages: false
     readonly property IslandFrameModel frame: frameModel
     objectName: "islandRoot"
+    // Right-to-left languages lay the island out mirrored.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     IslandFrameModel {
         id: frameModel

@@ -35,6 +35,7 @@ Item {
             IslandText {
                 id: header
                 objectName: "mailHeader"
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTranslate("Island", "New email")
                 size: 12
@@ -44,8 +45,10 @@ Item {
                 objectName: "mailFileLine"
                 visible: composer.fileLine.length > 0
                 anchors.verticalCenter: parent.verticalCenter
-                x: header.width + 6
-                width: Math.max(0, Math.min(implicitWidth, buttonRow.x - 10 - x))
+                // Anchored, so that right to left it follows the title too.
+                anchors.left: header.right
+                anchors.leftMargin: 6
+                width: Math.max(0, Math.min(implicitWidth, parent.width - header.width - 6 - buttonRow.width - 10))
                 text: composer.fileLine
                 size: 12
                 color: Kit.color("#8E939C")

@@ -19,6 +19,9 @@ Item {
     Row {
         anchors.fill: parent
         spacing: 10
+        // The mascot's place is drawn by hand on the left in every language:
+        // its card stays first, or the pills would go under it.
+        layoutDirection: LayoutMirroring.enabled ? Qt.RightToLeft : Qt.LeftToRight
 
         Item {
             id: focusCard

@@ -98,6 +98,7 @@ Item {
             id: runningText
             objectName: "uploadRunningText"
             visible: !vm.finished
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, parent.width - percent.implicitWidth - 8)
             text: vm.runningText

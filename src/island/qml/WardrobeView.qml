@@ -32,7 +32,8 @@ Item {
             IslandText {
                 id: title
                 objectName: "wardrobeTitle"
-                x: 10
+                anchors.left: parent.left
+                anchors.leftMargin: 10
                 y: 6
                 width: Math.min(implicitWidth, header.width - 20 - 4 - right.width)
                 text: wardrobe.title

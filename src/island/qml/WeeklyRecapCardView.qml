@@ -27,6 +27,8 @@ Item {
         height: root.height - 8
         spacing: 5
 
+        // Each line starts at the column's start edge (the right one, right
+        // to left), across from the week's range.
         Item {
             objectName: "headerRow"
             visible: m.hasSummary
@@ -35,6 +37,7 @@ Item {
             IslandText {
                 id: titleText
                 objectName: "recapTitle"
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: m.title
                 size: 11
@@ -56,6 +59,7 @@ Item {
 
         Row {
             objectName: "statsRow"
+            anchors.left: parent.left
             visible: m.hasSummary
             spacing: 14
             Repeater {
@@ -82,6 +86,7 @@ Item {
 
         IslandText {
             objectName: "noActivity"
+            anchors.left: parent.left
             visible: !m.hasSummary
             text: m.noActivity
             size: 14
@@ -91,6 +96,7 @@ Item {
 
         Row {
             objectName: "buttonRow"
+            anchors.left: parent.left
             spacing: 8
             PrimaryButton {
                 objectName: "shareButton"
