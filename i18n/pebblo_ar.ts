@@ -657,6 +657,10 @@ Options:
         <translation>لا مهام مفتوحة</translation>
     </message>
     <message>
+        <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
+        <translation>لا يسمح GNOME لـ Pebblo بمعرفة النافذة الموجودة تحت Nubbo، لذا يبقى Nubbo على سطح المكتب دون إرفاق أي نافذة.</translation>
+    </message>
+    <message>
         <source>%1 is ready.</source>
         <translation>%1 جاهز.</translation>
     </message>

@@ -645,6 +645,10 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
         <translation>কোনো খোলা টাস্ক নেই</translation>
     </message>
     <message>
+        <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
+        <translation>GNOME Pebblo-কে জানতে দেয় না Nubbo-র নিচে কোন উইন্ডো আছে, তাই Nubbo ডেস্কটপেই থাকে এবং কোনো উইন্ডো সংযুক্ত করে না।</translation>
+    </message>
+    <message>
         <source>%1 is ready.</source>
         <translation>%1 প্রস্তুত।</translation>
     </message>

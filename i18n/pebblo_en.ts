@@ -645,6 +645,10 @@ Options:
         <translation>No open tasks</translation>
     </message>
     <message>
+        <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
+        <translation>GNOME does not let Pebblo see which window is under Nubbo, so Nubbo stays on the desktop and attaches none.</translation>
+    </message>
+    <message>
         <source>%1 is ready.</source>
         <translation>%1 is ready.</translation>
     </message>

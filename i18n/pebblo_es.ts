@@ -646,6 +646,10 @@ Opciones:
         <translation>Sin tareas abiertas</translation>
     </message>
     <message>
+        <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
+        <translation>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</translation>
+    </message>
+    <message>
         <source>%1 is ready.</source>
         <translation>%1 está listo.</translation>
     </message>

@@ -648,6 +648,10 @@ Options :
         <translation>Aucune tâche ouverte</translation>
     </message>
     <message>
+        <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
+        <translation>GNOME ne permet pas à Pebblo de savoir quelle fenêtre se trouve sous Nubbo : il reste donc sur le bureau sans en joindre aucune.</translation>
+    </message>
+    <message>
         <source>%1 is ready.</source>
         <translation>%1 est prêt.</translation>
     </message>

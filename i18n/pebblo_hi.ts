@@ -645,6 +645,10 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
         <translation>कोई खुला टास्क नहीं</translation>
     </message>
     <message>
+        <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
+        <translation>GNOME, Pebblo को यह जानने नहीं देता कि Nubbo के नीचे कौन-सी विंडो है, इसलिए Nubbo डेस्कटॉप पर ही रहता है और कोई विंडो अटैच नहीं करता।</translation>
+    </message>
+    <message>
         <source>%1 is ready.</source>
         <translation>%1 तैयार है।</translation>
     </message>

@@ -644,6 +644,10 @@ Opsi:
         <translation>Tidak ada tugas terbuka</translation>
     </message>
     <message>
+        <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
+        <translation>GNOME tidak mengizinkan Pebblo mengetahui jendela apa yang ada di bawah Nubbo, jadi Nubbo tetap di desktop tanpa melampirkan jendela apa pun.</translation>
+    </message>
+    <message>
         <source>%1 is ready.</source>
         <translation>%1 sudah siap.</translation>
     </message>

@@ -648,6 +648,10 @@ Opções:
         <translation>Nenhuma tarefa aberta</translation>
     </message>
     <message>
+        <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
+        <translation>O GNOME não deixa o Pebblo saber qual janela está sob o Nubbo, então ele fica na área de trabalho sem anexar nenhuma.</translation>
+    </message>
+    <message>
         <source>%1 is ready.</source>
         <translation>%1 está pronto.</translation>
     </message>

@@ -650,6 +650,10 @@ Options:
         <translation>Нет открытых задач</translation>
     </message>
     <message>
+        <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
+        <translation>GNOME не позволяет Pebblo узнать, какое окно находится под Nubbo, поэтому Nubbo остаётся на рабочем столе и ничего не прикрепляет.</translation>
+    </message>
+    <message>
         <source>%1 is ready.</source>
         <translation>%1 готов.</translation>
     </message>

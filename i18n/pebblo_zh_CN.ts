@@ -642,6 +642,10 @@ Options:
         <translation>没有未完成的任务</translation>
     </message>
     <message>
+        <source>GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar ninguna.</source>
+        <translation>GNOME 不允许 Pebblo 得知 Nubbo 下方是哪个窗口，因此 Nubbo 留在桌面上，不附加任何窗口。</translation>
+    </message>
+    <message>
         <source>%1 is ready.</source>
         <translation>%1 已就绪。</translation>
     </message>

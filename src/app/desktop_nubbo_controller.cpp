@@ -526,6 +526,8 @@ void DesktopNubboController::handleDragRelease(QPointF point)
         islandController ? islandController->windowContextAtPoint(point) : std::nullopt;
     if (!context) {
         persistPosition();
+        if (islandController)
+            islandController->explainDropFoundNoWindow();
         return;
     }
     // Dropped on another program's window: that window goes to the prompt,

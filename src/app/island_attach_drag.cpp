@@ -5,6 +5,7 @@
 
 #include "app/island_window_controller.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -249,6 +250,25 @@ std::optional<PromptContext> IslandWindowController::windowContextAtPoint(QPoint
     return windowContextAt(desktopPoint.toPoint(), *m_deps.windows, m_deps.ownPid);
 }
 
+void IslandWindowController::explainDropFoundNoWindow()
+{
+    if (!m_deps.findsWindowsUnderDrop || m_deps.findsWindowsUnderDrop() || toldDropFindsNoWindow)
+        return;
+    toldDropFindsNoWindow = true;
+    const QString text = QCoreApplication::translate(
+        "Island", "GNOME no deja ver qué ventana hay bajo Nubbo, así que se queda en el escritorio sin adjuntar "
+                  "ninguna.");
+    state().setNoteMessage(text);
+    // Held open for its own time, not the hover's, since the pointer is away.
+    fsm.openedExternally();
+    expand(IslandView::note);
+    auto alive = std::weak_ptr<bool>(m_alive);
+    m_deps.scheduler->after(std::llround(dropNoteSeconds * 1000), [this, alive, text] {
+        if (alive.lock() && state().view() == IslandView::note && state().noteMessage() == text)
+            collapse();
+    });
+}
+
 void IslandWindowController::finishDrag()
 {
     defer([this] {
@@ -273,6 +293,7 @@ void IslandWindowController::finishDrag()
                 m_deps.desktop->install(std::move(ghost), drop);
             else if (ghost)
                 ghost->close();
+            explainDropFoundNoWindow();
         } else {
             hideDragGhost();
         }

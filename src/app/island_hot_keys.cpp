@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include "hooks/claude_host.h"
 #include "platform/app_registry.h"
+#include "platform/desktop_session.h"
 #include "platform/window_system.h"
 #include "state/app_state.h"
 #include "state/shortcut_logic.h"
@@ -92,7 +93,12 @@ void IslandHotKeys::handleHotKey(ShortcutAction action)
         if (expanded) {
             c.collapse(true);
         } else {
-            bringForward();
+            // A native Wayland window with the keys is none that X knows (no
+            // window is active): taken from it, they could not be handed back
+            // when the island closes, so it keeps them while the island only
+            // shows. The pages one types in still take them.
+            if (!(DesktopSession::isWayland() && !m_deps.windows->activeWindow()))
+                bringForward();
             c.fsm.openedExternally();
             c.expand(c.defaultView());
         }

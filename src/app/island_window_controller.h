@@ -58,6 +58,10 @@ public:
         const WindowSystem *windows = nullptr;
         DesktopNubboController *desktop = nullptr;
         qint64 ownPid = 0;                     // this process when 0
+        // Whether `windows` can tell another program's window under a drop:
+        // GNOME's Wayland session shows no program its native windows. Yes
+        // when null.
+        std::function<bool()> findsWindowsUnderDrop;
         // Keys, releases and window activation outside our windows.
         GlobalInputMonitor *input = nullptr;
         // Whether the island's panel has the keyboard, whose own key handling
@@ -74,6 +78,8 @@ public:
     static constexpr double loveDelay = 1.9;
     static constexpr double loveCoolDown = 6;
     static constexpr double restTolerance = 40;
+    // How long the note after a drop that found no window stays up.
+    static constexpr double dropNoteSeconds = 6;
 
     explicit IslandWindowController(Dependencies deps);
     ~IslandWindowController() override;
@@ -93,6 +99,7 @@ public:
     std::optional<QPointF> attachDragStart;
     bool pendingIslandClick = false;
     bool inAttachDrag = false;
+    bool toldDropFindsNoWindow = false;
     std::unique_ptr<DragOverlay> dragGhostPanel;
     double dragGhostSize = 0;
     QPointF ghostCurrentOrigin; // top-left, desktop coordinates
@@ -161,6 +168,10 @@ public:
     void hideDragGhost();
     void finishDrag();
     std::optional<PromptContext> windowContextAtPoint(QPointF desktopPoint) const;
+    // A drop of the mascot that found no window to attach: where the desktop
+    // hides the windows under a point, the island says why the mascot only
+    // landed (once a run: after that the user knows).
+    void explainDropFoundNoWindow();
     void handleDizzy();
 
     // ---- Files dragged onto the island ---------------------------------------------

@@ -5,6 +5,7 @@
 #include "platform/settings_store.h"
 #include "app/command_line.h"
 #include "platform/app_log.h"
+#include "platform/desktop_session.h"
 #include "app/desktop_entry.h"
 #include "app/desktop_nubbo_controller.h"
 #include "app/hook_recap_intake.h"
@@ -480,6 +481,7 @@ int main(int argc, char **argv)
         deps.makeOverlay = makeOverlay;
         deps.windows = &windows;
         deps.desktop = &desktop;
+        deps.findsWindowsUnderDrop = [] { return DesktopSession::findsWindowsUnderPoint(); };
         deps.input = &input;
         deps.endTasksAnnouncement = [] { TaskAgenda::shared().endAnnouncement(); };
         deps.endMailAnnouncement = [&gmail] { gmail.endAnnouncement(); };

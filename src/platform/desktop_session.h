@@ -11,5 +11,8 @@ bool isGnome();
 // Whether a program may bring another program's window forward: GNOME's
 // Wayland session gives no program a way to.
 inline bool raisesOtherWindows() { return !(isWayland() && isGnome()); }
+// Whether a program may learn which window lies under a point: there
+// neither (only XWayland's own windows are known).
+inline bool findsWindowsUnderPoint() { return !(isWayland() && isGnome()); }
 
 } // namespace DesktopSession

@@ -249,6 +249,7 @@ struct IslandRig
     FakeWindowSystem windows;
     FakeInputMonitor input;
     bool keyboardOurs = false;
+    bool findsWindowsUnderDrop = true;
     int mailAnnouncementsEnded = 0;
     std::unique_ptr<DesktopNubboController> desktop;
 
@@ -285,6 +286,7 @@ struct IslandRig
         deps.ownPid = 4242;
         deps.hasKeyboard = [this] { return keyboardOurs; };
         deps.endMailAnnouncement = [this] { ++mailAnnouncementsEnded; };
+        deps.findsWindowsUnderDrop = [this] { return findsWindowsUnderDrop; };
         DesktopNubboController::Dependencies d;
         d.state = state.get();
         d.screens = &screens;

@@ -257,6 +257,57 @@ TEST(MascotAttachDrag, DropElsewhereLeavesTheMascotOnTheDesktopInItsGhost)
     EXPECT_TRUE(rig.sound.played.contains(QStringLiteral("peek")));
 }
 
+// Where the desktop shows no program the windows under a point (GNOME on
+// Wayland), a drop that found none says why the mascot only landed, then
+// the island closes again; said once, a later drop of the desktop mascot
+// is quiet. Elsewhere a drop on the bare desktop says nothing.
+TEST(MascotAttachDrag, WhereTheDesktopHidesItsWindowsADropThatFoundNoneSaysWhyOnce)
+{
+    for (const bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden ? "windows hidden" : "windows found");
+        DragRig rig;
+        rig.findsWindowsUnderDrop = !hidden;
+        // Short enough that an island left to its hover timers would close
+        // before the note is read.
+        rig.state->setAutoCloseInterval(1);
+        // Dragged out of the open island, as a person takes Nubbo out.
+        rig.startOn(IslandMode::expanded);
+        rig.panel->onMouseDown(rig.bot);
+        rig.dragTo(QPointF(1200, 300)); // no window known there
+        rig.input.onLeftButtonUp();
+        rig.tick(300);
+        ASSERT_EQ(rig.desktop->phase(), DesktopNubboController::Phase::onDesktop);
+        if (!hidden) {
+            EXPECT_NE(rig.state->view(), IslandView::note);
+            EXPECT_FALSE(rig.state->noteMessage().has_value());
+            continue;
+        }
+        EXPECT_EQ(rig.state->mode(), IslandMode::expanded);
+        EXPECT_EQ(rig.state->view(), IslandView::note);
+        EXPECT_TRUE(rig.state->noteMessage().value_or(QString()).startsWith(QStringLiteral("GNOME ")))
+            << rig.state->noteMessage().value_or(QString()).toStdString();
+        rig.tick(int(IslandWindowController::dropNoteSeconds * 1000) - 400);
+        EXPECT_EQ(rig.state->mode(), IslandMode::expanded) << "the note stays up while it is read";
+        EXPECT_EQ(rig.state->view(), IslandView::note);
+        rig.tick(200);
+        EXPECT_EQ(rig.state->mode(), IslandMode::compact);
+
+        // The desktop mascot dragged and dropped on no window again.
+        auto *mascot = static_cast<FakeDragOverlay *>(rig.desktop->panel());
+        ASSERT_TRUE(mascot);
+        rig.screens.mouse = mascot->frame().center();
+        rig.tick(50);
+        const QRectF before = mascot->frame();
+        ASSERT_TRUE(mascot->press(rig.screens.mouse));
+        for (int step = 1; step <= 5; ++step)
+            mascot->move(rig.screens.mouse + QPointF(-40 * step, 30 * step));
+        ASSERT_TRUE(mascot->release(rig.screens.mouse + QPointF(-200, 150)));
+        rig.tick(300);
+        EXPECT_NE(mascot->frame(), before);
+        EXPECT_EQ(rig.state->mode(), IslandMode::compact);
+    }
+}
+
 TEST(MascotAttachDrag, DropOnTheIslandBringsItBackUnlessAWindowLiesBeneath)
 {
     for (const bool windowBeneath : {false, true}) {

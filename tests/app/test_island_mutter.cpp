@@ -1,8 +1,10 @@
 // The program in a GNOME Wayland session (mutter 43 headless, the program
 // on XWayland, a native Wayland window beside it): a recording goes through
 // the desktop's ScreenCast portal and shows the native window, and a click
-// beside the island reaches the native window below.
+// beside the island reaches the native window below, and Nubbo dropped on
+// the native window says why it only lands on the desktop.
 
+#include "island_points.h"
 #include "platform/settings_store.h"
 #include "support/mutter_session.h"
 #include "support/tone_server.h"
@@ -43,6 +45,16 @@ bool compactShown(const QImage &img)
     const int c = img.width() / 2;
     return !img.isNull() && dark(img, c - 100, 12) && !dark(img, c - 160, 12) && !dark(img, c, 40) &&
            !dark(img, c - 100, 60);
+}
+
+// How many pixels of `r` fail `test`.
+int pixelsNot(const QImage &img, const QRect &r, bool (*test)(const QColor &))
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += !test(img.pixelColor(x, y));
+    return n;
 }
 
 bool greetingShown(const QImage &img)
@@ -278,6 +290,70 @@ TEST_F(IslandMutter, AClickBesideTheIslandReachesTheNativeWindowBelow)
     ASSERT_TRUE(waitFor([&] { return events(nativeLog, QStringLiteral("press")).size() > before; }, 5000))
         << "the click did not reach the native window";
     EXPECT_EQ(events(nativeLog, QStringLiteral("press")).last().value(QStringLiteral("button")).toInt(), 1);
+}
+
+// The light glyphs of a page's text on the open island, in a band of it.
+int lightPixels(const QImage &img, const QRect &band)
+{
+    int n = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            n += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+        }
+    return n;
+}
+
+// GNOME tells no program which window lies under a point: Nubbo dragged out
+// of the island and dropped on the native window stays on the desktop, and
+// the island says so instead of nothing.
+TEST_F(IslandMutter, NubboDroppedOnTheNativeWindowSaysGnomeHidesTheWindowUnderIt)
+{
+    startSession(QSize(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(startNative());
+    ASSERT_NO_FATAL_FAILURE(startPebblo());
+    MutterSession &s = *session;
+    const int c = s.size().width() / 2;
+    // Just after the greeting the compact island's window may still be
+    // moved about for a moment.
+    QThread::msleep(1500);
+    ASSERT_TRUE(waitFor([&] { return compactShown(s.shot()); }, 5000));
+    ASSERT_TRUE(s.click(c, 10));
+    ASSERT_TRUE(waitFor([&] { return dark(s.shot(), c, 100); }, 8000))
+        << "the island did not open: " << s.shot(artifacts + QStringLiteral("/mutter-drop-not-open.png")).isNull();
+    QThread::msleep(800); // the spring settles
+    const QImage open = s.shot(artifacts + QStringLiteral("/mutter-drop-open.png"));
+
+    // Pressed on the open island's mascot, moved with the button held, let go
+    // over the native window.
+    const QPoint from = openBotPoint(c - 360);
+    const QPoint to(900, 600);
+    ASSERT_TRUE(s.moveTo(from.x(), from.y()));
+    QThread::msleep(200);
+    ASSERT_TRUE(s.button(true));
+    for (int step = 1; step <= 12; ++step) {
+        ASSERT_TRUE(s.moveTo(from.x() + (to.x() - from.x()) * step / 12, from.y() + (to.y() - from.y()) * step / 12));
+        QThread::msleep(40);
+    }
+    QThread::msleep(200);
+    ASSERT_TRUE(s.button(false));
+
+    // Nubbo lands where it was let go, over the native window's green...
+    QImage shot;
+    EXPECT_TRUE(waitFor([&] {
+        shot = s.shot();
+        return pixelsNot(shot, QRect(to - QPoint(40, 40), QSize(80, 80)), nativeGreen) > 1500;
+    }, 5000)) << s.shot(artifacts + QStringLiteral("/mutter-drop-no-mascot.png")).isNull();
+    // ...and the island opens on a note across its middle.
+    EXPECT_TRUE(waitFor([&] {
+        shot = s.shot();
+        return dark(shot, c, 60) && lightPixels(shot, QRect(c - 200, 30, 400, 70)) > 300;
+    }, 5000)) << s.shot(artifacts + QStringLiteral("/mutter-drop-no-note.png")).isNull();
+    s.shot(artifacts + QStringLiteral("/mutter-drop-note.png"));
+    // Not the page it had before the drag.
+    EXPECT_NE(shot.copy(c - 200, 30, 400, 70), open.copy(c - 200, 30, 400, 70));
+    // The click went to no window: the native one saw no press.
+    EXPECT_TRUE(events(nativeLog, QStringLiteral("press")).isEmpty());
 }
 
 } // namespace

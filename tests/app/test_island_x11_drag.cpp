@@ -2,10 +2,8 @@
 // open island onto another program's window and onto the bare desktop, and
 // Escape typed in another program closing the island.
 
+#include "island_points.h"
 #include "x11_desktop_support.h"
-
-#include "island/bot_position.h"
-#include "island/island_size.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The open island's mascot on the screen, the way the island places it.
-QPoint openBotPoint(int panelX)
-{
-    const IslandMode mode = IslandMode::expanded;
-    const IslandView view = IslandView::overview;
-    const QSizeF size = islandSize(mode, view, 0, 80, 24);
-    const double scale = IslandConst::presentationScale(mode, view);
-    const BotPosition bot = botPosition(mode, view, size.width(), size.height(), 0, false);
-    return QPoint(int(panelX + (720 - size.width() * scale) / 2 + bot.x * scale), int(bot.y * scale));
-}
 
 // A managed window of another program (this test's process), with a title.
 class ForeignWindow

@@ -8,6 +8,13 @@
 // org.gnome.Mutter.ScreenCast into PipeWire, as a remote-desktop client's
 // would. Everything it starts is stopped with the object (or with the test
 // program, should it die first).
+//
+// With Desktop::gnomeShell the compositor is GNOME Shell itself (mutter
+// inside it, its panel and overview) with gnome-settings-daemon's media
+// keys beside it, which turn GNOME's custom keybindings into key grabs the
+// shell holds, as on a GNOME desktop: no systemd or logind, a private
+// system bus so the shell, seeing systemd's folders, finds a bus without
+// logind rather than none.
 
 #include "support/pipewire_daemons.h"
 #include "support/wait_for.h"
@@ -20,7 +27,9 @@
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QSize>
@@ -36,7 +45,10 @@ class MutterSession : public QObject
 {
     Q_OBJECT
 public:
-    explicit MutterSession(QSize monitor = QSize(1280, 800)) : m_size(monitor)
+    enum class Desktop { mutter, gnomeShell };
+
+    explicit MutterSession(QSize monitor = QSize(1280, 800), Desktop desktop = Desktop::mutter)
+        : m_size(monitor), m_desktop(desktop)
     {
         m_ready = start();
         if (!m_ready)
@@ -51,7 +63,8 @@ public:
     QString busAddress() const { return m_busAddress; }
     QString x11Display() const { return m_x11Display; }
 
-    // The end of what one of the session's programs wrote: "mutter",
+    // The end of what one of the session's programs wrote: "mutter" (or
+    // "gnome-shell", "media-keys" and "grabs", the shell's accelerator calls),
     // "pipewire", "wireplumber", or "bus" (the programs the bus started).
     QString log(const QString &name) const
     {
@@ -77,7 +90,18 @@ public:
             env.insert(QStringLiteral("DISPLAY"), m_x11Display);
             env.insert(QStringLiteral("XAUTHORITY"), m_xauthority);
         }
+        if (m_desktop == Desktop::gnomeShell)
+            env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_systemBusAddress);
         return env;
+    }
+
+    // GNOME Shell only: whether gsd-media-keys has asked the shell to grab
+    // this accelerator ("<Shift><Super>n"), as the bus saw it.
+    bool grabbed(const QString &accelerator) const
+    {
+        QFile f(m_dir.filePath(QStringLiteral("grabs.log")));
+        return f.open(QIODevice::ReadOnly) &&
+               f.readAll().contains(QStringLiteral("string \"%1\"").arg(accelerator).toUtf8());
     }
 
     // A program in the session, stopped with the returned object.
@@ -121,6 +145,20 @@ public:
         const bool down = callSession(QStringLiteral("NotifyKeyboardKeysym"), {keysym, true});
         QThread::msleep(30);
         return callSession(QStringLiteral("NotifyKeyboardKeysym"), {keysym, false}) && down;
+    }
+    // Keys held together (modifiers first), released in reverse.
+    bool chord(const QList<quint32> &keysyms)
+    {
+        bool ok = true;
+        for (const quint32 k : keysyms) {
+            ok = callSession(QStringLiteral("NotifyKeyboardKeysym"), {k, true}) && ok;
+            QThread::msleep(30);
+        }
+        for (auto it = keysyms.rbegin(); it != keysyms.rend(); ++it) {
+            ok = callSession(QStringLiteral("NotifyKeyboardKeysym"), {*it, false}) && ok;
+            QThread::msleep(30);
+        }
+        return ok;
     }
 
     // Ends the screen casts the desktop's portal shares, as GNOME's "stop
@@ -233,8 +271,11 @@ sys.exit(0 if m is not None and m.type == Gst.MessageType.EOS else 1)
 
         if (!startPipeWire(m_runtime, [&](const QString &program) { spawn(program, program, {}, env); }, &m_error))
             return false;
+        if (m_desktop == Desktop::gnomeShell && !prepareGnomeShell(env))
+            return false;
 
-        QProcess *mutter = spawn(QStringLiteral("mutter"), QStringLiteral("mutter"),
+        const QString compositor = m_desktop == Desktop::gnomeShell ? QStringLiteral("gnome-shell") : QStringLiteral("mutter");
+        QProcess *mutter = spawn(compositor, compositor,
                                  {QStringLiteral("--headless"), QStringLiteral("--wayland"),
                                   QStringLiteral("--virtual-monitor"),
                                   QStringLiteral("%1x%2").arg(m_size.width()).arg(m_size.height())},
@@ -247,6 +288,8 @@ sys.exit(0 if m is not None and m.type == Gst.MessageType.EOS else 1)
         const QString socket = QStringLiteral("/tmp/.X11-unix/X") + m_x11Display.mid(1);
         if (!waitFor([&] { return QFile::exists(socket); }, 10000))
             return fail(QStringLiteral("XWayland opened no socket"));
+        if (m_desktop == Desktop::gnomeShell && !waitForShellStarted(qint64(mutter->processId())))
+            return false;
 
         m_bus = std::make_unique<QDBusConnection>(
             QDBusConnection::connectToBus(m_busAddress, QStringLiteral("mutter-session-%1").arg(quintptr(this))));
@@ -270,7 +313,110 @@ sys.exit(0 if m is not None and m.type == Gst.MessageType.EOS else 1)
         update.setArguments({QVariant::fromValue(activation)});
         if (const QDBusMessage r = m_bus->call(update); r.type() == QDBusMessage::ErrorMessage)
             return fail(QStringLiteral("the bus refused the activation environment: ") + r.errorMessage());
-        return startRemoteDesktop();
+        if (!startRemoteDesktop())
+            return false;
+        return m_desktop != Desktop::gnomeShell || startMediaKeys(env);
+    }
+
+    // Before the shell: the system bus, and a GNOME user's settings of
+    // their own that show no notification banners (the shell's "Screen Lock
+    // disabled", with no display manager here, would lie over the top
+    // centre for seconds).
+    bool prepareGnomeShell(QProcessEnvironment &env)
+    {
+        m_systemBusAddress = QStringLiteral("unix:path=") + m_runtime + QStringLiteral("/system_bus");
+        spawn(QStringLiteral("system-bus"), QStringLiteral("dbus-daemon"),
+              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--address=") + m_systemBusAddress},
+              env);
+        if (!waitFor([&] { return QFile::exists(m_runtime + QStringLiteral("/system_bus")); }, 5000))
+            return fail(QStringLiteral("the system bus did not start: ") + log(QStringLiteral("system-bus")));
+        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_systemBusAddress);
+        // A fresh user: an earlier session of this test program left its
+        // settings in the same HOME.
+        const QString config = env.value(QStringLiteral("XDG_CONFIG_HOME"), QDir::homePath() + QStringLiteral("/.config"));
+        QFile::remove(config + QStringLiteral("/dconf/user"));
+        QProcess gsettings;
+        gsettings.setProcessEnvironment(env);
+        gsettings.start(QStringLiteral("gsettings"), {QStringLiteral("set"), QStringLiteral("org.gnome.desktop.notifications"),
+                                                      QStringLiteral("show-banners"), QStringLiteral("false")});
+        if (!gsettings.waitForFinished(10000) || gsettings.exitCode() != 0)
+            return fail(QStringLiteral("gsettings could not turn the banners off: ") +
+                        QString::fromLocal8Bit(gsettings.readAllStandardError()));
+        return true;
+    }
+
+    // After the shell: out of the overview it starts in (Escape, as a user
+    // leaves it), then the media keys with a watch on the grabs they ask for.
+    bool startMediaKeys(const QProcessEnvironment &env)
+    {
+        const QString shell = QStringLiteral("org.gnome.Shell");
+        if (!waitFor([&] { return m_bus->interface()->isServiceRegistered(shell); }, 20000))
+            return fail(QStringLiteral("GNOME Shell took no name on the bus"));
+        auto overview = [&] {
+            QDBusMessage get = QDBusMessage::createMethodCall(shell, QStringLiteral("/org/gnome/Shell"),
+                                                              QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                              QStringLiteral("Get"));
+            get.setArguments({shell, QStringLiteral("OverviewActive")});
+            return m_bus->call(get).arguments().value(0).value<QDBusVariant>().variant().toBool();
+        };
+        if (!waitFor(overview, 20000))
+            return fail(QStringLiteral("GNOME Shell never showed its overview at start"));
+        // Its startup animation (half a second) over, the overview takes keys.
+        QThread::msleep(2000);
+        if (!key(0xff1b) || !waitFor([&] { return !overview(); }, 10000))
+            return fail(QStringLiteral("Escape did not close GNOME Shell's overview"));
+        // Line-buffered: the test reads the log while it runs.
+        spawn(QStringLiteral("grabs"), QStringLiteral("stdbuf"),
+              {QStringLiteral("-oL"), QStringLiteral("dbus-monitor"), QStringLiteral("--address"), m_busAddress,
+               QStringLiteral("type='method_call',interface='org.gnome.Shell',member='GrabAccelerators'"),
+               QStringLiteral("type='method_call',interface='org.gnome.Shell',member='GrabAccelerator'"),
+               QStringLiteral("type='signal',interface='org.gnome.Shell',member='AcceleratorActivated'")},
+              env);
+        if (!waitFor([&] { return log(QStringLiteral("grabs")).contains(QStringLiteral("member=NameLost")); }, 5000))
+            return fail(QStringLiteral("dbus-monitor did not start"));
+        spawn(QStringLiteral("media-keys"), QStringLiteral("/usr/libexec/gsd-media-keys"), {}, env);
+        if (!waitFor([&] { return grabbed(QStringLiteral("XF86AudioMute")); }, 20000))
+            return fail(QStringLiteral("gsd-media-keys grabbed no keys: ") + log(QStringLiteral("media-keys")));
+        return true;
+    }
+
+    // GNOME Shell 43 starts ibus-daemon with GLib.spawn_async and a
+    // JavaScript child-setup function, run in the forked child of a program
+    // with many threads: now and then that child deadlocks before it execs
+    // (seen: the shell's main thread blocked reading the spawn's pipe, the
+    // child, still gnome-shell, in futex_wait), and the shell hangs for
+    // good. Such a child is ended, as the shell then goes on without an
+    // input method daemon; any other stall still fails.
+    bool waitForShellStarted(qint64 shell)
+    {
+        const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(shell)).symLinkTarget();
+        QElapsedTimer clock;
+        clock.start();
+        QHash<qint64, qint64> seen; // forked children that are still gnome-shell: since when
+        const bool started = waitFor([&] {
+            if (log(QStringLiteral("gnome-shell")).contains(QStringLiteral("GNOME Shell started")))
+                return true;
+            const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            for (const QString &pid : pids) {
+                QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+                if (!stat.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray line = stat.readAll();
+                const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+                if (rest.size() < 2 || rest[1].toLongLong() != shell ||
+                    QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() != exe)
+                    continue;
+                // Two seconds unexeced: a spawn takes milliseconds.
+                const qint64 since = *seen.insert(pid.toLongLong(), seen.value(pid.toLongLong(), clock.elapsed()));
+                if (clock.elapsed() - since > 2000 && since >= 0) {
+                    seen.insert(pid.toLongLong(), -1);
+                    qWarning("gnome-shell's forked child %s never ran its program: ended", qPrintable(pid));
+                    ::kill(pid_t(pid.toLongLong()), SIGKILL);
+                }
+            }
+            return false;
+        }, 40000);
+        return started || fail(QStringLiteral("GNOME Shell did not finish starting: ") + log(QStringLiteral("gnome-shell")));
     }
 
     bool findXwayland(qint64 parent)
@@ -358,8 +504,9 @@ sys.exit(0 if m is not None and m.type == Gst.MessageType.EOS else 1)
 
     void dumpLogs() const
     {
-        for (const QString &name : {QStringLiteral("mutter"), QStringLiteral("pipewire"), QStringLiteral("wireplumber"),
-                                    QStringLiteral("bus")}) {
+        for (const QString &name :
+             {QStringLiteral("mutter"), QStringLiteral("gnome-shell"), QStringLiteral("media-keys"), QStringLiteral("system-bus"),
+              QStringLiteral("grabs"), QStringLiteral("pipewire"), QStringLiteral("wireplumber"), QStringLiteral("bus")}) {
             QFile f(m_dir.filePath(name + QStringLiteral(".log")));
             if (f.open(QIODevice::ReadOnly))
                 qWarning("%s: %s", qPrintable(name), f.readAll().right(3000).constData());
@@ -403,6 +550,8 @@ private slots:
 
 private:
     QSize m_size;
+    Desktop m_desktop;
+    QString m_systemBusAddress;
     QTemporaryDir m_dir{QStringLiteral("/tmp/pebblo-mutter-XXXXXX")};
     QString m_runtime;
     QString m_busAddress;
