@@ -13,7 +13,10 @@
 // began, and at 50 s, once idle threads have gone (the web engine's pool
 // lets an idle worker go after 30 s, as does Qt's thread pool), which is
 // what the program costs at rest. The web engine's own processes (zygotes,
-// renderer) and the workspace server are reported apart.
+// renderer) and the workspace server are reported apart. Memory at rest is
+// also set against a minimal program that holds one web page ready
+// (minimal_web_page, built beside this one), read at the same moment after
+// its start and counted the same way: the program and all its processes.
 //
 //   bench_app_start [path-to-pebblo]   (default: the build's src/app/pebblo)
 //   bench_app_start --starts N [path]  (only the start: N launches of each,
@@ -206,6 +209,29 @@ struct Figures
 
 constexpr qint64 settledMs = 50000;
 
+// A program and every process below it, resident and proportional.
+struct Held
+{
+    double programRss = -1, programPss = -1;
+    double webRss = 0, webPss = 0;     // the web engine's own processes
+    double otherRss = 0, otherPss = 0; // the rest (the workspace server)
+    double rss() const { return programRss + webRss + otherRss; }
+    double pss() const { return programPss + webPss + otherPss; }
+};
+
+Held heldBy(const QMap<QByteArray, Descendants> &helpers, double rss, double pss)
+{
+    Held h;
+    h.programRss = rss;
+    h.programPss = pss;
+    for (auto it = helpers.cbegin(); it != helpers.cend(); ++it) {
+        const bool web = it.key().startsWith("QtWebEngineProc");
+        (web ? h.webRss : h.otherRss) += it->rss;
+        (web ? h.webPss : h.otherPss) += it->pss;
+    }
+    return h;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -377,6 +403,28 @@ int main(int argc, char **argv)
         program.waitForFinished(5000);
     }
 
+    // The minimal program that holds one web page ready, read at the moment
+    // Pebblo's memory at rest is.
+    Held minimalWeb;
+    {
+        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/minimal_web_page");
+        QProcess program;
+        QElapsedTimer clock;
+        if (!QFile::exists(path) || launch(program, path, {}, clock) < 0) {
+            std::fprintf(stderr, "no minimal web page program at %s\n", qPrintable(path));
+        } else {
+            while (clock.elapsed() < settledMs)
+                sleepMs(100);
+            const qint64 pid = program.processId();
+            minimalWeb = heldBy(descendants(pid), rssMiB(pid), pssMiB(pid));
+        }
+        program.terminate();
+        if (!program.waitForFinished(5000)) {
+            program.kill();
+            program.waitForFinished(2000);
+        }
+    }
+
     // A figure without a goal (nullptr) is one read before the program rests.
     auto row = [](const char *what, double mine, double theirs, const char *unit, const char *goal, bool met) {
         std::printf("%-34s %8.2f %-4s  minimal window %8.2f %-4s  ratio %5.2f  ", what, mine, unit, theirs, unit,
@@ -444,8 +492,26 @@ int main(int argc, char **argv)
     // The program as it runs: the workspace warmed up once the greeting is over.
     QProcess program;
     QElapsedTimer clock;
-    report("the program as it runs (workspace warmed up):", measure(program, clock));
+    const Figures running = measure(program, clock);
+    report("the program as it runs (workspace warmed up):", running);
     const qint64 pid = program.processId();
+    {
+        const Held mine = heldBy(running.helpers, running.settledRss, running.settledPss);
+        std::printf("memory at rest (50 s) against a minimal program that holds one web page ready, each with all "
+                    "its processes:\n");
+        auto line = [](const char *what, double a, double prog, double web, double other, double b, double bProg,
+                       double bWeb) {
+            std::printf("  %-12s %7.1f MiB (program %.1f, web engine %.1f, workspace server %.1f)  minimal web page "
+                        "%7.1f MiB (program %.1f, web engine %.1f)  ratio %5.2f  goal <= 1.3 x: %s\n",
+                        what, a, prog, web, other, b, bProg, bWeb, b > 0 ? a / b : 0.0,
+                        b > 0 && a <= 1.3 * b ? "met" : "NOT MET");
+        };
+        line("resident", mine.rss(), mine.programRss, mine.webRss, mine.otherRss, minimalWeb.rss(),
+             minimalWeb.programRss, minimalWeb.webRss);
+        line("proportional", mine.pss(), mine.programPss, mine.webPss, mine.otherPss, minimalWeb.pss(),
+             minimalWeb.programPss, minimalWeb.webPss);
+        std::fflush(stdout);
+    }
 
     // After the compact minute the island closes; the poll slows down.
     while (clock.elapsed() < 72000)

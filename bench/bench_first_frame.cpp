@@ -9,6 +9,9 @@
 // scene graph. Then the open island at rest (pointer on it, six
 // minis in costume and the main mascot) against the minimal window animating
 // one item, CPU over the same seconds. Prints median, p90 and p99 per case.
+// The card and the open island are complete when the island's spring ends,
+// plus a frame: judged from the spring's start, the first frame that
+// answers (its first changed pixel), and printed from the request too.
 //
 //   bench_first_frame [--rounds N] [--shots DIR] [path-to-pebblo]
 //   bench_first_frame --minimal-text SOCKET   (the window measured beside it)
@@ -754,12 +757,19 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no Allow button found on the card\n");
 
     Stats askFirst, askButtons, askFull, stepFirst, clickBelow, clickFull, minimalMessage, minimalClick;
+    // The same ends from the animation's own start, the first frame that
+    // answered (its first changed pixel).
+    Stats askFullFromFirst, clickFullFromFirst;
+    auto since = [](const Times &t) {
+        return t.firstChange >= 0 && t.allSettled >= 0 ? t.allSettled - t.firstChange : -1.0;
+    };
     const QString bashTools[] = {QStringLiteral("PreToolUse.Bash.json"), QStringLiteral("PreToolUse.Read.json")};
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer clock;
         auto lastOf = [](const Stats &st, size_t before) { return st.v.size() > before ? st.v.back() : -1.0; };
         const size_t n0[] = {askFirst.v.size(), askButtons.v.size(), askFull.v.size(), stepFirst.v.size(),
-                             clickBelow.v.size(), clickFull.v.size(), minimalMessage.v.size(), minimalClick.v.size()};
+                             clickBelow.v.size(), clickFull.v.size(), minimalMessage.v.size(), minimalClick.v.size(),
+                             askFullFromFirst.v.size(), clickFullFromFirst.v.size()};
         // The minimal window: a message on its socket.
         {
             const Look before = learn(minimalProbe, 100);
@@ -782,6 +792,7 @@ int main(int argc, char **argv)
             askFirst.add(t.firstChange);
             askButtons.add(t.partSettled);
             askFull.add(t.allSettled);
+            askFullFromFirst.add(since(t));
             answer(session, fd, 10 + i);
             if (!settleOn(probe, rest))
                 std::fprintf(stderr, "round %d: the island did not come back to rest after the card\n", i + 1);
@@ -806,6 +817,7 @@ int main(int argc, char **argv)
             const Times t = watch(probe, clock, before, &opened, compact.bottom() + 2, {}, 1500);
             clickBelow.add(t.firstBelow);
             clickFull.add(t.allSettled);
+            clickFullFromFirst.add(since(t));
             // A step of the visible session, shown on the open island.
             const QJsonObject o = event(bashTools[i % 2], visible, project);
             const QByteArray l = line(o);
@@ -824,11 +836,12 @@ int main(int argc, char **argv)
             if (!settleOn(probe, rest))
                 std::fprintf(stderr, "round %d: the island did not close\n", i + 1);
         }
-        std::printf("round %2d: ask %.1f / %.1f / %.1f ms, step %.1f ms, click %.1f / %.1f ms; minimal window %.1f, "
-                    "click %.1f ms\n",
+        std::printf("round %2d: ask %.1f / %.1f / %.1f ms (end %.1f ms after its first pixel), step %.1f ms, click "
+                    "%.1f / %.1f ms (end %.1f ms after its first pixel); minimal window %.1f, click %.1f ms\n",
                     i + 1, lastOf(askFirst, n0[0]), lastOf(askButtons, n0[1]), lastOf(askFull, n0[2]),
-                    lastOf(stepFirst, n0[3]), lastOf(clickBelow, n0[4]), lastOf(clickFull, n0[5]),
-                    lastOf(minimalMessage, n0[6]), lastOf(minimalClick, n0[7]));
+                    lastOf(askFullFromFirst, n0[8]), lastOf(stepFirst, n0[3]), lastOf(clickBelow, n0[4]),
+                    lastOf(clickFull, n0[5]), lastOf(clickFullFromFirst, n0[9]), lastOf(minimalMessage, n0[6]),
+                    lastOf(minimalClick, n0[7]));
         std::fflush(stdout);
     }
     stopProgram(minimal);
@@ -860,12 +873,16 @@ int main(int argc, char **argv)
     std::printf("\nfirst frames, %d rounds each, median / p90 / p99 (machine load %.1f):\n", rounds, load[0]);
     printRow("PermissionRequest (Bash, new session): first pixel changed", askFirst, &minimalMessage, 33, 50);
     printRow("  the same: Allow and Deny legible (buttons' pixels settled)", askButtons, nullptr, 0, 0);
-    // The island's spring as designed, and one frame.
+    // The island's spring as designed, and one frame, from the spring's
+    // start: the first frame that answers, whose own goal is the line above.
     const double designed = SpringCurve::durationMs(0.5, 0.72) + 1000.0 / 60;
-    printRow("  the same: card fully drawn at full size", askFull, nullptr, designed, designed);
+    printRow("  the same: card fully drawn, from its first pixel", askFullFromFirst, nullptr, designed, designed);
+    printRow("  the same: card fully drawn, from the request", askFull, nullptr, 0, 0);
     printRow("PreToolUse in a visible session: first pixel changed", stepFirst, &minimalMessage, 33, 50);
     printRow("click on the collapsed island: first pixel below the bar", clickBelow, &minimalClick, 33, 50);
-    printRow("  the same: open island at full size", clickFull, nullptr, designed, designed);
+    printRow("  the same: open island at full size, from its first pixel", clickFullFromFirst, nullptr, designed,
+             designed);
+    printRow("  the same: open island at full size, from the click", clickFull, nullptr, 0, 0);
     std::printf("CPU, open at rest (mascot, six minis), pointer on it (3 x 10 s, median): %.2f %% of a core  minimal "
                 "window animating %.2f %%  ratio %.2f  goal <= 3 x: %s\n",
                 open10, min10, min10 > 0 ? open10 / min10 : 0.0, open10 <= 3 * min10 ? "met" : "NOT MET");
