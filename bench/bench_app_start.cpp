@@ -510,6 +510,13 @@ int main(int argc, char **argv)
              minimalWeb.programRss, minimalWeb.webRss);
         line("proportional", mine.pss(), mine.programPss, mine.webPss, mine.otherPss, minimalWeb.pss(),
              minimalWeb.programPss, minimalWeb.webPss);
+        // The workspace server is a program of its own (Node.js), mostly its
+        // code's pages: the share of it is told apart.
+        const double noServerRss = mine.rss() - mine.otherRss, noServerPss = mine.pss() - mine.otherPss;
+        std::printf("  without the workspace server: resident %.1f MiB, ratio %.2f; proportional %.1f MiB, ratio "
+                    "%.2f\n",
+                    noServerRss, minimalWeb.rss() > 0 ? noServerRss / minimalWeb.rss() : 0.0, noServerPss,
+                    minimalWeb.pss() > 0 ? noServerPss / minimalWeb.pss() : 0.0);
         std::fflush(stdout);
     }
 
