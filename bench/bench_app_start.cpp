@@ -15,8 +15,9 @@
 // what the program costs at rest. The web engine's own processes (zygotes,
 // renderer) and the workspace server are reported apart. Memory at rest is
 // also set against a minimal program that holds one web page ready
-// (minimal_web_page, built beside this one), read at the same moment after
-// its start and counted the same way: the program and all its processes.
+// (minimal_web_page, built beside this one), running beside it from its
+// start and read at the same moment, counted the same way: the program and
+// all its processes.
 //
 //   bench_app_start [path-to-pebblo]   (default: the build's src/app/pebblo)
 //   bench_app_start --starts N [path]  (only the start: N launches of each,
@@ -38,6 +39,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -403,28 +405,6 @@ int main(int argc, char **argv)
         program.waitForFinished(5000);
     }
 
-    // The minimal program that holds one web page ready, read at the moment
-    // Pebblo's memory at rest is.
-    Held minimalWeb;
-    {
-        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/minimal_web_page");
-        QProcess program;
-        QElapsedTimer clock;
-        if (!QFile::exists(path) || launch(program, path, {}, clock) < 0) {
-            std::fprintf(stderr, "no minimal web page program at %s\n", qPrintable(path));
-        } else {
-            while (clock.elapsed() < settledMs)
-                sleepMs(100);
-            const qint64 pid = program.processId();
-            minimalWeb = heldBy(descendants(pid), rssMiB(pid), pssMiB(pid));
-        }
-        program.terminate();
-        if (!program.waitForFinished(5000)) {
-            program.kill();
-            program.waitForFinished(2000);
-        }
-    }
-
     // A figure without a goal (nullptr) is one read before the program rests.
     auto row = [](const char *what, double mine, double theirs, const char *unit, const char *goal, bool met) {
         std::printf("%-34s %8.2f %-4s  minimal window %8.2f %-4s  ratio %5.2f  ", what, mine, unit, theirs, unit,
@@ -455,7 +435,7 @@ int main(int argc, char **argv)
     };
     // Start, memory after 2 s, threads once the greeting is over and the
     // island rests compact (until its minute is up), CPU for 10 s.
-    auto measure = [&](QProcess &program, QElapsedTimer &clock) {
+    auto measure = [&](QProcess &program, QElapsedTimer &clock, const std::function<void()> &atRest = {}) {
         Figures island;
         island.mappedMs = launch(program, pebblo, {}, clock);
         sleepMs(2000);
@@ -472,6 +452,8 @@ int main(int argc, char **argv)
         island.settledPss = pssMiB(program.processId());
         island.settledNames = threadNames(program.processId());
         island.helpers = descendants(program.processId());
+        if (atRest)
+            atRest();
         return island;
     };
 
@@ -490,9 +472,39 @@ int main(int argc, char **argv)
     }
 
     // The program as it runs: the workspace warmed up once the greeting is over.
+    // Beside it, started just before it and read at the same moment: the
+    // minimal program that holds one web page ready. Running together, both
+    // share the web engine's library with the same other processes, so the
+    // proportional figures compare too.
+    Held minimalWeb;
+    QProcess web;
+    {
+        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/minimal_web_page");
+        QElapsedTimer webClock;
+        if (!QFile::exists(path) || launch(web, path, {}, webClock) < 0)
+            std::fprintf(stderr, "no minimal web page program at %s\n", qPrintable(path));
+        // Its page loaded before Pebblo starts, so that the two starts do not
+        // share the machine.
+        QByteArray said;
+        while (!said.contains("loaded") && webClock.elapsed() < 20000 && web.state() == QProcess::Running) {
+            web.waitForReadyRead(500);
+            said += web.readAllStandardOutput();
+        }
+        if (!said.contains("loaded"))
+            std::fprintf(stderr, "the minimal web page program did not load its page\n");
+    }
     QProcess program;
     QElapsedTimer clock;
-    const Figures running = measure(program, clock);
+    const Figures running = measure(program, clock, [&] {
+        const qint64 webPid = web.processId();
+        if (webPid > 0)
+            minimalWeb = heldBy(descendants(webPid), rssMiB(webPid), pssMiB(webPid));
+        web.terminate();
+        if (!web.waitForFinished(5000)) {
+            web.kill();
+            web.waitForFinished(2000);
+        }
+    });
     report("the program as it runs (workspace warmed up):", running);
     const qint64 pid = program.processId();
     {

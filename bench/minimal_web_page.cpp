@@ -85,7 +85,8 @@ int main(int argc, char **argv)
         return 1;
     }
     view.resize(720, 440);
-    view.setPosition(600, 0);
+    // Clear of the island at the top centre, which runs beside it.
+    view.setPosition(0, 600);
     view.show();
     PageHost host;
     view.engine()->rootContext()->setContextProperty(QStringLiteral("pageHost"), &host);
