@@ -213,7 +213,17 @@ bool KWinWindowSystem::loadAndRun(const QString &pluginName, const QByteArray &s
     const QDBusReply<int> id = m_bus.call(load, QDBus::Block, callTimeoutMs);
     if (!id.isValid() || id.value() < 0)
         return fail(QStringLiteral("KWin did not load the script: %1").arg(id.error().message()));
-    // KWin 6 puts the script under /Scripting, 5 at the root.
+    // KWin 5.27 numbers a script by how many are loaded: once another
+    // program's script is unloaded, ours may get the number, and the D-Bus
+    // path, of one still running, and running that path runs the other one.
+    // The Scripting object's start runs every loaded script not yet running,
+    // ours whatever its number.
+    QDBusMessage start = QDBusMessage::createMethodCall(kwinService, QStringLiteral("/Scripting"),
+                                                        QStringLiteral("org.kde.kwin.Scripting"), QStringLiteral("start"));
+    const QDBusMessage started = m_bus.call(start, QDBus::Block, callTimeoutMs);
+    if (started.type() == QDBusMessage::ReplyMessage)
+        return true;
+    // Failing that, its own path: under /Scripting in KWin 6, at the root in 5.
     for (const QString &path : {QStringLiteral("/Scripting/Script%1").arg(id.value()), QStringLiteral("/%1").arg(id.value())}) {
         QDBusMessage run = QDBusMessage::createMethodCall(kwinService, path, QStringLiteral("org.kde.kwin.Script"),
                                                           QStringLiteral("run"));
@@ -222,7 +232,7 @@ bool KWinWindowSystem::loadAndRun(const QString &pluginName, const QByteArray &s
             return true;
     }
     unload(pluginName);
-    return fail(QStringLiteral("KWin did not run the script"));
+    return fail(QStringLiteral("KWin did not run the script: %1").arg(started.errorMessage()));
 }
 
 void KWinWindowSystem::unload(const QString &pluginName)

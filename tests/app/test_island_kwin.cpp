@@ -25,10 +25,15 @@ TEST_F(IslandKWin, TheScriptListsNativeWindowsRaisesOneAndFollowsThePointer)
 
     QDBusConnection bus = QDBusConnection::connectToBus(session->busAddress, QStringLiteral("pebblo-side"));
     ASSERT_TRUE(bus.isConnected());
+    // Another program's script, loaded before ours and dropped after it:
+    // KWin 5.27 then gives the next script loaded the number, and the D-Bus
+    // path, of ours.
+    ASSERT_TRUE(session->runScript(QStringLiteral("another-program"), "var loaded = true;"));
     {
         KWinWindowSystem kwin(bus);
         QString error;
         ASSERT_TRUE(kwin.start(&error)) << qPrintable(error);
+        session->unloadScript(QStringLiteral("another-program"));
         const auto listed = [&](const QString &title) -> std::optional<WindowInfo> {
             for (const WindowInfo &w : kwin.windows())
                 if (w.title == title)
@@ -54,9 +59,12 @@ TEST_F(IslandKWin, TheScriptListsNativeWindowsRaisesOneAndFollowsThePointer)
         EXPECT_TRUE(kwin_test::waitUntil([&] { return session->activeCaption() == QLatin1String("Wayland Terminal"); }, 5000))
             << "KWin's active window is " << qPrintable(session->activeCaption());
         EXPECT_TRUE(kwin_test::waitUntil([&] { return kwin.activeWindow() && kwin.activeWindow()->id == terminal.id; }, 5000));
+        // Told by our own script first: the harness's look at KWin would run
+        // a script left loaded but not started.
         ASSERT_TRUE(kwin.activate(n.id));
-        EXPECT_TRUE(kwin_test::waitUntil([&] { return session->activeCaption() == hostileTitle; }, 5000))
-            << "KWin's active window is " << qPrintable(session->activeCaption());
+        EXPECT_TRUE(kwin_test::waitUntil([&] { return kwin.activeWindow() && kwin.activeWindow()->id == n.id; }, 5000))
+            << "the raise script did not run";
+        EXPECT_EQ(session->activeCaption().toStdString(), hostileTitle.toStdString());
 
         // The window under a point (a drop) is the native one, front-most.
         const QRect f = n.frame;

@@ -1,7 +1,8 @@
 /* Pointer and keys for tests under KWin, through its fake input protocol:
  *   kwin_fake_input move X Y | press BUTTON | release BUTTON | click BUTTON |
- *                   key CODE | sleep MS ...
- * BUTTON and CODE are Linux input codes (272 is the left button). Each step
+ *                   key CODE | keydown CODE | keyup CODE | sleep MS ...
+ * BUTTON and CODE are Linux input codes (272 is the left button; 29 the left
+ * Ctrl, 56 the left Alt: held with keydown around a key for a combination). Each step
  * reaches KWin before the next one is sent. KWin lets a client use the
  * protocol when it runs with KWIN_WAYLAND_NO_PERMISSION_CHECKS=1. */
 #include "fake-input-client-protocol.h"
@@ -64,9 +65,12 @@ int main(int argc, char **argv)
             if (strcmp(argv[i], "press") != 0)
                 org_kde_kwin_fake_input_button(fake, (uint32_t)a, 0);
             i += 1;
-        } else if (strcmp(argv[i], "key") == 0 && i + 1 < argc && number(argv[i + 1], &a)) {
-            org_kde_kwin_fake_input_keyboard_key(fake, (uint32_t)a, 1);
-            org_kde_kwin_fake_input_keyboard_key(fake, (uint32_t)a, 0);
+        } else if ((strcmp(argv[i], "key") == 0 || strcmp(argv[i], "keydown") == 0 || strcmp(argv[i], "keyup") == 0)
+                   && i + 1 < argc && number(argv[i + 1], &a)) {
+            if (strcmp(argv[i], "keyup") != 0)
+                org_kde_kwin_fake_input_keyboard_key(fake, (uint32_t)a, 1);
+            if (strcmp(argv[i], "keydown") != 0)
+                org_kde_kwin_fake_input_keyboard_key(fake, (uint32_t)a, 0);
             i += 1;
         } else if (strcmp(argv[i], "sleep") == 0 && i + 1 < argc && number(argv[i + 1], &a)) {
             struct timespec t = {a / 1000, (a % 1000) * 1000000L};

@@ -340,6 +340,32 @@ for (var i = 0; i < list.length; ++i)
 
     QDBusConnection &bus() { return m_conn; }
 
+    // Loads a script of the test's own into KWin and runs it. KWin 5.27
+    // numbers a new script by how many are loaded, so after an unload it may
+    // get the number (and D-Bus path) of a script still running: its own
+    // path may run another's, and the Scripting object's start, which runs
+    // every loaded script not yet running, is what reaches it.
+    bool runScript(const QString &name, const QByteArray &source)
+    {
+        const QString file = m_dir.filePath(name + QStringLiteral(".js"));
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(source) != source.size())
+            return false;
+        f.close();
+        unloadScript(name);
+        const QDBusMessage loaded = callKWin(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"),
+                                             QStringLiteral("loadScript"), {file, name});
+        if (loaded.type() != QDBusMessage::ReplyMessage || loaded.arguments().isEmpty() ||
+            loaded.arguments().first().toInt() < 0)
+            return false;
+        return callKWin(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"), QStringLiteral("start"), {})
+                   .type() == QDBusMessage::ReplyMessage;
+    }
+    void unloadScript(const QString &name)
+    {
+        callKWin(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"), QStringLiteral("unloadScript"), {name});
+    }
+
 private:
     void fail(const QString &why) { error = why; }
     QProcessEnvironment baseEnvironment() const
@@ -351,27 +377,6 @@ private:
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         return env;
-    }
-    // Loads a script of the test's own into KWin and runs it.
-    bool runScript(const QString &name, const QByteArray &source)
-    {
-        const QString file = m_dir.filePath(name + QStringLiteral(".js"));
-        QFile f(file);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(source) != source.size())
-            return false;
-        f.close();
-        unloadScript(name);
-        const QDBusMessage loaded = callKWin(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"),
-                                             QStringLiteral("loadScript"), {file, name});
-        if (loaded.type() != QDBusMessage::ReplyMessage || loaded.arguments().isEmpty())
-            return false;
-        const int id = loaded.arguments().first().toInt();
-        return callKWin(QStringLiteral("/%1").arg(id), QStringLiteral("org.kde.kwin.Script"), QStringLiteral("run"), {})
-                   .type() == QDBusMessage::ReplyMessage;
-    }
-    void unloadScript(const QString &name)
-    {
-        callKWin(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"), QStringLiteral("unloadScript"), {name});
     }
     QDBusMessage callKWin(const QString &path, const QString &iface, const QString &method, const QVariantList &args)
     {
