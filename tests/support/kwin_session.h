@@ -99,6 +99,8 @@ public:
         m_bus.setProgram(QStringLiteral("dbus-daemon"));
         m_bus.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
                             QStringLiteral("--address=unix:path=") + runtimeDir + QStringLiteral("/bus")});
+        // What the programs it starts (the portals) say.
+        m_bus.setStandardErrorFile(m_dir.filePath(QStringLiteral("bus.log")));
         m_bus.start();
         if (!m_bus.waitForStarted(5000) || !kwin_test::waitUntil([this] { return m_bus.canReadLine(); }, 5000)) {
             fail(QStringLiteral("dbus-daemon did not start"));
@@ -120,7 +122,7 @@ public:
         QProcessEnvironment env = baseEnvironment();
         env.insert(QStringLiteral("KWIN_WAYLAND_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
         env.insert(QStringLiteral("KWIN_SCREENSHOT_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kwin_scripting.debug=true"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kwin_scripting.debug=true;kwin_screencast*.debug=true"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         m_kwin.setProcessEnvironment(env);
         m_kwin.setProcessChannelMode(QProcess::MergedChannels);
@@ -173,9 +175,10 @@ public:
     QString error;
     QString runtimeDir, busAddress, waylandDisplay, x11Display, kwinPath;
 
-    QString log() const
+    // KWin's own output, or the bus's (what the programs it started said).
+    QString log(const QString &name = QStringLiteral("kwin")) const
     {
-        QFile f(m_dir.filePath(QStringLiteral("kwin.log")));
+        QFile f(m_dir.filePath(name + QStringLiteral(".log")));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
     QString path(const QString &name) const { return m_dir.filePath(name); }
