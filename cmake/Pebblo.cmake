@@ -34,7 +34,12 @@ function(pebblo_tests label)
       PEBBLO_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
       PEBBLO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       PEBBLO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    # A program may name a lock of its own (PEBBLO_TEST_LOCK_<program>).
+    set(_own_lock ${_lock})
+    if(DEFINED PEBBLO_TEST_LOCK_${_exe})
+      set(_own_lock RESOURCE_LOCK ${PEBBLO_TEST_LOCK_${_exe}})
+    endif()
     gtest_discover_tests(${_exe} TEST_PREFIX "${label}." PROPERTIES LABELS ${label}
-                         ENVIRONMENT "${ARG_ENV}" ${_lock} DISCOVERY_TIMEOUT 60)
+                         ENVIRONMENT "${ARG_ENV}" ${_own_lock} DISCOVERY_TIMEOUT 60)
   endforeach()
 endfunction()
