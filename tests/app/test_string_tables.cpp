@@ -19,8 +19,11 @@
 
 namespace {
 
-// The tables every text of the program has an entry in.
-const QStringList kComplete = {QStringLiteral("en"), QStringLiteral("es")};
+// The tables every text of the program has an entry in: all of them.
+const QStringList kComplete = {QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("zh_CN"),
+                               QStringLiteral("hi"), QStringLiteral("ar"),  QStringLiteral("fr"),
+                               QStringLiteral("bn"), QStringLiteral("pt_BR"), QStringLiteral("ru"),
+                               QStringLiteral("id")};
 
 struct Entry
 {
