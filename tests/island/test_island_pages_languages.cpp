@@ -10,6 +10,8 @@
 #include "island_pages_layout.h"
 
 #include "support/string_tables.h"
+#include "model/agent_task.h"
+#include "model/ask_question.h"
 #include "tasks/recap_store.h"
 #include "tasks/weekly_recap_page_model.h"
 
@@ -30,6 +32,10 @@ const QStringList &latinNames()
         // The fixture: the three agents' session ids and the dropped file.
         QStringLiteral("agent_claude-desktop"), QStringLiteral("agent_codex"), QStringLiteral("agent_gemini"),
         QStringLiteral("informe-trimestral.pdf"),
+        // What the fixture's agents ask: a command to allow, a question.
+        QStringLiteral("Bash"), QStringLiteral("ls -la ~/pebble-garden"), QStringLiteral("pebble-garden"),
+        QStringLiteral("Which size?"), QStringLiteral("Sizes"), QStringLiteral("Small"), QStringLiteral("Large"),
+        QStringLiteral("A pebble"), QStringLiteral("A boulder"),
         // The mail form's sample address.
         QStringLiteral("name@example.com"),
         // Agents and products.
@@ -73,6 +79,16 @@ TEST_F(IslandPagesLanguages, EveryPageIsInTheChosenLanguageAndWhole)
     for (const char *id : {"agent_claude-desktop", "agent_codex", "agent_gemini"})
         t.state->addTask(islandTask(id));
     t.state->setDroppedFile(DroppedFile{QUrl::fromLocalFile("/tmp/informe-trimestral.pdf"), "informe-trimestral.pdf"});
+    // A request and a question waiting, so that their pages show their own
+    // texts around what the agent sent.
+    t.state->setPendingApproval(ApprovalInfo("agent_claude-desktop", "Bash", "ls -la ~/pebble-garden", "{}", "integration_claude"));
+    AskQuestionItem size;
+    size.question = QStringLiteral("Which size?");
+    size.header = QStringLiteral("Sizes");
+    size.options = {AskQuestionOption("Small", "A pebble"), AskQuestionOption("Large", "A boulder")};
+    AskQuestion question;
+    question.questions = {size, size};
+    t.state->setPendingQuestion(question);
     // Last week's recap, so that its page shows the summary's lines.
     RecapData data;
     const QDateTime start(QDate(2026, 3, 3), QTime(10, 0));

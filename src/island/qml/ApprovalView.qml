@@ -48,8 +48,11 @@ Item {
         height: root.height - 8
         spacing: 5
 
+        // Each line starts at the column's start edge (the right one, right
+        // to left).
         AgentWho {
             id: who
+            anchors.left: parent.left
             hasTask: vm.hasAgent
             taskName: vm.agentName
             taskColor: vm.agentColor
@@ -66,6 +69,7 @@ Item {
         }
         Row {
             id: buttons
+            anchors.left: parent.left
             spacing: 8
             SecondaryButton {
                 objectName: "denyButton"

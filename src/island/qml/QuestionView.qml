@@ -62,8 +62,11 @@ Item {
         Item {
             width: column.width
             height: Math.max(asking.implicitHeight, terminal.implicitHeight)
+            // Each line starts at the column's start edge (the right one,
+            // right to left), whatever the direction of what the agent sent.
             AgentWho {
                 id: asking
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 label: qsTranslate("Island", "Claude Code is asking")
             }
@@ -91,6 +94,7 @@ Item {
         }
         IslandText {
             objectName: "headerTag"
+            anchors.left: parent.left
             visible: vm.header.length > 0
             text: vm.header
             size: 10
@@ -99,6 +103,7 @@ Item {
         IslandText {
             objectName: "questionText"
             width: column.width
+            horizontalAlignment: Text.AlignLeft
             text: vm.questionText
             size: 13
             weight: Font.DemiBold
@@ -220,6 +225,7 @@ Item {
                             width: parent.width - 20
                             spacing: 2
                             IslandText {
+                                anchors.left: parent.left
                                 text: modelData.label
                                 size: 12
                                 weight: Font.Medium
@@ -228,6 +234,7 @@ Item {
                             IslandText {
                                 visible: modelData.description.length > 0
                                 width: parent.width
+                                horizontalAlignment: Text.AlignLeft
                                 text: modelData.description
                                 size: 11
                                 wrapMode: Text.Wrap
