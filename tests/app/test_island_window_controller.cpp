@@ -595,7 +595,8 @@ TEST(IslandWindowController, TheDemoNeverTakesTheIslandFromARealApproval)
 TEST(IslandWindowController, TheIslandRestsBelowTheDesktopsTopInset)
 {
     IslandRig rig;
-    rig.screens.list.first().topInset = 32;
+    FakeTopInset bar(32);
+    rig.screens.topInset = &bar;
     auto &c = rig.start();
     EXPECT_EQ(rig.panel->frame(), QRectF(640 - 360, 32, 720, 440));
     // Dragged up into the bar: stops below it, the offset at rest.
@@ -607,7 +608,7 @@ TEST(IslandWindowController, TheIslandRestsBelowTheDesktopsTopInset)
     rig.tick(1);
     EXPECT_EQ(rig.state->islandOffset(), QSizeF(20, -100));
     // The bar gone (another desktop's session): the same offset from the top edge.
-    rig.screens.list.first().topInset = 0;
+    bar.inset = 0;
     rig.screens.changed();
     rig.tick(1);
     EXPECT_EQ(rig.panel->frame().topLeft(), QPointF(300, 100));

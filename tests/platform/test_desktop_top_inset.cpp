@@ -38,5 +38,4 @@ TEST(SessionTopInset, IsTheWorkAreasTopOnGnomeOnly)
         Desktop d(other);
         EXPECT_EQ(SessionTopInset().topInset(screen, screen.adjusted(0, 32, 0, 0)), 0) << other;
     }
-    EXPECT_EQ(FakeTopInset(20).topInset(screen, screen), 20);
 }
