@@ -1,5 +1,6 @@
 #include "app/island_screens.h"
 
+#include "platform/desktop_top_inset.h"
 #include "platform/x11_pointer_watch.h"
 
 #include <QCursor>
@@ -9,7 +10,8 @@
 
 #include <algorithm>
 
-QtIslandScreens::QtIslandScreens(QObject *parent) : IslandScreens(parent)
+QtIslandScreens::QtIslandScreens(QObject *parent)
+    : IslandScreens(parent), m_sessionInset(std::make_unique<SessionTopInset>()), m_inset(m_sessionInset.get())
 {
     // First of the change's receivers, so that the others read the new list.
     connect(this, &IslandScreens::screensChanged, this, [this] { m_screens.reset(); });
@@ -68,6 +70,7 @@ QList<IslandScreenInfo> QtIslandScreens::screens() const
         info.uuid = displayUuid(s->name(), s->manufacturer(), s->model(), s->serialNumber());
         info.frame = s->geometry();
         info.available = s->availableGeometry();
+        info.topInset = m_inset->topInset(info.frame, info.available);
         out.append(info);
     }
     // Made without an application, it hears no change: nothing is kept.
@@ -81,6 +84,12 @@ std::optional<qsizetype> QtIslandScreens::mainScreen() const
     if (QGuiApplication::screens().isEmpty())
         return std::nullopt;
     return 0;
+}
+
+void QtIslandScreens::setTopInset(const DesktopTopInset *inset)
+{
+    m_inset = inset ? inset : m_sessionInset.get();
+    emit screensChanged();
 }
 
 void QtIslandScreens::setPointerSource(PointerSource *source)

@@ -17,6 +17,9 @@ struct IslandScreenInfo
     QRectF frame;
     QRectF available; // the frame less the desktop's panels
     double safeAreaTop = 0; // no Linux screen has a notch
+    // What the desktop draws over every window along the top edge (GNOME
+    // Shell's top bar): the island rests below it.
+    double topInset = 0;
 
     bool operator==(const IslandScreenInfo &) const = default;
 };
@@ -81,6 +84,9 @@ public:
     // A source that sees the pointer everywhere (KWin's script), in place of
     // the X server's; it must outlive this object.
     void setPointerSource(class PointerSource *source);
+    // Where each screen's top inset comes from; it must outlive this
+    // object. Without one, the running session's.
+    void setTopInset(const class DesktopTopInset *inset);
 
     // A stable identifier of a display in UUID text form, from what the
     // system says of the monitor (maker, model, serial), else its connector.
@@ -97,4 +103,6 @@ private:
     // otherwise QCursor converts them.
     std::unique_ptr<class X11PointerWatch> m_pointerWatch;
     class PointerSource *m_source = nullptr;
+    std::unique_ptr<class DesktopTopInset> m_sessionInset;
+    const class DesktopTopInset *m_inset = nullptr;
 };

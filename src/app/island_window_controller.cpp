@@ -43,6 +43,13 @@ bool isBusyView(IslandView v)
     }
 }
 
+// The part of a screen the island rests and moves in: below what the
+// desktop draws over every window.
+QRectF islandArea(const IslandScreenInfo &s)
+{
+    return s.frame.adjusted(0, s.topInset, 0, 0);
+}
+
 IslandScreenGeometry geometryOf(const IslandScreenInfo &s)
 {
     if (s.safeAreaTop > 0)
@@ -78,7 +85,7 @@ IslandWindowController::IslandWindowController(Dependencies deps)
     if (m_currentScreen) {
         const IslandScreenGeometry g = geometryOf(*m_currentScreen);
         frame.moveTopLeft(QPointF(m_currentScreen->frame.center().x() - IslandPanel::width / 2,
-                                  m_currentScreen->frame.top()));
+                                  islandArea(*m_currentScreen).top()));
         notchW = g.width;
         notchH = g.height;
         hasNotch = g.hasNotch;
@@ -245,8 +252,9 @@ void IslandWindowController::relocate(const IslandScreenInfo &screen)
     m_currentScreen = screen;
     m_deps.workspace->positionSidebar();
     const QSizeF size = m_panel->frame().size();
-    const QPointF proposed = IslandPlacement::restingOrigin(screen.frame, size, state().islandOffset());
-    const QPointF origin = IslandPlacement::clampedOrigin(proposed, size, screen.frame);
+    const QRectF area = islandArea(screen);
+    const QPointF proposed = IslandPlacement::restingOrigin(area, size, state().islandOffset());
+    const QPointF origin = IslandPlacement::clampedOrigin(proposed, size, area);
     m_panel->setFrame(QRectF(origin, size));
     post(IslandNotification::islandScreenChanged);
     refreshViewModel(false);
@@ -397,8 +405,9 @@ void IslandWindowController::wireFSM()
             if (!screen)
                 return;
             const QSizeF size = m_panel->frame().size();
-            const QPointF origin = IslandPlacement::clampedOrigin(moved, size, screen->frame);
-            state().setIslandOffset(IslandPlacement::offsetFor(origin, size, screen->frame));
+            const QRectF area = islandArea(*screen);
+            const QPointF origin = IslandPlacement::clampedOrigin(moved, size, area);
+            state().setIslandOffset(IslandPlacement::offsetFor(origin, size, area));
             m_panel->setFrame(QRectF(origin, size));
         });
     }));

@@ -8,6 +8,7 @@
 #include "island/drag_overlay.h"
 #include "app/island_panel.h"
 #include "app/island_screens.h"
+#include "platform/desktop_top_inset.h"
 #include "app/island_window_controller.h"
 #include "workspace/pebblo_workspace.h"
 #include "platform/global_input_monitor.h"
@@ -194,8 +195,17 @@ public:
     QList<IslandScreenInfo> list;
     QPointF mouse{-5000, -5000};
     mutable int reads = 0; // of the pointer
+    // As the program's screens do: each screen's top inset from the desktop.
+    const DesktopTopInset *topInset = nullptr;
 
-    QList<IslandScreenInfo> screens() const override { return list; }
+    QList<IslandScreenInfo> screens() const override
+    {
+        QList<IslandScreenInfo> out = list;
+        if (topInset)
+            for (IslandScreenInfo &s : out)
+                s.topInset = topInset->topInset(s.frame, s.available);
+        return out;
+    }
     std::optional<qsizetype> mainScreen() const override
     {
         return list.isEmpty() ? std::nullopt : std::optional<qsizetype>(0);

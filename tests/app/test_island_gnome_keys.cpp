@@ -194,3 +194,45 @@ TEST_F(IslandGnomeKeys, WithoutConsentTheKeysReachTheNativeWindow)
     EXPECT_FALSE(islandOpen());
     EXPECT_FALSE(s.grabbed(openCloseAccelerator));
 }
+
+// GNOME Shell's top bar stands above every window: the island rests just
+// below it (its top at the work area's, 32 points down), still centred, and
+// a click there opens it with its tabs in sight.
+TEST_F(IslandGnomeKeys, TheIslandStandsBelowTheTopBar)
+{
+    ASSERT_NO_FATAL_FAILURE(startPebblo({}));
+    MutterSession &s = *session;
+    const int c = s.size().width() / 2;
+    const auto barAbove = [](const QImage &shot, int x) {
+        // The bar's black from the top edge to its bottom, the clock's light
+        // text in the middle of it.
+        bool text = false;
+        for (int tx = x - 60; tx < x + 60; ++tx)
+            text = text || qGray(shot.pixel(tx, 16)) > 180;
+        return dark(shot, x - 150, 4) && dark(shot, x - 150, 28) && text;
+    };
+    const auto compactBelow = [&](const QImage &shot) {
+        return barAbove(shot, c) && dark(shot, c - 100, 35) && dark(shot, c + 100, 35) && dark(shot, c, 50) &&
+               !dark(shot, c - 160, 44) && !dark(shot, c + 160, 44) && !dark(shot, c, 70);
+    };
+    ASSERT_TRUE(waitFor([&] { return compactBelow(s.shot()); }, 5000))
+        << s.shot(artifacts + QStringLiteral("/gnome-top-bar-compact.png")).isNull();
+    s.shot(artifacts + QStringLiteral("/gnome-top-bar-compact.png"));
+
+    ASSERT_TRUE(s.click(c - 60, 44));
+    // Open: its header row (the tabs' light labels, left) just below the bar,
+    // its bottom edge 32 points lower than at the screen's top.
+    const auto openBelow = [&](const QImage &shot) {
+        int light = 0;
+        for (int y = 42; y < 58; ++y)
+            for (int x = c - 200; x < c - 100; ++x)
+                light += qGray(shot.pixel(x, y)) > 110;
+        return barAbove(shot, c) && dark(shot, c - 230, 36) && dark(shot, c + 230, 36) && light > 20 &&
+               dark(shot, c, 146) && !dark(shot, c, 160);
+    };
+    EXPECT_TRUE(waitFor([&] { return openBelow(s.shot()); }, 5000))
+        << "the island did not open below the bar"
+        << s.shot(artifacts + QStringLiteral("/gnome-top-bar-not-open.png")).isNull();
+    QThread::msleep(300);
+    s.shot(artifacts + QStringLiteral("/gnome-top-bar-open.png"));
+}

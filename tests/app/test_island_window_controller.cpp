@@ -589,3 +589,28 @@ TEST(IslandWindowController, TheDemoNeverTakesTheIslandFromARealApproval)
     EXPECT_EQ(rig.state->mode(), IslandMode::expanded);
     EXPECT_TRUE(rig.state->isPinned());
 }
+
+// Under a bar the desktop draws over every window (GNOME Shell's), the
+// island rests and is dragged below it; the stored offset counts from there.
+TEST(IslandWindowController, TheIslandRestsBelowTheDesktopsTopInset)
+{
+    IslandRig rig;
+    FakeTopInset bar(32);
+    rig.screens.topInset = &bar;
+    auto &c = rig.start();
+    EXPECT_EQ(rig.panel->frame(), QRectF(640 - 360, 32, 720, 440));
+    // Dragged up into the bar: stops below it, the offset at rest.
+    rig.center.post(IslandNotification::islandMoved, QPointF(280, 5));
+    rig.tick(1);
+    EXPECT_EQ(rig.panel->frame().topLeft(), QPointF(280, 32));
+    EXPECT_EQ(rig.state->islandOffset(), QSizeF(0, 0));
+    rig.center.post(IslandNotification::islandMoved, QPointF(300, 132));
+    rig.tick(1);
+    EXPECT_EQ(rig.state->islandOffset(), QSizeF(20, -100));
+    // The bar gone (another desktop's session): the same offset from the top edge.
+    bar.inset = 0;
+    rig.screens.changed();
+    rig.tick(1);
+    EXPECT_EQ(rig.panel->frame().topLeft(), QPointF(300, 100));
+    EXPECT_EQ(c.islandScreen()->name, QStringLiteral("A"));
+}
