@@ -13,10 +13,25 @@
 #include <QDBusReply>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 
 inline const QString nativeWindow = QStringLiteral(PEBBLO_SOURCE_DIR "/tests/support/native_click_window.py");
 inline const QString pebbloBinary = QStringLiteral(PEBBLO_BINARY_DIR "/src/app/pebblo");
+
+inline bool dark(const QImage &img, int x, int y)
+{
+    if (img.isNull())
+        return false;
+    const QColor c = img.pixelColor(x, y);
+    return c.red() < 40 && c.green() < 40 && c.blue() < 40;
+}
+
+// The compact island: 240 × 24 at the top centre of the 1280-wide output.
+inline bool compactIsland(const QImage &img)
+{
+    return dark(img, 540, 12) && !dark(img, 480, 12) && !dark(img, 640, 40) && !dark(img, 540, 60);
+}
 
 inline bool logHas(const QString &path, const QString &event)
 {

@@ -19,19 +19,6 @@ const QString kArtifacts = QStringLiteral(PEBBLO_BINARY_DIR "/artifacts/app");
 // Linux input codes of the keys pressed.
 constexpr int kLeftCtrl = 29, kLeftAlt = 56, kN = 49;
 
-bool dark(const QImage &img, int x, int y)
-{
-    if (img.isNull())
-        return false;
-    const QColor c = img.pixelColor(x, y);
-    return c.red() < 40 && c.green() < 40 && c.blue() < 40;
-}
-
-// Compact: 240 × 24 at the top centre of the 1280-wide output.
-bool compact(const QImage &img)
-{
-    return dark(img, 540, 12) && !dark(img, 480, 12) && !dark(img, 640, 40) && !dark(img, 540, 60);
-}
 // Open wide: the dark well beside the mascot.
 bool open(const QImage &img) { return dark(img, 400, 100); }
 
@@ -75,7 +62,7 @@ TEST_F(IslandKWin, CtrlAltNThroughKWinsShortcutDaemonOpensTheIslandOverAFocusedN
 
     // The greeting over, the island rests compact, and the user works in the
     // native window.
-    ASSERT_TRUE(kwin_test::waitUntil([&] { return compact(session->screenshot()) && compact(session->screenshot()); }, 30000))
+    ASSERT_TRUE(kwin_test::waitUntil([&] { return compactIsland(session->screenshot()) && compactIsland(session->screenshot()); }, 30000))
         << "the island did not come to rest compact " << qPrintable(session->lastScreenshotError);
     ASSERT_TRUE(kwin_test::waitUntil([&] { return session->activeCaption() == QLatin1String("at work"); }, 5000))
         << "KWin's active window is " << qPrintable(session->activeCaption());
@@ -97,7 +84,7 @@ TEST_F(IslandKWin, CtrlAltNThroughKWinsShortcutDaemonOpensTheIslandOverAFocusedN
         << "the open island is not KWin's active window: " << qPrintable(session->activeCaption());
 
     ASSERT_TRUE(press());
-    EXPECT_TRUE(kwin_test::waitUntil([&] { return compact(session->screenshot()); }, 5000))
+    EXPECT_TRUE(kwin_test::waitUntil([&] { return compactIsland(session->screenshot()); }, 5000))
         << "the second press did not close it";
     EXPECT_TRUE(kwin_test::waitUntil([&] { return session->activeCaption() == QLatin1String("at work"); }, 3000))
         << "the focus did not come back: KWin's active window is " << qPrintable(session->activeCaption());

@@ -18,17 +18,6 @@ namespace {
 
 const QString kArtifacts = QStringLiteral(PEBBLO_BINARY_DIR "/artifacts/app");
 
-bool dark(const QImage &img, int x, int y)
-{
-    if (img.isNull())
-        return false;
-    const QColor c = img.pixelColor(x, y);
-    return c.red() < 40 && c.green() < 40 && c.blue() < 40;
-}
-bool compact(const QImage &img)
-{
-    return dark(img, 540, 12) && !dark(img, 480, 12) && !dark(img, 640, 40) && !dark(img, 540, 60);
-}
 // The native window's #268c40.
 bool nativeGreen(const QColor &c)
 {
@@ -149,7 +138,7 @@ TEST_F(IslandKWinRecording, KWinsSharedScreenSendsNoPictureAndTheRecordCardSaysS
     startNative(QStringLiteral("at work"));
     ASSERT_TRUE(session->placeWindow(QStringLiteral("at work"), QRect(0, 0, 1280, 800)));
     QProcess &pebblo = startPebblo();
-    ASSERT_TRUE(kwin_test::waitUntil([&] { return compact(session->screenshot()) && compact(session->screenshot()); }, 30000))
+    ASSERT_TRUE(kwin_test::waitUntil([&] { return compactIsland(session->screenshot()) && compactIsland(session->screenshot()); }, 30000))
         << "the island did not come to rest compact";
     ASSERT_NO_FATAL_FAILURE(pressRecord());
 

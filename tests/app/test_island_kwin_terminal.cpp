@@ -84,15 +84,7 @@ TEST_F(IslandKWin, TheIslandBringsTheSessionsWestonTerminalForward)
     ASSERT_TRUE(kwin_test::waitUntil([&] { return session->activeCaption() == QLatin1String("elsewhere"); }, 5000))
         << "KWin's active window is " << qPrintable(session->activeCaption());
     // The greeting over, the island rests compact: 240 × 24 at the top centre.
-    const auto dark = [](const QImage &img, int x, int y) {
-        const QColor c = img.pixelColor(x, y);
-        return c.red() < 40 && c.green() < 40 && c.blue() < 40;
-    };
-    const auto compact = [&] {
-        const QImage img = session->screenshot();
-        return !img.isNull() && dark(img, 540, 12) && !dark(img, 480, 12) && !dark(img, 640, 40) && !dark(img, 540, 60);
-    };
-    ASSERT_TRUE(kwin_test::waitUntil([&] { return compact() && compact(); }, 30000))
+    ASSERT_TRUE(kwin_test::waitUntil([&] { return compactIsland(session->screenshot()) && compactIsland(session->screenshot()); }, 30000))
         << "the island did not come to rest compact " << qPrintable(session->lastScreenshotError);
     session->screenshot().save(kArtifacts + QStringLiteral("/kwin-terminal-compact.png"));
 
