@@ -128,6 +128,11 @@ Options:
 <context>
     <name>Island</name>
     <message>
+        <source>%1s</source>
+        <comment>seconds, on the auto-close choices</comment>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
         <source>Abrir Cuentas</source>
         <translation>افتح الحسابات</translation>
     </message>

@@ -128,6 +128,11 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
 <context>
     <name>Island</name>
     <message>
+        <source>%1s</source>
+        <comment>seconds, on the auto-close choices</comment>
+        <translation>%1 সে.</translation>
+    </message>
+    <message>
         <source>Abrir Cuentas</source>
         <translation>অ্যাকাউন্ট খুলুন</translation>
     </message>

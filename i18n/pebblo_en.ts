@@ -128,6 +128,11 @@ Options:
 <context>
     <name>Island</name>
     <message>
+        <source>%1s</source>
+        <comment>seconds, on the auto-close choices</comment>
+        <translation>%1s</translation>
+    </message>
+    <message>
         <source>Abrir Cuentas</source>
         <translation>Open Accounts</translation>
     </message>

@@ -129,6 +129,11 @@ Opciones:
 <context>
     <name>Island</name>
     <message>
+        <source>%1s</source>
+        <comment>seconds, on the auto-close choices</comment>
+        <translation>%1s</translation>
+    </message>
+    <message>
         <source>Abrir Cuentas</source>
         <translation>Abrir Cuentas</translation>
     </message>

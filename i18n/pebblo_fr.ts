@@ -131,6 +131,11 @@ Options :
 <context>
     <name>Island</name>
     <message>
+        <source>%1s</source>
+        <comment>seconds, on the auto-close choices</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
         <source>Abrir Cuentas</source>
         <translation>Ouvrir Comptes</translation>
     </message>

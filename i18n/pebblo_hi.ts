@@ -128,6 +128,11 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
 <context>
     <name>Island</name>
     <message>
+        <source>%1s</source>
+        <comment>seconds, on the auto-close choices</comment>
+        <translation>%1 सेकंड</translation>
+    </message>
+    <message>
         <source>Abrir Cuentas</source>
         <translation>खाते खोलें</translation>
     </message>

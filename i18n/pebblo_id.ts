@@ -130,6 +130,11 @@ Opsi:
 <context>
     <name>Island</name>
     <message>
+        <source>%1s</source>
+        <comment>seconds, on the auto-close choices</comment>
+        <translation>%1s</translation>
+    </message>
+    <message>
         <source>Abrir Cuentas</source>
         <translation>Buka Akun</translation>
     </message>

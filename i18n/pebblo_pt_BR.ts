@@ -131,6 +131,11 @@ Opções:
 <context>
     <name>Island</name>
     <message>
+        <source>%1s</source>
+        <comment>seconds, on the auto-close choices</comment>
+        <translation>%1s</translation>
+    </message>
+    <message>
         <source>Abrir Cuentas</source>
         <translation>Abrir Contas</translation>
     </message>

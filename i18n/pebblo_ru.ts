@@ -130,6 +130,11 @@ Options:
 <context>
     <name>Island</name>
     <message>
+        <source>%1s</source>
+        <comment>seconds, on the auto-close choices</comment>
+        <translation>%1 с</translation>
+    </message>
+    <message>
         <source>Abrir Cuentas</source>
         <translation>Открыть «Учётные записи»</translation>
     </message>

@@ -128,6 +128,11 @@ Options:
 <context>
     <name>Island</name>
     <message>
+        <source>%1s</source>
+        <comment>seconds, on the auto-close choices</comment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
         <source>Abrir Cuentas</source>
         <translation>打开账户</translation>
     </message>

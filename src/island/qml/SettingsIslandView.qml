@@ -67,7 +67,7 @@ Item {
                         IslandText {
                             id: chipText
                             anchors.centerIn: parent
-                            text: modelData + "s"
+                            text: qsTranslate("Island", "%1s", "seconds, on the auto-close choices").arg(modelData)
                             size: 11
                             color: parent.selected ? Kit.color("#F5F6F8") : Kit.color("#6B7079")
                         }
