@@ -130,7 +130,7 @@ Pebblo আগে থেকেই চললে, এর বদলে তার আ
     <message>
         <source>%1s</source>
         <comment>seconds, on the auto-close choices</comment>
-        <translation>%1 সে.</translation>
+        <translation>%1s</translation>
     </message>
     <message>
         <source>Abrir Cuentas</source>

@@ -130,7 +130,7 @@ Pebblo शुरू करता है: आपके AI कोडिंग ए�
     <message>
         <source>%1s</source>
         <comment>seconds, on the auto-close choices</comment>
-        <translation>%1 सेकंड</translation>
+        <translation>%1s</translation>
     </message>
     <message>
         <source>Abrir Cuentas</source>
