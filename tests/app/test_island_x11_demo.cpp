@@ -200,7 +200,15 @@ TEST_F(IslandX11Demo, ARealApprovalStaysThroughTheDemoAndItsAllowReachesClaudeCo
     openSettings();
     ASSERT_TRUE(pressDemoButton()) << "the demo did not start";
     // The demo plays on, but its pages never take the island from the card.
-    EXPECT_TRUE(holds([&] { return approvalCardShown(d.shot()); }, 12000)) << "the card went during the demo";
+    QImage gone;
+    EXPECT_TRUE(holds([&] {
+        const QImage shot = d.shot();
+        const bool shown = approvalCardShown(shot);
+        if (!shown)
+            gone = shot;
+        return shown;
+    }, 12000)) << "the card went during the demo (the frame: demo-real-approval-gone.png)"
+               << gone.save(artifacts + QStringLiteral("/demo-real-approval-gone.png"));
     d.shot(artifacts + QStringLiteral("/demo-real-approval-during.png"));
     ASSERT_TRUE(pressDemoButton()) << "the demo did not stop";
     // After Stop demo the card is there, no key pressed.
