@@ -74,6 +74,8 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QOpenGLContext>
+#include <QPointer>
+#include <QTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -82,6 +84,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <malloc.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +92,9 @@
 #include <unistd.h>
 
 namespace {
+
+// Long enough for the warm-up's pages and the workspace's page to be made.
+constexpr int releaseAfterWarmUpMs = 20000;
 
 void waitForRestartedCopy()
 {
@@ -578,6 +584,14 @@ int main(int argc, char **argv)
                                                                         : nullptr;
                                          if (panel && panel->window() && panel->window()->rootObject())
                                              panel->window()->rootObject()->setProperty("warmPages", true);
+                                         // The start and the warm-up grow the heap and free much of it
+                                         // again; glibc keeps what it freed unless asked to give it back.
+                                         QPointer<QQuickView> view = panel ? panel->window() : nullptr;
+                                         QTimer::singleShot(releaseAfterWarmUpMs, qApp, [view] {
+                                             if (view)
+                                                 view->engine()->collectGarbage();
+                                             ::malloc_trim(0);
+                                         });
                                      }});
     services.warmUpWorkspace = [&workspaceWarmUp] {
         if (!qEnvironmentVariableIsSet("PEBBLO_BENCH_HOLD_WARMUP"))

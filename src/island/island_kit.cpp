@@ -38,6 +38,7 @@
 #include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QTimer>
 #include <QtQml/qqml.h>
 
 #include <algorithm>
@@ -76,6 +77,26 @@ QVariant IslandKit::spring(double response, double dampingFraction)
 int IslandKit::springDuration(double response, double dampingFraction)
 {
     return SpringCurve::durationMs(response, dampingFraction);
+}
+
+void IslandKit::endOnTime(QObject *animation, int durationMs)
+{
+    if (!animation)
+        return;
+    static const char name[] = "pebbloEndOnTime";
+    auto *timer = animation->findChild<QTimer *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    if (!timer) {
+        timer = new QTimer(animation);
+        timer->setObjectName(QLatin1String(name));
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(timer, &QTimer::timeout, animation, [animation] {
+            // Stopped or restarted meanwhile: nothing of ours to finish.
+            if (animation->property("running").toBool())
+                QMetaObject::invokeMethod(animation, "complete");
+        });
+    }
+    timer->start(std::max(0, durationMs));
 }
 
 QVariant IslandKit::cubic(double x1, double y1, double x2, double y2)

@@ -57,6 +57,10 @@ public:
     Q_INVOKABLE static QVariant spring(double response, double dampingFraction);
     Q_INVOKABLE static int springDuration(double response, double dampingFraction);
     Q_INVOKABLE static QVariant cubic(double x1, double y1, double x2, double y2);
+    // Completes a just started QML animation `durationMs` from now, on the
+    // wall clock: the animation timer's ticks do not fall on the animation's
+    // end, and left alone it ends at the first tick past it, up to a frame late.
+    Q_INVOKABLE static void endOnTime(QObject *animation, int durationMs);
 
     // Outside text for a code block, with hidden characters made visible.
     Q_INVOKABLE static QString visibleText(const QString &text);

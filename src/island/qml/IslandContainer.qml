@@ -41,6 +41,7 @@ Item {
         ac.to = frame.cornerRadius
         at.to = frame.islandTopRadius
         resize.start()
+        Kit.endOnTime(resize, duration)
     }
 
     Connections {
