@@ -5,6 +5,7 @@
 
 #include "model/agent_task.h"
 
+#include <QAbstractAnimation>
 #include <QDir>
 #include <QImage>
 #include <QQmlComponent>
@@ -221,4 +222,42 @@ TEST_F(KitQml, AgentLabelFromATaskValue)
     EXPECT_TRUE(findItem(who, "agentDot")->isVisible());
     EXPECT_EQ(findItem(who, "agentName")->property("text").toString(), "Codex");
     EXPECT_EQ(findItem(who, "agentDot")->property("color").value<QColor>(), QColor("#10A37F"));
+}
+
+namespace {
+
+// An animation timer that never ticks: what moves an animation then is
+// Kit.endOnTime alone.
+class StillAnimationDriver : public QAnimationDriver
+{
+};
+
+} // namespace
+
+TEST_F(KitQml, AnAnimationEndsAtItsDesignedEndBetweenTheTimersTicks)
+{
+    StillAnimationDriver driver;
+    driver.install();
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Pebblo.IslandKit\n"
+                      "Item { id: r; property real v: 0; property real w: 0\n"
+                      "  NumberAnimation { id: a; target: r; property: 'v'; to: 100; duration: 120 }\n"
+                      "  NumberAnimation { id: b; target: r; property: 'w'; to: 100; duration: 120 }\n"
+                      "  function go() { a.start(); Kit.endOnTime(a, 120); b.start(); Kit.endOnTime(b, 120); b.stop() }\n"
+                      "  function running() { return a.running }\n}",
+                      QUrl("qrc:/test/EndOnTime.qml"));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_NE(root, nullptr) << qPrintable(component.errorString());
+    QMetaObject::invokeMethod(root.get(), "go");
+    QTest::qWait(50);
+    EXPECT_EQ(root->property("v").toDouble(), 0.0);
+    QTest::qWait(150);
+    EXPECT_EQ(root->property("v").toDouble(), 100.0);
+    QVariant running;
+    QMetaObject::invokeMethod(root.get(), "running", Q_RETURN_ARG(QVariant, running));
+    EXPECT_FALSE(running.toBool());
+    // One stopped before its end stays where it was stopped.
+    EXPECT_EQ(root->property("w").toDouble(), 0.0);
+    root.reset();
+    driver.uninstall();
 }
