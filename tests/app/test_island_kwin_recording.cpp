@@ -23,28 +23,6 @@ bool nativeGreen(const QColor &c)
 {
     return std::abs(c.red() - 0x26) < 14 && std::abs(c.green() - 0x8c) < 14 && std::abs(c.blue() - 0x40) < 14;
 }
-// The pink of an accent label's glyphs.
-bool pinkLabel(const QColor &c)
-{
-    return c.red() > 180 && c.green() > 80 && c.green() < 130 && c.blue() > 130 && c.red() > c.blue();
-}
-
-// "Grabar pantalla" in the record card, lit (enabled): its pink label.
-QPoint recordButton(const QImage &img)
-{
-    const int c = img.width() / 2;
-    for (int y = 70; y < 100; ++y) {
-        int left = -1, count = 0;
-        for (int x = c - 160; x < c; ++x)
-            if (pinkLabel(img.pixelColor(x, y))) {
-                left = left < 0 ? x : left;
-                ++count;
-            }
-        if (count >= 8)
-            return QPoint(left + 12, y + 3);
-    }
-    return {};
-}
 
 // Rows of an area that hold the light grey of a card's text.
 int textRows(const QImage &img, const QRect &area)

@@ -7,6 +7,7 @@
 #include "island_points.h"
 #include "platform/settings_store.h"
 #include "support/mutter_session.h"
+#include "support/native_window_log.h"
 #include "support/tone_server.h"
 #include "support/wait_for.h"
 
@@ -62,11 +63,6 @@ bool greetingShown(const QImage &img)
     return !img.isNull() && dark(img, img.width() / 2 - 240, 100);
 }
 
-// The pink of an accent label's glyphs.
-bool pinkLabel(const QColor &c)
-{
-    return c.red() > 180 && c.green() > 80 && c.green() < 130 && c.blue() > 130 && c.red() > c.blue();
-}
 
 // The portal dialog's "Share": the bright blue of its suggested button.
 QRect shareButton(const QImage &img)
@@ -176,22 +172,7 @@ protected:
         QThread::msleep(800);
         ASSERT_TRUE(s.click(c + 175, 71));
         QPoint button;
-        waitFor([&] {
-            const QImage shot = s.shot();
-            for (int y = 70; y < 100; ++y) {
-                int left = -1, count = 0;
-                for (int x = c - 160; x < c; ++x)
-                    if (pinkLabel(shot.pixelColor(x, y))) {
-                        left = left < 0 ? x : left;
-                        ++count;
-                    }
-                if (count >= 8) {
-                    button = QPoint(left + 12, y + 3);
-                    return true;
-                }
-            }
-            return false;
-        }, 8000);
+        waitFor([&] { return !(button = recordButton(s.shot())).isNull(); }, 8000);
         s.shot(artifacts + QStringLiteral("/mutter-recording-card.png"));
         ASSERT_FALSE(button.isNull()) << "no record button";
         ASSERT_TRUE(s.click(button.x(), button.y()));

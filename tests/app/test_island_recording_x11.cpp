@@ -3,6 +3,7 @@
 // during the recording that waits for the movie to be saved.
 
 #include "x11_desktop_support.h"
+#include "support/native_window_log.h"
 
 #include "support/tone_server.h"
 
@@ -66,11 +67,6 @@ bool pink(const QColor &c)
     return c.red() > 220 && c.green() > 90 && c.green() < 140 && c.blue() > 160;
 }
 
-// The pink of an accent label's glyphs, lighter at their edges.
-bool pinkLabel(const QColor &c)
-{
-    return c.red() > 180 && c.green() > 80 && c.green() < 130 && c.blue() > 130 && c.red() > c.blue();
-}
 
 // Opens the island on the record pill; the record button's centre, or a
 // null point when the card did not come.
@@ -87,24 +83,7 @@ QPoint openRecorderCard(const Desktop &d, const QString &shotName)
     click(d, 815, 71);
     // "Grabar pantalla": the pink label that opens the card's action row.
     QPoint button;
-    waitFor([&] {
-        // The label's rows hold a run of pink glyphs; the status dot above
-        // it holds a few pink pixels only.
-        const QImage shot = d.shot();
-        for (int y = 70; y < 100; ++y) {
-            int left = -1, count = 0;
-            for (int x = 480; x < 640; ++x)
-                if (pinkLabel(shot.pixelColor(x, y))) {
-                    left = left < 0 ? x : left;
-                    ++count;
-                }
-            if (count >= 8) {
-                button = QPoint(left + 12, y + 3);
-                return true;
-            }
-        }
-        return false;
-    }, 5000);
+    waitFor([&] { return !(button = recordButton(d.shot())).isNull(); }, 5000);
     d.shot(artifacts + QStringLiteral("/") + shotName + QStringLiteral("-card.png"));
     return button;
 }

@@ -39,11 +39,6 @@ bool nativeGreen(const QColor &c)
     return std::abs(c.red() - 0x26) < 14 && std::abs(c.green() - 0x8c) < 14 && std::abs(c.blue() - 0x40) < 14;
 }
 
-// The pink of an accent label's glyphs ("Grabar pantalla").
-bool pinkLabel(const QColor &c)
-{
-    return c.red() > 180 && c.green() > 80 && c.green() < 130 && c.blue() > 130 && c.red() > c.blue();
-}
 
 class IslandSwayDesktop : public ::testing::Test
 {
@@ -209,22 +204,7 @@ TEST_F(IslandSwayDesktop, ARecordingThroughTheWlrPortalShowsTheNativeWindow)
     QThread::msleep(800);
     ASSERT_TRUE(s.click(QPoint(640 + 175, 71)));
     QPoint button;
-    SwaySession::waitUntil([&] {
-        const QImage shot = s.shot();
-        for (int y = 70; y < 100; ++y) {
-            int left = -1, count = 0;
-            for (int x = 480; x < 640; ++x)
-                if (pinkLabel(shot.pixelColor(x, y))) {
-                    left = left < 0 ? x : left;
-                    ++count;
-                }
-            if (count >= 8) {
-                button = QPoint(left + 12, y + 3);
-                return true;
-            }
-        }
-        return false;
-    }, 8000);
+    SwaySession::waitUntil([&] { return !(button = recordButton(s.shot())).isNull(); }, 8000);
     s.shot(artifacts + QStringLiteral("/sway-recording-card.png"));
     ASSERT_FALSE(button.isNull()) << "no record button";
     ASSERT_TRUE(s.click(button));

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -35,4 +36,29 @@ inline int pixelsWhere(const QImage &img, const QRect &r, const std::function<bo
         for (int x = area.left(); x <= area.right(); ++x)
             n += test(img.pixelColor(x, y));
     return n;
+}
+
+// The pink of an accent label's glyphs.
+inline bool pinkLabel(const QColor &c)
+{
+    return c.red() > 180 && c.green() > 80 && c.green() < 130 && c.blue() > 130 && c.red() > c.blue();
+}
+
+// "Grabar pantalla" in the open record card, lit (enabled): a point on its
+// pink label, left of the screen's centre; none when it is not shown. The
+// label's rows hold a run of pink glyphs, the status dot above it a few.
+inline QPoint recordButton(const QImage &img)
+{
+    const int c = img.width() / 2;
+    for (int y = 70; y < 100; ++y) {
+        int left = -1, count = 0;
+        for (int x = c - 160; x < c; ++x)
+            if (pinkLabel(img.pixelColor(x, y))) {
+                left = left < 0 ? x : left;
+                ++count;
+            }
+        if (count >= 8)
+            return QPoint(left + 12, y + 3);
+    }
+    return {};
 }

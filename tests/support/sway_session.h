@@ -6,6 +6,7 @@
 // cursor over a virtual pointer device, wtype's virtual keyboard), and the
 // window tree and screenshots come back out.
 
+#include "support/wait_for.h"
 #include "platform/sway_ipc.h"
 #include "support/pipewire_daemons.h"
 
@@ -298,19 +299,7 @@ public:
     }
 
     // Waits for a condition, running the test's event loop.
-    static bool waitUntil(const std::function<bool()> &cond, int ms = 8000)
-    {
-        QElapsedTimer t;
-        t.start();
-        for (;;) {
-            if (cond())
-                return true;
-            if (t.elapsed() >= ms)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(40);
-        }
-    }
+    static bool waitUntil(const std::function<bool()> &cond, int ms = 8000) { return waitFor(cond, ms); }
 
 private:
     static std::optional<QJsonObject> findIn(const QJsonObject &node,
