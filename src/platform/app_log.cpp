@@ -19,12 +19,14 @@ namespace {
 
 // One lock per file name: the size check, a restart and an append of one
 // file never overlap, so lines are neither interleaved nor lost by a restart.
+// Never destroyed: the settings' last write logs from a static destructor,
+// and statics made after the settings' own go before it.
 std::mutex &lockFor(const QString &path)
 {
-    static std::mutex mapLock;
-    static std::map<QString, std::unique_ptr<std::mutex>> locks;
-    std::lock_guard<std::mutex> guard(mapLock);
-    auto &slot = locks[path];
+    static auto *mapLock = new std::mutex;
+    static auto *locks = new std::map<QString, std::unique_ptr<std::mutex>>;
+    std::lock_guard<std::mutex> guard(*mapLock);
+    auto &slot = (*locks)[path];
     if (!slot)
         slot = std::make_unique<std::mutex>();
     return *slot;

@@ -91,8 +91,9 @@ private:
 
 Clock &Clock::system()
 {
-    static SystemClock clock;
-    return clock;
+    // Never destroyed: what is logged as the program ends still reads it.
+    static auto *clock = new SystemClock;
+    return *clock;
 }
 
 Scheduler &Scheduler::main()

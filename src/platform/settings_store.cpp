@@ -547,6 +547,10 @@ bool JsonSettingsStore::setValue(const QString &key, const QVariant &value)
         return false;
     {
         QMutexLocker g(&m_mutex);
+        // What the store holds already is no change: reading the settings
+        // back at a start writes nothing.
+        if (const auto it = m_values.constFind(key); it != m_values.cend() && *it == *n)
+            return true;
         m_values.insert(key, *n);
         m_changed.insert(key);
         ++m_generation;

@@ -539,8 +539,11 @@ PEBBLO_SETTER(bool, planDetailIsCodex, PlanDetailIsCodex)
 
 void AppState::writeTextSet(const QString &key, const TextSet &set)
 {
+    // In one order: a set's own differs from one program to the next.
+    QStringList texts(set.cbegin(), set.cend());
+    texts.sort();
     QJsonArray array;
-    for (const QString &text : set)
+    for (const QString &text : std::as_const(texts))
         array.append(text);
     settings().setData(key, QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
