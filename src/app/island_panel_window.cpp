@@ -218,7 +218,11 @@ void IslandPanelWindow::placeWindow()
         m_canvasItem->setSize(m_canvas.size());
         m_canvasItem->setPosition(-QPointF(m_shownAt - m_canvas.topLeft()));
     }
-    m_view->setGeometry(m_part.translated(m_canvas.topLeft()));
+    const QRect geometry = m_part.translated(m_canvas.topLeft());
+    if (setWindowGeometry)
+        setWindowGeometry(m_view, geometry);
+    else
+        m_view->setGeometry(geometry);
     updateMask();
     applyInputRegion();
 }

@@ -13,6 +13,7 @@ class IslandViewModel;
 class QQmlEngine;
 class QQuickItem;
 class QQuickView;
+class QWindow;
 class WindowHints;
 class WindowSystem;
 
@@ -54,6 +55,9 @@ public:
     // Where the keyboard goes back to when the panel lets go of it; without
     // one it stays wherever the window manager puts it.
     void setWindowSystem(WindowSystem *windows) { m_windows = windows; }
+    // Moves and sizes the window in place of Qt's own setGeometry, for a
+    // window manager that must be asked some other way.
+    std::function<void(QWindow *, const QRect &)> setWindowGeometry;
 
     // The part of the canvas the X window covers (canvas coordinates).
     QRect windowPart() const { return m_part; }

@@ -510,8 +510,12 @@ int main(int argc, char **argv)
             };
             auto panel = std::make_unique<IslandPanelWindow>(frame, model, hints, std::move(content));
             panel->setWindowSystem(&windows);
-            if (swayPlacement)
+            if (swayPlacement) {
                 swayPlacement->adopt(panel->window());
+                panel->setWindowGeometry = [swayPlacement](QWindow *window, const QRect &rect) {
+                    swayPlacement->setGeometry(window, rect);
+                };
+            }
             panel->onKey = [&hotKeys](quint16 key, quint64 flags) { return hotKeys && hotKeys->handleIslandKey(key, flags); };
             return panel;
         };

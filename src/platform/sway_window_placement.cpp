@@ -88,7 +88,39 @@ void SwayWindowPlacement::adopt(QWindow *window)
     connect(window, &QWindow::yChanged, this, again);
     connect(window, &QWindow::visibleChanged, this, again);
     connect(window, &QWindow::screenChanged, this, again);
+    connect(window, &QObject::destroyed, this, [this, window] { m_wanted.remove(window); });
     place(window);
+}
+
+QString SwayWindowPlacement::geometryCommand(qint64 container, const QRect &rect)
+{
+    return QStringLiteral("[con_id=%1] resize set width %2 px height %3 px, move absolute position %4 %5")
+        .arg(container)
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(rect.x())
+        .arg(rect.y());
+}
+
+void SwayWindowPlacement::setGeometry(QWindow *window, const QRect &rect)
+{
+    const auto viaQt = [&] {
+        m_wanted.remove(window);
+        window->setGeometry(rect);
+    };
+    if (!window->isVisible() || !window->handle())
+        return viaQt();
+    const qreal ratio = window->devicePixelRatio();
+    const QRect device(QPoint(qRound(rect.x() * ratio), qRound(rect.y() * ratio)),
+                       QSize(qRound(rect.width() * ratio), qRound(rect.height() * ratio)));
+    if (m_wanted.value(window) == device)
+        return; // asked already; sway may keep it larger (its least floating size)
+    const auto tree = m_ipc.request(SwayIpcMessage::getTree);
+    const auto located = tree && tree->isObject() ? find(tree->object(), quint32(window->winId()), {}) : std::nullopt;
+    if (!located || located->node.value(QLatin1String("type")).toString() != QLatin1String("floating_con"))
+        return viaQt();
+    m_wanted.insert(window, device);
+    m_ipc.command(geometryCommand(located->node.value(QLatin1String("id")).toInteger(), device));
 }
 
 std::optional<QPoint> SwayWindowPlacement::requestedPosition(quint32 xWindow)
@@ -151,7 +183,10 @@ void SwayWindowPlacement::place(QWindow *window)
     if (!tree || !tree->isObject())
         return;
     const quint32 id = quint32(window->winId());
-    const QString command = commandFor(tree->object(), id, requestedPosition(id));
+    const auto wanted = m_wanted.constFind(window);
+    const QString command = commandFor(tree->object(), id,
+                                       wanted != m_wanted.cend() ? std::optional(wanted->topLeft())
+                                                                 : requestedPosition(id));
     if (!command.isEmpty())
         m_ipc.command(command);
 }

@@ -2,7 +2,9 @@
 
 #include "platform/sway_ipc.h"
 
+#include <QHash>
 #include <QJsonObject>
+#include <QRect>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -44,6 +46,14 @@ public:
     // The position an X window of ours asked for, from its WM_NORMAL_HINTS.
     static std::optional<QPoint> requestedPosition(quint32 xWindow);
 
+    // Moves and sizes a kept window that sway shows through sway itself: a
+    // size asked by the X client has sway centre the window first, so it
+    // would be seen in the middle of the screen until put back. A window
+    // not shown yet is set through Qt.
+    void setGeometry(QWindow *window, const QRect &rect);
+    // The one command for that (sway's pixels).
+    static QString geometryCommand(qint64 container, const QRect &rect);
+
 public slots:
     void placeAll();
 
@@ -54,6 +64,9 @@ private:
     SwayIpc m_ipc;
     SwayIpcEvents m_events;
     QList<QPointer<QWindow>> m_windows;
+    // Where setGeometry last put a window (sway's pixels): its size hints
+    // still hold the place Qt last set.
+    QHash<const QWindow *, QRect> m_wanted;
     // sway's containers: the last window of another program with the
     // keyboard, and our panels mapped but not yet focused.
     qint64 m_lastOtherFocus = 0;
