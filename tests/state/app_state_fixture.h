@@ -95,6 +95,18 @@ inline QByteArray jsonTextArray(const QStringList &texts)
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
+// A state over the given settings, with nothing else of the program's.
+inline std::unique_ptr<AppState> stateOver(SettingsStore &settings, VirtualTime &time, RecordingSound &sound)
+{
+    AppState::Dependencies deps;
+    deps.settings = &settings;
+    deps.clock = &time;
+    deps.scheduler = &time;
+    deps.sound = &sound;
+    deps.statusLineInstalled = [] { return false; };
+    return AppState::create(std::move(deps));
+}
+
 class AppStateTest : public ::testing::Test
 {
 protected:

@@ -14,17 +14,6 @@
 
 namespace {
 
-std::unique_ptr<AppState> stateOver(JsonSettingsStore &store, VirtualTime &time, RecordingSound &sound)
-{
-    AppState::Dependencies deps;
-    deps.settings = &store;
-    deps.clock = &time;
-    deps.scheduler = &time;
-    deps.sound = &sound;
-    deps.statusLineInstalled = [] { return false; };
-    return AppState::create(std::move(deps));
-}
-
 struct OnDisk
 {
     QByteArray bytes;

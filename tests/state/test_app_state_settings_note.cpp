@@ -24,13 +24,7 @@ TEST(AppStateSettingsNote, AFailedSaveIsNotedOncePerStreak)
     JsonSettingsStore store(blocker + "/Pebblo/settings.json", 0);
     VirtualTime time;
     RecordingSound sound;
-    AppState::Dependencies deps;
-    deps.settings = &store;
-    deps.clock = &time;
-    deps.scheduler = &time;
-    deps.sound = &sound;
-    deps.statusLineInstalled = [] { return false; };
-    auto state = AppState::create(std::move(deps));
+    auto state = stateOver(store, time, sound);
 
     QList<IslandView> expanded;
     NotificationCenter &centre = NotificationCenter::defaultCenter();
