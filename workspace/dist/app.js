@@ -23,16 +23,22 @@ const tableLoading = loadTable(lang);
 let t = translator(lang, {});
 document.documentElement.lang = lang;
 document.documentElement.dir = isRightToLeft(lang) ? 'rtl' : 'ltr';
-const dateFormat = new Intl.DateTimeFormat(lang, { dateStyle: 'medium', timeZone: 'UTC' });
-const timeFormat = new Intl.DateTimeFormat(lang, { hour: '2-digit', minute: '2-digit', timeZone: 'UTC' });
+// Each formatter is made when first used: ICU's data for one costs the page
+// megabytes, and a page showing no date or number never needs it.
+function madeOnUse(make) {
+  let made = null;
+  return () => (made ??= make());
+}
+const dateFormat = madeOnUse(() => new Intl.DateTimeFormat(lang, { dateStyle: 'medium', timeZone: 'UTC' }));
+const timeFormat = madeOnUse(() => new Intl.DateTimeFormat(lang, { hour: '2-digit', minute: '2-digit', timeZone: 'UTC' }));
 // A task's "2027-01-04" and "09:30" as the language writes them; anything else as it is.
 function shownDate(iso) {
   const m = /^(\d{4})-(\d{2})-(\d{2})$/.exec(iso || '');
-  return m ? dateFormat.format(Date.UTC(+m[1], +m[2] - 1, +m[3])) : iso;
+  return m ? dateFormat().format(Date.UTC(+m[1], +m[2] - 1, +m[3])) : iso;
 }
 function shownTime(hhmm) {
   const m = /^(\d{2}):(\d{2})$/.exec(hhmm || '');
-  return m ? timeFormat.format(Date.UTC(2000, 0, 1, +m[1], +m[2])) : hhmm;
+  return m ? timeFormat().format(Date.UTC(2000, 0, 1, +m[1], +m[2])) : hhmm;
 }
 const inPebblo = query.get('native') === '1';
 const embedded = query.get('embedded') === '1';
@@ -896,16 +902,16 @@ async function centroAction(promise) {
 
 const panoramaState = { usage: null, usageError: '' };
 
-const percent = new Intl.NumberFormat(lang, { style: 'percent' });
-const renewal = new Intl.DateTimeFormat(lang, { weekday: 'short', hour: '2-digit', minute: '2-digit' });
+const percent = madeOnUse(() => new Intl.NumberFormat(lang, { style: 'percent' }));
+const renewal = madeOnUse(() => new Intl.DateTimeFormat(lang, { weekday: 'short', hour: '2-digit', minute: '2-digit' }));
 
 function usageCard() {
   const u = panoramaState.usage;
   if (!u) return h('p', { class: 'muted' }, panoramaState.usageError || (hasBridge ? t('Cargando…') : t('Solo dentro de Pebblo.')));
   if (!u.available) return h('p', { class: 'muted' }, t('Sin datos del plan de Claude todavía.'));
   const windowRow = (label, w) => w ? h('div', {},
-    h('div', { class: 'row' }, h('span', {}, label), h('span', { class: 'muted' }, percent.format(Math.round(Number(w.usedPct) || 0) / 100)
-      + (w.resetsAt ? ' · ' + t('se renueva {when}', { when: renewal.format(new Date(w.resetsAt * 1000)) }) : ''))),
+    h('div', { class: 'row' }, h('span', {}, label), h('span', { class: 'muted' }, percent().format(Math.round(Number(w.usedPct) || 0) / 100)
+      + (w.resetsAt ? ' · ' + t('se renueva {when}', { when: renewal().format(new Date(w.resetsAt * 1000)) }) : ''))),
     h('div', { class: 'meter' }, h('div', { style: `width:${Math.max(0, Math.min(100, Number(w.usedPct) || 0))}%` }))) : null;
   return h('div', {}, windowRow(t('{n} horas', { n: 5 }), u.fiveHour), windowRow(t('{n} días', { n: 7 }), u.sevenDay));
 }

@@ -28,20 +28,22 @@ export const isRightToLeft = (lang) => RIGHT_TO_LEFT.has(lang);
 // with a count {n} an object of Intl plural forms ("one", "few", "other"...).
 // {name} placeholders are filled in; numbers in the language's own digits.
 export function translator(lang, table) {
-  const plural = new Intl.PluralRules(lang);
-  const number = new Intl.NumberFormat(lang);
+  // Made on first need: ICU's data for them costs megabytes, and most texts
+  // have neither a count nor a number.
+  let plural = null;
+  let number = null;
   const own = (key) => Object.prototype.hasOwnProperty.call(table, key);
   return function t(key, params = {}) {
     let text = own(key) ? table[key] : key;
     if (text && typeof text === 'object') {
       const n = Number(params.n);
-      text = text[plural.select(n)] ?? text.other ?? key;
+      text = text[(plural ??= new Intl.PluralRules(lang)).select(n)] ?? text.other ?? key;
     }
     if (typeof text !== 'string') text = key;
     return text.replace(/\{(\w+)\}/g, (whole, name) => {
       if (!(name in params)) return whole;
       const v = params[name];
-      return typeof v === 'number' ? number.format(v) : String(v);
+      return typeof v === 'number' ? (number ??= new Intl.NumberFormat(lang)).format(v) : String(v);
     });
   };
 }
