@@ -112,6 +112,27 @@ test('a lookup fills placeholders, picks the plural form and keeps an unknown te
   assert.equal(es('Quitar {name}'), 'Quitar {name}');
 });
 
+test('a translator makes its plural rules and number format only for a text that needs them', () => {
+  // The server keeps one translator per language it has answered in: ICU's
+  // data for formatters made up front would stay in its memory.
+  const made = { NumberFormat: 0, PluralRules: 0 };
+  const real = { NumberFormat: Intl.NumberFormat, PluralRules: Intl.PluralRules };
+  for (const name of Object.keys(made))
+    Intl[name] = function (...args) {
+      made[name]++;
+      return new real[name](...args);
+    };
+  try {
+    const fr = translator('fr', table('fr'));
+    assert.equal(fr('Abrir en {name}', { name: 'Codex' }), 'Ouvrir dans Codex');
+    assert.deepEqual(made, { NumberFormat: 0, PluralRules: 0 });
+    assert.equal(fr('{n} cuentas', { n: 2 }), fr('{n} cuentas', { n: 2 }));
+    assert.deepEqual(made, { NumberFormat: 1, PluralRules: 1 });
+  } finally {
+    Object.assign(Intl, real);
+  }
+});
+
 test('the server\'s sentences come in the language the request names, Spanish when it names none', async () => {
   const s = await startServer();
   try {

@@ -313,6 +313,40 @@ describe('workspace pages in Chromium', { skip }, () => {
     await panorama.context().close();
   });
 
+  test('the chat Pebblo keeps ready makes no date or number formatter until a page shows one', async () => {
+    const bridge = {
+      workspaceRoute: { view: 'chat', sidebar: false, revision: 0 },
+      planUsage: { available: true, updatedAt: 1798000000, fiveHour: { usedPct: 42, resetsAt: 1798003600 }, sevenDay: { usedPct: 10, resetsAt: 1798500000 } },
+    };
+    const context = await browser.newContext({ viewport: { width: 900, height: 640 }, locale: SPANISH });
+    const page = await context.newPage();
+    page.on('pageerror', (e) => problems.push(`formatters: ${e.message}`));
+    await page.addInitScript(fakeBridge, bridge);
+    // Counts what the page makes: each formatter holds ICU's data in memory.
+    await page.addInitScript(() => {
+      window.__made = {};
+      for (const name of ['DateTimeFormat', 'NumberFormat', 'PluralRules']) {
+        const Real = Intl[name];
+        window.__made[name] = 0;
+        Intl[name] = function (...args) {
+          window.__made[name]++;
+          return new Real(...args);
+        };
+      }
+    });
+    // As Pebblo loads it after its start.
+    await page.goto(`http://127.0.0.1:${server.port}/?native=1&embedded=1&view=chat&lang=es#token=${server.token}`);
+    await page.locator('#chat-model').filter({ hasText: 'Ollama · llama-test' }).waitFor();
+    await page.locator('#chat-input').waitFor();
+    assert.deepEqual(await page.evaluate(() => window.__made), { DateTimeFormat: 0, NumberFormat: 0, PluralRules: 0 });
+
+    await notice(page, { event: 'navigate', view: 'panorama', sidebar: false, revision: 1 });
+    await page.locator('#panorama-usage').filter({ hasText: '42 %' }).waitFor();
+    const made = await page.evaluate(() => window.__made);
+    assert.ok(made.NumberFormat >= 1 && made.DateTimeFormat >= 1 && made.PluralRules >= 1, JSON.stringify(made));
+    await context.close();
+  });
+
   test('in a plain browser, without Pebblo, the chat still works', async () => {
     const page = await open('', { bridge: null });
     await page.locator('#nav').waitFor({ state: 'visible' });
