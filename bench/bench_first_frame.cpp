@@ -314,6 +314,10 @@ struct Times
     double firstBelow = -1;
     double partSettled = -1;
     double allSettled = -1;
+    // The last grab that still differed from the end on `after`'s still
+    // pixels, and where: what settles last, seen even when not settled.
+    double lastChange = -1;
+    QRect lastChanged;
 };
 
 // Grabs every millisecond from `clock`'s start for `ms`: the first grab that
@@ -368,6 +372,21 @@ Times watch(Probe &probe, const QElapsedTimer &clock, const Look &before, const 
         }
         return true;
     };
+    for (size_t k = at.size() - 1; k-- > 0;) {
+        const uint8_t *g = grey.data() + k * n;
+        QRect r;
+        for (int y = 0; y < all.height(); ++y) {
+            const size_t row = size_t(y) * all.width();
+            for (int x = 0; x < all.width(); ++x)
+                if (after->still[row + x] && std::abs(int(g[row + x]) - int(last[row + x])) > 24)
+                    r |= QRect(x, y, 1, 1);
+        }
+        if (!r.isEmpty()) {
+            t.lastChange = at[k];
+            t.lastChanged = r.translated(all.topLeft());
+            break;
+        }
+    }
     // Settled: as the last grab from then on, for at least the watch's last 300 ms.
     auto settledAt = [&](const QRect &r) {
         size_t k = at.size() - 1;
@@ -735,14 +754,16 @@ int main(int argc, char **argv)
         auto [session, o] = ask(2);
         const int fd = send(o, true);
         sleepMs(2000);
-        card = learn(probe);
+        // Long enough to see the mascot blink (every 1.5 to 3.5 s): its
+        // eyes are no pixels to wait on.
+        card = learn(probe, 4000);
         answer(session, fd, 2);
         buttons = buttonRows(card.picture, cardArea).value_or(QRect());
         settleOn(probe, rest);
     }
     openIsland();
     sleepMs(1500);
-    opened = learn(probe);
+    opened = learn(probe, 4000);
     closeIsland();
     settleOn(probe, rest);
     save(rest.picture, QStringLiteral("rest"));
@@ -793,6 +814,9 @@ int main(int argc, char **argv)
             askButtons.add(t.partSettled);
             askFull.add(t.allSettled);
             askFullFromFirst.add(since(t));
+            std::printf("round %2d: ask: first pixel %.1f ms, last change %.1f ms after it at %dx%d+%d+%d%s\n", i + 1,
+                        t.firstChange, t.lastChange - t.firstChange, t.lastChanged.width(), t.lastChanged.height(),
+                        t.lastChanged.x(), t.lastChanged.y(), t.allSettled < 0 ? " (not settled)" : "");
             answer(session, fd, 10 + i);
             if (!settleOn(probe, rest))
                 std::fprintf(stderr, "round %d: the island did not come back to rest after the card\n", i + 1);
@@ -818,6 +842,9 @@ int main(int argc, char **argv)
             clickBelow.add(t.firstBelow);
             clickFull.add(t.allSettled);
             clickFullFromFirst.add(since(t));
+            std::printf("round %2d: click: first pixel %.1f ms, last change %.1f ms after it at %dx%d+%d+%d%s\n", i + 1,
+                        t.firstChange, t.lastChange - t.firstChange, t.lastChanged.width(), t.lastChanged.height(),
+                        t.lastChanged.x(), t.lastChanged.y(), t.allSettled < 0 ? " (not settled)" : "");
             // A step of the visible session, shown on the open island.
             const QJsonObject o = event(bashTools[i % 2], visible, project);
             const QByteArray l = line(o);

@@ -38,6 +38,8 @@
 #include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/qqml.h>
 
@@ -92,8 +94,28 @@ void IslandKit::endOnTime(QObject *animation, int durationMs)
         timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer, &QTimer::timeout, animation, [animation] {
             // Stopped or restarted meanwhile: nothing of ours to finish.
-            if (animation->property("running").toBool())
-                QMetaObject::invokeMethod(animation, "complete");
+            if (!animation->property("running").toBool())
+                return;
+            QMetaObject::invokeMethod(animation, "complete");
+            // Its last frame now, once for the animations that end together:
+            // asked for the usual way, a window's next frame waits for the
+            // platform's update interval, up to a frame on.
+            QQuickWindow *window = nullptr;
+            for (QObject *o = animation->parent(); o && !window; o = o->parent())
+                if (auto *item = qobject_cast<QQuickItem *>(o))
+                    window = item->window();
+            static const char pending[] = "pebbloLastFramePending";
+            if (!window || window->property(pending).toBool())
+                return;
+            window->setProperty(pending, true);
+            QMetaObject::invokeMethod(
+                window,
+                [window] {
+                    window->setProperty(pending, false);
+                    QEvent frame(QEvent::UpdateRequest);
+                    QCoreApplication::sendEvent(window, &frame);
+                },
+                Qt::QueuedConnection);
         });
     }
     timer->start(std::max(0, durationMs));

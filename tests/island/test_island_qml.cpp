@@ -14,6 +14,7 @@
 #include "support/wait_for.h"
 
 #include <QAccessible>
+#include <QAnimationDriver>
 #include <QDir>
 #include <QImage>
 #include <QJsonArray>
@@ -311,6 +312,47 @@ TEST_F(IslandQml, GrowingSpringsAndShrinkingEases)
     t.state->setMode(IslandMode::compact);
     settle(5);
     EXPECT_EQ(body->width(), 344);
+}
+
+namespace {
+
+// An animation timer that never ticks: what ends an animation then is the
+// precise timer at its designed end alone.
+class StillAnimationDriver : public QAnimationDriver
+{
+};
+
+} // namespace
+
+// On opening, the presentation scale and the mascot's place ride springs as
+// long as the body's: each lands at its designed end, not at a tick after it.
+TEST_F(IslandQml, TheScaleAndTheMascotsPlaceEndAtTheSpringsDesignedEnd)
+{
+    t.state->setMode(IslandMode::compact);
+    settle();
+    QQuickItem *container = item("islandContainer");
+    QQuickItem *mascot = item("botResting");
+    ASSERT_NE(mascot, nullptr);
+    const QPointF compactPlace(mascot->property("cx").toDouble(), mascot->property("cy").toDouble());
+    const double compactSide = mascot->property("side").toDouble();
+    StillAnimationDriver driver;
+    driver.install();
+    t.state->setAnimationsEnabled(true);
+    t.state->setMode(IslandMode::expanded);
+    t.state->setView(IslandView::overview);
+    const QPointF openPlace(frame->botX(), frame->botY());
+    ASSERT_NE(openPlace, compactPlace);
+    const int designed = IslandKit::springDuration(0.5, 0.72);
+    QTest::qWait(designed - 200);
+    EXPECT_DOUBLE_EQ(container->scale(), 1);
+    EXPECT_EQ(QPointF(mascot->property("cx").toDouble(), mascot->property("cy").toDouble()), compactPlace);
+    QTest::qWait(300);
+    EXPECT_DOUBLE_EQ(container->scale(), 0.75);
+    EXPECT_DOUBLE_EQ(mascot->property("cx").toDouble(), openPlace.x());
+    EXPECT_DOUBLE_EQ(mascot->property("cy").toDouble(), openPlace.y());
+    EXPECT_NE(mascot->property("side").toDouble(), compactSide);
+    EXPECT_DOUBLE_EQ(mascot->property("side").toDouble(), frame->botDiameter() / 0.6);
+    driver.uninstall();
 }
 
 TEST_F(IslandQml, HeaderTabsPresenceSelectionAndSize)

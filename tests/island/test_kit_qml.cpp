@@ -7,6 +7,7 @@
 
 #include <QAbstractAnimation>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -260,4 +261,36 @@ TEST_F(KitQml, AnAnimationEndsAtItsDesignedEndBetweenTheTimersTicks)
     EXPECT_EQ(root->property("w").toDouble(), 0.0);
     root.reset();
     driver.uninstall();
+}
+
+// The frame that shows an animation's end comes at once, not at the
+// platform's next update slot a frame later (16 ms at 60 Hz).
+TEST_F(KitQml, AnAnimationsLastFrameIsDrawnAsItEnds)
+{
+    QQuickItem *root = load("Rectangle { id: bar; objectName: 'bar'; width: 10; height: 10; color: 'red'\n"
+                            "  NumberAnimation { id: a; target: bar; property: 'width'; to: 90; duration: 150 }\n"
+                            "  function go() { a.start(); Kit.endOnTime(a, 150) } }");
+    ASSERT_NE(root, nullptr);
+    QQuickItem *bar = findItem(root, "bar");
+    ASSERT_NE(bar, nullptr);
+    StillAnimationDriver driver;
+    driver.install();
+    QElapsedTimer clock;
+    double endAt = -1, frameAt = -1;
+    QObject::connect(bar, &QQuickItem::widthChanged, bar, [&] {
+        if (bar->width() == 90)
+            endAt = clock.nsecsElapsed() / 1e6;
+    });
+    QObject::connect(view.get(), &QQuickWindow::frameSwapped, bar, [&] {
+        if (endAt >= 0 && frameAt < 0)
+            frameAt = clock.nsecsElapsed() / 1e6;
+    });
+    clock.start();
+    QMetaObject::invokeMethod(bar, "go");
+    QTest::qWait(300);
+    driver.uninstall();
+    ASSERT_GE(endAt, 150);
+    ASSERT_GE(frameAt, endAt);
+    EXPECT_LT(frameAt - endAt, 5) << "the end's frame came " << frameAt - endAt << " ms after the end";
+    EXPECT_EQ(view->grabWindow().pixelColor(80, 5), QColor(Qt::red));
 }

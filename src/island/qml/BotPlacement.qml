@@ -68,26 +68,26 @@ Item {
     Item {
         id: resting
         objectName: "botResting"
-        property real cx: root.frame.botX
-        property real cy: root.frame.botY
-        property real side: root.canvas
+        property real cx
+        property real cy
+        property real side
         width: side
         height: side + 40
         x: cx - width / 2
         y: cy - 20 - height / 2
         visible: !root.frame.uploading
         opacity: (root.frame.botAway || root.frame.announcing) ? 0 : root.frame.botOpacity
-        Behavior on cx {
-            enabled: root.frame.animate
-            NumberAnimation { duration: Kit.springDuration(0.5, 0.72); easing: Kit.spring(0.5, 0.72) }
+        OnTimeFollow {
+            target: resting; property: "cx"; value: root.frame.botX; animate: root.frame.animate
+            duration: Kit.springDuration(0.5, 0.72); easing: Kit.spring(0.5, 0.72)
         }
-        Behavior on cy {
-            enabled: root.frame.animate
-            NumberAnimation { duration: Kit.springDuration(0.5, 0.72); easing: Kit.spring(0.5, 0.72) }
+        OnTimeFollow {
+            target: resting; property: "cy"; value: root.frame.botY; animate: root.frame.animate
+            duration: Kit.springDuration(0.5, 0.72); easing: Kit.spring(0.5, 0.72)
         }
-        Behavior on side {
-            enabled: root.frame.animate
-            NumberAnimation { duration: Kit.springDuration(0.5, 0.72); easing: Kit.spring(0.5, 0.72) }
+        OnTimeFollow {
+            target: resting; property: "side"; value: root.canvas; animate: root.frame.animate
+            duration: Kit.springDuration(0.5, 0.72); easing: Kit.spring(0.5, 0.72)
         }
         BotCanvasView {
             anchors.fill: parent

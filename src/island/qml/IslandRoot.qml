@@ -40,13 +40,13 @@ Item {
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         transformOrigin: Item.Top
-        scale: frameModel.presentationScale
-        Behavior on scale {
-            enabled: frameModel.animate
-            NumberAnimation {
-                duration: Kit.springDuration(0.5, 0.72)
-                easing: Kit.spring(0.5, 0.72)
-            }
-        }
+    }
+    OnTimeFollow {
+        target: container
+        property: "scale"
+        value: frameModel.presentationScale
+        animate: frameModel.animate
+        duration: Kit.springDuration(0.5, 0.72)
+        easing: Kit.spring(0.5, 0.72)
     }
 }
