@@ -20,6 +20,8 @@ void CardBackgroundPainter::setWash(const QString &wash)
     emit washChanged();
 }
 
+QColor CardBackgroundPainter::panelColor() { return IslandKit::color("#141518"); }
+
 std::optional<CardBackgroundPainter::Wash> CardBackgroundPainter::washFromName(const QString &name)
 {
     static const QHash<QString, Wash> names = {{"red", Wash::red},     {"green", Wash::green},
@@ -57,7 +59,7 @@ void CardBackgroundPainter::paint(QPainter *painter)
     painter->setRenderHint(QPainter::Antialiasing);
     QPainterPath panel;
     panel.addRoundedRect(r, radius, radius);
-    painter->fillPath(panel, IslandKit::color("#141518"));
+    painter->fillPath(panel, panelColor());
 
     const QColor glow = washColor(washFromName(m_wash));
     if (glow.alpha() > 0) {

@@ -14,6 +14,7 @@ class CardBackgroundPainter : public QQuickPaintedItem
     Q_OBJECT
     // "red", "green", "pink", "amber", "cyan", "indigo", "soft", "mint", or empty for none.
     Q_PROPERTY(QString wash READ wash WRITE setWash NOTIFY washChanged)
+    Q_PROPERTY(QColor panelColor READ panelColor CONSTANT)
 
 public:
     enum class Wash { red, green, pink, amber, cyan, indigo, soft, mint };
@@ -27,6 +28,9 @@ public:
 
     QString wash() const { return m_wash; }
     void setWash(const QString &wash);
+
+    // The panel's fill, uniform inside the outline where no wash glows.
+    static QColor panelColor();
 
     static std::optional<Wash> washFromName(const QString &name);
     // The glow colour of a wash; fully clear for none.

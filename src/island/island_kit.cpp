@@ -23,6 +23,7 @@
 #include "island/island_frame_rules.h"
 #include "island/island_frame_model.h"
 #include "island/island_shape.h"
+#include "island/solid_core.h"
 #include "island/pill_shape.h"
 #include "island/plan_card_model.h"
 #include "island/session_view_types.h"
@@ -163,6 +164,7 @@ void registerIslandTypes(QQmlEngine *engine)
         qmlRegisterType<PlanCardModel>(uri, 1, 0, "PlanCardModel");
         qmlRegisterType<IslandShapeItem>(uri, 1, 0, "IslandShape");
         qmlRegisterType<CardBackgroundPainter>(uri, 1, 0, "CardSurface");
+        qmlRegisterType<SolidCoreItem>(uri, 1, 0, "SolidCore");
         qmlRegisterType<PillShape>(uri, 1, 0, "PillShape");
         qmlRegisterType<ShimmeringTextItem>(uri, 1, 0, "ShimmeringTextItem");
         qmlRegisterType<IncomingMailView>(uri, 1, 0, "IncomingMailView");

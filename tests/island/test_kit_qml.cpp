@@ -2,6 +2,7 @@
 // pressed look and the flash of the context chip.
 
 #include "island/island_kit.h"
+#include "island/solid_core.h"
 
 #include "model/agent_task.h"
 
@@ -92,6 +93,47 @@ TEST_F(KitQml, CardBackgroundPanelOutlineAndWash)
     EXPECT_LT(top.red(), washed.red());
     // Outside the rounded corner the backdrop shows.
     EXPECT_EQ(image.pixelColor(11, 11), QColor(Qt::black));
+}
+
+// The open island draws its cards scaled at fractional places: the opaque
+// middle laid over a plain card and over the island's body changes no pixel,
+// and steps aside while a fade shows what is behind.
+TEST_F(KitQml, SolidMiddlesLeaveTheScaledSurfacesAsDrawn)
+{
+    QQuickItem *root = load("Item { objectName: 'scaled'; x: 3.25; y: 5.5; width: 380; height: 240; scale: 0.75\n"
+                            "  transformOrigin: Item.TopLeft\n"
+                            "  IslandShape { width: 370; height: 230; shapeWidth: 370; shapeHeight: 230; cornerRadius: 28\n"
+                            "    topRadius: -9; fillColor: 'black'\n"
+                            "    SolidCore { objectName: 'bodyCore'; x: 32; y: 13; width: 306; height: 213 } }\n"
+                            "  CardBackground { x: 7.3; y: 11.7; width: 322; height: 98 }\n"
+                            "  CardBackground { x: 17.9; y: 121.35; width: 288; height: 98; wash: 'red' } }",
+                            QSize(300, 200));
+    ASSERT_NE(root, nullptr);
+    QList<SolidCoreItem *> cores = root->findChildren<SolidCoreItem *>();
+    ASSERT_EQ(cores.size(), 5);
+    const QImage with = grab();
+    int drawn = 0;
+    for (SolidCoreItem *core : cores)
+        drawn += core->drawn() && core->isVisible() ? 1 : 0;
+    EXPECT_EQ(drawn, 3); // the body's and the plain card's two; none on the washed card
+    for (SolidCoreItem *core : cores)
+        core->setVisible(false);
+    const QImage without = grab();
+    ASSERT_EQ(with.size(), without.size());
+    int differing = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            differing += with.pixel(x, y) != without.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+
+    for (SolidCoreItem *core : cores)
+        core->setVisible(true);
+    findItem(root, "scaled")->setOpacity(0.5);
+    grab();
+    EXPECT_FALSE(qobject_cast<SolidCoreItem *>(findItem(root, "bodyCore"))->drawn());
+    findItem(root, "scaled")->setOpacity(1);
+    grab();
+    EXPECT_TRUE(qobject_cast<SolidCoreItem *>(findItem(root, "bodyCore"))->drawn());
 }
 
 TEST_F(KitQml, TextButtonsAreTheirCaptionPlusPadding)

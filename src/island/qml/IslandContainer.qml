@@ -68,6 +68,16 @@ Item {
         cornerRadius: c.corner
         topRadius: c.topRadius
         fillColor: "black"
+        // The body's uniform middle, clear of its corners, its ears and the
+        // smoothing of its edges.
+        SolidCore {
+            readonly property real side: Math.max(body.cornerRadius, Math.abs(body.topRadius)) + 4
+            x: side
+            y: Math.max(0, -body.topRadius) + 4
+            width: body.shapeWidth - 2 * side
+            height: body.shapeHeight - y - 4
+            color: body.fillColor
+        }
     }
 
     // 1. Expanded content.
