@@ -754,16 +754,16 @@ int main(int argc, char **argv)
         auto [session, o] = ask(2);
         const int fd = send(o, true);
         sleepMs(2000);
-        // Long enough to see the mascot blink (every 1.5 to 3.5 s): its
-        // eyes are no pixels to wait on.
-        card = learn(probe, 4000);
+        // Long enough to see the mascot blink twice (every 2.2 to 5.4 s):
+        // its eyes are no pixels to wait on.
+        card = learn(probe, 12000);
         answer(session, fd, 2);
         buttons = buttonRows(card.picture, cardArea).value_or(QRect());
         settleOn(probe, rest);
     }
     openIsland();
     sleepMs(1500);
-    opened = learn(probe, 4000);
+    opened = learn(probe, 12000);
     closeIsland();
     settleOn(probe, rest);
     save(rest.picture, QStringLiteral("rest"));
