@@ -12,8 +12,10 @@
 
 #include <QDBusReply>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QThread>
 #include <QJsonArray>
 
 inline const QString nativeWindow = QStringLiteral(PEBBLO_SOURCE_DIR "/tests/support/native_click_window.py");
@@ -31,6 +33,28 @@ inline bool dark(const QImage &img, int x, int y)
 inline bool compactIsland(const QImage &img)
 {
     return dark(img, 540, 12) && !dark(img, 480, 12) && !dark(img, 640, 40) && !dark(img, 540, 60);
+}
+
+// Compact in every picture for a second: the greeting opens from the
+// compact size, so a compact island seen before it is only its first
+// frames, and a click then lands in the greeting.
+inline bool restsCompact(KWinSession &session, int timeoutMs = 30000)
+{
+    QElapsedTimer clock, steady;
+    clock.start();
+    bool holding = false;
+    while (clock.elapsed() < timeoutMs) {
+        if (!compactIsland(session.screenshot())) {
+            holding = false;
+        } else if (!holding) {
+            holding = true;
+            steady.start();
+        } else if (steady.elapsed() >= 1000) {
+            return true;
+        }
+        QThread::msleep(50);
+    }
+    return false;
 }
 
 inline bool logHas(const QString &path, const QString &event)

@@ -62,7 +62,7 @@ TEST_F(IslandKWin, CtrlAltNThroughKWinsShortcutDaemonOpensTheIslandOverAFocusedN
 
     // The greeting over, the island rests compact, and the user works in the
     // native window.
-    ASSERT_TRUE(kwin_test::waitUntil([&] { return compactIsland(session->screenshot()) && compactIsland(session->screenshot()); }, 30000))
+    ASSERT_TRUE(restsCompact(*session))
         << "the island did not come to rest compact " << qPrintable(session->lastScreenshotError);
     ASSERT_TRUE(kwin_test::waitUntil([&] { return session->activeCaption() == QLatin1String("at work"); }, 5000))
         << "KWin's active window is " << qPrintable(session->activeCaption());

@@ -116,7 +116,7 @@ TEST_F(IslandKWinRecording, KWinsSharedScreenSendsNoPictureAndTheRecordCardSaysS
     startNative(QStringLiteral("at work"));
     ASSERT_TRUE(session->placeWindow(QStringLiteral("at work"), QRect(0, 0, 1280, 800)));
     QProcess &pebblo = startPebblo();
-    ASSERT_TRUE(kwin_test::waitUntil([&] { return compactIsland(session->screenshot()) && compactIsland(session->screenshot()); }, 30000))
+    ASSERT_TRUE(restsCompact(*session))
         << "the island did not come to rest compact";
     ASSERT_NO_FATAL_FAILURE(pressRecord());
 

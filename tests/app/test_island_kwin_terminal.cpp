@@ -84,7 +84,7 @@ TEST_F(IslandKWin, TheIslandBringsTheSessionsWestonTerminalForward)
     ASSERT_TRUE(kwin_test::waitUntil([&] { return session->activeCaption() == QLatin1String("elsewhere"); }, 5000))
         << "KWin's active window is " << qPrintable(session->activeCaption());
     // The greeting over, the island rests compact: 240 × 24 at the top centre.
-    ASSERT_TRUE(kwin_test::waitUntil([&] { return compactIsland(session->screenshot()) && compactIsland(session->screenshot()); }, 30000))
+    ASSERT_TRUE(restsCompact(*session))
         << "the island did not come to rest compact " << qPrintable(session->lastScreenshotError);
     session->screenshot().save(kArtifacts + QStringLiteral("/kwin-terminal-compact.png"));
 
