@@ -1,6 +1,7 @@
 #include "island/card_background.h"
 
 #include "island/island_kit.h"
+#include "mascot/banded_blit.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -59,23 +60,28 @@ void CardBackgroundPainter::paint(QPainter *painter)
     painter->setRenderHint(QPainter::Antialiasing);
     QPainterPath panel;
     panel.addRoundedRect(r, radius, radius);
-    painter->fillPath(panel, panelColor());
-
     const QColor glow = washColor(washFromName(m_wash));
-    if (glow.alpha() > 0) {
-        QColor clear = glow;
-        clear.setAlpha(0);
-        QRadialGradient g(QPointF(r.width() * 0.5, r.height() * glowCenterY), glowRadius);
-        g.setColorAt(0, glow);
-        g.setColorAt(glowStop, clear);
-        g.setColorAt(1, clear);
-        painter->save();
-        painter->setClipPath(panel);
-        painter->fillRect(r, g);
-        painter->restore();
-    }
-    QPen outline(QColor::fromRgbF(1, 1, 1, 0.035f), 1);
-    painter->setPen(outline);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawPath(panel);
+    const QPen outline(QColor::fromRgbF(1, 1, 1, 0.035f), 1);
+    // Qt's raster engine hands a fill or an outline of many rows to its
+    // worker threads and waits for them: for a card that hand-over cost
+    // three times the painting. In bands each stays on this thread (the
+    // outline, clipped, is smoothed a few levels apart at its corners).
+    paintInBands(*painter, painter->deviceTransform().mapRect(r).toAlignedRect(), pathBandRows, [&] {
+        painter->fillPath(panel, panelColor());
+        if (glow.alpha() > 0) {
+            QColor clear = glow;
+            clear.setAlpha(0);
+            QRadialGradient g(QPointF(r.width() * 0.5, r.height() * glowCenterY), glowRadius);
+            g.setColorAt(0, glow);
+            g.setColorAt(glowStop, clear);
+            g.setColorAt(1, clear);
+            painter->save();
+            painter->setClipPath(panel, Qt::IntersectClip);
+            painter->fillRect(r, g);
+            painter->restore();
+        }
+        painter->setPen(outline);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(panel);
+    });
 }

@@ -1,5 +1,7 @@
 #include "island/pill_shape.h"
 
+#include "mascot/banded_blit.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -57,10 +59,14 @@ void PillShape::paint(QPainter *painter)
     const double r = std::min(m_radius < 0 ? h / 2 : m_radius, std::min(box.width(), box.height()) / 2);
     QPainterPath path;
     path.addRoundedRect(box, r, r);
-    painter->fillPath(path, m_color);
-    if (border > 0) {
-        painter->setPen(QPen(m_borderColor, border));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawPath(path);
-    }
+    // In bands, as a card's surface: each fill stays off Qt's worker threads.
+    paintInBands(*painter, painter->deviceTransform().mapRect(QRectF(0, 0, w, h)).toAlignedRect(),
+                 pathBandRows, [&] {
+                     painter->fillPath(path, m_color);
+                     if (border > 0) {
+                         painter->setPen(QPen(m_borderColor, border));
+                         painter->setBrush(Qt::NoBrush);
+                         painter->drawPath(path);
+                     }
+                 });
 }

@@ -26,3 +26,19 @@ void fillRectInBands(QPainter &painter, const QRect &area, const QBrush &brush, 
     for (int top = area.top(); top <= area.bottom(); top += rows)
         painter.fillRect(QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)), brush);
 }
+
+void paintInBands(QPainter &painter, const QRect &area, int rows, const std::function<void()> &paint)
+{
+    if (painter.deviceTransform().type() > QTransform::TxTranslate || rows <= 0 || area.height() <= rows) {
+        paint();
+        return;
+    }
+    const QTransform toLogical = painter.deviceTransform().inverted();
+    for (int top = area.top(); top <= area.bottom(); top += rows) {
+        painter.save();
+        const QRect band(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top));
+        painter.setClipRect(toLogical.mapRect(band), Qt::IntersectClip);
+        paint();
+        painter.restore();
+    }
+}

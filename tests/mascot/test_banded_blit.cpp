@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
 #include <QRandomGenerator>
 
 namespace {
@@ -56,5 +62,90 @@ TEST(BandedBlit, CopiesTheSamePixelsAsOneDrawAtEverySizeAndPlace)
         picture.setDevicePixelRatio(c.dpr);
         EXPECT_EQ(drawn(picture, c.at, c.dpr, true), drawn(picture, c.at, c.dpr, false))
             << c.rows << " rows at " << c.at.x() << "," << c.at.y() << " dpr " << c.dpr;
+    }
+}
+
+namespace {
+
+enum class Part { panel, wash, outline };
+
+// A card's surface as its painter draws it, one part at a time: the rounded
+// panel, the wash clipped to it, the hair-line outline; in bands or in one pass.
+QImage paintedShape(Part part, QSizeF size, QPointF at, bool banded, bool clipFirst)
+{
+    QImage canvas = noise(QSize(260, 200), 11);
+    QPainter p(&canvas);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (clipFirst)
+        p.setClipRect(QRectF(30, 25, 150, 140));
+    p.translate(at);
+    const QRectF r(QPointF(0, 0), size);
+    QPainterPath panel;
+    panel.addRoundedRect(r, 20, 20);
+    const auto paint = [&] {
+        if (part == Part::panel)
+            p.fillPath(panel, QColor(0x14, 0x15, 0x18));
+        if (part == Part::wash) {
+            QRadialGradient g(QPointF(r.width() / 2, r.height() * 1.3), 280);
+            g.setColorAt(0, QColor(244, 80, 94, 140));
+            g.setColorAt(0.7, QColor(244, 80, 94, 0));
+            p.save();
+            p.setClipPath(panel, Qt::IntersectClip);
+            p.fillRect(r, g);
+            p.restore();
+        }
+        if (part == Part::outline) {
+            p.setPen(QPen(QColor(255, 255, 255, 9), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(panel);
+        }
+    };
+    if (banded)
+        paintInBands(p, p.deviceTransform().mapRect(r).toAlignedRect(), pathBandRows, paint);
+    else
+        paint();
+    return canvas;
+}
+
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                             std::abs(qBlue(u) - qBlue(v)), std::abs(qAlpha(u) - qAlpha(v))});
+        }
+    return most;
+}
+
+} // namespace
+
+TEST(BandedBlit, PaintsAShapeInBandsAsOnePassDoes)
+{
+    struct Case
+    {
+        QSizeF size;
+        QPointF at;
+        bool clipFirst;
+    };
+    const Case cases[] = {
+        {{220, 98}, {0, 0}, false},         {{227.329, 98}, {0, 0}, false}, {{180, 24}, {3, 5}, false},
+        {{180, 25}, {3, 5}, false},         {{240, 150.6}, {2.5, 3.25}, false},
+        {{240, 150}, {10.5, 7.7}, true}, // a clip of the caller's own stays
+    };
+    for (const Case &c : cases) {
+        const auto same = [&](Part part) {
+            return largestDifference(paintedShape(part, c.size, c.at, true, c.clipFirst),
+                                     paintedShape(part, c.size, c.at, false, c.clipFirst));
+        };
+        const std::string what =
+            std::to_string(c.size.width()) + "x" + std::to_string(c.size.height()) + " at " + std::to_string(c.at.x());
+        EXPECT_EQ(same(Part::panel), 0) << what;
+        EXPECT_EQ(same(Part::wash), 0) << what;
+        // Clipped, Qt strokes an outline as a shape rather than pixel by
+        // pixel: the faint line's smoothing moves by a few levels, but a
+        // band seam (a row missed or drawn twice) would show twice as much.
+        EXPECT_LE(same(Part::outline), 5) << what;
     }
 }
