@@ -5,6 +5,7 @@
 #include "platform/hot_key_service.h"
 #include "state/shortcut_logic.h"
 #include "app/island_view_model.h"
+#include "island/island_kit.h"
 #include "platform/window_hints.h"
 #include "platform/window_system.h"
 
@@ -96,6 +97,9 @@ IslandPanelWindow::IslandPanelWindow(const QRectF &frame, IslandViewModel &model
             QMouseEvent move(QEvent::MouseMove, QPointF(m_view->mapFromGlobal(global)), QPointF(global), Qt::NoButton,
                              QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers());
             QCoreApplication::sendEvent(m_view, &move);
+            // The X server moved the old picture with the window: until the
+            // next frame the island shows it shifted.
+            IslandKit::drawNow(m_view);
         }
     };
     connect(m_view, &QWindow::xChanged, this, follow);

@@ -98,28 +98,33 @@ void IslandKit::endOnTime(QObject *animation, int durationMs)
             if (!animation->property("running").toBool())
                 return;
             QMetaObject::invokeMethod(animation, "complete");
-            // Its last frame now, once for the animations that end together:
-            // asked for the usual way, a window's next frame waits for the
-            // platform's update interval, up to a frame on.
             QQuickWindow *window = nullptr;
             for (QObject *o = animation->parent(); o && !window; o = o->parent())
                 if (auto *item = qobject_cast<QQuickItem *>(o))
                     window = item->window();
-            static const char pending[] = "pebbloLastFramePending";
-            if (!window || window->property(pending).toBool())
-                return;
-            window->setProperty(pending, true);
-            QMetaObject::invokeMethod(
-                window,
-                [window] {
-                    window->setProperty(pending, false);
-                    QEvent frame(QEvent::UpdateRequest);
-                    QCoreApplication::sendEvent(window, &frame);
-                },
-                Qt::QueuedConnection);
+            drawNow(window);
         });
     }
     timer->start(std::max(0, durationMs));
+}
+
+void IslandKit::drawNow(QQuickWindow *window)
+{
+    // Asked for the usual way, a window's next frame waits for the
+    // platform's update interval, up to a frame on. Once for all the asks
+    // of one turn of the event loop.
+    static const char pending[] = "pebbloFrameNowPending";
+    if (!window || window->property(pending).toBool())
+        return;
+    window->setProperty(pending, true);
+    QMetaObject::invokeMethod(
+        window,
+        [window] {
+            window->setProperty(pending, false);
+            QEvent frame(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(window, &frame);
+        },
+        Qt::QueuedConnection);
 }
 
 QVariant IslandKit::cubic(double x1, double y1, double x2, double y2)

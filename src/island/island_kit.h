@@ -19,6 +19,7 @@
 #include <QVariant>
 
 class QQmlEngine;
+class QQuickWindow;
 
 void registerIslandTypes(QQmlEngine *engine);
 
@@ -61,6 +62,9 @@ public:
     // wall clock: the animation timer's ticks do not fall on the animation's
     // end, and left alone it ends at the first tick past it, up to a frame late.
     Q_INVOKABLE static void endOnTime(QObject *animation, int durationMs);
+    // Draws `window`'s next frame on the event loop's next turn rather than
+    // at its next update slot; the asks of one turn draw once.
+    static void drawNow(QQuickWindow *window);
 
     // Outside text for a code block, with hidden characters made visible.
     Q_INVOKABLE static QString visibleText(const QString &text);
