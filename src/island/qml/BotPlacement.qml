@@ -37,6 +37,11 @@ Item {
             enabled: root.frame.animate
             ColorAnimation { duration: 400; easing.type: Easing.InOutQuad }
         }
+        // The glow fades out at 0.62 of the square's half width: only that
+        // disc is filled. Drawn again under every mascot frame, a disc of
+        // the square's height (96 or more screen rows open) went to Qt's
+        // worker threads each time.
+        readonly property real lit: width / 2 * 0.62
         Shape {
             anchors.fill: parent
             ShapePath {
@@ -45,17 +50,17 @@ Item {
                 fillGradient: RadialGradient {
                     centerX: glow.width / 2
                     centerY: glow.height / 2
-                    centerRadius: glow.width / 2
+                    centerRadius: glow.lit
                     focalX: centerX
                     focalY: centerY
                     GradientStop { position: 0; color: glow.tint }
-                    GradientStop { position: 0.62; color: Qt.rgba(glow.tint.r, glow.tint.g, glow.tint.b, 0) }
+                    GradientStop { position: 1; color: Qt.rgba(glow.tint.r, glow.tint.g, glow.tint.b, 0) }
                 }
                 PathAngleArc {
                     centerX: glow.width / 2
                     centerY: glow.height / 2
-                    radiusX: glow.width / 2
-                    radiusY: glow.height / 2
+                    radiusX: glow.lit
+                    radiusY: glow.lit
                     startAngle: 0
                     sweepAngle: 360
                 }
