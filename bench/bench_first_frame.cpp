@@ -10,8 +10,10 @@
 // minis in costume and the main mascot) against the minimal window animating
 // one item, CPU over the same seconds. Prints median, p90 and p99 per case.
 // The card and the open island are complete when the island's spring ends,
-// plus a frame: judged from the spring's start, the first frame that
-// answers (its first changed pixel), and printed from the request too.
+// plus a frame: judged from the spring's first frame (the card's first
+// changed pixel; the open island's first pixel below the bar, for the X
+// server shows the old picture moved with the growing window before it),
+// and printed from the request too.
 //
 //   bench_first_frame [--rounds N] [--shots DIR] [path-to-pebblo]
 //   bench_first_frame --minimal-text SOCKET   (the window measured beside it)
@@ -264,7 +266,7 @@ Look learn(Probe &probe, int ms = 1200)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (moved[size_t(y) * w + x])
-                for (int yy = std::max(0, y - 3); yy <= std::min(h - 1, y + 3); ++yy)
+                for (int yy = std::max(0, y - 8); yy <= std::min(h - 1, y + 8); ++yy)
                     for (int xx = std::max(0, x - 48); xx <= std::min(w - 1, x + 48); ++xx)
                         look.still[size_t(yy) * w + xx] = 0;
     return look;
@@ -282,6 +284,20 @@ bool shows(const Look &look, const uint32_t *p, const QRect &part)
                 return false;
     }
     return true;
+}
+
+// Where p differs from `look` on its still pixels (screen coordinates).
+QRect changedArea(const Look &look, const uint32_t *p)
+{
+    const QRect r = look.picture.rect;
+    QRect a;
+    for (int y = 0; y < r.height(); ++y) {
+        const size_t row = size_t(y) * r.width();
+        for (int x = 0; x < r.width(); ++x)
+            if (look.still[row + x] && (p[row + x] & 0xffffff) != (look.picture.px[row + x] & 0xffffff))
+                a |= QRect(x, y, 1, 1);
+    }
+    return a.translated(r.topLeft());
 }
 
 // The card's buttons: the rows of the settled card that hold a long run of
@@ -311,6 +327,8 @@ std::optional<QRect> buttonRows(const Frame &f, const QRect &card)
 struct Times
 {
     double firstChange = -1;
+    QRect firstChanged;
+    Frame first;
     double firstBelow = -1;
     double partSettled = -1;
     double allSettled = -1;
@@ -340,8 +358,11 @@ Times watch(Probe &probe, const QElapsedTimer &clock, const Look &before, const 
     while (clock.elapsed() < ms) {
         const uint32_t *p = probe.grab();
         const double now = clock.nsecsElapsed() / 1e6;
-        if (t.firstChange < 0 && !shows(before, p, all))
+        if (t.firstChange < 0 && !shows(before, p, all)) {
             t.firstChange = now;
+            t.firstChanged = changedArea(before, p);
+            t.first = Frame{all, std::vector<uint32_t>(p, p + n)};
+        }
         if (belowY >= 0 && t.firstBelow < 0 && !shows(before, p, below))
             t.firstBelow = now;
         if (after) {
@@ -839,12 +860,19 @@ int main(int argc, char **argv)
             clock.start();
             click();
             const Times t = watch(probe, clock, before, &opened, compact.bottom() + 2, {}, 1500);
+            if (i < 3) {
+                save(before.picture, QStringLiteral("click-%1-before").arg(i));
+                save(t.first, QStringLiteral("click-%1-first").arg(i));
+            }
             clickBelow.add(t.firstBelow);
             clickFull.add(t.allSettled);
-            clickFullFromFirst.add(since(t));
-            std::printf("round %2d: click: first pixel %.1f ms, last change %.1f ms after it at %dx%d+%d+%d%s\n", i + 1,
-                        t.firstChange, t.lastChange - t.firstChange, t.lastChanged.width(), t.lastChanged.height(),
-                        t.lastChanged.x(), t.lastChanged.y(), t.allSettled < 0 ? " (not settled)" : "");
+            clickFullFromFirst.add(t.firstBelow >= 0 && t.allSettled >= 0 ? t.allSettled - t.firstBelow : -1.0);
+            std::printf("round %2d: click: first pixel %.1f ms at %dx%d+%d+%d, first below the bar %.1f ms, last change "
+                        "%.1f ms after that at %dx%d+%d+%d%s\n",
+                        i + 1, t.firstChange, t.firstChanged.width(), t.firstChanged.height(), t.firstChanged.x(),
+                        t.firstChanged.y(), t.firstBelow, t.lastChange - t.firstBelow, t.lastChanged.width(),
+                        t.lastChanged.height(), t.lastChanged.x(), t.lastChanged.y(),
+                        t.allSettled < 0 ? " (not settled)" : "");
             // A step of the visible session, shown on the open island.
             const QJsonObject o = event(bashTools[i % 2], visible, project);
             const QByteArray l = line(o);
@@ -864,7 +892,7 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "round %d: the island did not close\n", i + 1);
         }
         std::printf("round %2d: ask %.1f / %.1f / %.1f ms (end %.1f ms after its first pixel), step %.1f ms, click "
-                    "%.1f / %.1f ms (end %.1f ms after its first pixel); minimal window %.1f, click %.1f ms\n",
+                    "%.1f / %.1f ms (end %.1f ms after its first frame); minimal window %.1f, click %.1f ms\n",
                     i + 1, lastOf(askFirst, n0[0]), lastOf(askButtons, n0[1]), lastOf(askFull, n0[2]),
                     lastOf(askFullFromFirst, n0[8]), lastOf(stepFirst, n0[3]), lastOf(clickBelow, n0[4]),
                     lastOf(clickFull, n0[5]), lastOf(clickFullFromFirst, n0[9]), lastOf(minimalMessage, n0[6]),
@@ -885,7 +913,9 @@ int main(int argc, char **argv)
     sleepMs(5000);
     save(band.frame(), QStringLiteral("band-open-at-rest"));
     Stats cpuOpen, cpuMinimal;
-    for (int i = 0; i < 3; ++i) {
+    // Six samples: the minimal window alone moves between 1.2 and 2.3 % from
+    // one 10 s to the next.
+    for (int i = 0; i < 6; ++i) {
         const double a = cpuSeconds(program.processId()), b = cpuSeconds(animating.processId());
         sleepMs(10000);
         cpuOpen.add((cpuSeconds(program.processId()) - a) * 10.0);
@@ -907,10 +937,10 @@ int main(int argc, char **argv)
     printRow("  the same: card fully drawn, from the request", askFull, nullptr, 0, 0);
     printRow("PreToolUse in a visible session: first pixel changed", stepFirst, &minimalMessage, 33, 50);
     printRow("click on the collapsed island: first pixel below the bar", clickBelow, &minimalClick, 33, 50);
-    printRow("  the same: open island at full size, from its first pixel", clickFullFromFirst, nullptr, designed,
+    printRow("  the same: open island at full size, from its first frame", clickFullFromFirst, nullptr, designed,
              designed);
     printRow("  the same: open island at full size, from the click", clickFull, nullptr, 0, 0);
-    std::printf("CPU, open at rest (mascot, six minis), pointer on it (3 x 10 s, median): %.2f %% of a core  minimal "
+    std::printf("CPU, open at rest (mascot, six minis), pointer on it (6 x 10 s, median): %.2f %% of a core  minimal "
                 "window animating %.2f %%  ratio %.2f  goal <= 3 x: %s\n",
                 open10, min10, min10 > 0 ? open10 / min10 : 0.0, open10 <= 3 * min10 ? "met" : "NOT MET");
 
