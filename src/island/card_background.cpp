@@ -66,7 +66,7 @@ void CardBackgroundPainter::paint(QPainter *painter)
     // worker threads and waits for them: for a card that hand-over cost
     // three times the painting. In bands each stays on this thread (the
     // outline, clipped, is smoothed a few levels apart at its corners).
-    paintInBands(*painter, painter->deviceTransform().mapRect(r).toAlignedRect(), pathBandRows, [&] {
+    paintInBands(*painter, r, pathBandRows, [&] {
         painter->fillPath(panel, panelColor());
         if (glow.alpha() > 0) {
             QColor clear = glow;

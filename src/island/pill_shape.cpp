@@ -60,13 +60,12 @@ void PillShape::paint(QPainter *painter)
     QPainterPath path;
     path.addRoundedRect(box, r, r);
     // In bands, as a card's surface: each fill stays off Qt's worker threads.
-    paintInBands(*painter, painter->deviceTransform().mapRect(QRectF(0, 0, w, h)).toAlignedRect(),
-                 pathBandRows, [&] {
-                     painter->fillPath(path, m_color);
-                     if (border > 0) {
-                         painter->setPen(QPen(m_borderColor, border));
-                         painter->setBrush(Qt::NoBrush);
-                         painter->drawPath(path);
-                     }
-                 });
+    paintInBands(*painter, QRectF(0, 0, w, h), pathBandRows, [&] {
+        painter->fillPath(path, m_color);
+        if (border > 0) {
+            painter->setPen(QPen(m_borderColor, border));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawPath(path);
+        }
+    });
 }

@@ -27,17 +27,22 @@ void fillRectInBands(QPainter &painter, const QRect &area, const QBrush &brush, 
         painter.fillRect(QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)), brush);
 }
 
-void paintInBands(QPainter &painter, const QRect &area, int rows, const std::function<void()> &paint)
+void paintInBands(QPainter &painter, const QRectF &shape, int rows, const std::function<void()> &paint)
 {
-    if (painter.deviceTransform().type() > QTransform::TxTranslate || rows <= 0 || area.height() <= rows) {
+    // A painter on a device with no pixels (a pixmap before any screen) draws nothing.
+    if (!painter.isActive())
+        return;
+    const QTransform toDevice = painter.deviceTransform();
+    const QRect area = toDevice.mapRect(shape).toAlignedRect();
+    if (toDevice.type() > QTransform::TxTranslate || rows <= 0 || area.height() <= rows) {
         paint();
         return;
     }
-    const QTransform toLogical = painter.deviceTransform().inverted();
+    const QTransform toLogical = toDevice.inverted();
     for (int top = area.top(); top <= area.bottom(); top += rows) {
         painter.save();
         const QRect band(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top));
-        painter.setClipRect(toLogical.mapRect(band), Qt::IntersectClip);
+        painter.setClipRect(toLogical.mapRect(QRectF(band)), Qt::IntersectClip);
         paint();
         painter.restore();
     }

@@ -8,6 +8,7 @@ class QBrush;
 class QImage;
 class QPainter;
 class QRect;
+class QRectF;
 
 // Qt's raster engine hands a blit or fill of more rows than this to its
 // worker threads and waits for them, which costs a mascot-sized picture
@@ -24,9 +25,9 @@ void drawImageInBands(QPainter &painter, QPointF topLeft, const QImage &image);
 // rows: the same pixels as one fill.
 void fillRectInBands(QPainter &painter, const QRect &area, const QBrush &brush, int rows = inlineBandRows);
 
-// Runs `paint` once for each band of at most `rows` device rows of `area`
-// (device pixels), the painter clipped to the band: the same pixels as one
-// pass, each fill of a few rows. Under a transform other than a move it
-// paints once, unclipped. `paint` must combine any clip of its own with the
-// band's (Qt::IntersectClip).
-void paintInBands(QPainter &painter, const QRect &area, int rows, const std::function<void()> &paint);
+// Runs `paint` once for each band of at most `rows` device rows of `shape`
+// (in the painter's coordinates), the painter clipped to the band: the same
+// pixels as one pass, each fill of a few rows. Under a transform other than
+// a move it paints once, unclipped. `paint` must combine any clip of its
+// own with the band's (Qt::IntersectClip).
+void paintInBands(QPainter &painter, const QRectF &shape, int rows, const std::function<void()> &paint);

@@ -101,7 +101,7 @@ QImage paintedShape(Part part, QSizeF size, QPointF at, bool banded, bool clipFi
         }
     };
     if (banded)
-        paintInBands(p, p.deviceTransform().mapRect(r).toAlignedRect(), pathBandRows, paint);
+        paintInBands(p, r, pathBandRows, paint);
     else
         paint();
     return canvas;
