@@ -220,6 +220,50 @@ TEST_F(KitQml, AgentLabelCodeBlockAndShimmer)
     EXPECT_GT(middleMax, leftMax);
 }
 
+namespace {
+
+QStringList *caughtWarnings = nullptr;
+
+void catchWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (caughtWarnings && type == QtWarningMsg)
+        caughtWarnings->append(message);
+}
+
+} // namespace
+
+// Whether a code block scrolls decides its text's width (room for the scroll
+// bar), and that width its wrapping: as the block narrows and widens through
+// the widths where its text needs a line more without the bar's room (a card
+// growing with the island's spring), it settles without a binding loop, and
+// either shows all its text or scrolls it.
+TEST_F(KitQml, ACodeBlockAtItsScrollingThresholdSettlesWithoutALoop)
+{
+    QQuickItem *root = load("CodeBlock { objectName: 'code'; width: 300; maxHeight: 45; text: '" +
+                            QByteArray(50, 'x') + "' }", QSize(320, 120));
+    ASSERT_NE(root, nullptr);
+    QQuickItem *block = findItem(root, "code");
+    QQuickItem *text = findItem(block, "codeText");
+    QQuickItem *scroller = findItem(block, "commandScroller");
+    QStringList warnings;
+    caughtWarnings = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(catchWarning);
+    bool sawBoth[2] = {false, false};
+    for (int w = 300; w >= 120; --w) {
+        block->setWidth(w);
+        const bool scrolls = block->property("scrolls").toBool();
+        sawBoth[scrolls] = true;
+        if (scrolls)
+            EXPECT_GT(scroller->property("contentHeight").toDouble(), scroller->height()) << w;
+        else
+            EXPECT_LE(text->property("implicitHeight").toDouble() + 10, block->height() + 0.01) << w;
+    }
+    qInstallMessageHandler(previous);
+    caughtWarnings = nullptr;
+    EXPECT_TRUE(sawBoth[0] && sawBoth[1]) << "the widths never crossed the threshold";
+    EXPECT_TRUE(warnings.filter(QStringLiteral("Binding loop")).isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(KitQml, ContextChipFlashesOnce)
 {
     QQuickItem *root = load("ContextChip { objectName: 'chip'; x: 20; y: 20; label: 'Firefox \u00B7 x.y'; animate: false }");

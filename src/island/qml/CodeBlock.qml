@@ -10,7 +10,9 @@ Item {
     id: root
     property string text: ""
     property real maxHeight: Number.POSITIVE_INFINITY
-    readonly property bool scrolls: code.implicitHeight + 10 > maxHeight
+    // Judged at the full width: judged at the width the text then gets, the
+    // scroll bar's room would change the very wrapping it is judged by.
+    readonly property bool scrolls: fits.implicitHeight + 10 > maxHeight
     implicitWidth: code.implicitWidth + 20
     implicitHeight: Math.max(0, Math.min(code.implicitHeight + 10, maxHeight))
 
@@ -43,6 +45,15 @@ Item {
             y: 4
             height: root.height - 8
             policy: root.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+        IslandText {
+            id: fits
+            visible: false
+            width: scroller.width
+            text: code.text
+            mono: true
+            size: 12
+            wrapMode: Text.WrapAnywhere
         }
         IslandText {
             id: code
