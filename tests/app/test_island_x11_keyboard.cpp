@@ -231,10 +231,12 @@ TEST(IslandX11Keyboard, TheMailFormTakesTheKeyboardFromClicksAndGivesItBack)
         return brightIn(img, askPill) > 1800 && brightIn(img, gap) == 0 && brightIn(img, mailPill) > 40;
     };
     // The mail page: its white Send on the title line (wherever the page's
-    // spring has it), none of the choose page's pills, the card open.
-    const QRect mailSendZone(750, 30, 60, 56);
+    // spring has it), none of the choose page's pills, the card open. The
+    // ask pill is looked for right of the mascot, which on the mail page
+    // stands just above the pill's place and bobs into it.
+    const QRect mailSendZone(750, 30, 60, 56), askPillRight(478, 117, 64, 22);
     const auto mailPage = [&](const QImage &img) {
-        return brightIn(img, mailSendZone) > 200 && brightIn(img, askPill) < 100 && dark(img, 640, 150);
+        return brightIn(img, mailSendZone) > 200 && brightIn(img, askPillRight) < 100 && dark(img, 640, 150);
     };
     ASSERT_TRUE(waitFor([&] { return scene(d.shot()); }, 20000))
         << "no choices: " << d.shot(artifacts + QStringLiteral("/keyboard-choose-missing.png")).isNull();
@@ -242,6 +244,7 @@ TEST(IslandX11Keyboard, TheMailFormTakesTheKeyboardFromClicksAndGivesItBack)
     // The upload's end can still bring the choose page over a mail page the
     // scene's own pill opened: the mail page counts once it stays.
     bool onMail = false;
+    QString missed; // what each try saw as the mail page went
     for (int attempt = 0; attempt < 3 && !onMail; ++attempt) {
         const QImage img = d.shot();
         if (choose(img))
@@ -250,15 +253,27 @@ TEST(IslandX11Keyboard, TheMailFormTakesTheKeyboardFromClicksAndGivesItBack)
             ASSERT_TRUE(islandClick(d, sceneMail.center().x(), sceneMail.center().y()));
         if (!waitFor([&] { const QImage i = d.shot(); return mailPage(i) || choose(i); }, 8000))
             break;
+        // It stays: for 2.5 s the choices do not come back over it (a frame
+        // of the page's own spring, or of the window as it moves, is
+        // neither), and it is there at the end.
         QElapsedTimer held;
         held.start();
-        onMail = true;
-        while (onMail && held.elapsed() < 2500) {
-            onMail = mailPage(d.shot());
+        bool back = false;
+        while (!back && held.elapsed() < 2500) {
+            const QImage img = d.shot();
+            back = choose(img) || scene(img);
+            if (back) {
+                img.save(artifacts + QStringLiteral("/keyboard-mail-left-%1.png").arg(attempt));
+                missed += QStringLiteral(" [the choices came back]");
+            }
             QThread::msleep(100);
         }
+        onMail = !back && waitFor([&] { return mailPage(d.shot()); }, 3000);
+        if (!back && !onMail)
+            missed += QStringLiteral(" [no mail page after 2.5 s]");
     }
-    ASSERT_TRUE(onMail) << "no mail page: " << d.shot(artifacts + QStringLiteral("/keyboard-mail-missing.png")).isNull();
+    ASSERT_TRUE(onMail) << "no mail page:" << missed.toStdString() << " "
+                        << d.shot(artifacts + QStringLiteral("/keyboard-mail-missing.png")).isNull();
     d.shot(artifacts + QStringLiteral("/keyboard-mail.png"));
     EXPECT_EQ(activeWindow(d), terminal.id) << "a click on a pill is no reason to take the keyboard";
 
