@@ -348,10 +348,11 @@ int main(int argc, char **argv)
         xvfb.waitForFinished(3000);
     };
 
-    if (starts > 0) {
-        // Each program in turn, so that the machine's load falls on both alike.
+    // Medians of `n` starts of each, in turn so that the machine's load falls
+    // on both alike; Pebblo's each in a fresh home, its warm-up held or not.
+    auto startMedians = [&](int n, bool holdWarmUp, bool print) {
         QList<double> mine, theirs;
-        for (int i = 0; i < starts; ++i) {
+        for (int i = 0; i < n; ++i) {
             for (const bool island : {false, true}) {
                 QTemporaryDir runHome;
                 const QProcessEnvironment plain = env;
@@ -360,7 +361,8 @@ int main(int argc, char **argv)
                         const QString sub = env.value(QString::fromLatin1(var)).mid(home.path().size());
                         env.insert(QString::fromLatin1(var), runHome.path() + sub);
                     }
-                    env.insert(QStringLiteral("PEBBLO_BENCH_HOLD_WARMUP"), QStringLiteral("1"));
+                    if (holdWarmUp)
+                        env.insert(QStringLiteral("PEBBLO_BENCH_HOLD_WARMUP"), QStringLiteral("1"));
                 }
                 QProcess program;
                 QElapsedTimer clock;
@@ -376,13 +378,19 @@ int main(int argc, char **argv)
                 }
                 env = plain;
             }
-            std::printf("start %2d: %8.2f ms  minimal window %8.2f ms  ratio %5.2f\n", i + 1, mine.last(),
-                        theirs.last(), mine.last() / theirs.last());
-            std::fflush(stdout);
+            if (print) {
+                std::printf("start %2d: %8.2f ms  minimal window %8.2f ms  ratio %5.2f\n", i + 1, mine.last(),
+                            theirs.last(), mine.last() / theirs.last());
+                std::fflush(stdout);
+            }
         }
         std::sort(mine.begin(), mine.end());
         std::sort(theirs.begin(), theirs.end());
-        const double a = mine.at(mine.size() / 2), b = theirs.at(theirs.size() / 2);
+        return std::make_pair(mine.at(mine.size() / 2), theirs.at(theirs.size() / 2));
+    };
+
+    if (starts > 0) {
+        const auto [a, b] = startMedians(starts, true, true);
         std::printf("median:   %8.2f ms  minimal window %8.2f ms  ratio %5.2f  goal <= 2 x: %s\n", a, b, a / b,
                     a <= 2 * b ? "met" : "NOT MET");
         finish();
@@ -405,19 +413,23 @@ int main(int argc, char **argv)
         program.waitForFinished(5000);
     }
 
-    // A figure without a goal (nullptr) is one read before the program rests.
+    // A figure without a goal (nullptr) is one read before the program rests;
+    // one with an empty goal is only shown.
     auto row = [](const char *what, double mine, double theirs, const char *unit, const char *goal, bool met) {
         std::printf("%-34s %8.2f %-4s  minimal window %8.2f %-4s  ratio %5.2f  ", what, mine, unit, theirs, unit,
                     theirs > 0 ? mine / theirs : 0.0);
-        if (goal)
+        if (goal && *goal)
             std::printf("goal %s: %s\n", goal, met ? "met" : "NOT MET");
         else
-            std::printf("(not yet at rest)\n");
+            std::printf("%s\n", goal ? "" : "(not yet at rest)");
     };
-    auto report = [&](const char *title, const Figures &island) {
+    // The start's goal on the median of five starts of each (`start`, with the
+    // minimal window's): one start moves by a fifth from run to run.
+    auto report = [&](const char *title, const Figures &island, std::pair<double, double> start) {
         std::printf("%s\n", title);
-        row("exec to window mapped", island.mappedMs, minimal.mappedMs, "ms", "<= 2 x",
-            island.mappedMs <= 2 * minimal.mappedMs);
+        row("exec to window mapped, median of 5", start.first, start.second, "ms", "<= 2 x",
+            start.first <= 2 * start.second);
+        row("  this run's own start", island.mappedMs, minimal.mappedMs, "ms", "", false);
         row("resident memory 2 s after start", island.rss, minimal.rss, "MiB", "<= 2 x", island.rss <= 2 * minimal.rss);
         row("resident memory at 12 s", island.restingRss, minimal.rss, "MiB", nullptr, false);
         row("threads at 12 s", island.threads, minimal.threads, "", nullptr, false);
@@ -468,7 +480,7 @@ int main(int argc, char **argv)
         program.terminate();
         program.waitForFinished(5000);
         env = plain;
-        report("the resting island, before the workspace's warm-up:", alone);
+        report("the resting island, before the workspace's warm-up:", alone, startMedians(5, true, false));
     }
 
     // The program as it runs: the workspace warmed up once the greeting is over.
@@ -493,6 +505,8 @@ int main(int argc, char **argv)
         if (!said.contains("loaded"))
             std::fprintf(stderr, "the minimal web page program did not load its page\n");
     }
+    // Beside the minimal web page too, as the program below.
+    const auto runningStart = startMedians(5, false, false);
     QProcess program;
     QElapsedTimer clock;
     const Figures running = measure(program, clock, [&] {
@@ -505,7 +519,7 @@ int main(int argc, char **argv)
             web.waitForFinished(2000);
         }
     });
-    report("the program as it runs (workspace warmed up):", running);
+    report("the program as it runs (workspace warmed up):", running, runningStart);
     const qint64 pid = program.processId();
     {
         const Held mine = heldBy(running.helpers, running.settledRss, running.settledPss);
