@@ -7,6 +7,7 @@
 #include "platform/kwin_window_system.h"
 #include "support/kwin_session.h"
 #include "support/native_window_log.h"
+#include "support/wait_for.h"
 
 #include <gtest/gtest.h>
 
@@ -40,21 +41,7 @@ inline bool compactIsland(const QImage &img)
 // frames, and a click then lands in the greeting.
 inline bool restsCompact(KWinSession &session, int timeoutMs = 30000)
 {
-    QElapsedTimer clock, steady;
-    clock.start();
-    bool holding = false;
-    while (clock.elapsed() < timeoutMs) {
-        if (!compactIsland(session.screenshot())) {
-            holding = false;
-        } else if (!holding) {
-            holding = true;
-            steady.start();
-        } else if (steady.elapsed() >= 1000) {
-            return true;
-        }
-        QThread::msleep(50);
-    }
-    return false;
+    return holdsFor([&] { return compactIsland(session.screenshot()); }, 1000, timeoutMs, 50);
 }
 
 inline bool logHas(const QString &path, const QString &event)

@@ -1,5 +1,6 @@
 #include "hook_server_fixture.h"
 #include "hook_test_support.h"
+#include "support/wait_for.h"
 
 #include <gtest/gtest.h>
 
@@ -523,22 +524,7 @@ std::optional<QByteArray> readWithoutMainLoop(int fd, int ms)
 // Waits until pred() has held for 20 ms in a row.
 bool waitWithoutMainLoop(const std::function<bool()> &pred, int ms = 3000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    QElapsedTimer held;
-    bool holding = false;
-    while (timer.elapsed() < ms) {
-        if (!pred()) {
-            holding = false;
-        } else if (!holding) {
-            holding = true;
-            held.start();
-        } else if (held.elapsed() >= 20) {
-            return true;
-        }
-        ::usleep(1000);
-    }
-    return false;
+    return holdsFor(pred, 20, ms, 1);
 }
 
 TEST_F(TransportTest, HeldRequestsBeyondTheQueueBoundAreAskedAtOnce)

@@ -22,3 +22,24 @@ inline bool waitFor(const std::function<bool()> &cond, int ms = 8000)
         QThread::msleep(20);
     }
 }
+
+// Waits until cond has held in every look for holdMs in a row, looking every
+// pollMs without running the event loop (at most ms in all).
+inline bool holdsFor(const std::function<bool()> &cond, int holdMs, int ms, int pollMs)
+{
+    QElapsedTimer clock, held;
+    clock.start();
+    bool holding = false;
+    while (clock.elapsed() < ms) {
+        if (!cond()) {
+            holding = false;
+        } else if (!holding) {
+            holding = true;
+            held.start();
+        } else if (held.elapsed() >= holdMs) {
+            return true;
+        }
+        QThread::msleep(pollMs);
+    }
+    return false;
+}
