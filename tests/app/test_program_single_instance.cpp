@@ -68,11 +68,13 @@ struct Start
 };
 
 // The first start's island is up and its hook server listens.
-void waitForFirst(const Desktop &d, const Start &first)
+void waitForFirst(const Desktop &d, Start &first)
 {
     ASSERT_TRUE(waitFor([&] { return islandCount(d) == 1 || first.process.state() == QProcess::NotRunning; }, 15000))
         << "no island window";
-    ASSERT_EQ(first.process.state(), QProcess::Running);
+    ASSERT_EQ(first.process.state(), QProcess::Running)
+        << "the first start ended, code " << first.process.exitCode() << ": "
+        << first.process.readAllStandardError().toStdString();
     ASSERT_TRUE(waitFor([] { return QFileInfo::exists(socketPath()); }, 10000));
 }
 
