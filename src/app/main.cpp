@@ -248,6 +248,25 @@ int main(int argc, char **argv)
     const bool withoutGl = softwareScene && qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION");
     if (withoutGl)
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // The language chosen for this launch; the web engine's pages are told
+    // the same one.
+    const QString chosenLanguage = AppState::storedLanguage(JsonSettingsStore(JsonSettingsStore::defaultPath(), 0));
+    {
+        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!flags.contains("--lang="))
+            flags += (flags.isEmpty() ? "" : " ") + QByteArray("--lang=") +
+                     AppLanguage::webName(AppLanguage::tableFor(chosenLanguage)).toLatin1();
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    }
+    QtSoundSink::chooseMediaBackend();
+    // The web engine sets this one for Mesa as it starts: already there, it
+    // is only replaced then.
+    if (!qEnvironmentVariableIsSet("force_s3tc_enable"))
+        qputenv("force_s3tc_enable", "true");
+    // Every variable above is set before the first thread starts: glibc's
+    // getenv, which the libraries' threads call, can crash while setenv
+    // grows the environment on another thread.
+
     // A restart: the copy that started us ends first, so that this one can
     // take over its place (and the workspace's port).
     waitForRestartedCopy();
@@ -261,15 +280,8 @@ int main(int argc, char **argv)
     }
     QApplication::setApplicationName(QStringLiteral("Pebblo"));
     QApplication::setQuitOnLastWindowClosed(false);
-    // The language chosen for this launch, before any window or text is made;
-    // the web engine's pages are told the same one.
-    const QString language = AppLanguage::install(AppState::shared().appLanguage());
-    {
-        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-        if (!flags.contains("--lang="))
-            flags += (flags.isEmpty() ? "" : " ") + QByteArray("--lang=") + AppLanguage::webName(language).toLatin1();
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-    }
+    // Its string table before any window or text is made.
+    const QString language = AppLanguage::install(chosenLanguage);
 
     // The workspace on its own, at a screen edge, without the island.
     if (commandLine.workspace)

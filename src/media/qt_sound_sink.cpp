@@ -72,13 +72,7 @@ private:
 
 } // namespace
 
-QtSoundSink::QtSoundSink()
-{
-    // Should anything load a media back end, the FFmpeg one: Debian's
-    // GStreamer one needs plugins that are packaged apart.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-}
+QtSoundSink::QtSoundSink() = default;
 QtSoundSink::~QtSoundSink() = default;
 
 bool QtSoundSink::looksLikeAudio(const QByteArray &head)
@@ -141,6 +135,14 @@ std::unique_ptr<SoundPlayer> QtSoundSink::open(const QString &path)
     if (!it->clip)
         return nullptr;
     return std::make_unique<MixerPlayer>(mixer(), it->clip);
+}
+
+void QtSoundSink::chooseMediaBackend()
+{
+    // Should anything load a media back end, the FFmpeg one: Debian's
+    // GStreamer one needs plugins that are packaged apart.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 }
 
 void QtSoundSink::installShared()

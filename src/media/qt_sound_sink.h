@@ -23,6 +23,11 @@ public:
     QtSoundSink();
     ~QtSoundSink() override;
 
+    // Picks the media back end for the process, through its environment:
+    // called before any thread starts, as glibc's getenv on another thread
+    // can crash while setenv grows the environment.
+    static void chooseMediaBackend();
+
     // Decodes the file (once per version of it) and gives a voice on it;
     // null when the file is not audio that decodes.
     std::unique_ptr<SoundPlayer> open(const QString &path) override;

@@ -73,7 +73,9 @@ void waitForFirst(const Desktop &d, Start &first)
     ASSERT_TRUE(waitFor([&] { return islandCount(d) == 1 || first.process.state() == QProcess::NotRunning; }, 15000))
         << "no island window";
     ASSERT_EQ(first.process.state(), QProcess::Running)
-        << "the first start ended, code " << first.process.exitCode() << ": "
+        << "the first start ended, "
+        << (first.process.exitStatus() == QProcess::CrashExit ? "killed by signal " : "exit code ")
+        << first.process.exitCode() << ": "
         << first.process.readAllStandardError().toStdString();
     ASSERT_TRUE(waitFor([] { return QFileInfo::exists(socketPath()); }, 10000));
 }

@@ -20,6 +20,9 @@
 
 namespace {
 
+// As the program does before its threads start.
+const bool backendChosen = (QtSoundSink::chooseMediaBackend(), true);
+
 // A canonical 16-bit WAV file of `frames` frames all at `value`.
 QByteArray constantWav(qint16 value, quint32 frames, quint32 rate, quint16 channels = 2)
 {

@@ -21,6 +21,9 @@
 
 namespace {
 
+// As the program does before its threads start.
+const bool backendChosen = (QtSoundSink::chooseMediaBackend(), true);
+
 class LiveSound : public ::testing::Test
 {
 protected:
