@@ -125,11 +125,13 @@ protected:
         ASSERT_TRUE(waitFor([&] { return dark(session->shot(), session->size().width() / 2 - 240, 100); }, 20000))
             << "no greeting: " << pebbloLog().toStdString()
             << session->shot(artifacts + QStringLiteral("/gnome-keys-no-greeting.png")).isNull();
-        ASSERT_TRUE(waitFor([&] {
+        // For two seconds: a frame of the greeting as it grows has neither
+        // point dark, and keys typed during the greeting close it.
+        ASSERT_TRUE(holdsFor([&] {
             const QImage shot = session->shot();
             const int c = session->size().width() / 2;
             return !dark(shot, c - 240, 100) && !dark(shot, c, 100);
-        }, 20000)) << "the greeting stayed";
+        }, 2000, 30000, 50)) << "the greeting stayed";
     }
 
     std::unique_ptr<MutterSession> session;

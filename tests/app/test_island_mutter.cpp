@@ -154,8 +154,10 @@ protected:
     {
         writeSettings({{QStringLiteral("autoCloseInterval"), 1.0}});
         pebblo = session->launch(pebbloPath, {});
+        // Compact for two seconds: a frame of the greeting as it grows can
+        // look compact.
         ASSERT_TRUE(waitFor([&] { return greetingShown(session->shot()); }, 20000) &&
-                    waitFor([&] { return compactShown(session->shot()); }, 20000))
+                    holdsFor([&] { return compactShown(session->shot()); }, 2000, 30000, 50))
             << pebblo->readAllStandardError().toStdString();
     }
 

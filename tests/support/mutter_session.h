@@ -370,7 +370,9 @@ sys.exit(0 if m is not None and m.type == Gst.MessageType.EOS else 1)
               {QStringLiteral("-oL"), QStringLiteral("dbus-monitor"), QStringLiteral("--address"), m_busAddress,
                QStringLiteral("type='method_call',interface='org.gnome.Shell',member='GrabAccelerators'"),
                QStringLiteral("type='method_call',interface='org.gnome.Shell',member='GrabAccelerator'"),
-               QStringLiteral("type='signal',interface='org.gnome.Shell',member='AcceleratorActivated'")},
+               QStringLiteral("type='signal',interface='org.gnome.Shell',member='AcceleratorActivated'"),
+               // and what the command the shell ran then asked of Pebblo
+               QStringLiteral("type='method_call',member='PerformAction'")},
               env);
         if (!waitFor([&] { return log(QStringLiteral("grabs")).contains(QStringLiteral("member=NameLost")); }, 5000))
             return fail(QStringLiteral("dbus-monitor did not start"));
