@@ -149,6 +149,13 @@ std::unique_ptr<KWinWindowSystem> startKWinWindows()
     return kwin;
 }
 
+// The language stored for the program, read before anything else runs: no
+// writer thread, as the store of the running program has.
+QString storedLaunchLanguage()
+{
+    return AppState::storedLanguage(JsonSettingsStore(JsonSettingsStore::defaultPath(), 0));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -165,7 +172,7 @@ int main(int argc, char **argv)
         // The help and the mistakes in the chosen language: read again once
         // its table is installed.
         QCoreApplication core(argc, argv);
-        AppLanguage::install(AppState::storedLanguage(JsonSettingsStore()));
+        AppLanguage::install(storedLaunchLanguage());
         const CommandLine told = CommandLine::parse(rawArguments);
         if (told.action == CommandLine::Action::help) {
             std::fputs(CommandLine::usage().toLocal8Bit().constData(), stdout);
@@ -182,7 +189,7 @@ int main(int argc, char **argv)
         // A key binding of the desktop's asks the running Pebblo; nothing
         // here needs a display.
         QCoreApplication core(argc, argv);
-        AppLanguage::install(AppState::storedLanguage(JsonSettingsStore()));
+        AppLanguage::install(storedLaunchLanguage());
         QString error;
         switch (SingleInstance::askAction(commandLine.shortcutAction, &error)) {
         case SingleInstance::ActionOutcome::performed:
@@ -208,7 +215,7 @@ int main(int argc, char **argv)
     if (x11DisplayProblem()) {
         // Told in the chosen language: asked again once its table is in.
         QCoreApplication core(argc, argv);
-        AppLanguage::install(AppState::storedLanguage(JsonSettingsStore()));
+        AppLanguage::install(storedLaunchLanguage());
         if (const auto problem = x11DisplayProblem()) {
             std::fprintf(stderr, "pebblo: %s\n", problem->toLocal8Bit().constData());
             return 2;
@@ -250,7 +257,7 @@ int main(int argc, char **argv)
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     // The language chosen for this launch; the web engine's pages are told
     // the same one.
-    const QString chosenLanguage = AppState::storedLanguage(JsonSettingsStore(JsonSettingsStore::defaultPath(), 0));
+    const QString chosenLanguage = storedLaunchLanguage();
     {
         QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
         if (!flags.contains("--lang="))
